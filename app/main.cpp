@@ -1,10 +1,11 @@
 #include <CLI/CLI.hpp>
 
-#include "engine/log/Log.h"
+#include "app/GameRunner.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Hidden-object game, headless runner"};
+    Game::RunnerOptions options;
+    options.AddTo(cli);
     CLI11_PARSE(cli, argc, argv);
-    Engine::Log::Info("game: nothing to run yet");
-    return 0;
+    return Game::GameRunner(std::move(options)).Run();
 }

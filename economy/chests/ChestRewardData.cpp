@@ -1,0 +1,25 @@
+#include "economy/chests/ChestRewardData.h"
+
+#include "engine/json/JsonRead.h"
+
+namespace GameSystem::ChestSystem {
+
+void ChestRewardData::WriteJson(Engine::Json& json) const {
+    RewardData::WriteJson(json);
+    json["chestType"] = chestType_;
+}
+
+void ChestRewardData::ReadJson(const Engine::Json& json) {
+    RewardData::ReadJson(json);
+    const auto it = json.find("chestType");
+    if (it != json.end()) chestType_ = Engine::FromJsonValue<ChestSystem::ChestType>(*it);
+}
+
+void to_json(Engine::Json& json, const ChestRewardData& reward) {
+    json = Data::RewardData::WriteRewardData(reward);
+}
+void from_json(const Engine::Json& json, ChestRewardData& reward) {
+    reward.ReadJson(json);
+}
+
+}  // namespace GameSystem::ChestSystem

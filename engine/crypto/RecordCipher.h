@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "engine/crypto/Bytes.h"
+
+namespace Engine::Crypto {
+
+// Authenticated encryption of small records: AES-256-GCM with a fresh random 12-byte nonce per seal.
+// Sealed form: nonce (12) | cipher text (same length as the plain text) | tag (16).
+// The associated data (for example the record's key) is authenticated but not stored: opening with
+// other associated data fails, so a record cannot be moved under another key unnoticed.
+class RecordCipher {
+public:
+    static constexpr size_t kKeySize = 32;
+    static constexpr size_t kNonceSize = 12;
+    static constexpr size_t kTagSize = 16;
+    static constexpr size_t kOverhead = kNonceSize + kTagSize;
+    using Key = std::array<uint8_t, kKeySize>;
+
+    explicit RecordCipher(const Key& key);
+    // Throws std::invalid_argument unless the key is exactly 32 bytes.
+    explicit RecordCipher(std::span<const uint8_t> key);
+
+    Bytes Seal(std::span<const uint8_t> plain, std::span<const uint8_t> associatedData = {}) const;
+    // Empty when the record is truncated, tampered with, or sealed under another key or other
+    // associated data.
+    std::optional<Bytes> Open(std::span<const uint8_t> sealed,
+                              std::span<const uint8_t> associatedData = {}) const;
+
+private:
+    Key key_;
+};
+
+}  // namespace Engine::Crypto

@@ -1,0 +1,369 @@
+#pragma once
+
+// Engine::Event<Args...>: a listener list with add and remove, shared by the signal bus and every
+// plain callback of the system.
+//
+//   Engine::Event<int, float> changed;
+//   changed.Add(this, &Hud::OnChanged);          // owner + member function
+//   changed.Remove(this, &Hud::OnChanged);       // formed again: removes the one added before
+//   changed.Add(&OnChangedFree);                 // free function (identity: its address)
+//   changed.Add(this, "refresh", [this](int, float) { Refresh(); });   // lambda with owner + key
+//   changed.Remove(this, "refresh");
+//   auto token = changed.Add([](int, float) {});                       // anonymous: remove by token
+//   changed.Remove(token);
+//   changed.AddOnce(this, &Hud::OnFirstChange);  // runs at most once, then drops out
+//   changed.Invoke(3, 0.5f);
+//
+// Rules (those of the managed delegates the design was written against):
+// - Two listeners are equal when owner and handler are the same; adding twice lists it twice.
+// - Remove drops the LAST equal entry; removing an absent listener does nothing.
+// - Invoke calls the list as it was when the call began: listeners added or removed meanwhile take
+//   effect from the next Invoke. A one-shot listener runs only if it is still listed when its turn
+//   comes (so a nested Invoke cannot run it twice), and it is taken off the list before it runs.
+// - Invoke does not catch: a listener's exception ends the Invoke and reaches the caller (the signal
+//   bus catches and logs). The list is left as it was.
+// - The event must outlive its own Invoke (destroy owners at the end of the frame, not mid-dispatch).
+// - Not thread-safe: add, remove and invoke on the main thread only.
+//
+// Cost: the list is shared and immutable while an Invoke runs (copy-on-write with a plain reference
+// count), so an Invoke never allocates; Add/Remove mutate in place unless an Invoke holds the list.
+// Each listener costs one indirect call (a virtual method: two).
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// Returned by every Add; removes exactly that entry. 0 is never issued.
+using ListenerToken = std::uint64_t;
+
+// Identity of a lambda listener next to its owner: an integer or a text (hashed, FNV-1a 64).
+class ListenerKey {
+public:
+    constexpr ListenerKey(std::uint64_t value) noexcept
+        : value_(value) {}  // NOLINT(google-explicit-constructor)
+    constexpr ListenerKey(std::string_view text) noexcept : value_(Hash(text)) {}              // NOLINT
+    constexpr ListenerKey(const char* text) noexcept : ListenerKey(std::string_view(text)) {}  // NOLINT
+    ListenerKey(const std::string& text) noexcept : ListenerKey(std::string_view(text)) {}     // NOLINT
+    constexpr std::uint64_t Value() const noexcept { return value_; }
+
+private:
+    static constexpr std::uint64_t Hash(std::string_view text) noexcept {
+        std::uint64_t h = 14695981039346656037ull;
+        for (char c : text) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ull;
+        }
+        return h;
+    }
+    std::uint64_t value_;
+};
+
+namespace EventDetail {
+
+// Distinct address per type: tells apart handlers of different owner classes whose bits agree.
+template <class T>
+inline constexpr char typeTag = 0;
+struct FreeFunctionTag {};
+struct KeyedTag {};
+struct AnonymousTag {};
+
+struct Identity {
+    const void* owner = nullptr;
+    const void* kind = nullptr;
+    std::array<std::uintptr_t, 2> handler{};
+    bool operator==(const Identity&) const = default;
+};
+
+template <class Pointer>
+Identity MakeIdentity(const void* owner, const void* kind, Pointer pointer) noexcept {
+    static_assert(sizeof(Pointer) <= sizeof(Identity::handler), "handler pointer too large");
+    Identity id{owner, kind, {}};
+    std::memcpy(id.handler.data(), &pointer, sizeof(Pointer));
+    return id;
+}
+
+// The address of a member function that can be called as a plain function taking the object first,
+// or null. Under the Itanium C++ ABI a member pointer is {address or vtable offset, this adjustment};
+// a non-virtual one without adjustment is the function's address, and the method's calling
+// convention is that of a function whose first parameter is `this`. Elsewhere: always null.
+template <class Method>
+void* DirectAddress(Method method) noexcept {
+#if defined(__x86_64__) || defined(__aarch64__)
+    struct ItaniumMemberPointer {
+        std::uintptr_t pointer;
+        std::ptrdiff_t adjustment;
+    };
+    if constexpr (sizeof(Method) == sizeof(ItaniumMemberPointer)) {
+        ItaniumMemberPointer parts;
+        std::memcpy(&parts, &method, sizeof parts);
+#if defined(__x86_64__)
+        const bool plain = (parts.pointer & 1) == 0 && parts.adjustment == 0;  // odd: a vtable offset
+#else
+        const bool plain = parts.adjustment == 0;  // ARM keeps the virtual flag in the adjustment
+#endif
+        if (plain && parts.pointer != 0) return reinterpret_cast<void*>(parts.pointer);
+    }
+#endif
+    static_cast<void>(method);
+    return nullptr;
+}
+
+inline ListenerToken NextToken() noexcept {
+    static std::atomic<ListenerToken> next{0};
+    return ++next;
+}
+
+}  // namespace EventDetail
+
+template <class... Args>
+class Event {
+public:
+    Event() = default;
+    Event(const Event& other) noexcept : list_(other.list_) { Retain(list_); }
+    Event(Event&& other) noexcept : list_(std::exchange(other.list_, nullptr)) {}
+    Event& operator=(const Event& other) noexcept {
+        if (this != &other) {
+            Retain(other.list_);
+            Release(std::exchange(list_, other.list_));
+        }
+        return *this;
+    }
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) Release(std::exchange(list_, std::exchange(other.list_, nullptr)));
+        return *this;
+    }
+    ~Event() { Release(list_); }
+
+    // ---- owner + member function (the method may belong to a base class of the owner) ----
+    template <class Self, class Owner>
+    requires std::is_base_of_v<Owner, Self> ListenerToken Add(Self* owner, void (Owner::*method)(Args...)) {
+        return Append(MemberEntry<Owner>(owner, method), false);
+    }
+    template <class Self, class Owner>
+    requires std::is_base_of_v<Owner, Self> ListenerToken Add(const Self* owner,
+                                                              void (Owner::*method)(Args...) const) {
+        return Append(MemberEntry<const Owner>(owner, method), false);
+    }
+    template <class Self, class Owner>
+    requires std::is_base_of_v<Owner, Self> ListenerToken AddOnce(Self* owner,
+                                                                  void (Owner::*method)(Args...)) {
+        return Append(MemberEntry<Owner>(owner, method), true);
+    }
+    template <class Self, class Owner>
+    requires std::is_base_of_v<Owner, Self> ListenerToken AddOnce(const Self* owner,
+                                                                  void (Owner::*method)(Args...) const) {
+        return Append(MemberEntry<const Owner>(owner, method), true);
+    }
+    template <class Self, class Owner>
+    requires std::is_base_of_v<Owner, Self>
+    bool Remove(Self* owner, void (Owner::*method)(Args...)) {
+        return RemoveLast(MemberIdentity(static_cast<const Owner*>(owner), method));
+    }
+    template <class Self, class Owner>
+    requires std::is_base_of_v<Owner, Self>
+    bool Remove(const Self* owner, void (Owner::*method)(Args...) const) {
+        return RemoveLast(MemberIdentity(static_cast<const Owner*>(owner), method));
+    }
+
+    // ---- free function ----
+    ListenerToken Add(void (*function)(Args...)) { return Append(FreeEntry(function), false); }
+    ListenerToken AddOnce(void (*function)(Args...)) { return Append(FreeEntry(function), true); }
+    bool Remove(void (*function)(Args...)) { return RemoveLast(FreeIdentity(function)); }
+
+    // ---- callable with an explicit owner + key ----
+    template <class F>
+    requires std::is_invocable_v<F&, Args...> ListenerToken Add(const void* owner, ListenerKey key,
+                                                                F&& function) {
+        return Append(FunctionEntry(KeyedIdentity(owner, key), std::forward<F>(function)), false);
+    }
+    template <class F>
+    requires std::is_invocable_v<F&, Args...> ListenerToken AddOnce(const void* owner, ListenerKey key,
+                                                                    F&& function) {
+        return Append(FunctionEntry(KeyedIdentity(owner, key), std::forward<F>(function)), true);
+    }
+    bool Remove(const void* owner, ListenerKey key) { return RemoveLast(KeyedIdentity(owner, key)); }
+
+    // ---- anonymous callable: only its token removes it ----
+    template <class F>
+    requires std::is_invocable_v<F&, Args...> ListenerToken Add(F&& function) {
+        return Append(FunctionEntry(AnonymousIdentity(), std::forward<F>(function)), false);
+    }
+    template <class F>
+    requires std::is_invocable_v<F&, Args...> ListenerToken AddOnce(F&& function) {
+        return Append(FunctionEntry(AnonymousIdentity(), std::forward<F>(function)), true);
+    }
+
+    bool Remove(ListenerToken token) {
+        return RemoveWhere([token](const Entry& e) { return e.token == token; });
+    }
+
+    // Every listener of this owner (member and keyed ones); returns how many were removed.
+    size_t RemoveAll(const void* owner) {
+        if (!owner || !list_) return 0;
+        size_t removed = 0;
+        while (RemoveWhere([owner](const Entry& e) { return e.id.owner == owner; })) ++removed;
+        return removed;
+    }
+
+    void Invoke(Args... args) {
+        List* snapshot = list_;
+        if (!snapshot || snapshot->entries.empty()) return;
+        Retain(snapshot);
+        const Hold hold{snapshot};
+        for (const Entry& entry : snapshot->entries) {
+            if (entry.once && !TakeOnce(entry.token)) continue;
+            entry.call(entry.object, args...);
+        }
+    }
+
+    size_t Count() const noexcept { return list_ ? list_->entries.size() : 0; }
+    bool Empty() const noexcept { return Count() == 0; }
+    void Clear() noexcept { Release(std::exchange(list_, nullptr)); }
+
+private:
+    // What the dispatch loop reads comes first: the call, its object and the one-shot flag.
+    using Call = void (*)(void* object, Args...);
+    struct Entry {
+        Call call = nullptr;
+        void* object = nullptr;
+        bool once = false;
+        EventDetail::Identity id;
+        std::shared_ptr<void> callable;  // owns what `object` points to, when it is not the owner
+        ListenerToken token = 0;
+    };
+
+    struct List {
+        size_t references = 1;
+        std::vector<Entry> entries;
+    };
+
+    struct Hold {
+        List* list;
+        ~Hold() { Release(list); }
+    };
+
+    static void Retain(List* list) noexcept {
+        if (list) ++list->references;
+    }
+    static void Release(List* list) noexcept {
+        if (list && --list->references == 0) delete list;
+    }
+
+    // The list to change: copied first when an Invoke (or a copied event) shares it.
+    std::vector<Entry>& Writable() {
+        if (!list_) {
+            list_ = new List{};
+        } else if (list_->references > 1) {
+            auto* copy = new List{1, list_->entries};
+            Release(std::exchange(list_, copy));
+        }
+        return list_->entries;
+    }
+
+    ListenerToken Append(Entry entry, bool once) {
+        entry.token = EventDetail::NextToken();
+        entry.once = once;
+        const ListenerToken token = entry.token;
+        Writable().push_back(std::move(entry));
+        return token;
+    }
+
+    template <class Predicate>
+    bool RemoveWhere(Predicate predicate) {
+        if (!list_) return false;
+        const auto& current = list_->entries;
+        for (size_t i = current.size(); i-- > 0;) {
+            if (!predicate(current[i])) continue;
+            auto& entries = Writable();
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+        return false;
+    }
+
+    bool RemoveLast(const EventDetail::Identity& id) {
+        return RemoveWhere([&id](const Entry& e) { return e.id == id; });
+    }
+
+    bool TakeOnce(ListenerToken token) { return Remove(token); }
+
+    template <class Owner, class Method>
+    static EventDetail::Identity MemberIdentity(const Owner* owner, Method method) noexcept {
+        return EventDetail::MakeIdentity(static_cast<const void*>(owner), &EventDetail::typeTag<Method>,
+                                         method);
+    }
+
+    // Target is the method's class (const-qualified for const methods). A plain method is called
+    // directly with the owner as its object; a virtual one through a small thunk, so that it
+    // dispatches on the owner's type at call time.
+    template <class Target, class Method>
+    static Entry MemberEntry(Target* owner, Method method) {
+        Entry e;
+        e.id = MemberIdentity(static_cast<const Target*>(owner), method);
+        if (void* address = EventDetail::DirectAddress(method)) {
+            e.call = reinterpret_cast<Call>(address);
+            e.object = const_cast<void*>(static_cast<const void*>(owner));
+            return e;
+        }
+        struct Bound {
+            Target* owner;
+            Method method;
+        };
+        return CallableEntry(e.id, Bound{owner, method}, [](void* object, Args... values) {
+            const auto* bound = static_cast<const Bound*>(object);
+            (bound->owner->*bound->method)(static_cast<Args&&>(values)...);
+        });
+    }
+
+    static EventDetail::Identity FreeIdentity(void (*function)(Args...)) noexcept {
+        return EventDetail::MakeIdentity(nullptr, &EventDetail::typeTag<EventDetail::FreeFunctionTag>,
+                                         function);
+    }
+
+    static Entry FreeEntry(void (*function)(Args...)) {
+        return CallableEntry(FreeIdentity(function), function, [](void* object, Args... values) {
+            (*static_cast<void (**)(Args...)>(object))(static_cast<Args&&>(values)...);
+        });
+    }
+
+    static EventDetail::Identity KeyedIdentity(const void* owner, ListenerKey key) noexcept {
+        return EventDetail::MakeIdentity(owner, &EventDetail::typeTag<EventDetail::KeyedTag>, key.Value());
+    }
+
+    static EventDetail::Identity AnonymousIdentity() noexcept {
+        // Never equal to another entry: the handler bits are a fresh number.
+        return EventDetail::MakeIdentity(nullptr, &EventDetail::typeTag<EventDetail::AnonymousTag>,
+                                         EventDetail::NextToken());
+    }
+
+    template <class Stored>
+    static Entry CallableEntry(EventDetail::Identity id, Stored stored, Call call) {
+        Entry e;
+        e.id = id;
+        e.callable = std::make_shared<Stored>(std::move(stored));
+        e.object = e.callable.get();
+        e.call = call;
+        return e;
+    }
+
+    template <class F>
+    static Entry FunctionEntry(EventDetail::Identity id, F&& function) {
+        using Callable = std::decay_t<F>;
+        return CallableEntry(id, Callable(std::forward<F>(function)), [](void* object, Args... values) {
+            (*static_cast<Callable*>(object))(static_cast<Args&&>(values)...);
+        });
+    }
+
+    List* list_ = nullptr;
+};
+
+}  // namespace Engine

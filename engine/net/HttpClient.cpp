@@ -1,0 +1,333 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+namespace {
+constexpr int kPollMilliseconds = 20;
+constexpr double kMaxTimeoutSeconds = 24.0 * 3600.0;
+
+void EnsureCurlInitialised() {
+    static const bool ready = [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw std::runtime_error("libcurl failed to start");
+        return true;
+    }();
+    (void)ready;
+}
+
+struct EasyDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+size_t OnBodyData(char* data, size_t size, size_t count, void* user);
+
+bool HasLineBreakOrNul(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
+}
+
+HttpResponse Failure(HttpResult result, std::string error) {
+    HttpResponse response;
+    response.result = result;
+    response.error = std::move(error);
+    return response;
+}
+
+long TimeoutMilliseconds(double seconds);
+
+// One request's libcurl state: the handle, its header list, the body received and the error text.
+class Transfer {
+public:
+    // Empty `Problem()` when ready to run.
+    explicit Transfer(const HttpRequest& request);
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    const std::optional<HttpResponse>& Problem() const { return problem_; }
+    CURL* Handle() const { return easy_.get(); }
+    HttpResponse Finish(CURLcode code);
+
+    bool Accept(const char* data, size_t bytes) {
+        if (body_.size() + bytes > limit_) {
+            tooLarge_ = true;
+            return false;
+        }
+        body_.append(data, bytes);
+        return true;
+    }
+
+private:
+    std::unique_ptr<CURL, EasyDeleter> easy_;
+    std::unique_ptr<curl_slist, ListDeleter> headers_;
+    std::string body_;
+    size_t limit_;
+    bool tooLarge_ = false;
+    char errorText_[CURL_ERROR_SIZE] = {};
+    std::optional<HttpResponse> problem_;
+};
+
+Transfer::Transfer(const HttpRequest& request) : limit_(request.maxResponseBytes) {
+    if (request.method != "GET" && request.method != "POST") {
+        problem_ = Failure(HttpResult::ConnectionError, "unsupported HTTP method " + request.method);
+        return;
+    }
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || HasLineBreakOrNul(name) || name.find(':') != std::string::npos ||
+            HasLineBreakOrNul(value)) {
+            problem_ = Failure(HttpResult::ConnectionError, "invalid HTTP header '" + name + "'");
+            return;
+        }
+        // "Name;" is libcurl's way to send a header with an empty value.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        curl_slist* extended = curl_slist_append(headers_.get(), line.c_str());
+        if (extended == nullptr) {
+            problem_ = Failure(HttpResult::ConnectionError, "out of memory for HTTP headers");
+            return;
+        }
+        (void)headers_.release();
+        headers_.reset(extended);
+    }
+    easy_.reset(curl_easy_init());
+    if (!easy_) {
+        problem_ = Failure(HttpResult::ConnectionError, "libcurl could not create a transfer");
+        return;
+    }
+    CURL* h = easy_.get();
+    const long timeoutMs = TimeoutMilliseconds(request.timeoutSeconds);
+    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBodyData);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_);
+    if (headers_) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers_.get());
+    if (request.method == "POST") {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        // Not copied: the request outlives the transfer.
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
+    }
+}
+
+HttpResponse Transfer::Finish(CURLcode code) {
+    if (code == CURLE_OPERATION_TIMEDOUT) return Failure(HttpResult::Timeout, "Request timeout");
+    if (tooLarge_)
+        return Failure(HttpResult::ConnectionError, fmt::format("response larger than {} bytes", limit_));
+    if (code != CURLE_OK)
+        return Failure(HttpResult::ConnectionError,
+                       errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code));
+    HttpResponse response;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
+    response.body = std::move(body_);
+    if (response.statusCode >= 200 && response.statusCode < 300) {
+        response.result = HttpResult::Success;
+    } else {
+        response.result = HttpResult::ProtocolError;
+        response.error = fmt::format("HTTP {}", response.statusCode);
+    }
+    return response;
+}
+
+size_t OnBodyData(char* data, size_t size, size_t count, void* user) {
+    const size_t bytes = size * count;
+    return static_cast<Transfer*>(user)->Accept(data, bytes) ? bytes : 0;  // 0 stops with a write error
+}
+
+// Runs the transfers together until the first one ends (or `cancelled` is set); the multi interface
+// lets us look at the flag between short polls instead of waiting for a progress callback, which the
+// transport calls only about once a second while idle.
+std::optional<HttpClient::FirstCompleted> RunUntilFirstDone(std::vector<std::unique_ptr<Transfer>>& transfers,
+                                                            const std::atomic<bool>* cancelled) {
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi)
+        return HttpClient::FirstCompleted{0, Failure(HttpResult::ConnectionError, "libcurl could not start")};
+    struct Detach {
+        CURLM* multi;
+        std::vector<std::unique_ptr<Transfer>>& transfers;
+        ~Detach() {
+            for (auto& t : transfers) curl_multi_remove_handle(multi, t->Handle());
+        }
+    } detach{multi.get(), transfers};
+    for (auto& t : transfers) curl_multi_add_handle(multi.get(), t->Handle());
+
+    for (;;) {
+        if (cancelled != nullptr && cancelled->load())
+            return HttpClient::FirstCompleted{0, Failure(HttpResult::Cancelled, "Request cancelled")};
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+            return HttpClient::FirstCompleted{
+                0, Failure(HttpResult::ConnectionError, "libcurl transfer failed")};
+        int pending = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &pending)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            for (size_t i = 0; i < transfers.size(); ++i) {
+                if (transfers[i]->Handle() == message->easy_handle)
+                    return HttpClient::FirstCompleted{i, transfers[i]->Finish(message->data.result)};
+            }
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr) != CURLM_OK)
+            return HttpClient::FirstCompleted{
+                0, Failure(HttpResult::ConnectionError, "libcurl transfer failed")};
+    }
+}
+
+long TimeoutMilliseconds(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0) {
+        Log::Error(fmt::format("HTTP time-out {} is not a positive number of seconds; using {} s", seconds,
+                               HttpRequest::kDefaultTimeoutSeconds));
+        seconds = HttpRequest::kDefaultTimeoutSeconds;
+    }
+    seconds = std::min(seconds, kMaxTimeoutSeconds);
+    return std::max(1L, std::lround(seconds * 1000.0));
+}
+}  // namespace
+
+const char* ToString(HttpResult result) {
+    switch (result) {
+        case HttpResult::Success:
+            return "Success";
+        case HttpResult::ProtocolError:
+            return "ProtocolError";
+        case HttpResult::ConnectionError:
+            return "ConnectionError";
+        case HttpResult::Timeout:
+            return "Timeout";
+        case HttpResult::Cancelled:
+            return "Cancelled";
+    }
+    return "ConnectionError";
+}
+
+HttpRequest HttpRequest::Get(std::string url, double timeoutSeconds) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
+}
+
+HttpRequest HttpRequest::Post(std::string url, std::string body, std::string contentType,
+                              double timeoutSeconds) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = std::move(url);
+    request.body = std::move(body);
+    request.headers.emplace_back("Content-Type", std::move(contentType));
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
+}
+
+HttpResponse HttpClient::Send(const HttpRequest& request, const std::atomic<bool>* cancelled) {
+    std::optional<FirstCompleted> first = SendFirstCompleted({request}, cancelled);
+    return std::move(first->response);
+}
+
+std::optional<HttpClient::FirstCompleted> HttpClient::SendFirstCompleted(
+    const std::vector<HttpRequest>& requests, const std::atomic<bool>* cancelled) {
+    if (requests.empty()) return std::nullopt;
+    EnsureCurlInitialised();
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        transfers.push_back(std::make_unique<Transfer>(requests[i]));
+        // A request that cannot even start has completed first, with its failure.
+        if (const auto& problem = transfers.back()->Problem()) return FirstCompleted{i, *problem};
+    }
+    return RunUntilFirstDone(transfers, cancelled);
+}
+
+HttpRequestHandle HttpClient::SendAsync(HttpRequest request, Completion onComplete) {
+    auto state = std::make_shared<HttpRequestHandle::State>();
+    std::thread thread([state, request = std::move(request), onComplete = std::move(onComplete)] {
+        const HttpResponse response = Send(request, &state->cancelled);
+        {
+            std::lock_guard lock(state->mutex);
+            state->response = response;
+        }
+        if (onComplete) {
+            try {
+                onComplete(response);
+            } catch (const std::exception& e) {
+                Log::Exception(
+                    fmt::format("HTTP completion callback for {} threw: {}", request.url, e.what()));
+            } catch (...) {
+                Log::Exception(fmt::format("HTTP completion callback for {} threw", request.url));
+            }
+        }
+        std::lock_guard lock(state->mutex);
+        state->done = true;
+        state->doneChanged.notify_all();
+    });
+    std::lock_guard lock(mutex_);
+    ReapFinishedLocked();
+    workers_.push_back({std::move(thread), state});
+    return HttpRequestHandle(std::move(state));
+}
+
+void HttpClient::ReapFinishedLocked() {
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (HttpRequestHandle(it->state).IsDone()) {
+            it->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+HttpClient::~HttpClient() {
+    std::list<Worker> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (Worker& worker : workers) worker.state->cancelled = true;
+    for (Worker& worker : workers) worker.thread.join();
+}
+
+void HttpRequestHandle::Cancel() const {
+    if (state_) state_->cancelled = true;
+}
+
+bool HttpRequestHandle::IsDone() const {
+    if (!state_) return false;
+    std::lock_guard lock(state_->mutex);
+    return state_->done;
+}
+
+bool HttpRequestHandle::Wait(double timeoutSeconds) const {
+    if (!state_) return false;
+    std::unique_lock lock(state_->mutex);
+    const auto timeout = std::chrono::duration<double>(std::clamp(timeoutSeconds, 0.0, kMaxTimeoutSeconds));
+    return state_->doneChanged.wait_for(lock, timeout, [&] { return state_->done; });
+}
+
+HttpResponse HttpRequestHandle::Response() const {
+    if (!state_) return {};
+    std::lock_guard lock(state_->mutex);
+    return state_->response;
+}
+
+}  // namespace Engine

@@ -1,0 +1,186 @@
+#include "engine/resources/Resources.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/Resettables.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Paths.h"
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr size_t kMaxPathLength = 512;
+
+struct Cache {
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>, std::less<>> assets;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+const bool registered = Resettables::Register("Engine::Resources", [] { Resources::ClearCache(); });
+
+// Paths may come from outside; keep log lines on one line and readable.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (const char c : text.substr(0, kMaxPathLength)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F)
+            out += fmt::format("\\x{:02X}", b);
+        else
+            out.push_back(c);
+    }
+    if (text.size() > kMaxPathLength) out += "...";
+    return out;
+}
+
+bool IsSafeCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.' || c == '/';
+}
+
+// The file of a resource path, or empty (with the error line) when the path is not acceptable.
+std::optional<fs::path> FileOf(std::string_view path, std::string_view extension) {
+    if (!Resources::IsSafePath(path)) {
+        Log::Error(
+            fmt::format("Resource path rejected: '{}' (only letters, digits, '_', '-', '.' and '/' "
+                        "inside the assets folder)",
+                        Printable(path)));
+        return std::nullopt;
+    }
+    return Paths::AssetsPath() / (std::string(path) + std::string(extension));
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+}  // namespace
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty() || path.size() > kMaxPathLength) return false;
+    if (!std::all_of(path.begin(), path.end(), IsSafeCharacter)) return false;
+    if (path.find("..") != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == ".") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool Resources::Exists(std::string_view path) {
+    if (!IsSafePath(path)) return false;
+    return FileSystem::FileExists(Paths::AssetsPath() / (std::string(path) + ".json"));
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+    const std::optional<fs::path> file = FileOf(path, ".json");
+    if (!file) return std::nullopt;
+    if (!FileSystem::FileExists(*file)) {
+        Log::Error(fmt::format("Resource not found: '{}' ({})", path, file->string()));
+        return std::nullopt;
+    }
+    IoResult<std::string> text = FileSystem::ReadAllText(*file);
+    if (!text) {
+        Log::Error(fmt::format("Resource '{}' could not be read: {}", path, text.Error()));
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text.Value());
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(fmt::format("Resource '{}' is not valid JSON: {}", path, e.what()));
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    const std::type_index type(typeid(std::string));
+    if (auto cached = FindCached(path, type)) return *std::static_pointer_cast<std::string>(cached);
+    const std::optional<fs::path> file = FileOf(path, ".txt");
+    if (!file) return std::nullopt;
+    if (!FileSystem::FileExists(*file)) {
+        Log::Error(fmt::format("Resource not found: '{}' ({})", path, file->string()));
+        return std::nullopt;
+    }
+    IoResult<std::string> text = FileSystem::ReadAllText(*file);
+    if (!text) {
+        Log::Error(fmt::format("Resource '{}' could not be read: {}", path, text.Error()));
+        return std::nullopt;
+    }
+    StoreCached(path, type, std::make_shared<std::string>(text.Value()));
+    return std::move(text.Value());
+}
+
+void Resources::ClearCache() {
+    (void)registered;
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.assets.clear();
+}
+
+std::shared_ptr<void> Resources::FindCached(std::string_view path, std::type_index type) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    const auto it = cache.assets.find(std::make_pair(std::string(path), type));
+    return it == cache.assets.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<void> Resources::StoreCached(std::string_view path, std::type_index type,
+                                             std::shared_ptr<void> asset) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    // A load that raced this one keeps its object, so every holder shares one.
+    const auto [it, inserted] =
+        cache.assets.emplace(std::make_pair(std::string(path), type), std::move(asset));
+    return it->second;
+}
+
+std::vector<std::string> Resources::ListAssetPaths(std::string_view folder) {
+    std::vector<std::string> paths;
+    if (!IsSafePath(folder)) {
+        Log::Error(fmt::format("Resource folder rejected: '{}'", Printable(folder)));
+        return paths;
+    }
+    const fs::path root = Paths::AssetsPath();
+    const fs::path dir = root / std::string(folder);
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        Log::Error(fmt::format("Resource folder not found: '{}' ({})", folder, dir.string()));
+        return paths;
+    }
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        std::string relative = fs::relative(it->path(), root, ec).replace_extension().generic_string();
+        // A file name outside the safe set could not be loaded by path either.
+        if (!ec && IsSafePath(relative)) paths.push_back(std::move(relative));
+    }
+    if (ec) Log::Error(fmt::format("Resource folder '{}' could not be listed: {}", folder, ec.message()));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void Resources::LogUnreadable(std::string_view path, const std::type_info& type, const char* what) {
+    Log::Error(fmt::format("Resource '{}' could not be read as {}: {}", path, TypeName(type), what));
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+template <class T>
+struct NamedAsset {
+    std::string name;  // file name without extension
+    std::string path;  // resource path, as Load takes it
+    std::shared_ptr<T> asset;
+};
+
+// Data assets shipped with the game, read from JSON files under Paths::AssetsPath():
+// "Settings/GameSettings" is assets/Settings/GameSettings.json, text assets are .txt files.
+//
+// Typed loads go through the type's nlohmann from_json and are cached per path and type: every load
+// of the same asset returns the same shared object (data assets are shared, and a change made
+// through one holder is seen by all). A path outside the safe set, a missing file or a file that does
+// not read as the type gives an error line and an empty result, never an exception.
+//
+// Paths come from remote configuration too (level ids become paths), so only letters, digits, '_',
+// '-', '.' and '/' are accepted, with no "..", no empty or "." segment and no leading '/': a path can
+// only name a file inside the assets root.
+class Resources {
+public:
+    static bool IsSafePath(std::string_view path);
+    static bool Exists(std::string_view path);  // a .json data asset
+
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path);
+    // Every .json asset below the folder (subfolders included), ordered by path; assets that do not
+    // read as T are skipped with their error line.
+    template <class T>
+    static std::vector<NamedAsset<T>> LoadAll(std::string_view folder);
+    // The parsed document, not cached (for readers that pick members themselves).
+    static std::optional<nlohmann::json> LoadJson(std::string_view path);
+    // A .txt asset's UTF-8 text (byte-order mark dropped), cached.
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    // Drops every cached asset; holders keep theirs. Registered with Resettables.
+    static void ClearCache();
+
+private:
+    static std::shared_ptr<void> FindCached(std::string_view path, std::type_index type);
+    static std::shared_ptr<void> StoreCached(std::string_view path, std::type_index type,
+                                             std::shared_ptr<void> asset);
+    static std::vector<std::string> ListAssetPaths(std::string_view folder);
+    static void LogUnreadable(std::string_view path, const std::type_info& type, const char* what);
+};
+
+template <class T>
+std::shared_ptr<T> Resources::Load(std::string_view path) {
+    const std::type_index type(typeid(T));
+    if (auto cached = FindCached(path, type)) return std::static_pointer_cast<T>(cached);
+    std::optional<nlohmann::json> document = LoadJson(path);
+    if (!document) return nullptr;
+    try {
+        auto asset = std::make_shared<T>(document->template get<T>());
+        return std::static_pointer_cast<T>(StoreCached(path, type, std::move(asset)));
+    } catch (const std::exception& e) {
+        LogUnreadable(path, typeid(T), e.what());
+        return nullptr;
+    }
+}
+
+template <class T>
+std::vector<NamedAsset<T>> Resources::LoadAll(std::string_view folder) {
+    std::vector<NamedAsset<T>> assets;
+    for (std::string& path : ListAssetPaths(folder)) {
+        if (auto asset = Load<T>(path)) {
+            std::string name = std::filesystem::path(path).filename().string();
+            assets.push_back({std::move(name), std::move(path), std::move(asset)});
+        }
+    }
+    return assets;
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/reflect/EnumMacro.h"
+
+namespace Engine {
+
+ENGINE_ENUM(CloudDependencyStatus, int, (Available, 0), (Disabled, 1), (Invalid, 2), (Missing, 3), (PermissionDenied, 4),
+            (UpdateRequired, 5), (Updating, 6), (Other, 7))
+
+ENGINE_ENUM(CloudLogLevel, int, (Verbose, 0), (Debug, 1), (Info, 2), (Warning, 3), (Error, 4), (Assert, 5))
+
+// The simulated core of the cloud services family (analytics, remote configuration, crash reporting,
+// push): the dependency check that must pass before any of them works, the analytics collection
+// switch, and the installation id and token. Answers arrive on the main thread through
+// ServiceScheduler after the latency.
+class CloudCoreService {
+public:
+    static CloudCoreService& Instance();
+
+    void CheckAndFixDependenciesAsync(std::function<void(CloudDependencyStatus)> onComplete);
+    void SetLogLevel(CloudLogLevel level) { logLevel_ = level; }
+    CloudLogLevel LogLevel() const { return logLevel_; }
+    void SetAnalyticsCollectionEnabled(bool enabled) { analyticsCollectionEnabled_ = enabled; }
+    bool AnalyticsCollectionEnabled() const { return analyticsCollectionEnabled_; }
+    void GetInstallationIdAsync(bool forceRefresh, std::function<void(const std::string&)> onComplete);
+    void GetInstallationTokenAsync(bool forceRefresh, std::function<void(const std::string&)> onComplete);
+
+    // ---- steering ----
+    void SetDependencyStatus(CloudDependencyStatus status) { dependencyStatus_ = status; }
+    void SetLatency(double seconds);
+    void SetInstallation(std::string id, std::string token);
+    int DependencyCheckCount() const { return dependencyChecks_; }
+
+    void Reset();
+
+private:
+    CloudCoreService() = default;
+
+    CloudDependencyStatus dependencyStatus_ = CloudDependencyStatus::Available;
+    CloudLogLevel logLevel_ = CloudLogLevel::Info;
+    bool analyticsCollectionEnabled_ = true;
+    std::string installationId_ = "headless-installation-id";
+    std::string installationToken_ = "headless-installation-token";
+    double latencySeconds_ = 0;
+    int dependencyChecks_ = 0;
+    uint64_t generation_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,417 @@
+#include "engine/storage/ObjectDatabase.h"
+
+#include <openssl/core_names.h>
+#include <openssl/kdf.h>
+#include <openssl/params.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/log/Log.h"
+#include "engine/storage/SqliteConnection.h"
+
+namespace Engine::Storage {
+
+namespace {
+
+constexpr std::string_view kKeyPurpose = "object-database/record-cipher/v1";
+constexpr std::string_view kAssociatedPrefix = "object-database-record";
+
+// The record cipher's key is derived (HKDF-SHA-256) from the database key, so the 64-byte
+// setting can serve further purposes later without reusing key material.
+Crypto::RecordCipher::Key DeriveRecordKey(std::span<const uint8_t> databaseKey) {
+    if (databaseKey.size() != ObjectDatabase::kKeySize) {
+        throw std::invalid_argument("the object database key must be exactly 64 bytes, got " +
+                                    std::to_string(databaseKey.size()));
+    }
+    Crypto::RecordCipher::Key out{};
+    EVP_KDF* kdf = EVP_KDF_fetch(nullptr, "HKDF", nullptr);
+    EVP_KDF_CTX* context = kdf ? EVP_KDF_CTX_new(kdf) : nullptr;
+    EVP_KDF_free(kdf);
+    if (!context) throw std::runtime_error("libcrypto cannot provide HKDF");
+    char digest[] = "SHA256";
+    std::string info(kKeyPurpose);
+    OSSL_PARAM params[] = {
+        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<uint8_t*>(databaseKey.data()),
+                                          databaseKey.size()),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, info.data(), info.size()),
+        OSSL_PARAM_construct_end(),
+    };
+    const int ok = EVP_KDF_derive(context, out.data(), out.size(), params);
+    EVP_KDF_CTX_free(context);
+    if (ok != 1) throw std::runtime_error("HKDF derivation failed");
+    return out;
+}
+
+// The sealed plain text of a record: the member count, then each key and value, every number a
+// little-endian base-128 varint and every text its length followed by its bytes.
+void AppendVarint(std::vector<uint8_t>& out, uint64_t value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(value));
+}
+
+void AppendText(std::vector<uint8_t>& out, const std::string& text) {
+    AppendVarint(out, text.size());
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+std::vector<uint8_t> EncodeMembers(const MemberMap& members) {
+    size_t size = 10;
+    for (const auto& [key, value] : members) size += key.size() + value.size() + 20;
+    std::vector<uint8_t> out;
+    out.reserve(size);
+    AppendVarint(out, members.size());
+    for (const auto& [key, value] : members) {
+        AppendText(out, key);
+        AppendText(out, value);
+    }
+    return out;
+}
+
+class Reader {
+public:
+    explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+    std::optional<uint64_t> Varint() {
+        uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (at_ >= bytes_.size()) return std::nullopt;
+            const uint8_t byte = bytes_[at_++];
+            value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+            if (!(byte & 0x80)) return value;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> Text() {
+        auto size = Varint();
+        if (!size || *size > bytes_.size() - at_) return std::nullopt;
+        std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), static_cast<size_t>(*size));
+        at_ += static_cast<size_t>(*size);
+        return text;
+    }
+
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+private:
+    std::span<const uint8_t> bytes_;
+    size_t at_ = 0;
+};
+
+std::optional<MemberMap> DecodeMembers(std::span<const uint8_t> bytes) {
+    Reader reader(bytes);
+    auto count = reader.Varint();
+    if (!count) return std::nullopt;
+    MemberMap members;
+    for (uint64_t i = 0; i < *count; ++i) {
+        auto key = reader.Text();
+        if (!key) return std::nullopt;
+        auto value = reader.Text();
+        if (!value) return std::nullopt;
+        members.emplace(std::move(*key), std::move(*value));
+    }
+    if (!reader.AtEnd()) return std::nullopt;
+    return members;
+}
+
+int64_t UnixMillisecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+struct ObjectDatabase::Statements {
+    SqliteStatement select;
+    SqliteStatement upsert;
+    SqliteStatement setAside;
+    SqliteStatement remove;
+    SqliteStatement begin;
+    SqliteStatement commit;
+    SqliteStatement rollback;
+
+    Statements(sqlite3* db, const RecordSchema& schema)
+        : select(db, "SELECT " + Q(schema.ownerName) + ", " + Q(schema.mapName) + " FROM " + Q(schema.className) +
+                         " WHERE " + Q(schema.idName) + " = ?1"),
+          upsert(db, "INSERT INTO " + Q(schema.className) + " (" + Q(schema.idName) + ", " + Q(schema.ownerName) +
+                         ", " + Q(schema.mapName) + ") VALUES (?1, ?2, ?3) ON CONFLICT (" + Q(schema.idName) +
+                         ") DO UPDATE SET " + Q(schema.ownerName) + " = excluded." + Q(schema.ownerName) + ", " +
+                         Q(schema.mapName) + " = excluded." + Q(schema.mapName)),
+          setAside(db, "INSERT INTO " + Q(SideTable(schema)) + " SELECT " + Q(schema.idName) + ", " +
+                           Q(schema.ownerName) + ", " + Q(schema.mapName) + ", ?2 FROM " + Q(schema.className) +
+                           " WHERE " + Q(schema.idName) + " = ?1"),
+          remove(db, "DELETE FROM " + Q(schema.className) + " WHERE " + Q(schema.idName) + " = ?1"),
+          begin(db, "BEGIN IMMEDIATE"),
+          commit(db, "COMMIT"),
+          rollback(db, "ROLLBACK") {}
+
+    static void Run(SqliteStatement& statement) {
+        statement.Reset();
+        statement.Step();
+        statement.Reset();
+    }
+
+    static std::string Q(const std::string& name) { return SqliteConnection::QuoteIdentifier(name); }
+    static std::string SideTable(const RecordSchema& schema) { return schema.className + "_Unreadable"; }
+};
+
+ObjectDatabase::ObjectDatabase(std::filesystem::path path, std::span<const uint8_t> key, RecordSchema schema)
+    : path_(std::move(path)), schema_(std::move(schema)), cipher_(DeriveRecordKey(key)) {
+    OpenFile();
+}
+
+ObjectDatabase::~ObjectDatabase() { Close(); }
+
+bool ObjectDatabase::IsOpen() const {
+    std::lock_guard lock(mutex_);
+    return connection_ != nullptr;
+}
+
+void ObjectDatabase::OpenFile() {
+    std::error_code error;
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
+    if (error) throw std::runtime_error("cannot create the folder of " + path_.string() + ": " + error.message());
+    try {
+        OpenConnection();
+    } catch (const SqliteError& e) {
+        if (!e.IsCorruption()) throw;
+        MoveDamagedFileAside(e.what());
+        OpenConnection();
+    }
+}
+
+void ObjectDatabase::OpenConnection() {
+    statements_.reset();
+    connection_.reset();
+    auto connection = std::make_unique<SqliteConnection>(path_);
+    // One process owns the file: holding the lock for the connection's life spares the file-lock
+    // calls of every transaction and keeps the WAL index in memory (set before WAL is entered).
+    connection->Execute("PRAGMA locking_mode=EXCLUSIVE");
+    if (connection->QueryText("PRAGMA journal_mode=WAL").value_or("") != "wal") {
+        throw std::runtime_error("cannot switch " + path_.string() + " to WAL journaling");
+    }
+    // WAL with NORMAL sync: a commit survives the process being killed at any moment; only a power
+    // loss may drop the newest commits, never corrupt the file.
+    connection->Execute("PRAGMA synchronous=NORMAL");
+    const std::string quickCheck = connection->QueryText("PRAGMA quick_check").value_or("");
+    if (quickCheck != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + quickCheck);
+    const auto q = Statements::Q;
+    connection->Execute("CREATE TABLE IF NOT EXISTS " + q(schema_.className) + " (" + q(schema_.idName) +
+                        " TEXT PRIMARY KEY NOT NULL, " + q(schema_.ownerName) + " TEXT NOT NULL, " +
+                        q(schema_.mapName) + " BLOB NOT NULL)");
+    connection->Execute("CREATE TABLE IF NOT EXISTS " + q(Statements::SideTable(schema_)) + " (" +
+                        q(schema_.idName) + " TEXT NOT NULL, " + q(schema_.ownerName) + " TEXT NOT NULL, " +
+                        q(schema_.mapName) + " BLOB NOT NULL, \"set_aside_at\" INTEGER NOT NULL)");
+    statements_ = std::make_unique<Statements>(connection->Handle(), schema_);
+    connection_ = std::move(connection);
+}
+
+void ObjectDatabase::MoveDamagedFileAside(const std::string& reason) {
+    statements_.reset();
+    connection_.reset();
+    const std::string suffix = ".damaged-" + std::to_string(UnixMillisecondsNow());
+    const std::filesystem::path aside = path_.string() + suffix;
+    std::error_code error;
+    std::filesystem::rename(path_, aside, error);
+    if (error) throw std::runtime_error("cannot move the damaged " + path_.string() + " aside: " + error.message());
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::filesystem::path file = path_.string() + companion;
+        if (std::filesystem::exists(file, error)) std::filesystem::rename(file, aside.string() + companion, error);
+    }
+    Log::Error("Object database " + path_.filename().string() + " is damaged (" + reason + "). It was moved to " +
+               aside.filename().string() + " and an empty database was created.");
+}
+
+std::vector<uint8_t> ObjectDatabase::AssociatedData(const std::string& id, const std::string& ownerId) const {
+    std::vector<uint8_t> data(kAssociatedPrefix.begin(), kAssociatedPrefix.end());
+    auto append = [&data](std::string_view part) {
+        data.push_back(0);
+        data.insert(data.end(), part.begin(), part.end());
+    };
+    data.push_back(kRecordFormatVersion);
+    append(schema_.className);
+    append(id);
+    append(ownerId);
+    return data;
+}
+
+std::vector<uint8_t> ObjectDatabase::Seal(const Job& job) const {
+    const std::vector<uint8_t> plain = EncodeMembers(job.members);
+    Crypto::Bytes sealed = cipher_.Seal(plain, AssociatedData(job.id, job.ownerId));
+    std::vector<uint8_t> stored;
+    stored.reserve(sealed.size() + 1);
+    stored.push_back(kRecordFormatVersion);
+    stored.insert(stored.end(), sealed.begin(), sealed.end());
+    return stored;
+}
+
+std::optional<MemberMap> ObjectDatabase::Unseal(const std::string& id, const std::string& ownerId,
+                                                const std::vector<uint8_t>& stored) const {
+    if (stored.empty() || stored.front() != kRecordFormatVersion) return std::nullopt;
+    auto plain = cipher_.Open(std::span(stored).subspan(1), AssociatedData(id, ownerId));
+    if (!plain) return std::nullopt;
+    return DecodeMembers(*plain);
+}
+
+void ObjectDatabase::SetAside(const std::string& id) {
+    Statements::Run(statements_->begin);
+    try {
+        statements_->setAside.Reset();
+        statements_->setAside.Bind(1, id).Bind(2, UnixMillisecondsNow()).Step();
+        statements_->setAside.Reset();
+        statements_->remove.Reset();
+        statements_->remove.Bind(1, id).Step();
+        statements_->remove.Reset();
+        Statements::Run(statements_->commit);
+    } catch (...) {
+        RollBack();
+        throw;
+    }
+}
+
+void ObjectDatabase::RequireOpen() const {
+    if (!connection_) throw std::runtime_error("object database " + path_.filename().string() + " is closed");
+}
+
+std::shared_ptr<ObjectRecord> ObjectDatabase::Find(const std::string& id) {
+    std::unique_lock lock(mutex_);
+    RequireOpen();
+    if (auto cached = records_.find(id); cached != records_.end()) return cached->second;
+    auto& select = statements_->select;
+    select.Reset();
+    select.Bind(1, id);
+    if (!select.Step()) {
+        select.Reset();
+        return nullptr;
+    }
+    const std::string ownerId = select.ColumnText(0);
+    const std::vector<uint8_t> stored = select.ColumnBlob(1);
+    select.Reset();
+    auto members = Unseal(id, ownerId, stored);
+    if (!members) {
+        Log::Error("Object database " + path_.filename().string() + ": record " + id +
+                   " cannot be read (written under another key, or damaged). It was set aside and reads as "
+                   "absent.");
+        WaitIdle(lock);
+        SetAside(id);
+        return nullptr;
+    }
+    auto record = std::make_shared<ObjectRecord>(id, ownerId, std::move(*members));
+    records_.emplace(id, record);
+    return record;
+}
+
+std::shared_ptr<ObjectRecord> ObjectDatabase::Create(const std::string& id, const std::string& ownerId) {
+    if (auto existing = Find(id)) return existing;
+    std::unique_lock lock(mutex_);
+    RequireOpen();
+    WaitIdle(lock);
+    Persist({id, ownerId, {}});
+    auto record = std::make_shared<ObjectRecord>(id, ownerId, MemberMap{});
+    records_.emplace(id, record);
+    return record;
+}
+
+void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, const std::vector<MemberChange>& changes,
+                           WriteMode mode) {
+    if (!record || !record->IsValid()) throw std::runtime_error("write to a record that is no longer valid");
+    std::unique_lock lock(mutex_);
+    RequireOpen();
+    // Changes are applied and snapshotted under the database lock, so snapshots reach the file in
+    // the order the writes were asked for.
+    if (mode == WriteMode::Synchronous) WaitIdle(lock);
+    Job job{record->Id(), record->OwnerId(), {}};
+    {
+        std::lock_guard recordLock(record->mutex_);
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                record->members_[key] = *value;
+            } else {
+                record->members_.erase(key);
+            }
+        }
+        job.members = record->members_;
+    }
+    if (mode == WriteMode::Synchronous) {
+        Persist(job);
+        return;
+    }
+    queue_.push_back(std::move(job));
+    if (!worker_.joinable()) worker_ = std::thread([this] { RunWorker(); });
+    wake_.notify_one();
+}
+
+void ObjectDatabase::Persist(const Job& job) {
+    const std::vector<uint8_t> stored = Seal(job);
+    Statements::Run(statements_->begin);
+    try {
+        auto& upsert = statements_->upsert;
+        upsert.Reset();
+        upsert.Bind(1, job.id).Bind(2, job.ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
+        upsert.Reset();
+        Statements::Run(statements_->commit);
+    } catch (...) {
+        statements_->upsert.Reset();
+        RollBack();
+        throw;
+    }
+}
+
+void ObjectDatabase::RollBack() {
+    try {
+        Statements::Run(statements_->rollback);
+    } catch (const SqliteError&) {
+        // The failed statement may already have ended the transaction.
+    }
+}
+
+void ObjectDatabase::WaitIdle(std::unique_lock<std::mutex>& lock) {
+    idle_.wait(lock, [this] { return queue_.empty() && !workerBusy_; });
+}
+
+void ObjectDatabase::RunWorker() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) break;
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        workerBusy_ = true;
+        try {
+            if (connection_) Persist(job);
+        } catch (const std::exception& e) {
+            Log::Error("Object database " + path_.filename().string() + ": asynchronous write of record " + job.id +
+                       " failed: " + e.what());
+        }
+        workerBusy_ = false;
+        if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+void ObjectDatabase::WaitForPendingWrites() {
+    std::unique_lock lock(mutex_);
+    WaitIdle(lock);
+}
+
+void ObjectDatabase::Close() {
+    {
+        std::unique_lock lock(mutex_);
+        WaitIdle(lock);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    std::lock_guard lock(mutex_);
+    for (auto& [id, record] : records_) record->valid_ = false;
+    records_.clear();
+    statements_.reset();
+    connection_.reset();
+}
+
+}  // namespace Engine::Storage

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/crypto/RecordCipher.h"
+#include "engine/storage/ObjectRecord.h"
+
+namespace Engine::Storage {
+
+class SqliteConnection;
+class SqliteStatement;
+
+// How records of one database are named on disk: the table and its three columns.
+struct RecordSchema {
+    std::string className;
+    std::string idName;
+    std::string ownerName;
+    std::string mapName;
+};
+
+enum class WriteMode { Synchronous, Asynchronous };
+
+// A member to store (a text) or to remove (no value).
+using MemberChange = std::pair<std::string, std::optional<std::string>>;
+
+// An encrypted local store of keyed records, each holding a map of text to text.
+//
+// One SQLite file in WAL mode; every write is one transaction. Each record's map is sealed with
+// AES-256-GCM under a key derived from the 64-byte database key, bound to the record's id and
+// owner, behind a format version byte; so the file reveals no stored value and a record that was
+// tampered with, torn or written under another key is detected instead of read.
+//
+// Damage never loses data: a damaged file is moved aside and replaced by a new one; an unreadable
+// record is moved to a side table and reads as absent. Both leave an error line.
+//
+// Thread-safe. Asynchronous writes run in request order on one worker thread; a synchronous write
+// first waits for them, so a later write never loses to an earlier one.
+class ObjectDatabase {
+public:
+    static constexpr size_t kKeySize = 64;
+    static constexpr uint8_t kRecordFormatVersion = 1;
+
+    // Opens the file, creating it (and its folder) when missing. Throws std::invalid_argument when
+    // the key is not 64 bytes, std::runtime_error when the file cannot be opened or created.
+    ObjectDatabase(std::filesystem::path path, std::span<const uint8_t> key, RecordSchema schema);
+    ~ObjectDatabase();
+    ObjectDatabase(const ObjectDatabase&) = delete;
+    ObjectDatabase& operator=(const ObjectDatabase&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    bool IsOpen() const;
+
+    // The record, or null when there is none (or it could not be read: see above).
+    std::shared_ptr<ObjectRecord> Find(const std::string& id);
+    // The record, created empty in one write transaction when there is none.
+    std::shared_ptr<ObjectRecord> Create(const std::string& id, const std::string& ownerId);
+    // Applies the changes to the record at once and stores the record in one transaction.
+    // Throws std::runtime_error when a synchronous write fails; asynchronous failures are logged.
+    void Write(const std::shared_ptr<ObjectRecord>& record, const std::vector<MemberChange>& changes,
+               WriteMode mode);
+
+    void WaitForPendingWrites();
+    // Finishes pending writes, invalidates every record handed out and closes the file.
+    void Close();
+
+private:
+    struct Job {
+        std::string id;
+        std::string ownerId;
+        MemberMap members;
+    };
+    struct Statements;
+
+    void OpenFile();
+    void OpenConnection();
+    void MoveDamagedFileAside(const std::string& reason);
+    std::optional<MemberMap> Unseal(const std::string& id, const std::string& ownerId,
+                                    const std::vector<uint8_t>& stored) const;
+    std::vector<uint8_t> Seal(const Job& job) const;
+    std::vector<uint8_t> AssociatedData(const std::string& id, const std::string& ownerId) const;
+    void SetAside(const std::string& id);
+    void Persist(const Job& job);
+    void RollBack();
+    void WaitIdle(std::unique_lock<std::mutex>& lock);
+    void RunWorker();
+    void RequireOpen() const;
+
+    std::filesystem::path path_;
+    RecordSchema schema_;
+    Crypto::RecordCipher cipher_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::unique_ptr<SqliteConnection> connection_;
+    std::unique_ptr<Statements> statements_;
+    std::map<std::string, std::shared_ptr<ObjectRecord>> records_;
+    std::deque<Job> queue_;
+    bool workerBusy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace Engine::Storage

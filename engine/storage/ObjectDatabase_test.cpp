@@ -1,0 +1,202 @@
+#include "engine/storage/ObjectDatabase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "engine/log/Log.h"
+
+namespace Engine::Storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+const RecordSchema kSchema{"DatabasePref", "_id", "owner_id", "pref_dictionary"};
+
+std::vector<uint8_t> Key(uint8_t seed) {
+    std::vector<uint8_t> key(ObjectDatabase::kKeySize);
+    for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(seed + i * 7);
+    return key;
+}
+
+class ObjectDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("objectdb_test_" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+        path_ = dir_ / "nested" / "default_user";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<ObjectDatabase> Open(uint8_t keySeed = 1) {
+        return std::make_unique<ObjectDatabase>(path_, Key(keySeed), kSchema);
+    }
+
+    static std::shared_ptr<ObjectRecord> Store(ObjectDatabase& db, const std::string& id, const MemberMap& members,
+                                               WriteMode mode = WriteMode::Synchronous) {
+        auto record = db.Create(id, "owner");
+        std::vector<MemberChange> changes;
+        for (const auto& [k, v] : members) changes.emplace_back(k, v);
+        db.Write(record, changes, mode);
+        return record;
+    }
+
+    std::string FileBytes(const fs::path& file) const {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    int64_t CountRows(const std::string& table) const {
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.c_str(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT COUNT(*) FROM \"" + table + "\"").c_str(), -1, &statement, nullptr);
+        int64_t count = -1;
+        if (sqlite3_step(statement) == SQLITE_ROW) count = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return count;
+    }
+
+    fs::path dir_;
+    fs::path path_;
+};
+
+TEST_F(ObjectDatabaseTest, RecordsSurviveReopeningAndRevealNoValueInTheFile) {
+    {
+        auto db = Open();
+        Store(*db, "u_Game.Save_prod", {{"Gold", "12345"}, {"Name", "\"SecretPlayerName\""}});
+        auto record = db->Find("u_Game.Save_prod");
+        db->Write(record, {{"Gold", "777"}, {"Name", std::nullopt}}, WriteMode::Synchronous);
+    }
+    auto db = Open();
+    auto record = db->Find("u_Game.Save_prod");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->OwnerId(), "owner");
+    EXPECT_EQ(record->Members(), (MemberMap{{"Gold", "777"}}));
+    EXPECT_EQ(db->Find("absent"), nullptr);
+    db->Close();
+
+    std::string all = FileBytes(path_) + FileBytes(path_.string() + "-wal");
+    EXPECT_EQ(all.find("SecretPlayerName"), std::string::npos);
+    EXPECT_EQ(all.find("777"), std::string::npos);
+}
+
+TEST_F(ObjectDatabaseTest, AsynchronousWritesLandInRequestOrderAndBeforeALaterSynchronousOne) {
+    {
+        auto db = Open();
+        auto record = db->Create("r", "owner");
+        for (int i = 0; i < 200; ++i) {
+            db->Write(record, {{"Counter", std::to_string(i)}, {"Async" + std::to_string(i % 3), "x"}},
+                      WriteMode::Asynchronous);
+        }
+        EXPECT_EQ(record->Get("Counter"), "199");  // visible at once in the live record
+        db->Write(record, {{"Last", "sync"}}, WriteMode::Synchronous);
+        for (int i = 200; i < 300; ++i) db->Write(record, {{"Counter", std::to_string(i)}}, WriteMode::Asynchronous);
+    }  // closing finishes the pending writes
+    auto record = Open()->Find("r");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Get("Counter"), "299");
+    EXPECT_EQ(record->Get("Last"), "sync");
+}
+
+TEST_F(ObjectDatabaseTest, ARecordWrittenUnderAnotherKeyIsSetAsideWithAnErrorLine) {
+    Store(*Open(1), "r", {{"Gold", "5"}});
+    LogCapture log;
+    auto other = Open(2);
+    EXPECT_EQ(other->Find("r"), nullptr);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "record r cannot be read"));
+    auto fresh = other->Create("r", "owner");
+    other->Write(fresh, {{"Gold", "9"}}, WriteMode::Synchronous);
+    other->Close();
+    EXPECT_EQ(CountRows("DatabasePref_Unreadable"), 1);  // the old record is kept, not overwritten
+    EXPECT_EQ(Open(2)->Find("r")->Get("Gold"), "9");
+}
+
+TEST_F(ObjectDatabaseTest, ATamperedOrUnknownVersionValueIsDetected) {
+    {
+        auto db = Open();
+        Store(*db, "a", {{"Gold", "5"}});
+        Store(*db, "b", {{"Gold", "6"}});
+        Store(*db, "c", {{"Gold", "7"}});
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        // Flip a bit inside the cipher text of "a"; give "b" an unknown format version; move "c"'s
+        // value under another id.
+        ASSERT_EQ(sqlite3_exec(db,
+                               "UPDATE DatabasePref SET pref_dictionary = "
+                               "substr(pref_dictionary, 1, 20) || x'ff' || substr(pref_dictionary, 22) WHERE _id='a';"
+                               "UPDATE DatabasePref SET pref_dictionary = x'02' || substr(pref_dictionary, 2) "
+                               "WHERE _id='b';"
+                               "INSERT INTO DatabasePref SELECT 'd', owner_id, pref_dictionary FROM DatabasePref "
+                               "WHERE _id='c';",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    LogCapture log;
+    auto db = Open();
+    EXPECT_EQ(db->Find("a"), nullptr);
+    EXPECT_EQ(db->Find("b"), nullptr);
+    EXPECT_EQ(db->Find("d"), nullptr);
+    ASSERT_NE(db->Find("c"), nullptr);
+    EXPECT_EQ(log.Count(LogChannel::Error), 3u);
+}
+
+TEST_F(ObjectDatabaseTest, ADamagedFileIsMovedAsideAndReplacedByAnEmptyDatabase) {
+    struct Damage {
+        const char* name;
+        void (*apply)(const fs::path&);
+    };
+    const Damage damages[] = {
+        {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+        {"not a database", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "garbage"; }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(dir_);
+        {
+            auto db = Open();
+            Store(*db, "r", {{"Gold", "5"}});
+            for (int i = 0; i < 400; ++i) Store(*db, "r" + std::to_string(i), {{"Text", std::string(200, 'x')}});
+        }
+        {
+            // Fold the journal into the file so the damage hits the records themselves.
+            sqlite3* raw = nullptr;
+            sqlite3_open(path_.c_str(), &raw);
+            sqlite3_exec(raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+            sqlite3_close(raw);
+        }
+        damage.apply(path_);
+        LogCapture log;
+        auto db = Open();
+        EXPECT_TRUE(log.Contains(LogChannel::Error, "is damaged"));
+        EXPECT_EQ(db->Find("r"), nullptr);
+        db->Write(db->Create("r", "owner"), {{"Gold", "1"}}, WriteMode::Synchronous);
+        EXPECT_EQ(db->Find("r")->Get("Gold"), "1");
+        size_t asideCount = 0;
+        for (const auto& entry : fs::directory_iterator(path_.parent_path())) {
+            if (entry.path().filename().string().rfind("default_user.damaged-", 0) == 0) ++asideCount;
+        }
+        EXPECT_GE(asideCount, 1u);
+    }
+}
+
+TEST_F(ObjectDatabaseTest, RejectsAKeyOfTheWrongLengthAndWritesToAClosedDatabase) {
+    EXPECT_THROW(ObjectDatabase(path_, std::vector<uint8_t>(32, 1), kSchema), std::invalid_argument);
+    auto db = Open();
+    auto record = db->Create("r", "owner");
+    db->Close();
+    EXPECT_FALSE(record->IsValid());
+    EXPECT_THROW(db->Write(record, {{"a", "1"}}, WriteMode::Synchronous), std::runtime_error);
+    EXPECT_THROW(db->Find("r"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Engine::Storage

@@ -1,0 +1,123 @@
+#include "engine/storage/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+
+namespace Engine::Storage {
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, int code, std::string_view what) {
+    std::string message(what);
+    message += ": ";
+    message += db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw SqliteError(code, message);
+}
+
+int CheckedLength(size_t size) {
+    if (size > static_cast<size_t>(INT_MAX)) throw SqliteError(SQLITE_TOOBIG, "value too large for SQLite");
+    return static_cast<int>(size);
+}
+
+}  // namespace
+
+bool SqliteError::IsCorruption() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
+    const int rc = sqlite3_prepare_v2(db, sql.data(), CheckedLength(sql.size()), &statement_, nullptr);
+    if (rc != SQLITE_OK) Fail(db, rc, "prepare failed");
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
+    const int rc =
+        sqlite3_bind_text(statement_, index, text.data(), CheckedLength(text.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) Fail(db_, rc, "bind failed");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::span<const uint8_t> blob) {
+    const int rc =
+        sqlite3_bind_blob(statement_, index, blob.data(), CheckedLength(blob.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) Fail(db_, rc, "bind failed");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, int64_t value) {
+    const int rc = sqlite3_bind_int64(statement_, index, value);
+    if (rc != SQLITE_OK) Fail(db_, rc, "bind failed");
+    return *this;
+}
+
+bool SqliteStatement::Step() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(statement_);
+    Fail(db_, rc, "step failed");
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+std::string SqliteStatement::ColumnText(int index) const {
+    const auto* text = sqlite3_column_text(statement_, index);
+    const int size = sqlite3_column_bytes(statement_, index);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+}
+
+std::vector<uint8_t> SqliteStatement::ColumnBlob(int index) const {
+    const auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(statement_, index));
+    const int size = sqlite3_column_bytes(statement_, index);
+    return blob ? std::vector<uint8_t>(blob, blob + size) : std::vector<uint8_t>();
+}
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& path) {
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = "cannot open " + path.string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw SqliteError(rc, message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+}
+
+SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
+
+void SqliteConnection::Execute(std::string_view sql) {
+    char* error = nullptr;
+    const std::string statement(sql);
+    const int rc = sqlite3_exec(db_, statement.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        throw SqliteError(rc, message);
+    }
+}
+
+std::optional<std::string> SqliteConnection::QueryText(std::string_view sql) {
+    SqliteStatement statement(db_, sql);
+    if (!statement.Step()) return std::nullopt;
+    return statement.ColumnText(0);
+}
+
+std::string SqliteConnection::QuoteIdentifier(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace Engine::Storage

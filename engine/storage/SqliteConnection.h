@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine::Storage {
+
+// A failed SQLite call, with the library's result code and message.
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int Code() const { return code_; }
+    // The file is damaged or not a database at all.
+    bool IsCorruption() const;
+
+private:
+    int code_;
+};
+
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, std::string_view sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    SqliteStatement& Bind(int index, std::string_view text);
+    SqliteStatement& Bind(int index, std::span<const uint8_t> blob);
+    SqliteStatement& Bind(int index, int64_t value);
+    // True while a row is available; false when done. Throws SqliteError.
+    bool Step();
+    void Reset();
+
+    std::string ColumnText(int index) const;
+    std::vector<uint8_t> ColumnBlob(int index) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// One connection; not thread-safe (the owner serialises access).
+class SqliteConnection {
+public:
+    explicit SqliteConnection(const std::filesystem::path& path);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    void Execute(std::string_view sql);
+    // The first column of the first row, as text; empty when there is no row.
+    std::optional<std::string> QueryText(std::string_view sql);
+    sqlite3* Handle() const { return db_; }
+
+    static std::string QuoteIdentifier(std::string_view name);
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace Engine::Storage

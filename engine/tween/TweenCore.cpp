@@ -1,0 +1,177 @@
+#include "engine/tween/TweenCore.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/tween/TweenManager.h"
+
+namespace Engine {
+
+namespace {
+// Negative and NaN times mean "none".
+float Seconds(float value) {
+    return value > 0.0f ? value : 0.0f;
+}
+}  // namespace
+
+bool TweenCore::CanChangeTiming(const char* option) const {
+    if (!started_ && owner_ == nullptr) return true;
+    Log::Warning(std::string("Tween: ") + option +
+                 " cannot change once the tween has started or joined a sequence");
+    return false;
+}
+
+void TweenCore::SetDuration(float seconds) {
+    if (CanChangeTiming("the duration")) duration_ = Seconds(seconds);
+}
+
+void TweenCore::SetDelay(float seconds) {
+    if (!CanChangeTiming("the delay")) return;
+    delay_ = Seconds(seconds);
+    delayLeft_ = delay_;
+}
+
+void TweenCore::SetLoops(int count, LoopMode mode) {
+    if (!CanChangeTiming("the loops")) return;
+    loops_ = count < 0 ? -1 : std::max(count, 1);
+    loopMode_ = mode;
+}
+
+void TweenCore::SetSpeedBased(bool speedBased) {
+    if (CanChangeTiming("speed-based timing")) speedBased_ = speedBased;
+}
+
+void TweenCore::SetRelativeEnd(bool) {
+    Log::Warning("Tween: a relative end applies to value tweens only");
+}
+
+void TweenCore::StartFromGivenValue() {
+    Log::Warning("Tween: starting from the given value applies to value tweens only");
+}
+
+float TweenCore::TotalDuration() const {
+    if (loops_ < 0) return std::numeric_limits<float>::infinity();
+    return duration_ * static_cast<float>(loops_);
+}
+
+float TweenCore::LoopProgress(const Playhead& at) const {
+    float progress = duration_ > 0.0f ? std::clamp(at.time / duration_, 0.0f, 1.0f) : 1.0f;
+    if (loopMode_ == LoopMode::Yoyo && at.loop % 2 != 0) progress = 1.0f - progress;
+    return progress;
+}
+
+bool TweenCore::IsEnd(const Playhead& at) const {
+    return loops_ >= 0 && at.loop >= loops_ - 1 && at.time >= duration_;
+}
+
+TweenCore::Playhead TweenCore::Step(float dt) const {
+    if (duration_ <= 0.0f) {
+        // Without a duration every loop ends at once; an endless one plays one loop per step, not forever.
+        if (loops_ >= 0) return Playhead{loops_ - 1, 0.0f};
+        return Playhead{rendered_ ? playhead_.loop + 1 : 0, 0.0f};
+    }
+    Playhead next{playhead_.loop, playhead_.time + Seconds(dt)};
+    if (next.time < duration_) return next;
+    // Bounded so that a tiny duration against a long frame cannot overflow the loop count.
+    const double wraps = std::min(std::floor(static_cast<double>(next.time) / duration_), 1e9);
+    if (loops_ >= 0 && next.loop + static_cast<std::int64_t>(wraps) >= loops_)
+        return Playhead{loops_ - 1, duration_};
+    next.loop += static_cast<std::int64_t>(wraps);
+    next.time =
+        std::clamp(static_cast<float>(next.time - wraps * duration_), 0.0f, std::nextafter(duration_, 0.0f));
+    return next;
+}
+
+TweenCore::Playhead TweenCore::PlayheadAt(float position) const {
+    const std::int64_t last = std::max(loops_, 1) - 1;  // nested tweens never loop endlessly
+    if (duration_ <= 0.0f || position >= duration_ * static_cast<float>(last + 1))
+        return Playhead{last, duration_};
+    position = Seconds(position);
+    const auto loop = std::min(static_cast<std::int64_t>(position / duration_), last);
+    return Playhead{loop, std::clamp(position - static_cast<float>(loop) * duration_, 0.0f, duration_)};
+}
+
+bool TweenCore::LinkHolds() {
+    if (!IsLinkBroken()) return true;
+    if (owner_ == nullptr) TweenManager::Instance().KillCore(*this, false, true);
+    return false;
+}
+
+bool TweenCore::EnsureStarted() {
+    if (started_) return true;
+    started_ = true;
+    CaptureStart();
+    if (speedBased_) {
+        const float speed = duration_;
+        if (speed > 0.0f) {
+            duration_ = Distance() / speed;
+        } else {
+            Log::Error("Tween: a speed-based tween needs a speed above 0; it ends at once");
+            duration_ = 0.0f;
+        }
+    }
+    const std::uint32_t serial = serial_;
+    if (onStart_) onStart_();
+    return !Interrupted(serial);
+}
+
+void TweenCore::Advance(float dt) {
+    if (killed_ || !LinkHolds() || paused_ || completed_) return;
+    if (delayLeft_ > 0.0f) {
+        delayLeft_ -= Seconds(dt);
+        if (delayLeft_ > 0.0f) return;
+        dt = -delayLeft_;
+        delayLeft_ = 0.0f;
+    }
+    if (!EnsureStarted()) return;
+    MoveTo(Step(dt), false);
+}
+
+void TweenCore::SeekNested(float position) {
+    nestedPosition_ = position;
+    if (!LinkHolds() || !EnsureStarted()) return;
+    MoveTo(PlayheadAt(position), false);
+}
+
+void TweenCore::MoveTo(const Playhead& to, bool forceComplete) {
+    const std::uint32_t serial = ++serial_;
+    const Playhead from = playhead_;
+    const bool fresh = !rendered_;
+    const bool wasComplete = completed_;
+    playhead_ = to;
+    rendered_ = true;
+    completed_ = forceComplete || IsEnd(to);
+    Render(from, to, fresh);
+    if (Interrupted(serial)) return;
+    if (onUpdate_) {
+        onUpdate_();
+        if (Interrupted(serial)) return;
+    }
+    if (!completed_ || wasComplete) return;
+    if (onComplete_) {
+        onComplete_();
+        if (Interrupted(serial)) return;
+    }
+    if (owner_ == nullptr && autoKill_) TweenManager::Instance().KillCore(*this, false);
+}
+
+void TweenCore::Rewind(bool includeDelay) {
+    if (killed_) return;
+    ++serial_;
+    if (rendered_ && LinkHolds()) RewindContent();
+    playhead_ = Playhead{};
+    nestedPosition_ = 0.0f;
+    rendered_ = false;
+    completed_ = false;
+    if (includeDelay) delayLeft_ = delay_;
+}
+
+void TweenCore::CompleteNow() {
+    if (killed_ || completed_ || !LinkHolds()) return;
+    delayLeft_ = 0.0f;
+    if (!EnsureStarted()) return;
+    MoveTo(loops_ < 0 ? Playhead{playhead_.loop, duration_} : Playhead{loops_ - 1, duration_}, true);
+}
+
+}  // namespace Engine

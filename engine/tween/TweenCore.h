@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "engine/tween/Easing.h"
+#include "engine/tween/TweenTarget.h"
+
+namespace Engine {
+
+// How a tween with several loops plays the later ones: from the start again, back and forth, or each
+// loop continuing from where the previous one ended.
+enum class LoopMode { Restart, Yoyo, Incremental };
+
+// Names one tween slot of the manager; a handle whose slot was freed or reused reads as inactive.
+struct TweenRef {
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t slot = kNone;
+    std::uint32_t generation = 0;
+
+    bool operator==(const TweenRef&) const = default;
+};
+
+class TweenManager;
+class SequenceCore;
+
+// The timing, options and callbacks shared by every tween; subclasses say what a moment of the tween
+// looks like (Render). Reached through Tween handles, owned by the TweenManager.
+//
+// Time model: after the delay, a tween plays `loops` loops of `duration` seconds each (loops < 0:
+// endless). A tween inside a sequence has no time of its own: the sequence seeks it.
+class TweenCore {
+public:
+    struct Playhead {
+        std::int64_t loop = 0;
+        float time = 0.0f;  // seconds into the loop, 0..duration
+    };
+
+    virtual ~TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    // Options. Timing options (duration, delay, loops, speed) are fixed once the tween has started or
+    // joined a sequence; a late change is refused with a warning.
+    void SetDuration(float seconds);
+    void SetDelay(float seconds);
+    void SetLoops(int count, LoopMode mode);
+    // The duration is read as a speed in units per second; the real duration follows from the distance
+    // between the start and end values when the tween starts.
+    void SetSpeedBased(bool speedBased);
+    void SetEase(Easing ease) { ease_ = std::move(ease); }
+    void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
+    void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
+    void SetId(std::string id) { id_ = std::move(id); }
+    void SetTarget(TweenTarget target) { target_ = target; }
+    // The tween lives only while `isAlive` answers true; once it answers false the tween is killed
+    // without running any callback, since those would reach a destroyed object.
+    void SetLink(std::function<bool()> isAlive) { link_ = std::move(isAlive); }
+    void SetOnStart(std::function<void()> fn) { onStart_ = std::move(fn); }
+    void SetOnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); }
+    void SetOnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
+    void SetOnKill(std::function<void()> fn) { onKill_ = std::move(fn); }
+    // Value tweens only: the end value is an offset from the start value.
+    virtual void SetRelativeEnd(bool relative);
+    // Value tweens only: run from the given value to the current one; the given value applies at once.
+    virtual void StartFromGivenValue();
+
+    TweenRef Ref() const { return ref_; }
+    bool IsKilled() const { return killed_; }
+    bool IsComplete() const { return completed_; }
+    bool IsStarted() const { return started_; }
+    bool IsPaused() const { return paused_; }
+    bool IsNested() const { return owner_ != nullptr; }
+    bool IsLinkBroken() const { return link_ && !link_(); }
+    float Duration() const { return duration_; }
+    // All loops, the delay excluded; infinity for endless loops.
+    float TotalDuration() const;
+
+    void Pause() { paused_ = true; }
+    void Play() { paused_ = false; }
+
+    // Top-level tweens: move on by dt seconds of this tween's clock.
+    void Advance(float dt);
+    // Nested tweens: show the moment `position` seconds after the tween's start.
+    void SeekNested(float position);
+    float NestedPosition() const { return nestedPosition_; }
+    // Back to the start, applying the start values without callbacks; with includeDelay the delay runs
+    // again. A tween that has not started only gets its delay back.
+    void Rewind(bool includeDelay);
+    // Jump to the end with the usual callbacks (an endless tween ends its current loop).
+    void CompleteNow();
+
+protected:
+    TweenCore() = default;
+
+    // Called once, when the tween first starts: take the start values.
+    virtual void CaptureStart() {}
+    // The distance covered from start to end, for speed-based tweens.
+    virtual float Distance() const { return 0.0f; }
+    // Show the moment `to`, coming from `from`; `fresh` means nothing was shown since the start.
+    virtual void Render(const Playhead& from, const Playhead& to, bool fresh) = 0;
+    virtual void RewindContent() { Render(playhead_, Playhead{}, true); }
+    // Kill actions of the subclass (restore a value, kill nested tweens); silent runs no callbacks.
+    virtual void KillContent(bool silent) { (void)silent; }
+
+    // Progress through one loop, 0..1, running backwards on the odd loops of a yoyo.
+    float LoopProgress(const Playhead& at) const;
+    float EasedProgress(const Playhead& at) const { return ease_.Evaluate(LoopProgress(at)); }
+    LoopMode Mode() const { return loopMode_; }
+    // Render and callbacks check this to stop when a callback killed, restarted or completed the tween.
+    std::uint32_t Serial() const { return serial_; }
+    bool CanChangeTiming(const char* option) const;
+
+private:
+    friend class TweenManager;
+    friend class SequenceCore;
+
+    bool EnsureStarted();
+    Playhead Step(float dt) const;
+    Playhead PlayheadAt(float position) const;
+    bool IsEnd(const Playhead& at) const;
+    void MoveTo(const Playhead& to, bool forceComplete);
+    bool Interrupted(std::uint32_t serial) const { return killed_ || serial_ != serial; }
+    // False once the linked object is gone; a top-level tween is then killed silently, a nested one
+    // simply stops touching its values.
+    bool LinkHolds();
+
+    float duration_ = 0.0f;
+    float delay_ = 0.0f;
+    int loops_ = 1;
+    LoopMode loopMode_ = LoopMode::Restart;
+    Easing ease_;
+    bool speedBased_ = false;
+    bool ignoreTimeScale_ = false;
+    bool autoKill_ = true;
+    std::string id_;
+    TweenTarget target_;
+    std::function<bool()> link_;
+    std::function<void()> onStart_, onUpdate_, onComplete_, onKill_;
+
+    TweenRef ref_;
+    SequenceCore* owner_ = nullptr;
+    float delayLeft_ = 0.0f;
+    Playhead playhead_;
+    float nestedPosition_ = 0.0f;
+    std::uint32_t serial_ = 0;
+    bool started_ = false;
+    bool rendered_ = false;
+    bool completed_ = false;
+    bool paused_ = false;
+    bool killed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Resettables.h"
+
+namespace Engine {
+
+TweenManager& TweenManager::Instance() {
+    // Never destroyed: tweens still alive at exit must not run their destructors against statics that
+    // are already gone.
+    static TweenManager* instance = new TweenManager();
+    return *instance;
+}
+
+TweenManager::TweenManager() {
+    Resettables::Register("TweenManager", [] { Instance().Reset(); });
+}
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    TweenCallbackScope scope(*this);
+    // Tweens added by callbacks during this pass wait for the next Update.
+    const size_t count = running_.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore& tween = *running_[i];
+        if (tween.killed_ || tween.owner_ != nullptr) continue;
+        tween.Advance(tween.ignoreTimeScale_ ? unscaledDeltaTime : deltaTime);
+    }
+}
+
+template <class Match>
+int TweenManager::KillMatching(Match match, bool complete) {
+    TweenCallbackScope scope(*this);
+    int count = 0;
+    const size_t size = running_.size();
+    for (size_t i = 0; i < size; ++i) {
+        TweenCore& tween = *running_[i];
+        if (tween.killed_ || tween.owner_ != nullptr || !match(tween)) continue;
+        KillCore(tween, complete);
+        ++count;
+    }
+    return count;
+}
+
+int TweenManager::KillByTarget(const TweenTarget& target, bool complete) {
+    if (!target.IsSet()) return 0;
+    return KillMatching([&](const TweenCore& t) { return t.target_.Matches(target); }, complete);
+}
+
+int TweenManager::KillById(std::string_view id, bool complete) {
+    if (id.empty()) return 0;
+    return KillMatching([&](const TweenCore& t) { return t.id_ == id; }, complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillMatching([](const TweenCore&) { return true; }, complete);
+}
+
+int TweenManager::ActiveCount() const {
+    return static_cast<int>(std::count_if(running_.begin(), running_.end(), [](const TweenCore* t) {
+        return !t->killed_ && t->owner_ == nullptr;
+    }));
+}
+
+TweenCore* TweenManager::Find(TweenRef ref) const {
+    if (ref.slot >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[ref.slot];
+    return slot.generation == ref.generation ? slot.tween.get() : nullptr;
+}
+
+TweenRef TweenManager::Add(std::unique_ptr<TweenCore> tween) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    tween->ref_ = TweenRef{index, slot.generation};
+    running_.push_back(tween.get());
+    slot.tween = std::move(tween);
+    return slots_[index].tween->ref_;
+}
+
+void TweenManager::KillCore(TweenCore& tween, bool complete, bool silent) {
+    if (tween.killed_) return;
+    TweenCallbackScope scope(*this);
+    silent = silent || tween.IsLinkBroken();
+    if (complete && !silent) {
+        tween.CompleteNow();
+        if (tween.killed_) return;  // completing killed it already
+    }
+    tween.killed_ = true;
+    ++tween.serial_;
+    killed_.push_back(&tween);
+    tween.KillContent(silent);
+    if (!silent && tween.onKill_) tween.onKill_();
+}
+
+void TweenManager::Purge() {
+    ++depth_;  // destructors of freed callbacks may reach the manager; they must not purge in the middle
+    for (;;) {
+        std::erase_if(running_, [](const TweenCore* t) { return t->killed_ || t->owner_ != nullptr; });
+        if (killed_.empty()) break;
+        std::swap(killed_, freeing_);
+        for (TweenCore* tween : freeing_) Free(*tween);
+        freeing_.clear();
+    }
+    --depth_;
+}
+
+void TweenManager::Free(TweenCore& tween) {
+    const std::uint32_t index = tween.ref_.slot;
+    std::unique_ptr<TweenCore> doomed = std::move(slots_[index].tween);
+    ++slots_[index].generation;
+    freeSlots_.push_back(index);
+}
+
+void TweenManager::Reset() {
+    if (depth_ > 0) {
+        // Inside a callback: kill now, free when the callbacks are done.
+        for (size_t i = 0; i < running_.size(); ++i) {
+            if (running_[i]->owner_ == nullptr) KillCore(*running_[i], false, true);
+        }
+        return;
+    }
+    std::vector<std::unique_ptr<TweenCore>> doomed;
+    freeSlots_.clear();
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].tween) {
+            doomed.push_back(std::move(slots_[i].tween));
+            ++slots_[i].generation;
+        }
+        freeSlots_.push_back(i);
+    }
+    running_.clear();
+    killed_.clear();
+    // Destroyed last, so that anything their callbacks own finds a clean manager if it reaches back.
+    doomed.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenValues.h"
+
+namespace Engine {
+
+// A tween of one value reached through a getter and a setter. The start value is read when the tween
+// starts (after its delay), so a tween queued behind another picks up where that one left the value.
+template <class T>
+class ValueTween final : public TweenCore {
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(T)>;
+
+    ValueTween(Getter get, Setter set, T end) : get_(std::move(get)), set_(std::move(set)), given_(end) {}
+
+    // A tween between two fixed values, with no getter: the start is never read.
+    static std::unique_ptr<ValueTween> Between(T from, T to, Setter set) {
+        auto tween = std::make_unique<ValueTween>(nullptr, std::move(set), to);
+        tween->start_ = from;
+        tween->end_ = to;
+        tween->fixedEnds_ = true;
+        return tween;
+    }
+
+    void SetRelativeEnd(bool relative) override {
+        if (CanChangeTiming("a relative end") && !fixedEnds_) relative_ = relative;
+    }
+
+    void StartFromGivenValue() override {
+        if (!CanChangeTiming("the start value") || fixedEnds_) return;
+        end_ = get_();
+        start_ = relative_ ? TweenValue<T>::Add(end_, given_) : given_;
+        fixedEnds_ = true;
+        set_(start_);
+    }
+
+protected:
+    void CaptureStart() override {
+        if (fixedEnds_) return;
+        start_ = get_();
+        end_ = relative_ ? TweenValue<T>::Add(start_, given_) : given_;
+    }
+
+    float Distance() const override { return TweenValue<T>::Distance(start_, end_); }
+
+    void Render(const Playhead&, const Playhead& to, bool) override {
+        T value = TweenValue<T>::Blend(start_, end_, EasedProgress(to));
+        if (Mode() == LoopMode::Incremental && to.loop > 0)
+            value = TweenValue<T>::Shift(value, start_, end_, to.loop);
+        set_(value);
+    }
+
+private:
+    Getter get_;
+    Setter set_;
+    T given_;
+    T start_{};
+    T end_{};
+    bool relative_ = false;
+    bool fixedEnds_ = false;
+};
+
+}  // namespace Engine

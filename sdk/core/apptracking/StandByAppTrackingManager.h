@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/events/Event.h"
+#include "sdk/core/ManagerBase.h"
+#include "sdk/core/apptracking/AppTrackingConversionData.h"
+
+namespace Kelmwick::DaduzidozURE::Core::DataCollection {
+class DataCollectionManager;
+}
+
+namespace Kelmwick::DaduzidozURE::Core::AppTracking {
+
+// Holds the attribution manager's place in the manager table until it is built: it answers as the
+// manager does with no attribution module installed. Its initialisation reports the organic
+// conversion data of the stand-by service ("dummy"), which lets the remote configuration fetch.
+class StandByAppTrackingManager final : public ManagerBase {
+public:
+    StandByAppTrackingManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
+                              DataCollection::DataCollectionManager* dataCollectionManager);
+
+    Engine::Event<const AppTrackingConversionData&> OnConversionDataReceived;
+
+    void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
+                    Engine::DateTime firstSessionDateTime) override;
+    void OnDataSharableChanged(const DataCollection::UnifiedConsentStatus&) override {}
+    void OnRemoteConfigLoaded() override {}
+
+    // Empty until the service has reported.
+    const std::optional<AppTrackingConversionData>& ConversionData() const { return conversionData_; }
+    void SetCustomerUserId(const std::string& userId);
+
+private:
+    std::optional<AppTrackingConversionData> conversionData_;
+};
+
+}  // namespace Kelmwick::DaduzidozURE::Core::AppTracking

@@ -1,0 +1,23 @@
+#include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
+
+#include <utility>
+
+#include "sdk/core/DummyCallLog.h"
+
+namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring {
+
+StandByCrashMonitoringManager::StandByCrashMonitoringManager(Engine::Component* monoHandler,
+                                                             std::shared_ptr<Core::Settings> settings)
+    : ManagerBase(monoHandler, std::move(settings)) {
+    InitializeTime = ManagerInitializeTime::SDKInitialize;
+    InitializeDelay = 0.0f;
+}
+
+void StandByCrashMonitoringManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
+                                               Engine::DateTime) {
+    DummyCallLog::Log("Initialize", consentStatus);
+}
+
+void StandByCrashMonitoringManager::SetUserId(const std::string& userId) { DummyCallLog::Log("SetUserId", userId); }
+
+}  // namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/json/Json.h"
+#include "sdk/core/ManagerBase.h"
+#include "sdk/core/settings/SettingsEnums.h"
+
+namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring {
+class StandByCrashMonitoringManager;
+}
+
+namespace Kelmwick::DaduzidozURE::Core::IAP {
+
+// Holds the purchase manager's place in the manager table until it is built: it answers as the
+// manager does with no store module installed (nothing to sell; calls are only logged).
+class StandByIAPManager final : public ManagerBase {
+public:
+    StandByIAPManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
+                      CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager);
+
+    void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
+                    Engine::DateTime firstSessionDateTime) override;
+    void OnDataSharableChanged(const DataCollection::UnifiedConsentStatus&) override {}
+    void OnRemoteConfigLoaded() override {}
+
+    // The store layout from the remote configuration or the maker's backend.
+    void UpdateStoreInfo(const Engine::Json& storeInfo, const std::string& updatedKeys, StoreInfoSource source);
+};
+
+}  // namespace Kelmwick::DaduzidozURE::Core::IAP

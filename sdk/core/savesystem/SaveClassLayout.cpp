@@ -1,0 +1,39 @@
+#include "sdk/core/savesystem/SaveClassLayout.h"
+
+#include <algorithm>
+
+namespace Kelmwick::DaduzidozURE::Core::SaveSystem {
+
+bool SaveClassLayout::IsSaveable(const Engine::StaticMember& member) {
+    if (member.IsJsonIgnored()) return false;
+    if (member.HasJsonProperty()) return true;
+    return member.IsField() && member.IsPublic();
+}
+
+SaveClassLayout SaveClassLayout::Of(const Engine::StaticClassInfo& info) {
+    SaveClassLayout layout;
+    const auto* mark = info.Find<SaveDefinitionClassAttribute>();
+    if (!mark) return layout;
+    layout.info = &info;
+    layout.classKey = mark->CustomKeyName.empty() ? info.FullName() : mark->CustomKeyName;
+    layout.databaseName = mark->DatabaseName.empty() ? "default" : mark->DatabaseName;
+    for (Engine::StaticMember* member : info.Members()) {
+        if (!IsSaveable(*member)) continue;
+        const auto* own = member->Find<SaveFieldTypeAttribute>();
+        SaveMember saveMember{member, member->Key(), own ? own->SaveFieldType : mark->SaveFieldType};
+        layout.localList.push_back(saveMember);
+        if (saveMember.IsSynced()) layout.syncedList.push_back(saveMember);
+    }
+    return layout;
+}
+
+std::vector<SaveMember> SaveClassLayout::Named(const std::vector<SaveMember>& list,
+                                               const std::vector<std::string>& names) {
+    std::vector<SaveMember> named;
+    for (const auto& m : list) {
+        if (std::find(names.begin(), names.end(), m.member->Name()) != names.end()) named.push_back(m);
+    }
+    return named;
+}
+
+}  // namespace Kelmwick::DaduzidozURE::Core::SaveSystem

@@ -1,0 +1,87 @@
+#pragma once
+
+// The save store's static state, shared by its translation units (not part of its API).
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/storage/ObjectDatabase.h"
+#include "sdk/core/savesystem/SaveClassLayout.h"
+#include "sdk/core/savesystem/SaveManager.h"
+
+namespace Kelmwick::DaduzidozURE::Core::SaveSystem {
+
+// One of the two stores: the open databases by file name, and each class's database and record.
+struct RecordStore {
+    const char* name;   // "local" or "synced"
+    const char* infix;  // "_" or "Synced_": in file names and record keys
+    std::map<std::string, std::unique_ptr<Engine::Storage::ObjectDatabase>> databasesByFile;
+    std::map<std::type_index, Engine::Storage::ObjectDatabase*> databaseOfClass;
+    std::map<std::type_index, std::shared_ptr<Engine::Storage::ObjectRecord>> recordOfClass;
+
+    void CloseAll();
+};
+
+struct SaveManagerState {
+    SaveManager* instance = nullptr;
+    RecordStore local{"local", "_", {}, {}, {}};
+    RecordStore synced{"synced", "Synced_", {}, {}, {}};
+
+    bool saveClassListBuilt = false;
+    std::vector<std::type_index> saveClassList;
+    std::map<std::type_index, SaveClassLayout> layouts;
+    std::set<std::type_index> initialValuesApplied;
+
+    bool isActiveSync = false;
+    CloudSave::CloudStorageInitializeState cloudStorageState = CloudSave::CloudStorageInitializeState::NotInitialized;
+    CloudSave::CloudStorageErrorCode cloudStorageInitializationErrorCode = CloudSave::CloudStorageErrorCode::None;
+    std::map<CloudSave::CloudOperationType, CloudSave::CloudStorageErrorCode> cloudStorageOperationsLastErrorCode;
+
+    int restoreCount = 0;
+    std::string usedServerUrl;
+    double lastLoadTime = -1.0e9;  // real time of the last cloud load or save request
+    bool cloudSavePending = false;  // a cloud save asked for inside the cooldown
+    bool isCloudChecked = false;
+    SaveDataDictionary cachedCloudSaveData;
+    SaveDataDictionary localSaveDataDict;
+
+    std::shared_ptr<Settings> settings;
+
+    // Synced-store session timing (seconds); remote values once remote loading completes.
+    float syncSessionStartCooldown = 60.0f;
+    float syncSessionStopWaitTime = 60.0f;
+    float syncSessionStartTimer = 0.0f;
+    float syncSessionStartTotalCooldown = 60.0f;
+    bool isSyncSessionStartRequested = false;
+    bool isForceStartSyncSession = false;
+};
+
+SaveManagerState& State();
+
+// Lock order: BackendConnectionLocker before ReadWriteLocker. Recursive, as the runtime's monitors are.
+std::recursive_mutex& BackendConnectionLocker();
+std::recursive_mutex& RestoreLocker();
+std::recursive_mutex& ReadWriteLocker();
+
+// The layout of a registered save class; null (after an error line) for any other type.
+const SaveClassLayout* LayoutOf(std::type_index type);
+bool IsLogEnabled();
+// The crash-monitoring and error line of a caught exception.
+void LogException(const std::string& message, const std::exception* exception = nullptr);
+// Puts a member's text into the mirror, unless it is a Local member (device-only state).
+void PutInMirror(const SaveClassLayout& layout, const SaveMember& member, const std::string& text);
+
+// Cloud steps (SaveManagerCloud.cpp).
+void ReadCloudAtCreation();
+void RequestCloudSave();
+void RunDueCloudSave();
+void SubscribeCloudController();
+void UnsubscribeCloudController();
+bool AreCloudSwitchesOn();
+
+}  // namespace Kelmwick::DaduzidozURE::Core::SaveSystem

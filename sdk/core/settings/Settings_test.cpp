@@ -1,0 +1,70 @@
+#include "sdk/core/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/testing/EngineTest.h"
+
+namespace Kelmwick::DaduzidozURE::Core {
+
+namespace {
+class SettingsTest : public Engine::Testing::EngineTest {};
+}  // namespace
+
+TEST_F(SettingsTest, TheShippedAssetHoldsEverySecretAtItsSize) {
+    auto settings = Settings::LoadFromResources();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->SaveDatabaseKey.size(), Settings::kSaveDatabaseKeySize);
+    EXPECT_EQ(settings->UserIdPassPhrase.size(), 25u);
+    EXPECT_EQ(settings->UserPasswordPassPhrase.size(), 20u);
+    EXPECT_EQ(settings->LegacyDataPassPhrase.size(), 17u);
+    EXPECT_EQ(settings->TokenSalt.size(), 86u);
+    EXPECT_EQ(settings->SDKConfigs.CurrencyServiceApiKey.size(), 70u);
+    EXPECT_FALSE(settings->SDKConfigs.GDPRLocationUrl.empty());
+    EXPECT_FALSE(settings->RemoteConfigSimulation.source.empty());
+    EXPECT_EQ(settings->ConsentRequirement, DataCollection::ConsentRequirement::GDPR);
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "Settings"));
+}
+
+TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {
+    const auto settings = Settings::FromJson(nlohmann::json::parse(R"({
+        "LogLevel": "Debug",
+        "ConsentRequirement": 7,
+        "BannerPosition": "Sideways",
+        "IsBannerActive": "yes",
+        "notificationPresentation": 32,
+        "SaveDatabaseKey": "abcd",
+        "_appVersion": 12345678901,
+        "SDKConfigs": {"TermsOfUseURL": "https://example.org/terms", "GDPRLocationUrl": 5},
+        "packageImportSettings": {"modules": [{"toggle": true, "type": "RemoteConfig", "packageBundle": ["a"]}]}
+    })"));
+    EXPECT_EQ(settings->LogLevel, LogLevel::Debug);
+    EXPECT_EQ(settings->ConsentRequirement, DataCollection::ConsentRequirement::None);
+    EXPECT_EQ(settings->BannerPosition, Ads::BannerPosition::BottomCenter);
+    EXPECT_FALSE(settings->IsBannerActive);
+    EXPECT_EQ(settings->notificationPresentation, Notification::NotificationPresentation::None);
+    EXPECT_TRUE(settings->SaveDatabaseKey.empty());
+    EXPECT_EQ(settings->AppVersion(), 0);
+    EXPECT_EQ(settings->SDKConfigs.TermsOfUseURL, "https://example.org/terms");
+    EXPECT_TRUE(settings->SDKConfigs.GDPRLocationUrl.empty());
+    ASSERT_EQ(settings->packageImportSettings.modules.size(), 1u);
+    EXPECT_EQ(settings->packageImportSettings.modules[0].type, ModuleType::RemoteConfig);
+    for (const char* member : {"ConsentRequirement", "BannerPosition", "IsBannerActive", "notificationPresentation",
+                               "SaveDatabaseKey", "_appVersion", "GDPRLocationUrl"}) {
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, std::string("\"") + member + "\"")) << member;
+    }
+    EXPECT_EQ(Settings::FromJsonText("{broken"), nullptr);
+}
+
+TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {
+    auto original = Settings::LoadFromResources();
+    ASSERT_NE(original, nullptr);
+    original->DeepLinkCustomDomains = std::vector<std::string>{"go.example.org"};
+    original->notificationPresentation =
+        Notification::NotificationPresentation::Alert | Notification::NotificationPresentation::Sound;
+    const auto copy = Settings::FromJson(original->ToJson());
+    EXPECT_EQ(copy->ToJson(), original->ToJson());
+}
+
+}  // namespace Kelmwick::DaduzidozURE::Core

@@ -1,0 +1,37 @@
+#include "sdk/modules/ModuleList.h"
+
+#include <memory>
+
+#include "sdk/core/datacollection/ATTPlatformBase.h"
+#include "sdk/core/datacollection/CMPPlatformBase.h"
+#include "sdk/core/datacollection/GDPRPlatformBase.h"
+#include "sdk/core/modules/ModuleRegistry.h"
+#include "sdk/modules/datacollection/FormCMPPlatform.h"
+#include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
+#include "sdk/modules/datacollection/NativeATTPlatform.h"
+#include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
+
+namespace Kelmwick::DaduzidozURE::Modules {
+
+namespace {
+
+using Core::ModuleRegistry;
+using Core::ModuleType;
+using Mono = Engine::Component*;
+using SettingsPtr = std::shared_ptr<Core::Settings>;
+
+}  // namespace
+
+void RegisterModules() {
+    RemoteConfig::CloudRemoteConfigPlatform::RegisterModule();
+    // The consent steps take the first linked class of their base.
+    ModuleRegistry::Register<Core::DataCollection::GDPRPlatformBase, DataCollection::KelmwickGDPRPlatform, Mono,
+                             SettingsPtr>(ModuleType::Core, "com.kelmwick.daduzidozure.gdpr",
+                                          DataCollection::KelmwickGDPRPlatform::FullTypeName);
+    ModuleRegistry::Register<Core::DataCollection::CMPPlatformBase, DataCollection::FormCMPPlatform, Mono, SettingsPtr>(
+        ModuleType::Core, "com.kelmwick.daduzidozure.cmp", DataCollection::FormCMPPlatform::FullTypeName);
+    ModuleRegistry::Register<Core::DataCollection::ATTPlatformBase, DataCollection::NativeATTPlatform, Mono, SettingsPtr>(
+        ModuleType::Core, "com.kelmwick.daduzidozure.att", DataCollection::NativeATTPlatform::FullTypeName);
+}
+
+}  // namespace Kelmwick::DaduzidozURE::Modules
