@@ -22,8 +22,8 @@ int GameRunner::Run() {
         std::error_code ec;
         std::filesystem::create_directories(options_.dataDir, ec);
         if (ec) {
-            Engine::Log::Error(
-                fmt::format("Data folder '{}' cannot be created: {}", options_.dataDir.string(), ec.message()));
+            Engine::Log::Error(fmt::format("Data folder '{}' cannot be created: {}",
+                                           options_.dataDir.string(), ec.message()));
             return 1;
         }
         Engine::Paths::SetPersistentDataPath(options_.dataDir);

@@ -16,24 +16,25 @@ namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line, all of them: inlined, malloc/free would read as mismatched with new/delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) {
+[[gnu::noinline]] void* operator new[](std::size_t size) {
     return ::operator new(size);
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete[](void* p) noexcept {
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
-void operator delete[](void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
 
@@ -125,11 +126,32 @@ void BM_Signal_GetThenDispatch(benchmark::State& state) {
     Signals::RemoveAll();
 }
 
+// Control for the allocation counter: a lambda listener added and removed before every dispatch
+// (adding a callable allocates), so the counter must read about one here.
+void BM_Signal_ListChangedBeforeEachDispatch(benchmark::State& state) {
+    Signals::RemoveAll();
+    std::vector<Listener> owners(static_cast<size_t>(state.range(0)));
+    for (auto& owner : owners) Signals::Get<Tick>().AddListener(&owner, &Listener::OnTick);
+    Listener extra;
+    auto& tick = Signals::Get<Tick>();
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        tick.AddListener(&extra, "extra", [&extra](int value) { extra.OnTick(value); });
+        tick.Dispatch(1);
+        tick.RemoveListener(&extra, "extra");
+        benchmark::ClobberMemory();
+    }
+    Report(state, before);
+    benchmark::DoNotOptimize(owners.data());
+    Signals::RemoveAll();
+}
+
 #define LISTENER_COUNTS Arg(0)->Arg(1)->Arg(5)->Arg(50)
 BENCHMARK(BM_Baseline_StdFunctionLoop)->LISTENER_COUNTS;
 BENCHMARK(BM_Signal_MemberListeners)->LISTENER_COUNTS;
 BENCHMARK(BM_Signal_LambdaListeners)->LISTENER_COUNTS;
 BENCHMARK(BM_Signal_GetThenDispatch)->LISTENER_COUNTS;
+BENCHMARK(BM_Signal_ListChangedBeforeEachDispatch)->Arg(5);
 
 }  // namespace
 

@@ -43,18 +43,6 @@ struct MicroDelayedCall::State {
 
 namespace {
 
-using State = std::unique_ptr<MicroDelayedCall::State>;
-
-State& CurrentState() {
-    static State state;
-    return state;
-}
-// A state reset from inside its own run lives on until that run has unwound.
-State& RetiredState() {
-    static State state;
-    return state;
-}
-
 const bool resetRegistered =
     Engine::Resettables::Register("Utils.MicroDelayedCall", [] { MicroDelayedCall::ResetStaticVariables(); });
 
@@ -135,25 +123,30 @@ void Call::Clear() {
 
 // --- records, array and cancelling ---
 
-namespace {
-
-Call* TakeRecord(MicroDelayedCall::State& s, Call* (*create)(MicroDelayedCall::State&)) {
-    Call* call = s.delayCallDataPool.Empty() ? create(s) : s.delayCallDataPool.Pop();
-    s.activeDelayedCallDatas.push_back(call);
-    return call;
-}
-
-}  // namespace
-
 int MicroDelayedCallDetail::DoubledCapacity(int length) {
     if (length >= MicroDelayedCall::MaxCapacity)
         throw std::overflow_error(fmt::format("MicroDelayCall capacity cannot grow past {}", length));
     return length * 2;
 }
 
-// The helpers below need the record's private members, so they live in one friend-reachable place.
-struct Ops {
+// Everything that touches the state and the records' private members.
+struct MicroDelayedCall::Ops {
     using S = MicroDelayedCall::State;
+
+    static std::unique_ptr<S>& CurrentState() {
+        static std::unique_ptr<S> state;
+        return state;
+    }
+    // A state reset from inside its own run lives on until that run has unwound.
+    static std::unique_ptr<S>& RetiredState() {
+        static std::unique_ptr<S> state;
+        return state;
+    }
+    static S& Current() {
+        std::unique_ptr<S>& state = CurrentState();
+        if (!state) state = std::make_unique<S>();
+        return *state;
+    }
 
     static Call* NewRecord(S& s) {
         s.records.push_back(std::make_unique<Call>());
@@ -161,8 +154,9 @@ struct Ops {
     }
 
     static Call* Take(S& s) {
-        Call* call = TakeRecord(s, &NewRecord);
-        call->activeIndex_ = s.activeDelayedCallDatas.size() - 1;
+        Call* call = s.delayCallDataPool.Empty() ? NewRecord(s) : s.delayCallDataPool.Pop();
+        call->activeIndex_ = s.activeDelayedCallDatas.size();
+        s.activeDelayedCallDatas.push_back(call);
         return call;
     }
 
@@ -178,14 +172,11 @@ struct Ops {
 
     // Makes room for `extra` more calls at the tail, doubling the array as often as needed.
     static void EnsureRoom(S& s, size_t extra) {
-        int length = static_cast<int>(s.delayCallDatas.size());
-        if (static_cast<size_t>(s.tail) + extra <= static_cast<size_t>(length)) return;
-        int grown = length;
-        while (static_cast<size_t>(s.tail) + extra > static_cast<size_t>(grown))
-            grown = MicroDelayedCallDetail::DoubledCapacity(grown);
-        s.delayCallDatas.resize(static_cast<size_t>(grown));
-        for (length *= 2; length <= grown; length *= 2)
-            Engine::Log::Info(fmt::format("MicroDelayCall Capacity is increased to : {}", length));
+        while (static_cast<size_t>(s.tail) + extra > s.delayCallDatas.size()) {
+            const int grown = MicroDelayedCallDetail::DoubledCapacity(static_cast<int>(s.delayCallDatas.size()));
+            s.delayCallDatas.resize(static_cast<size_t>(grown));
+            Engine::Log::Info(fmt::format("MicroDelayCall Capacity is increased to : {}", grown));
+        }
     }
 
     // Ends a call that is out of the array and the queue already: its record goes back to the pool, then
@@ -307,15 +298,9 @@ struct Ops {
 
 // --- public operations ---
 
-MicroDelayedCall::State& MicroDelayedCall::Current() {
-    State& state = CurrentState();
-    if (!state) state = std::make_unique<MicroDelayedCall::State>();
-    return *state;
-}
-
 int MicroDelayedCall::DelayedCall(float duration, std::function<void()> callback, bool ignoreTimeScale,
                                   int groupId, bool fireCallBackWhenGroupIdKill) {
-    State& s = Current();
+    State& s = Ops::Current();
     if (s.uniqueDelayedCallId == INT_MAX) throw std::overflow_error("MicroDelayedCall ids are exhausted");
     const int id = ++s.uniqueDelayedCallId;
     Call* call = Ops::Take(s);
@@ -349,7 +334,7 @@ int MicroDelayedCall::DelayedCall(float duration, std::function<void()> callback
 void MicroDelayedCall::Kill(int delayedCallDataId, bool withCallBacks) {
     if (delayedCallDataId <= 0) return;
     Ops::EndFirst(
-        Current(), [delayedCallDataId](const Call& call) { return call.UniqueId == delayedCallDataId; },
+        Ops::Current(), [delayedCallDataId](const Call& call) { return call.UniqueId == delayedCallDataId; },
         withCallBacks);
 }
 
@@ -358,35 +343,35 @@ void MicroDelayedCall::KillGroup(int groupId, bool withCallBacks) {
         Engine::Log::Error("Default group id is 0.");
         return;
     }
-    Ops::EndFirst(Current(), [groupId](const Call& call) { return call.GroupId == groupId; }, withCallBacks);
+    Ops::EndFirst(Ops::Current(), [groupId](const Call& call) { return call.GroupId == groupId; }, withCallBacks);
 }
 
 void MicroDelayedCall::FinishGroupInstantly(int groupId) {
     Ops::EndEvery(
-        Current(), [groupId](const Call& call) { return call.GroupId == groupId && !call.IsFinished; },
+        Ops::Current(), [groupId](const Call& call) { return call.GroupId == groupId && !call.IsFinished; },
         [](const Call& call) { return call.FireCallBackWhenGroupIdKill; }, true);
 }
 
 void MicroDelayedCall::KillAll(bool withCallBacks) {
     Ops::EndEvery(
-        Current(), [](const Call&) { return true; }, [withCallBacks](const Call&) { return withCallBacks; },
+        Ops::Current(), [](const Call&) { return true; }, [withCallBacks](const Call&) { return withCallBacks; },
         false);
 }
 
 void MicroDelayedCall::ResetStaticVariables() {
-    State& current = CurrentState();
-    if (current && current->running) RetiredState() = std::move(current);
+    std::unique_ptr<State>& current = Ops::CurrentState();
+    if (current && current->running) Ops::RetiredState() = std::move(current);
     current = std::make_unique<MicroDelayedCall::State>();
     UnhandledExceptionCallback = nullptr;
 }
 
 void MicroDelayedCall::Initialize() {
-    State& s = Current();
+    State& s = Ops::Current();
     for (int i = 0; i < s.delayCallDataPoolSize; ++i) s.delayCallDataPool.Push(Ops::NewRecord(s));
 }
 
 void MicroDelayedCall::Run() {
-    State& s = Current();
+    State& s = Ops::Current();
     {
         std::lock_guard lock(s.runningAndQueueLock);
         if (s.running) {
@@ -406,12 +391,12 @@ void MicroDelayedCall::Run() {
             Ops::DrainWaitQueue(s);
         }
     }
-    if (CurrentState().get() != &s) RetiredState().reset();
+    if (Ops::CurrentState().get() != &s) Ops::RetiredState().reset();
 }
 
-bool MicroDelayedCall::IsRunning() { return Current().running; }
-int MicroDelayedCall::Capacity() { return static_cast<int>(Current().delayCallDatas.size()); }
-int MicroDelayedCall::ActiveCount() { return static_cast<int>(Current().activeDelayedCallDatas.size()); }
-int MicroDelayedCall::PooledCount() { return static_cast<int>(Current().delayCallDataPool.Size()); }
+bool MicroDelayedCall::IsRunning() { return Ops::Current().running; }
+int MicroDelayedCall::Capacity() { return static_cast<int>(Ops::Current().delayCallDatas.size()); }
+int MicroDelayedCall::ActiveCount() { return static_cast<int>(Ops::Current().activeDelayedCallDatas.size()); }
+int MicroDelayedCall::PooledCount() { return static_cast<int>(Ops::Current().delayCallDataPool.Size()); }
 
 }  // namespace Utils::MicroDelayedCall

@@ -19,6 +19,9 @@ namespace Utils::MicroDelayedCall {
 //
 // Main thread only; the two locks are re-entrant and only order the run against scheduling.
 class MicroDelayedCall {
+    struct State;
+    struct Ops;
+
 public:
     // One scheduled call; pooled and reused.
     class DelayCallData {
@@ -29,6 +32,7 @@ public:
 
     private:
         friend class MicroDelayedCall;
+        friend struct MicroDelayedCall::Ops;
         std::function<void()> callBack_;
         float passedTime_ = 0.0f;
 
@@ -96,10 +100,6 @@ public:
     // Records handed out (scheduled, queued or due and not yet returned) and records waiting in the pool.
     static int ActiveCount();
     static int PooledCount();
-
-private:
-    struct State;
-    static State& Current();
 };
 
 namespace MicroDelayedCallDetail {

@@ -37,7 +37,7 @@ public:
     // Calls the listeners as they stood when the dispatch began. A listener that throws stops this
     // dispatch; the exception is logged and never reaches the dispatcher.
     void Dispatch(Args... values) {
-        if (callback_.Empty()) return;
+        if (callback_.Empty()) return;  // inline: most dispatches of a frame reach nobody
         try {
             callback_.Invoke(std::forward<Args>(values)...);
         } catch (const std::exception& e) {

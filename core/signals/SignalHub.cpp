@@ -1,8 +1,8 @@
 #include "core/signals/SignalHub.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "core/logging/AppLog.h"
 #include "engine/log/Log.h"

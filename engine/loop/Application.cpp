@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-std::filesystem::path Application::PersistentDataPath() { return Paths::PersistentDataPath(); }
+std::filesystem::path Application::PersistentDataPath() {
+    return Paths::PersistentDataPath();
+}
 
 }  // namespace Engine

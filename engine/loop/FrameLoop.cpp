@@ -62,7 +62,8 @@ void RunCallbacks(FramePhase phase) {
 FrameLoop::CallbackId Add(FramePhase phase, FrameLoop::Callback callback, bool system) {
     LoopState& state = State();
     const FrameLoop::CallbackId id = ++state.lastId;
-    state.callbacks.push_back({id, phase, system, std::make_shared<FrameLoop::Callback>(std::move(callback))});
+    state.callbacks.push_back(
+        {id, phase, system, std::make_shared<FrameLoop::Callback>(std::move(callback))});
     return id;
 }
 
@@ -129,9 +130,15 @@ void FrameLoop::RemoveCallback(CallbackId id) {
     }
 }
 
-void FrameLoop::BroadcastFocus(bool hasFocus) { Lifecycle::BroadcastFocus(hasFocus); }
-void FrameLoop::BroadcastPause(bool paused) { Lifecycle::BroadcastPause(paused); }
-void FrameLoop::BroadcastQuit() { Lifecycle::BroadcastQuit(); }
+void FrameLoop::BroadcastFocus(bool hasFocus) {
+    Lifecycle::BroadcastFocus(hasFocus);
+}
+void FrameLoop::BroadcastPause(bool paused) {
+    Lifecycle::BroadcastPause(paused);
+}
+void FrameLoop::BroadcastQuit() {
+    Lifecycle::BroadcastQuit();
+}
 
 void FrameLoop::Reset() {
     LoopState& state = State();

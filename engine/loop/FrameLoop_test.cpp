@@ -70,8 +70,8 @@ TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrder) {
     MainThreadQueue::Post([] { order.push_back("queue"); });
     Destroy(go);
     StepFrame();
-    EXPECT_THAT(order, ElementsAre("queue", "input", "task", "update", "routine", "late", "gui", "end-of-frame wait",
-                                   "end-of-frame callback", "destroy"));
+    EXPECT_THAT(order, ElementsAre("queue", "input", "task", "update", "routine", "late", "gui",
+                                   "end-of-frame wait", "end-of-frame callback", "destroy"));
 }
 
 TEST_F(FrameLoopTest, TimeIsScaledDeterministicAndCounted) {

@@ -12,7 +12,8 @@ struct Color {
     float a = 1.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
@@ -29,8 +30,8 @@ struct Color {
                 from.a + (to.a - from.a) * t};
     }
     static bool Approximately(Color x, Color y) {
-        return Math::Approximately(x.r, y.r) && Math::Approximately(x.g, y.g) && Math::Approximately(x.b, y.b) &&
-               Math::Approximately(x.a, y.a);
+        return Math::Approximately(x.r, y.r) && Math::Approximately(x.g, y.g) &&
+               Math::Approximately(x.b, y.b) && Math::Approximately(x.a, y.a);
     }
 
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

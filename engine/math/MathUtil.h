@@ -18,12 +18,22 @@ inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-inline float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-inline int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+inline float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+}
+inline int Clamp(int value, int min, int max) {
+    return value < min ? min : (value > max ? max : value);
+}
+inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Where value lies between a and b, clamped to [0, 1]; 0 when a equals b.
 inline float InverseLerp(float a, float b, float value) {

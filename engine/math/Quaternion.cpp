@@ -9,9 +9,12 @@ Quaternion AxisRotation(double radians, int axis) {
     const auto s = static_cast<float>(std::sin(radians * 0.5));
     const auto c = static_cast<float>(std::cos(radians * 0.5));
     switch (axis) {
-        case 0: return {s, 0.0f, 0.0f, c};
-        case 1: return {0.0f, s, 0.0f, c};
-        default: return {0.0f, 0.0f, s, c};
+        case 0:
+            return {s, 0.0f, 0.0f, c};
+        case 1:
+            return {0.0f, s, 0.0f, c};
+        default:
+            return {0.0f, 0.0f, s, c};
     }
 }
 
@@ -22,7 +25,8 @@ double ToDegrees360(double radians) {
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
     constexpr double toRad = 3.14159265358979323846 / 180.0;
-    return (AxisRotation(yDegrees * toRad, 1) * AxisRotation(xDegrees * toRad, 0) * AxisRotation(zDegrees * toRad, 2))
+    return (AxisRotation(yDegrees * toRad, 1) * AxisRotation(xDegrees * toRad, 0) *
+            AxisRotation(zDegrees * toRad, 2))
         .Normalized();
 }
 
@@ -81,7 +85,8 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
         d = -d;
     }
     if (d > 0.9995f) {
-        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                          a.w + (b.w - a.w) * t}
             .Normalized();
     }
     const double theta = std::acos(d);

@@ -9,16 +9,19 @@
 namespace Engine {
 namespace {
 
-bool Near(Vector3 a, Vector3 b, float tolerance = 1e-3f) { return (a - b).Magnitude() < tolerance; }
+bool Near(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
+    return (a - b).Magnitude() < tolerance;
+}
 
 TEST(QuaternionTest, EulerRoundTripsInto0To360) {
-    const Vector3 cases[] = {{0, 0, 0},   {0, 0, 90},   {0, 0, -90},  {30, 45, 60},
+    const Vector3 cases[] = {{0, 0, 0},    {0, 0, 90},    {0, 0, -90},  {30, 45, 60},
                              {10, 200, 5}, {-20, 0, 370}, {80, 10, 350}};
-    const Vector3 expected[] = {{0, 0, 0},   {0, 0, 90},  {0, 0, 270}, {30, 45, 60},
+    const Vector3 expected[] = {{0, 0, 0},    {0, 0, 90},   {0, 0, 270},  {30, 45, 60},
                                 {10, 200, 5}, {340, 0, 10}, {80, 10, 350}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Vector3 back = Quaternion::Euler(cases[i]).EulerAngles();
-        EXPECT_TRUE(Near(back, expected[i])) << "case " << i << ": " << back.x << "," << back.y << "," << back.z;
+        EXPECT_TRUE(Near(back, expected[i]))
+            << "case " << i << ": " << back.x << "," << back.y << "," << back.z;
         EXPECT_TRUE(Quaternion::Approximately(Quaternion::Euler(back), Quaternion::Euler(cases[i])));
     }
 }

@@ -12,8 +12,10 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float xValue, float yValue, float w, float h) : x(xValue), y(yValue), width(w), height(h) {}
-    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(float xValue, float yValue, float w, float h)
+        : x(xValue), y(yValue), width(w), height(h) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
@@ -30,7 +32,9 @@ struct Rect {
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
     // Edges included on the minimum side, excluded on the maximum side.
-    constexpr bool Contains(Vector2 p) const { return p.x >= XMin() && p.x < XMax() && p.y >= YMin() && p.y < YMax(); }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= XMin() && p.x < XMax() && p.y >= YMin() && p.y < YMax();
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return o.XMax() > XMin() && o.XMin() < XMax() && o.YMax() > YMin() && o.YMin() < YMax();
     }

@@ -32,7 +32,9 @@ struct Vector2 {
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Math::Clamp01(t)); }
-    static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+    static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
     static bool Approximately(Vector2 a, Vector2 b) {
         return Math::Approximately(a.x, b.x) && Math::Approximately(a.y, b.y);
     }
@@ -48,6 +50,8 @@ struct Vector2 {
     constexpr bool operator==(const Vector2&) const = default;
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 }  // namespace Engine

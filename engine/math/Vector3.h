@@ -46,7 +46,8 @@ struct Vector3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     static bool Approximately(Vector3 a, Vector3 b) {
-        return Math::Approximately(a.x, b.x) && Math::Approximately(a.y, b.y) && Math::Approximately(a.z, b.z);
+        return Math::Approximately(a.x, b.x) && Math::Approximately(a.y, b.y) &&
+               Math::Approximately(a.z, b.z);
     }
 
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
@@ -60,6 +61,8 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace Engine

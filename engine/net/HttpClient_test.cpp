@@ -14,11 +14,7 @@
 
 #include "engine/log/Log.h"
 
-// cpp-httplib is a compiled library in this distribution: its pkg-config flags, which come with
-// linking it, define CPPHTTPLIB_OPENSSL_SUPPORT. Without them the loopback-server tests are skipped.
-#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
 #include <httplib.h>
-#endif
 
 namespace Engine {
 
@@ -58,7 +54,6 @@ TEST(HttpClientRequestTest, RefusedConnectionsAndBadRequestsAreConnectionErrors)
               HttpResult::ConnectionError);
 }
 
-#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
 namespace {
 // A loopback server whose "/slow" handler holds its answer until released (or 10 s pass).
 class LoopbackServer {
@@ -226,11 +221,5 @@ TEST_F(HttpClientTest, AThrowingCallbackIsLogged) {
     ASSERT_TRUE(handle.Wait(5));
     EXPECT_TRUE(log.Contains(LogChannel::Exception, "boom"));
 }
-
-#else
-TEST(HttpClientTest, LoopbackServerTests) {
-    GTEST_SKIP() << "cpp-httplib is not linked into this test program";
-}
-#endif
 
 }  // namespace Engine

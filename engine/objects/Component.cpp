@@ -11,14 +11,21 @@
 namespace Engine {
 
 Component::Component() : gameObject_(ComponentConstruction::Owner()) {
-    if (gameObject_ == nullptr) throw std::logic_error("components are created with GameObject::AddComponent");
+    if (gameObject_ == nullptr)
+        throw std::logic_error("components are created with GameObject::AddComponent");
 }
 
-Component::~Component() { Lifecycle::ComponentDetached(this); }
+Component::~Component() {
+    Lifecycle::ComponentDetached(this);
+}
 
-Transform* Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform* Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
 
-const std::string& Component::Name() const { return gameObject_->Name(); }
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -26,15 +33,24 @@ void Component::SetEnabled(bool enabled) {
     Lifecycle::ComponentEnabledChanged(this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_->ActiveInHierarchy();
+}
 
-void Component::Update() { missingHooks_ |= kNoUpdate; }
-void Component::LateUpdate() { missingHooks_ |= kNoLateUpdate; }
-void Component::OnGui() { missingHooks_ |= kNoGui; }
+void Component::Update() {
+    missingHooks_ |= kNoUpdate;
+}
+void Component::LateUpdate() {
+    missingHooks_ |= kNoLateUpdate;
+}
+void Component::OnGui() {
+    missingHooks_ |= kNoGui;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject_->ActiveInHierarchy() || destroying_) {
-        Log::Error(fmt::format("Routine could not be started because the game object '{}' is inactive", Name()));
+        Log::Error(
+            fmt::format("Routine could not be started because the game object '{}' is inactive", Name()));
         return {};
     }
     return RoutineScheduler::Start(this, std::move(routine));
@@ -44,6 +60,8 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     if (handle) RoutineScheduler::Stop(handle.Id());
 }
 
-void Component::StopAllRoutines() { RoutineScheduler::StopAllFor(this); }
+void Component::StopAllRoutines() {
+    RoutineScheduler::StopAllFor(this);
+}
 
 }  // namespace Engine

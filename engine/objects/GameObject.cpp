@@ -15,8 +15,12 @@ thread_local GameObject* constructionOwner = nullptr;
 ComponentConstruction::ComponentConstruction(GameObject* owner) : previous_(constructionOwner) {
     constructionOwner = owner;
 }
-ComponentConstruction::~ComponentConstruction() { constructionOwner = previous_; }
-GameObject* ComponentConstruction::Owner() { return constructionOwner; }
+ComponentConstruction::~ComponentConstruction() {
+    constructionOwner = previous_;
+}
+GameObject* ComponentConstruction::Owner() {
+    return constructionOwner;
+}
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
@@ -67,7 +71,9 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-Scene GameObject::GetScene() const { return SceneManager::SceneOf(sceneHandle_); }
+Scene GameObject::GetScene() const {
+    return SceneManager::SceneOf(sceneHandle_);
+}
 
 bool GameObject::VisitHierarchy(bool includeInactive, ComponentVisitor visitor, void* context) const {
     if (!includeInactive && !activeInHierarchy_) return false;

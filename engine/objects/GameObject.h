@@ -171,7 +171,9 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     VisitHierarchy(
         includeInactive,
-        [](Component* c, void* context) { return (*static_cast<T**>(context) = dynamic_cast<T*>(c)) != nullptr; },
+        [](Component* c, void* context) {
+            return (*static_cast<T**>(context) = dynamic_cast<T*>(c)) != nullptr;
+        },
         &found);
     return found;
 }

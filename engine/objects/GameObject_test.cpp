@@ -10,6 +10,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/WeakRef.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 
 namespace Engine {
@@ -141,7 +142,8 @@ TEST_F(GameObjectTest, BuildRunsAwakeByExecutionOrderThenCreationOrder) {
                                    "Plain1.Awake", "Plain1.OnEnable", "Plain2.Awake", "Plain2.OnEnable"));
     calls.clear();
     FrameLoop::BroadcastPause(true);
-    EXPECT_THAT(calls, ElementsAre("VeryEarly.Pause(1)", "Early.Pause(1)", "Plain1.Pause(1)", "Plain2.Pause(1)"));
+    EXPECT_THAT(calls,
+                ElementsAre("VeryEarly.Pause(1)", "Early.Pause(1)", "Plain1.Pause(1)", "Plain2.Pause(1)"));
 }
 
 TEST_F(GameObjectTest, FocusBroadcastRunsPreFocusPassFirst) {
@@ -153,7 +155,8 @@ TEST_F(GameObjectTest, FocusBroadcastRunsPreFocusPassFirst) {
     calls.clear();
     FrameLoop::BroadcastFocus(false);
     FrameLoop::BroadcastQuit();
-    EXPECT_THAT(calls, ElementsAre("A.PreFocus(0)", "B.PreFocus(0)", "A.Focus(0)", "B.Focus(0)", "A.Quit", "B.Quit"));
+    EXPECT_THAT(
+        calls, ElementsAre("A.PreFocus(0)", "B.PreFocus(0)", "A.Focus(0)", "B.Focus(0)", "A.Quit", "B.Quit"));
 }
 
 TEST_F(GameObjectTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
@@ -295,6 +298,20 @@ TEST_F(GameObjectTest, LayersTagsAndFindWithTag) {
     EXPECT_EQ(GameObject::FindWithTag("GoldAnimContainer"), holder);
     holder->SetActive(false);
     EXPECT_EQ(GameObject::FindWithTag("GoldAnimContainer"), nullptr);
+}
+
+TEST_F(GameObjectTest, EngineResetDestroysEveryObjectWithItsHooks) {
+    GameObject* kept = GameObject::Create("Kept");
+    kept->AddComponent<Recorder>();
+    SceneManager::MarkPersistent(kept);
+    GameObject::Create("Plain")->AddComponent<Recorder>();
+    WeakRef<GameObject> keptRef(kept);
+    calls.clear();
+    Testing::ResetEngine();
+    EXPECT_THAT(calls, ElementsAre("Plain.OnDisable", "Plain.OnDestroy", "Kept.OnDisable", "Kept.OnDestroy"));
+    EXPECT_FALSE(keptRef);
+    EXPECT_EQ(Object::LiveCount(), 0u);
+    EXPECT_EQ(SceneManager::SceneCount(), 0);
 }
 
 TEST_F(GameObjectTest, ComponentsCannotBeConstructedOutsideAddComponent) {

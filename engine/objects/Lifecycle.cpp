@@ -159,7 +159,9 @@ bool CallsBefore(const Component* a, const Component* b) {
 }
 }  // namespace
 
-Lifecycle::BuildScope::BuildScope() { ++buildDepth_; }
+Lifecycle::BuildScope::BuildScope() {
+    ++buildDepth_;
+}
 
 Lifecycle::BuildScope::~BuildScope() {
     if (--buildDepth_ == 0) EndBuild();
@@ -168,8 +170,9 @@ Lifecycle::BuildScope::~BuildScope() {
 void Lifecycle::EndBuild() {
     std::vector<Tracked> batch = std::move(State().buildBatch);
     State().buildBatch.clear();
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const Tracked& a, const Tracked& b) { return a.component->Order() < b.component->Order(); });
+    std::stable_sort(batch.begin(), batch.end(), [](const Tracked& a, const Tracked& b) {
+        return a.component->Order() < b.component->Order();
+    });
     for (const Tracked& t : batch) t.component->inBuild_ = false;
     for (const Tracked& t : batch) {
         if (!t.Alive()) continue;
@@ -198,7 +201,8 @@ void Lifecycle::ComponentDetached(Component* c) {
     state.lateUpdates.Remove(c);
     state.guis.Remove(c);
     state.broadcast.Remove(c);
-    if (c->startQueued_) std::replace(state.startQueue.begin(), state.startQueue.end(), c, static_cast<Component*>(nullptr));
+    if (c->startQueued_)
+        std::replace(state.startQueue.begin(), state.startQueue.end(), c, static_cast<Component*>(nullptr));
     if (c->routineCount_ > 0) RoutineScheduler::StopAllFor(c);
 }
 
@@ -241,8 +245,9 @@ void Lifecycle::Activate(const std::vector<Component*>& components) {
     std::vector<Tracked> tracked;
     tracked.reserve(components.size());
     for (Component* c : components) tracked.push_back({c, c->Handle()});
-    std::stable_sort(tracked.begin(), tracked.end(),
-                     [](const Tracked& a, const Tracked& b) { return a.component->Order() < b.component->Order(); });
+    std::stable_sort(tracked.begin(), tracked.end(), [](const Tracked& a, const Tracked& b) {
+        return a.component->Order() < b.component->Order();
+    });
     for (const Tracked& t : tracked) {
         if (!t.Alive()) continue;
         Component* c = t.component;
@@ -417,12 +422,14 @@ void Lifecycle::RunDestroyPhase() {
 
 void Lifecycle::BroadcastFocus(bool hasFocus) {
     CallList& list = State().broadcast;
-    list.ForEach([hasFocus](Component* c) { Invoke([c, hasFocus] { c->OnBeforeApplicationFocus(hasFocus); }); });
+    list.ForEach(
+        [hasFocus](Component* c) { Invoke([c, hasFocus] { c->OnBeforeApplicationFocus(hasFocus); }); });
     list.ForEach([hasFocus](Component* c) { Invoke([c, hasFocus] { c->OnApplicationFocus(hasFocus); }); });
 }
 
 void Lifecycle::BroadcastPause(bool paused) {
-    State().broadcast.ForEach([paused](Component* c) { Invoke([c, paused] { c->OnApplicationPause(paused); }); });
+    State().broadcast.ForEach(
+        [paused](Component* c) { Invoke([c, paused] { c->OnApplicationPause(paused); }); });
 }
 
 void Lifecycle::BroadcastQuit() {

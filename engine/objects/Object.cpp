@@ -68,9 +68,15 @@ Object* Object::Resolve(ObjectHandle handle) {
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
-size_t Object::LiveCount() { return Table().live; }
+size_t Object::LiveCount() {
+    return Table().live;
+}
 
-void Destroy(Object* object) { Lifecycle::RequestDestroy(object); }
-void DestroyImmediate(Object* object) { Lifecycle::DestroyNow(object); }
+void Destroy(Object* object) {
+    Lifecycle::RequestDestroy(object);
+}
+void DestroyImmediate(Object* object) {
+    Lifecycle::DestroyNow(object);
+}
 
 }  // namespace Engine

@@ -16,6 +16,7 @@ struct ObjectHandle {
 };
 
 // Base of everything the engine creates and destroys: game objects, components, and later assets.
+// Main thread only.
 // Instance ids grow for the life of the process and are never reused, so ids embedded in keys stay
 // unique even across engine resets.
 class Object {

@@ -16,9 +16,13 @@ std::map<std::string, Templates::Builder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void Templates::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void Templates::Register(std::string name, Builder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
 
-bool Templates::Contains(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Templates::Contains(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
 
 GameObject* Templates::Instantiate(std::string_view name, const InstantiateOptions& options) {
     const auto it = Registry().find(name);
@@ -44,6 +48,8 @@ GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
     return Instantiate(name, options);
 }
 
-void Templates::Reset() { Registry().clear(); }
+void Templates::Reset() {
+    Registry().clear();
+}
 
 }  // namespace Engine

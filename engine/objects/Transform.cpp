@@ -13,7 +13,9 @@
 namespace Engine {
 
 namespace {
-float SafeDivide(float value, float by) { return by != 0.0f ? value / by : 0.0f; }
+float SafeDivide(float value, float by) {
+    return by != 0.0f ? value / by : 0.0f;
+}
 
 Vector3 SafeDivide(Vector3 value, Vector3 by) {
     return {SafeDivide(value.x, by.x), SafeDivide(value.y, by.y), SafeDivide(value.z, by.z)};
@@ -86,7 +88,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + clamped, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 Vector3 Transform::ApplyLocal(Vector3 p) const {
     return localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);

@@ -12,7 +12,9 @@ namespace {
 using ::testing::ElementsAre;
 using Testing::EngineTest;
 
-MATCHER_P(Near, expected, "") { return Vector3::Approximately(arg, expected) || (arg - expected).Magnitude() < 1e-4f; }
+MATCHER_P(Near, expected, "") {
+    return Vector3::Approximately(arg, expected) || (arg - expected).Magnitude() < 1e-4f;
+}
 
 class TransformTest : public EngineTest {
 protected:

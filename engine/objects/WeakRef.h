@@ -12,7 +12,7 @@ template <class T>
 class WeakRef {
 public:
     WeakRef() = default;
-    WeakRef(std::nullptr_t) {}  // NOLINT: reads like a null pointer
+    WeakRef(std::nullptr_t) {}                                          // NOLINT: reads like a null pointer
     WeakRef(T* target) : target_(target), handle_(HandleOf(target)) {}  // NOLINT: as easy as a pointer
 
     T* Get() const { return target_ != nullptr && Object::IsAlive(handle_) ? target_ : nullptr; }

@@ -30,7 +30,9 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
     return *this;
 }
 
-CancellationRegistration::~CancellationRegistration() { Dispose(); }
+CancellationRegistration::~CancellationRegistration() {
+    Dispose();
+}
 
 void CancellationRegistration::Dispose() {
     if (!state_) return;
@@ -42,7 +44,9 @@ void CancellationRegistration::Dispose() {
     id_ = 0;
 }
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->cancelled.load(); }
+bool CancellationToken::IsCancellationRequested() const {
+    return state_ && state_->cancelled.load();
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceled();
@@ -64,7 +68,9 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
 
 CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<Detail::CancelState>()) {}
 
-bool CancellationTokenSource::IsCancellationRequested() const { return state_->cancelled.load(); }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return state_->cancelled.load();
+}
 
 void CancellationTokenSource::Cancel() {
     std::vector<std::pair<uint64_t, std::function<void()>>> callbacks;

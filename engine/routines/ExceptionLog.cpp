@@ -17,6 +17,8 @@ void LogException(const std::exception_ptr& error) {
     }
 }
 
-void LogCurrentException() { LogException(std::current_exception()); }
+void LogCurrentException() {
+    LogException(std::current_exception());
+}
 
 }  // namespace Engine

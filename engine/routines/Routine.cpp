@@ -11,7 +11,9 @@
 
 namespace Engine {
 
-bool RoutineHandle::IsRunning() const { return id_ != 0 && RoutineScheduler::IsRunning(id_); }
+bool RoutineHandle::IsRunning() const {
+    return id_ != 0 && RoutineScheduler::IsRunning(id_);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -32,7 +34,8 @@ bool Routine::NestedAwaiter::await_suspend(Handle parentHandle) {
 
 void Routine::NestedAwaiter::await_resume() {
     if (!parent) return;
-    if (std::exception_ptr error = std::exchange(parent.promise().childError, nullptr)) std::rethrow_exception(error);
+    if (std::exception_ptr error = std::exchange(parent.promise().childError, nullptr))
+        std::rethrow_exception(error);
 }
 
 namespace Wait {
@@ -53,17 +56,23 @@ RoutineAwaiter Awaiter(RoutineWaitKind kind, int64_t frame, double until = 0.0) 
 }
 }  // namespace
 
-void RoutineAwaiter::await_suspend(Routine::Handle routine) { routine.promise().wait = std::move(wait); }
+void RoutineAwaiter::await_suspend(Routine::Handle routine) {
+    routine.promise().wait = std::move(wait);
+}
 
 RoutineAwaiter Seconds(float seconds) {
-    return Awaiter(RoutineWaitKind::ScaledSeconds, Time::FrameCount64(), Time::ScaledTimeAsDouble() + Sanitized(seconds));
+    return Awaiter(RoutineWaitKind::ScaledSeconds, Time::FrameCount64(),
+                   Time::ScaledTimeAsDouble() + Sanitized(seconds));
 }
 
 RoutineAwaiter RealSeconds(float seconds) {
-    return Awaiter(RoutineWaitKind::RealSeconds, Time::FrameCount64(), Time::RealtimeAsDouble() + Sanitized(seconds));
+    return Awaiter(RoutineWaitKind::RealSeconds, Time::FrameCount64(),
+                   Time::RealtimeAsDouble() + Sanitized(seconds));
 }
 
-RoutineAwaiter NextFrame() { return Frames(1); }
+RoutineAwaiter NextFrame() {
+    return Frames(1);
+}
 
 RoutineAwaiter Frames(int frames) {
     return Awaiter(RoutineWaitKind::Frames, Time::FrameCount64() + (frames < 1 ? 1 : frames));
@@ -80,7 +89,9 @@ void Until::await_suspend(Routine::Handle routine) {
     wait.predicate = std::move(predicate_);
 }
 
-bool Operation::await_ready() const { return operation_ == nullptr || operation_->IsDone(); }
+bool Operation::await_ready() const {
+    return operation_ == nullptr || operation_->IsDone();
+}
 
 void Operation::await_suspend(Routine::Handle routine) {
     RoutineWait& wait = routine.promise().wait;

@@ -147,12 +147,18 @@ bool RoutineScheduler::IsDue(const RoutineWait& wait, bool endOfFrame) {
     const int64_t frame = Time::FrameCount64();
     if (endOfFrame) return wait.kind == RoutineWaitKind::EndOfFrame && frame >= wait.frame;
     switch (wait.kind) {
-        case RoutineWaitKind::Frames: return frame >= wait.frame;
-        case RoutineWaitKind::ScaledSeconds: return frame > wait.frame && Time::ScaledTimeAsDouble() >= wait.until;
-        case RoutineWaitKind::RealSeconds: return frame > wait.frame && Time::RealtimeAsDouble() >= wait.until;
-        case RoutineWaitKind::Predicate: return wait.predicate();
-        case RoutineWaitKind::Operation: return wait.operation == nullptr || wait.operation->IsDone();
-        default: return false;
+        case RoutineWaitKind::Frames:
+            return frame >= wait.frame;
+        case RoutineWaitKind::ScaledSeconds:
+            return frame > wait.frame && Time::ScaledTimeAsDouble() >= wait.until;
+        case RoutineWaitKind::RealSeconds:
+            return frame > wait.frame && Time::RealtimeAsDouble() >= wait.until;
+        case RoutineWaitKind::Predicate:
+            return wait.predicate();
+        case RoutineWaitKind::Operation:
+            return wait.operation == nullptr || wait.operation->IsDone();
+        default:
+            return false;
     }
 }
 
@@ -182,8 +188,12 @@ void RoutineScheduler::RunPass(bool endOfFrame) {
     Compact();
 }
 
-void RoutineScheduler::RunRoutinePhase() { RunPass(false); }
-void RoutineScheduler::RunEndOfFramePhase() { RunPass(true); }
+void RoutineScheduler::RunRoutinePhase() {
+    RunPass(false);
+}
+void RoutineScheduler::RunEndOfFramePhase() {
+    RunPass(true);
+}
 
 void RoutineScheduler::Compact() {
     if (depth_ != 0) return;

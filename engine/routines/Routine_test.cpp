@@ -159,8 +159,8 @@ TEST_F(RoutineTest, NestedRoutinesRunToTheirEndAndPassExceptionsUp) {
     };
     host->StartRoutine(parent());
     StepFrames(4);
-    EXPECT_THAT(notes, ElementsAre("child start@0", "child end@1", "after child@1", "child start@1", "child failed@2",
-                                   "child start@2"));
+    EXPECT_THAT(notes, ElementsAre("child start@0", "child end@1", "after child@1", "child start@1",
+                                   "child failed@2", "child start@2"));
     EXPECT_TRUE(log.Contains(LogChannel::Exception, "child failed"));
     EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
 }

@@ -8,7 +8,9 @@
 namespace Engine {
 
 namespace {
-void DefaultUnobservedHandler(const std::exception& e) { Log::Exception(e.what()); }
+void DefaultUnobservedHandler(const std::exception& e) {
+    Log::Exception(e.what());
+}
 
 Tasks::UnobservedExceptionHandler& Handler() {
     static Tasks::UnobservedExceptionHandler handler = DefaultUnobservedHandler;
@@ -51,8 +53,10 @@ bool LoopAwaiter::await_ready() {
                 wait_.error = std::current_exception();
                 return true;
             }
-        case TaskWaitKind::Operation: return wait_.operation == nullptr || wait_.operation->IsDone();
-        default: return false;
+        case TaskWaitKind::Operation:
+            return wait_.operation == nullptr || wait_.operation->IsDone();
+        default:
+            return false;
     }
 }
 

@@ -9,18 +9,26 @@
 
 namespace Engine {
 
-void TaskScheduler::Suspend(Detail::TaskWait* wait) { waits_.push_back(wait); }
+void TaskScheduler::Suspend(Detail::TaskWait* wait) {
+    waits_.push_back(wait);
+}
 
 bool TaskScheduler::IsDue(const Detail::TaskWait& wait) {
     using Detail::TaskWaitKind;
     const int64_t frame = Time::FrameCount64();
     switch (wait.kind) {
-        case TaskWaitKind::Frames: return frame >= wait.frame;
-        case TaskWaitKind::ScaledUntil: return frame > wait.frame && Time::ScaledTimeAsDouble() >= wait.until;
-        case TaskWaitKind::UnscaledUntil: return frame > wait.frame && Time::UnscaledTimeAsDouble() >= wait.until;
-        case TaskWaitKind::RealUntil: return frame > wait.frame && Time::RealtimeAsDouble() >= wait.until;
-        case TaskWaitKind::Predicate: return wait.predicate();
-        case TaskWaitKind::Operation: return wait.operation == nullptr || wait.operation->IsDone();
+        case TaskWaitKind::Frames:
+            return frame >= wait.frame;
+        case TaskWaitKind::ScaledUntil:
+            return frame > wait.frame && Time::ScaledTimeAsDouble() >= wait.until;
+        case TaskWaitKind::UnscaledUntil:
+            return frame > wait.frame && Time::UnscaledTimeAsDouble() >= wait.until;
+        case TaskWaitKind::RealUntil:
+            return frame > wait.frame && Time::RealtimeAsDouble() >= wait.until;
+        case TaskWaitKind::Predicate:
+            return wait.predicate();
+        case TaskWaitKind::Operation:
+            return wait.operation == nullptr || wait.operation->IsDone();
     }
     return false;
 }
@@ -51,7 +59,8 @@ void TaskScheduler::RunTaskPhase() {
 }
 
 size_t TaskScheduler::PendingCount() {
-    return static_cast<size_t>(std::count_if(waits_.begin(), waits_.end(), [](auto* w) { return w != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(waits_.begin(), waits_.end(), [](auto* w) { return w != nullptr; }));
 }
 
 void TaskScheduler::Reset() {

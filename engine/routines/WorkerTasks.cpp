@@ -83,9 +83,15 @@ WorkerPool& Pool() {
 }
 }  // namespace
 
-void WorkerTasks::SetInline(bool value) { runInline = value; }
-bool WorkerTasks::IsInline() { return runInline; }
-void WorkerTasks::WaitIdle() { Pool().WaitIdle(); }
+void WorkerTasks::SetInline(bool value) {
+    runInline = value;
+}
+bool WorkerTasks::IsInline() {
+    return runInline;
+}
+void WorkerTasks::WaitIdle() {
+    Pool().WaitIdle();
+}
 
 void WorkerTasks::Submit(std::function<void()> job) {
     if (!job) return;

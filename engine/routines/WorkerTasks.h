@@ -65,7 +65,8 @@ struct WorkerAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
         state->waiter = handle;
-        state->registration = token.Register([s = state] { MainThreadQueue::Post([s] { s->Resume(true); }); });
+        state->registration =
+            token.Register([s = state] { MainThreadQueue::Post([s] { s->Resume(true); }); });
         WorkerTasks::Submit(std::move(job));
     }
     void await_resume() const {

@@ -80,7 +80,9 @@ int LoadedCount() {
 }
 }  // namespace
 
-bool Scene::IsValid() const { return SceneManager::Find(handle_) != nullptr; }
+bool Scene::IsValid() const {
+    return SceneManager::Find(handle_) != nullptr;
+}
 
 bool Scene::IsLoaded() const {
     const SceneManager::SceneData* data = SceneManager::Find(handle_);
@@ -139,7 +141,8 @@ std::vector<Transform*> SceneManager::AllRoots() {
     std::vector<Transform*> out;
     for (const auto& s : State().scenes)
         if (s->loaded) out.insert(out.end(), s->roots.begin(), s->roots.end());
-    if (State().persistent) out.insert(out.end(), State().persistent->roots.begin(), State().persistent->roots.end());
+    if (State().persistent)
+        out.insert(out.end(), State().persistent->roots.begin(), State().persistent->roots.end());
     return out;
 }
 
@@ -163,7 +166,9 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     State().registry[buildIndex] = Registration{std::move(name), std::move(builder)};
 }
 
-bool SceneManager::IsRegistered(int buildIndex) { return State().registry.count(buildIndex) != 0; }
+bool SceneManager::IsRegistered(int buildIndex) {
+    return State().registry.count(buildIndex) != 0;
+}
 
 void SceneManager::BuildScene(SceneData* data, const Builder& builder) {
     SceneState& state = State();
@@ -187,8 +192,9 @@ void SceneManager::RemoveScene(int handle) {
     if (data == nullptr) return;
     Lifecycle::DestroyRoots(data->roots);
     auto& scenes = state.scenes;
-    scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [handle](const auto& s) { return s->handle == handle; }),
-                 scenes.end());
+    scenes.erase(
+        std::remove_if(scenes.begin(), scenes.end(), [handle](const auto& s) { return s->handle == handle; }),
+        scenes.end());
     if (state.activeHandle == handle) {
         state.activeHandle = 0;
         for (const auto& s : scenes)
@@ -233,8 +239,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
     if (remaining <= 1) throw std::logic_error("Unloading the last loaded scene is not supported");
     data->unloading = true;
     auto operation = std::make_shared<AsyncOperation>();
-    State().operations.push_back(PendingOperation{false, data->buildIndex, LoadSceneMode::Additive, data->handle, 0,
-                                                  operation});
+    State().operations.push_back(
+        PendingOperation{false, data->buildIndex, LoadSceneMode::Additive, data->handle, 0, operation});
     return operation;
 }
 
@@ -271,8 +277,9 @@ void SceneManager::AdvanceOperations() {
     }
     // Finished operations dropped their AsyncOperation; keep the rest (and any added meanwhile) in order.
     auto& ops = state.operations;
-    ops.erase(std::remove_if(ops.begin(), ops.end(), [](const PendingOperation& op) { return !op.operation; }),
-              ops.end());
+    ops.erase(
+        std::remove_if(ops.begin(), ops.end(), [](const PendingOperation& op) { return !op.operation; }),
+        ops.end());
 }
 
 Scene SceneManager::GetActiveScene() {
@@ -287,7 +294,9 @@ bool SceneManager::SetActiveScene(Scene scene) {
     return true;
 }
 
-int SceneManager::SceneCount() { return LoadedCount(); }
+int SceneManager::SceneCount() {
+    return LoadedCount();
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     int i = 0;
@@ -330,17 +339,26 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
     MoveRoot(object->GetTransform(), Find(object->sceneHandle_), target);
 }
 
-void SceneManager::SetLoadingFrames(int frames) { State().loadingFrames = std::max(1, frames); }
+void SceneManager::SetLoadingFrames(int frames) {
+    State().loadingFrames = std::max(1, frames);
+}
 
 void SceneManager::Reset() {
     SceneState& state = State();
     state.operations.clear();
-    UnloadAllExceptPersistent();
-    if (state.persistent) {
-        Lifecycle::DestroyRoots(state.persistent->roots);
-        state.persistent.reset();
+    // Destroy hooks may create objects (and so an Untitled scene) again; a few rounds clear those too.
+    for (int round = 0; round < 4 && (!state.scenes.empty() || state.persistent); ++round) {
+        UnloadAllExceptPersistent();
+        if (state.persistent) {
+            Lifecycle::DestroyRoots(state.persistent->roots);
+            if (state.persistent->roots.empty()) state.persistent.reset();
+        }
     }
+    if (!state.scenes.empty() || state.persistent)
+        Log::Error("Objects kept appearing while the scenes were reset");
     state.scenes.clear();
+    state.persistent.reset();
+    state.operations.clear();
     state.building.clear();
     state.registry.clear();
     state.activeHandle = 0;

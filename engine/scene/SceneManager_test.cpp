@@ -20,7 +20,9 @@ std::vector<std::string> events;
 
 class Probe : public Component {
 protected:
-    void Awake() override { events.push_back(Name() + ".Awake@" + std::to_string(SceneManager::SceneCount())); }
+    void Awake() override {
+        events.push_back(Name() + ".Awake@" + std::to_string(SceneManager::SceneCount()));
+    }
     void OnDestroy() override { events.push_back(Name() + ".OnDestroy"); }
 };
 
@@ -31,7 +33,8 @@ protected:
         events.clear();
         for (int index : {0, 1, 2}) {
             const std::string name = index == 0 ? "Boot" : index == 1 ? "Sdk" : "Game";
-            SceneManager::Register(index, name, [name](Scene) { GameObject::Create(name)->AddComponent<Probe>(); });
+            SceneManager::Register(index, name,
+                                   [name](Scene) { GameObject::Create(name)->AddComponent<Probe>(); });
         }
     }
 };

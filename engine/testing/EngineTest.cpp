@@ -35,7 +35,9 @@ void EngineTest::TearDown() {
     }
 }
 
-void EngineTest::StepFrames(int frames) { FrameLoop::StepFrames(frames, step_); }
+void EngineTest::StepFrames(int frames) {
+    FrameLoop::StepFrames(frames, step_);
+}
 
 void EngineTest::StepSeconds(float seconds) {
     if (step_ <= 0.0f || !(seconds > 0.0f)) return;

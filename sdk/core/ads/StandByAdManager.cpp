@@ -16,6 +16,7 @@ StandByAdManager::StandByAdManager(Engine::Component* monoHandler, std::shared_p
 }
 
 void StandByAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+    SDKLog::Info("Initializing Ad Manager.", "Initialize");
     DummyCallLog::Log("Initialize", consentStatus);
 }
 

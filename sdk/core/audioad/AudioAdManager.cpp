@@ -4,6 +4,7 @@
 
 #include "sdk/core/audioad/DummyAudioAdPlatform.h"
 #include "sdk/core/modules/PlatformChoice.h"
+#include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::AudioAd {
 
@@ -16,6 +17,7 @@ AudioAdManager::AudioAdManager(Engine::Component* monoHandler, std::shared_ptr<C
 }
 
 void AudioAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+    SDKLog::Info("Initializing Audio Ad Manager.", "Initialize");
     platform_->Initialize(consentStatus);
 }
 

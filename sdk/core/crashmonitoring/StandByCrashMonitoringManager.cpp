@@ -15,6 +15,7 @@ StandByCrashMonitoringManager::StandByCrashMonitoringManager(Engine::Component* 
 
 void StandByCrashMonitoringManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
                                                Engine::DateTime) {
+    SDKLog::Info("Initializing Crash Monitoring Manager.", "Initialize");
     DummyCallLog::Log("Initialize", consentStatus);
 }
 

@@ -14,6 +14,7 @@ StandByIAPManager::StandByIAPManager(Engine::Component* monoHandler, std::shared
 }
 
 void StandByIAPManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+    SDKLog::Info("Initializing IAP Manager.", "Initialize");
     DummyCallLog::Log("Initialize", consentStatus);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/core/modules/PlatformChoice.h"
+#include "sdk/core/utilities/SDKLog.h"
 #include "sdk/core/nativead/DummyNativeAdPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Core::NativeAd {
@@ -25,6 +26,7 @@ NativeAdManager::NativeAdManager(Engine::Component* monoHandler, std::shared_ptr
 }
 
 void NativeAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+    SDKLog::Info("Initializing Native Ad Manager.", "Initialize");
     platform_->Initialize(consentStatus);
 }
 

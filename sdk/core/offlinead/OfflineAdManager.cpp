@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/core/modules/PlatformChoice.h"
+#include "sdk/core/utilities/SDKLog.h"
 #include "sdk/core/offlinead/DummyOfflineAdPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
@@ -18,6 +19,7 @@ OfflineAdManager::OfflineAdManager(Engine::Component* monoHandler, std::shared_p
 }
 
 void OfflineAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+    SDKLog::Info("Initializing Offline Ad Manager.", "Initialize");
     platform_->Initialize(consentStatus);
 }
 

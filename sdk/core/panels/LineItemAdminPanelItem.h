@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "sdk/core/panels/AdminPanelItem.h"
 
@@ -11,8 +10,6 @@ namespace Kelmwick::DaduzidozURE::Core {
 // copied in full: only its last four characters remain visible.
 class LineItemAdminPanelItem final : public AdminPanelItem {
 public:
-    static constexpr std::string_view kMask = "****";
-
     // `isToken`: the value is a secret (an access or push token), not an id.
     void UpdateInfo(const std::string& title, const std::string& message, bool isToken = false);
 
@@ -22,9 +19,6 @@ public:
     const std::string& Id() const { return id_; }
     // The copy button's press.
     void CopyButtonPressed() const;
-
-    // "****" followed by the token's last four characters; only "****" for a token of four or fewer.
-    static std::string MaskToken(std::string_view token);
 
 private:
     std::string idText_;

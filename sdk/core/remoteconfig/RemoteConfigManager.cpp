@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "sdk/core/ModuleType.h"
-#include "sdk/core/modules/ModuleRegistry.h"
+#include "sdk/core/modules/PlatformChoice.h"
 #include "sdk/core/notification/NotificationRemoteConfigs.h"
 #include "sdk/core/remoteconfig/DummyRemoteConfigPlatform.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -19,12 +19,8 @@ RemoteConfigManager::RemoteConfigManager(Engine::Component* monoHandler, std::sh
     // The quiet-hour keys default to the settings' values.
     if (Settings) Notification::NotificationRemoteConfigs::TakeDefaults(Settings->notificationPeriodTime);
 
-    if (Settings) {
-        platform_ = ModuleRegistry::Create<RemoteConfigPlatformBase>(
-            ModuleRegistry::FindModuleClass<RemoteConfigPlatformBase>(ModuleType::RemoteConfig, *Settings), monoHandler,
-            Settings);
-    }
-    if (!platform_) platform_ = std::make_unique<DummyRemoteConfigPlatform>(monoHandler, Settings);
+    platform_ = ChoosePlatform<RemoteConfigPlatformBase, DummyRemoteConfigPlatform>(ModuleType::RemoteConfig,
+                                                                                   monoHandler, Settings);
     platform_->OnRemoteFetched.Add(this, &RemoteConfigManager::Platform_OnRemoteFetched);
     platform_->OnUserABDataUpdated.Add(this, &RemoteConfigManager::Platform_OnUserABDataUpdated);
     platform_->OnStoreInfoUpdated.Add(this, &RemoteConfigManager::Platform_OnStoreInfoUpdated);

@@ -9,6 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/StaticRegistry.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/panels/AdminPanel.h"
 #include "sdk/core/remoteconfig/ABRemoteConfigs.h"
 #include "sdk/core/remoteconfig/ABTestData.h"
 #include "sdk/core/remoteconfig/RemoteConfigDefinitionClassAttribute.h"
@@ -20,7 +22,7 @@ namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
 
 RemoteConfigPlatformBase::RemoteConfigPlatformBase(Engine::Component* monoHandler,
                                                    std::shared_ptr<Core::Settings> settings)
-    : MonoHandler(monoHandler), Settings(std::move(settings)) {
+    : PlatformBase(monoHandler, std::move(settings)) {
     appOpenTime_ = Engine::Time::RealtimeAsDouble();
     CollectFields();
 }
@@ -45,8 +47,6 @@ Engine::StaticMember* RemoteConfigPlatformBase::FindField(std::string_view name)
 }
 
 void RemoteConfigPlatformBase::SetUserProperties(bool, int64_t, const std::string&) {}
-
-void RemoteConfigPlatformBase::DataSharableChanged(const DataCollection::UnifiedConsentStatus&) {}
 
 void RemoteConfigPlatformBase::SetIsReadyToFetch(std::string_view conversionDataKey) {
     SDKLog::Info(fmt::format("Updated IsReadyToFetch to {}", "True"), "SetIsReadyToFetch");
@@ -156,6 +156,10 @@ void RemoteConfigPlatformBase::UpdateUserAbConfigs() {
         }
         list.push_back({PlatformID(), test->is_for_new_user, test->test_id, test->test_name, test->test_variant,
                         std::string(), false});
+        if (auto* panel = Core::DaduzidozURE::AdminPanel()) {
+            panel->AddAdminPanelItemWithLineItem("AB Test Name: " + test->test_name,
+                                                 fmt::format("Test Id: {0} - Variant: {1}", test->test_id, test->test_variant));
+        }
     }
     UserAbConfigDataList = std::move(list);
     UserABDataUpdated();
@@ -178,9 +182,8 @@ void RemoteConfigPlatformBase::UpdateStoreInfo() {
 }
 
 void RemoteConfigPlatformBase::InitializeFinished() {
-    IsInitialized = true;
     fetchStartTime_ = Engine::Time::RealtimeAsDouble();
-    OnInitializeFinished.Invoke();
+    PlatformBase::InitializeFinished();
 }
 
 void RemoteConfigPlatformBase::RemoteFetched() {

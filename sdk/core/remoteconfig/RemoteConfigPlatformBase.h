@@ -9,30 +9,20 @@
 
 #include "engine/events/Event.h"
 #include "engine/json/Json.h"
-#include "engine/objects/Component.h"
-#include "engine/objects/WeakRef.h"
 #include "engine/reflect/StaticMember.h"
 #include "engine/services/RemoteConfigService.h"
-#include "sdk/core/datacollection/UnifiedConsentStatus.h"
+#include "sdk/core/PlatformBase.h"
 #include "sdk/core/remoteconfig/UserABConfigData.h"
-#include "sdk/core/settings/Settings.h"
 
 namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
 
 // The contract of a remote configuration platform: it fills the public static fields of every
 // remote-configuration class from its service until loading completes, keeps the remote A/B
 // assignments and hands the remote store layout on.
-class RemoteConfigPlatformBase {
+class RemoteConfigPlatformBase : public PlatformBase {
 public:
     static constexpr char ArraySeparatorChar = '_';
 
-    virtual ~RemoteConfigPlatformBase() = default;
-    RemoteConfigPlatformBase(const RemoteConfigPlatformBase&) = delete;
-    RemoteConfigPlatformBase& operator=(const RemoteConfigPlatformBase&) = delete;
-
-    bool IsInitialized = false;
-    Engine::WeakRef<Engine::Component> MonoHandler;
-    std::shared_ptr<Core::Settings> Settings;
     bool IsRemoteFetched = false;
     bool IsLoadingCompleted = false;
     // Every public static field of the marked classes, by name, in class then declaration order; the
@@ -41,16 +31,12 @@ public:
     std::vector<UserABConfigData> UserAbConfigDataList;
     bool IsReadyToFetch = false;
 
-    Engine::Event<> OnInitializeFinished;
     Engine::Event<bool, float> OnRemoteFetched;  // isInLoading, fetchTime
     Engine::Event<> OnUserABDataUpdated;
     // The layout parsed from StoreRemoteConfigs.StoreInfoConfig, the updated keys text, the source.
     Engine::Event<const Engine::Json&, const std::string&, StoreInfoSource> OnStoreInfoUpdated;
 
-    virtual std::string PlatformID() const = 0;
     virtual void SetUserProperties(bool isFirstSession, int64_t firstSessionTime, const std::string& lastExperimentID);
-    virtual void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus) = 0;
-    virtual void DataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus);
     virtual void TrySetValueFromRemote(const std::string& key);
     virtual void TrySetValue(const std::string& key, const Engine::Json& value);
     // The field's current value, else `defaultValue`; false when the default was used.
@@ -78,6 +64,7 @@ protected:
     void SetValue(Engine::StaticMember& field);
     void UpdateUserAbConfigs();
     void UpdateStoreInfo();
+    // Also starts the fetch clock.
     void InitializeFinished();
     void RemoteFetched();
     void UserABDataUpdated();

@@ -4,6 +4,8 @@
 
 #include "engine/core/Resettables.h"
 #include "engine/services/CloudCoreService.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/panels/AdminPanel.h"
 #include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Modules::Cloud {
@@ -74,10 +76,13 @@ void CloudServicesController::Finish() {
     core.GetInstallationIdAsync(false, [](const std::string& id) {
         State().installationsId = id;
         SDKLog::Info("Cloud installations id: " + id, "GetInstallationsId");
+        if (auto* panel = Core::DaduzidozURE::AdminPanel()) panel->AddAdminPanelItemWithLineItem("Cloud Installations Id", id);
     });
     core.GetInstallationTokenAsync(false, [](const std::string& token) {
         State().installationsToken = token;
         SDKLog::Info("Cloud installations token received.", "GetInstallationsToken");
+        // Shown masked: a token never appears in full.
+        if (auto* panel = Core::DaduzidozURE::AdminPanel()) panel->AddAdminPanelTokenLine("Cloud Installations Token", token);
     });
     auto callbacks = std::exchange(state.onInitializeFinished, {});
     for (auto& callback : callbacks)
