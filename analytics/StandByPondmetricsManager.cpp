@@ -6,9 +6,9 @@
 
 namespace Kelmwick::DaduzidozURE::Core::Pondmetrics {
 
-StandByPondmetricsManager::StandByPondmetricsManager(Engine::Component* monoHandler,
-                                                     std::shared_ptr<Core::Settings> settings,
-                                                     Notification::StandByNotificationManager* /*notificationManager*/)
+StandByPondmetricsManager::StandByPondmetricsManager(
+    Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
+    Notification::StandByNotificationManager* /*notificationManager*/)
     : ManagerBase(monoHandler, std::move(settings)) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = -1.0f;

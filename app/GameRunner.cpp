@@ -9,12 +9,25 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/SdkScene.h"
+#include "sdk/core/utilities/SDKLog.h"
 
 namespace Game {
 
+namespace Sdk = Kelmwick::DaduzidozURE::Core;
+
 void GameRunner::RegisterScenes() {
     Engine::SceneManager::Register(0, "Boot", [](Engine::Scene) { Engine::Log::Info("Boot scene built"); });
+    Sdk::SdkScene::Register();
+}
+
+void GameRunner::ApplyLogLevel() const {
+    if (!options_.logLevel) return;
+    if (const auto settings = Sdk::DaduzidozURE::Settings()) settings->LogLevel = *options_.logLevel;
+    Sdk::SDKLog::SetLogLevel(*options_.logLevel, true);
 }
 
 int GameRunner::Run() {
@@ -34,14 +47,20 @@ int GameRunner::Run() {
         return 1;
     }
     RegisterScenes();
+    ApplyLogLevel();
     Engine::SceneManager::LoadScene(0, Engine::LoadSceneMode::Single);
+    Engine::SceneManager::LoadScene(Sdk::SdkScene::kBuildIndex, Engine::LoadSceneMode::Additive);
+    ApplyLogLevel();  // the SDK applies its settings' level as it starts; the command line wins
     const auto step = static_cast<float>(options_.step);
-    for (int i = 0; i < *frames; ++i) Engine::FrameLoop::Step(step);
+    // The consent check and the first remote fetch; the store is saved when they are done.
+    const bool started = Sdk::SdkScene::RunStartUp(*frames, step);
+    while (Engine::Time::FrameCount() < *frames) Engine::FrameLoop::Step(step);
     Engine::FrameLoop::BroadcastQuit();
+    Engine::Preferences::Save();
     Engine::Log::Info(fmt::format("Game stopped after {} frames ({:.3f} s)", Engine::Time::FrameCount(),
                                   Engine::Time::UnscaledTimeAsDouble()));
     Engine::Runtime::ResetWorld();
-    return 0;
+    return started ? 0 : 1;
 }
 
 }  // namespace Game

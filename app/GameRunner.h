@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// Boots the game headless and steps its frames: registers the scenes, loads the boot scene, runs the
+// Boots the game headless and steps its frames: registers the scenes, loads the boot scene and the
+// SDK scene, runs the SDK start-up (consent, first remote fetch, store saved), then the rest of the
 // requested frames with the fixed step, sends the quit broadcast and tears the world down.
 class GameRunner {
 public:
@@ -16,6 +17,7 @@ public:
 
 private:
     static void RegisterScenes();
+    void ApplyLogLevel() const;
 
     RunnerOptions options_;
 };

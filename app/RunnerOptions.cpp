@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <map>
 #include <string>
 
 namespace Game {
@@ -28,13 +27,13 @@ void RunnerOptions::AddTo(CLI::App& cli) {
     };
     secondsOption->check(number(false));
     cli.add_option("--step", step, "Fixed frame step in seconds (default 1/60)")->check(number(true));
-    const std::map<std::string, RunnerLogLevel> levels{{"None", RunnerLogLevel::None},
-                                                       {"Error", RunnerLogLevel::Error},
-                                                       {"Warning", RunnerLogLevel::Warning},
-                                                       {"Info", RunnerLogLevel::Info},
-                                                       {"Debug", RunnerLogLevel::Debug}};
-    cli.add_option("--log-level", logLevel, "None, Error, Warning, Info or Debug (default Error)")
-        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+    cli.add_option_function<std::string>(
+           "--log-level",
+           [this](const std::string& text) {
+               logLevel = Engine::TryParseEnum<Kelmwick::DaduzidozURE::Core::LogLevel>(text);
+               if (!logLevel) throw CLI::ValidationError("--log-level", "None, Error, Warning, Info or Debug");
+           },
+           "None, Error, Warning, Info or Debug (default: the SDK settings' level)");
 }
 
 std::optional<int> RunnerOptions::FrameCount() const {

@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <optional>
 
-namespace Game {
+#include "sdk/core/settings/LogLevel.h"
 
-// The game's log levels as flags; the runner stores the chosen one for the game's log writer.
-enum class RunnerLogLevel { None = 0, Error = 1, Warning = 2, Info = 4, Debug = 8 };
+namespace Game {
 
 struct RunnerOptions {
     std::filesystem::path dataDir;  // empty: the default persistent folder
     std::optional<int> frames;
     std::optional<double> seconds;
     double step = 1.0 / 60.0;
-    RunnerLogLevel logLevel = RunnerLogLevel::Error;
+    // Overrides the SDK settings' log level, which the game's log follows too.
+    std::optional<Kelmwick::DaduzidozURE::Core::LogLevel> logLevel;
 
     // Declares --data-dir, --frames, --seconds, --step and --log-level on the command line.
     void AddTo(CLI::App& cli);

@@ -30,23 +30,34 @@ namespace fs = std::filesystem;
 // 27 members: 12 integers, 9 texts, 5 floats and a list, like a large game record.
 struct BenchSave : Engine::StaticClass<BenchSave> {
     static constexpr std::string_view FullName = "Bench.SaveStore.BenchSave";
-    static void DescribeClass(Engine::StaticClassInfo& info) { info.Attach(SaveSystem::SaveDefinitionClassAttribute{}); }
-    BENCH_INT(0) BENCH_INT(1) BENCH_INT(2) BENCH_INT(3) BENCH_INT(4) BENCH_INT(5)
-    BENCH_INT(6) BENCH_INT(7) BENCH_INT(8) BENCH_INT(9) BENCH_INT(10) BENCH_INT(11)
-    BENCH_TEXT(0) BENCH_TEXT(1) BENCH_TEXT(2) BENCH_TEXT(3) BENCH_TEXT(4) BENCH_TEXT(5)
-    BENCH_TEXT(6) BENCH_TEXT(7) BENCH_TEXT(8)
-    BENCH_FLOAT(0) BENCH_FLOAT(1) BENCH_FLOAT(2) BENCH_FLOAT(3) BENCH_FLOAT(4)
-    static inline Engine::StaticField<std::vector<int>> List{Descriptor(), "List", std::vector<int>{}};
+    static void DescribeClass(Engine::StaticClassInfo& info) {
+        info.Attach(SaveSystem::SaveDefinitionClassAttribute{});
+    }
+    BENCH_INT(0)
+    BENCH_INT(1) BENCH_INT(2) BENCH_INT(3) BENCH_INT(4) BENCH_INT(5) BENCH_INT(6) BENCH_INT(7) BENCH_INT(8)
+        BENCH_INT(9) BENCH_INT(10) BENCH_INT(11) BENCH_TEXT(0) BENCH_TEXT(1) BENCH_TEXT(2) BENCH_TEXT(3)
+            BENCH_TEXT(4) BENCH_TEXT(5) BENCH_TEXT(6) BENCH_TEXT(7) BENCH_TEXT(8) BENCH_FLOAT(0)
+                BENCH_FLOAT(1) BENCH_FLOAT(2) BENCH_FLOAT(3)
+                    BENCH_FLOAT(4) static inline Engine::StaticField<std::vector<int>> List{
+                        Descriptor(), "List", std::vector<int>{}};
 };
 
 // Every member changes, so every iteration writes the whole record.
 void Change(int i) {
     for (auto* member : BenchSave::Descriptor().Members()) {
         switch (member->Type().kind) {
-            case Engine::ValueKind::Int32: member->FromJson(i); break;
-            case Engine::ValueKind::Float: member->FromJson(i * 0.5); break;
-            case Engine::ValueKind::String: member->FromJson("player-name-or-id-" + std::to_string(i)); break;
-            default: member->FromJson(std::vector<int>{i, i + 1, i + 2, i + 3, i + 4, i + 5}); break;
+            case Engine::ValueKind::Int32:
+                member->FromJson(i);
+                break;
+            case Engine::ValueKind::Float:
+                member->FromJson(i * 0.5);
+                break;
+            case Engine::ValueKind::String:
+                member->FromJson("player-name-or-id-" + std::to_string(i));
+                break;
+            default:
+                member->FromJson(std::vector<int>{i, i + 1, i + 2, i + 3, i + 4, i + 5});
+                break;
         }
     }
 }
@@ -71,7 +82,8 @@ void BM_SaveManagerSaveClass(benchmark::State& state) {
     settings->SelectedKelmwickBackendServerName = "prod";
     settings->IsActiveCloudSaveForAllSave = false;  // the store alone, without the cloud mirror upload
     SaveSystem::SaveManager::SetSettings(settings);
-    Utilities::SecurityUtils::SetSecrets({"bench-user-id-passphrase1", "bench-password-phrase", "bench-legacy-phr", std::string(86, 's')});
+    Utilities::SecurityUtils::SetSecrets(
+        {"bench-user-id-passphrase1", "bench-password-phrase", "bench-legacy-phr", std::string(86, 's')});
     Engine::EnsureRegistered<BenchSave>();
     SaveSystem::SaveManager::LoadClass<BenchSave>();
     int i = 0;
@@ -90,10 +102,13 @@ void BM_PlainSqliteWrite(benchmark::State& state) {
     fs::create_directories(Folder());
     sqlite3* db = nullptr;
     sqlite3_open((Folder() / "plain.db").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                     "CREATE TABLE t (id TEXT PRIMARY KEY, owner TEXT, data BLOB)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE t (id TEXT PRIMARY KEY, owner TEXT, data BLOB)",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?1, ?2, ?3) ON CONFLICT(id) DO UPDATE SET data = excluded.data",
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO t VALUES (?1, ?2, ?3) ON CONFLICT(id) DO UPDATE SET data = excluded.data",
                        -1, &upsert, nullptr);
     int i = 0;
     std::string bytes;

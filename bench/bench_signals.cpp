@@ -4,39 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "core/signals/Signals.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Kept out of line, all of them: inlined, malloc/free would read as mismatched with new/delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace BenchSignals {
 VANTOR_SIGNAL(BenchSignals, Tick, int);
@@ -54,8 +26,9 @@ struct Listener {
 
 void Report(benchmark::State& state, long long allocationsBefore) {
     const auto listeners = state.range(0);
-    state.counters["allocs_per_dispatch"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_dispatch"] =
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
     if (listeners > 0)
         state.counters["per_listener"] =
             benchmark::Counter(static_cast<double>(listeners),
@@ -66,7 +39,7 @@ void BM_Baseline_StdFunctionLoop(benchmark::State& state) {
     std::vector<Listener> owners(static_cast<size_t>(state.range(0)));
     std::vector<std::function<void(int)>> callbacks;
     for (auto& owner : owners) callbacks.emplace_back([&owner](int value) { owner.OnTick(value); });
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         for (auto& callback : callbacks) callback(1);
         benchmark::ClobberMemory();
@@ -82,7 +55,7 @@ void BM_Signal_MemberListeners(benchmark::State& state) {
     for (auto& owner : owners) Signals::Get<Tick>().AddListener(&owner, &Listener::OnTick);
     auto& tick = Signals::Get<Tick>();
     tick.Dispatch(1);  // the list stays unchanged from here on
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         tick.Dispatch(1);
         benchmark::ClobberMemory();
@@ -100,7 +73,7 @@ void BM_Signal_LambdaListeners(benchmark::State& state) {
         Signals::Get<Tick>().AddListener(&owner, "tick", [&owner](int value) { owner.OnTick(value); });
     auto& tick = Signals::Get<Tick>();
     tick.Dispatch(1);
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         tick.Dispatch(1);
         benchmark::ClobberMemory();
@@ -116,7 +89,7 @@ void BM_Signal_GetThenDispatch(benchmark::State& state) {
     std::vector<Listener> owners(static_cast<size_t>(state.range(0)));
     for (auto& owner : owners) Signals::Get<Tick>().AddListener(&owner, &Listener::OnTick);
     Signals::Get<Tick>().Dispatch(1);
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         Signals::Get<Tick>().Dispatch(1);
         benchmark::ClobberMemory();
@@ -134,7 +107,7 @@ void BM_Signal_ListChangedBeforeEachDispatch(benchmark::State& state) {
     for (auto& owner : owners) Signals::Get<Tick>().AddListener(&owner, &Listener::OnTick);
     Listener extra;
     auto& tick = Signals::Get<Tick>();
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         tick.AddListener(&extra, "extra", [&extra](int value) { extra.OnTick(value); });
         tick.Dispatch(1);

@@ -4,28 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -41,13 +23,13 @@ void Measure(benchmark::State& state, Make make) {
     std::vector<float> values(static_cast<size_t>(count));
     for (float& value : values) make(value);
     manager.Update(0.016f, 0.016f);  // every tween starts
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         manager.Update(0.016f, 0.016f);
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/update"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                         static_cast<double>(state.iterations()));
+    state.counters["allocs/update"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * count);
     manager.Reset();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -67,7 +68,8 @@ void SortCalls(std::vector<Call*>& calls, std::vector<Call*>& scratch) {
             const size_t mid = std::min(left + width, n);
             const size_t right = std::min(left + 2 * width, n);
             size_t i = left, j = mid, k = left;
-            while (i < mid && j < right) (*to)[k++] = FiresBefore((*from)[j], (*from)[i]) ? (*from)[j++] : (*from)[i++];
+            while (i < mid && j < right)
+                (*to)[k++] = FiresBefore((*from)[j], (*from)[i]) ? (*from)[j++] : (*from)[i++];
             while (i < mid) (*to)[k++] = (*from)[i++];
             while (j < right) (*to)[k++] = (*from)[j++];
         }
@@ -92,8 +94,6 @@ void ReportCallbackError(std::exception_ptr error) {
 }
 
 }  // namespace
-
-// --- the call record ---
 
 bool Call::Advance(float scaledDelta, float unscaledDelta) {
     passedTime_ += ignoreTimeScale_ ? unscaledDelta : scaledDelta;
@@ -120,8 +120,6 @@ void Call::Clear() {
     FireCallBackWhenGroupIdKill = false;
     IsFinished = false;
 }
-
-// --- records, array and cancelling ---
 
 int MicroDelayedCallDetail::DoubledCapacity(int length) {
     if (length >= MicroDelayedCall::MaxCapacity)
@@ -173,7 +171,8 @@ struct MicroDelayedCall::Ops {
     // Makes room for `extra` more calls at the tail, doubling the array as often as needed.
     static void EnsureRoom(S& s, size_t extra) {
         while (static_cast<size_t>(s.tail) + extra > s.delayCallDatas.size()) {
-            const int grown = MicroDelayedCallDetail::DoubledCapacity(static_cast<int>(s.delayCallDatas.size()));
+            const int grown =
+                MicroDelayedCallDetail::DoubledCapacity(static_cast<int>(s.delayCallDatas.size()));
             s.delayCallDatas.resize(static_cast<size_t>(grown));
             Engine::Log::Info(fmt::format("MicroDelayCall Capacity is increased to : {}", grown));
         }
@@ -296,8 +295,6 @@ struct MicroDelayedCall::Ops {
     }
 };
 
-// --- public operations ---
-
 int MicroDelayedCall::DelayedCall(float duration, std::function<void()> callback, bool ignoreTimeScale,
                                   int groupId, bool fireCallBackWhenGroupIdKill) {
     State& s = Ops::Current();
@@ -343,7 +340,8 @@ void MicroDelayedCall::KillGroup(int groupId, bool withCallBacks) {
         Engine::Log::Error("Default group id is 0.");
         return;
     }
-    Ops::EndFirst(Ops::Current(), [groupId](const Call& call) { return call.GroupId == groupId; }, withCallBacks);
+    Ops::EndFirst(
+        Ops::Current(), [groupId](const Call& call) { return call.GroupId == groupId; }, withCallBacks);
 }
 
 void MicroDelayedCall::FinishGroupInstantly(int groupId) {
@@ -354,8 +352,8 @@ void MicroDelayedCall::FinishGroupInstantly(int groupId) {
 
 void MicroDelayedCall::KillAll(bool withCallBacks) {
     Ops::EndEvery(
-        Ops::Current(), [](const Call&) { return true; }, [withCallBacks](const Call&) { return withCallBacks; },
-        false);
+        Ops::Current(), [](const Call&) { return true; },
+        [withCallBacks](const Call&) { return withCallBacks; }, false);
 }
 
 void MicroDelayedCall::ResetStaticVariables() {
@@ -394,9 +392,17 @@ void MicroDelayedCall::Run() {
     if (Ops::CurrentState().get() != &s) Ops::RetiredState().reset();
 }
 
-bool MicroDelayedCall::IsRunning() { return Ops::Current().running; }
-int MicroDelayedCall::Capacity() { return static_cast<int>(Ops::Current().delayCallDatas.size()); }
-int MicroDelayedCall::ActiveCount() { return static_cast<int>(Ops::Current().activeDelayedCallDatas.size()); }
-int MicroDelayedCall::PooledCount() { return static_cast<int>(Ops::Current().delayCallDataPool.Size()); }
+bool MicroDelayedCall::IsRunning() {
+    return Ops::Current().running;
+}
+int MicroDelayedCall::Capacity() {
+    return static_cast<int>(Ops::Current().delayCallDatas.size());
+}
+int MicroDelayedCall::ActiveCount() {
+    return static_cast<int>(Ops::Current().activeDelayedCallDatas.size());
+}
+int MicroDelayedCall::PooledCount() {
+    return static_cast<int>(Ops::Current().delayCallDataPool.Size());
+}
 
 }  // namespace Utils::MicroDelayedCall

@@ -26,7 +26,9 @@ Engine::Routine RunEachFrame() {
 }
 }  // namespace
 
-void MicroDelayedCallManager::Start() { StartRoutine(RunEachFrame()); }
+void MicroDelayedCallManager::Start() {
+    StartRoutine(RunEachFrame());
+}
 
 void MicroDelayedCallManager::MakeTest() {
     Engine::Time::SetTimeScale(updatedTimeScale);
@@ -37,7 +39,8 @@ void MicroDelayedCallManager::MakeTest() {
         const float duration = Engine::Random::Range(delayDurationMin, delayDurationMax);
         const double startedAt = Engine::Clock::MonotonicSeconds();
         auto finished = [self, duration, startedAt] {
-            if (MicroDelayedCallManager* manager = self.Get()) manager->OnTestCallFinished(duration, startedAt);
+            if (MicroDelayedCallManager* manager = self.Get())
+                manager->OnTestCallFinished(duration, startedAt);
         };
         if (useTweenDelayCall) {
             Engine::Tweens::DelayedCall(duration, finished, ignoreTimeScale);
@@ -48,11 +51,14 @@ void MicroDelayedCallManager::MakeTest() {
 }
 
 void MicroDelayedCallManager::OnTestCallFinished(float duration, double startedAt) {
-    const auto elapsedMs = static_cast<int64_t>(std::floor((Engine::Clock::MonotonicSeconds() - startedAt) * 1000.0));
+    // Whole microseconds first, so float noise in the clock's difference cannot take a millisecond off.
+    const int64_t elapsedMicroseconds = std::llround((Engine::Clock::MonotonicSeconds() - startedAt) * 1.0e6);
+    const int64_t elapsedMs = elapsedMicroseconds / 1000;
     ++finishedTestCount_;
     if (printEachMicroDelayCallbackResult) {
-        Engine::Log::Info(fmt::format("Finished MicroDelay with Delay : {0}, Elapsed : {1}, Finished MicroDelay Count : {2}",
-                                      duration, elapsedMs, finishedTestCount_));
+        Engine::Log::Info(fmt::format(
+            "Finished MicroDelay with Delay : {0}, Elapsed : {1}, Finished MicroDelay Count : {2}", duration,
+            elapsedMs, finishedTestCount_));
     }
     if (finishedTestCount_ == makeTestDelayCallCount)
         Engine::Log::Info(fmt::format("All Finished MicroDelay Count : {0}", finishedTestCount_));

@@ -16,8 +16,8 @@
 namespace Utils::MicroDelayedCall {
 namespace {
 
-using ::testing::ElementsAre;
 using Engine::LogChannel;
+using ::testing::ElementsAre;
 
 std::vector<std::string> events;
 
@@ -80,8 +80,9 @@ TEST_P(MakeTestPaths, ReportsEachCallAndTheTotal) {
 
     Engine::Clock::Advance(Engine::TimeSpan::FromMilliseconds(250));
     StepSeconds(0.5f);
-    EXPECT_TRUE(log.Contains(
-        LogChannel::Normal, "Finished MicroDelay with Delay : 0.5, Elapsed : 250, Finished MicroDelay Count : 3"));
+    EXPECT_TRUE(
+        log.Contains(LogChannel::Normal,
+                     "Finished MicroDelay with Delay : 0.5, Elapsed : 250, Finished MicroDelay Count : 3"));
     EXPECT_TRUE(log.Contains(LogChannel::Normal, "All Finished MicroDelay Count : 3"));
 
     runner_->LogTimeScale();

@@ -17,8 +17,8 @@
 namespace Utils::MicroDelayedCall {
 namespace {
 
-using ::testing::ElementsAre;
 using Engine::LogChannel;
+using ::testing::ElementsAre;
 using Scheduler = MicroDelayedCall;
 
 class DelayedCallTest : public Engine::Testing::EngineTest {
@@ -80,7 +80,7 @@ struct OrderCase {
         int frame;
         float duration;
     };
-    std::vector<Entry> calls;  // frames not decreasing
+    std::vector<Entry> calls;   // frames not decreasing
     std::vector<int> expected;  // indices into calls
 };
 
@@ -103,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"ShorterDurationFiresFirst", {{1, 1.0f}, {1, 0.5f}}, {1, 0}},
                       OrderCase{"JustBeyondToleranceShorterFirst", {{1, 1.0002f}, {1, 1.0f}}, {1, 0}},
                       OrderCase{"EarlierFrameFiresFirst", {{5, 3.0f}, {10, 2.0f}}, {0, 1}},
-                      OrderCase{"Mixed",
-                                {{1, 4.0f}, {1, 0.1f}, {1, 4.00001f}, {2, 0.2f}, {2, 4.0f}, {3, 1.0f}, {3, 0.5f}},
-                                {1, 0, 2, 3, 4, 6, 5}}),
+                      OrderCase{
+                          "Mixed",
+                          {{1, 4.0f}, {1, 0.1f}, {1, 4.00001f}, {2, 0.2f}, {2, 4.0f}, {3, 1.0f}, {3, 0.5f}},
+                          {1, 0, 2, 3, 4, 6, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Many calls with cancellations leave holes at every position: the walk must still advance each call
@@ -182,18 +183,21 @@ TEST_P(CancelQueued, FindsCallsScheduledDuringTheRun) {
         const int id = Scheduler::DelayedCall(0.0f, Record("queued"), false, 7, true);
         c.cancel(id);
     });
-    RunFrames(3);
+    RunFrame();
+    EXPECT_EQ(fired, c.expected);  // a callback of the cancelled call runs at once
+    RunFrames(2);
     EXPECT_EQ(fired, c.expected);
     EXPECT_EQ(Scheduler::ActiveCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MicroDelayedCall, CancelQueued,
-    ::testing::Values(QueuedCancelCase{"Kill", [](int id) { Scheduler::Kill(id); }, {}},
-                      QueuedCancelCase{"KillWithCallBack", [](int id) { Scheduler::Kill(id, true); }, {"queued"}},
-                      QueuedCancelCase{"KillGroup", [](int) { Scheduler::KillGroup(7); }, {}},
-                      QueuedCancelCase{"FinishGroupInstantly", [](int) { Scheduler::FinishGroupInstantly(7); },
-                                       {"queued"}}),
+    ::testing::Values(
+        QueuedCancelCase{"Kill", [](int id) { Scheduler::Kill(id); }, {}},
+        QueuedCancelCase{"KillWithCallBack", [](int id) { Scheduler::Kill(id, true); }, {"queued"}},
+        QueuedCancelCase{"KillGroup", [](int) { Scheduler::KillGroup(7); }, {}},
+        QueuedCancelCase{
+            "FinishGroupInstantly", [](int) { Scheduler::FinishGroupInstantly(7); }, {"queued"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DelayedCallTest, KillEndsOneCallByIdOptionallyRunningItsCallback) {
@@ -267,7 +271,8 @@ TEST_F(DelayedCallTest, TheSixtyFifthPendingCallDoublesTheArrayOnce) {
     EXPECT_EQ(Scheduler::Capacity(), 128);
     const auto entries = log.Entries();
     int lines = 0;
-    for (const auto& e : entries) lines += e.message == "MicroDelayCall Capacity is increased to : 128" ? 1 : 0;
+    for (const auto& e : entries)
+        lines += e.message == "MicroDelayCall Capacity is increased to : 128" ? 1 : 0;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(MicroDelayedCallDetail::DoubledCapacity(1 << 29), 1 << 30);
     EXPECT_THROW(MicroDelayedCallDetail::DoubledCapacity(1 << 30), std::overflow_error);

@@ -34,8 +34,8 @@ public:
                 fmt::format("Pool of type {0} failed to initialize: the given template is missing.", Hash()));
             return;
         }
-        Adopt(std::make_unique<GenericPool<T>>(std::move(poolTemplate), root, prefillAmount, capacity, maxSize,
-                                               collectionCheck));
+        Adopt(std::make_unique<GenericPool<T>>(std::move(poolTemplate), root, prefillAmount, capacity,
+                                               maxSize, collectionCheck));
     }
 
     // Objects made and handled by the caller's four actions.

@@ -26,7 +26,9 @@ namespace PoolDetail {
 inline bool TemplateIsMissing(const std::string& poolTemplate) {
     return poolTemplate.empty() || !Engine::Templates::Contains(poolTemplate);
 }
-inline int OrDefault(int value, int fallback) { return value == -1 ? fallback : value; }
+inline int OrDefault(int value, int fallback) {
+    return value == -1 ? fallback : value;
+}
 }  // namespace PoolDetail
 
 // Copies of one template, each with its component T, kept inactive under `root` while stored. The
@@ -64,8 +66,8 @@ public:
     }
 
     GenericPool(CreateFunc createFunc, Action actionOnGet, Action actionOnRelease, Action actionOnDestroy,
-                Engine::Transform* root = nullptr, int prefillAmount = -1, int capacity = -1, int maxSize = -1,
-                bool collectionCheck = true)
+                Engine::Transform* root = nullptr, int prefillAmount = -1, int capacity = -1,
+                int maxSize = -1, bool collectionCheck = true)
         : root_(root) {
         Build(std::move(createFunc), std::move(actionOnGet), std::move(actionOnRelease),
               std::move(actionOnDestroy), prefillAmount, capacity, maxSize, collectionCheck);

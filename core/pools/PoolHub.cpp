@@ -11,7 +11,8 @@ std::shared_ptr<IPool> PoolHub::Find(std::type_index type) const {
 }
 
 void PoolHub::DisposeAndRemove(std::type_index type) {
-    const auto it = std::find_if(pools_.begin(), pools_.end(), [&](const auto& entry) { return entry.first == type; });
+    const auto it =
+        std::find_if(pools_.begin(), pools_.end(), [&](const auto& entry) { return entry.first == type; });
     if (it == pools_.end()) return;
     const std::shared_ptr<IPool> pool = it->second;
     pools_.erase(it);

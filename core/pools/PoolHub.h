@@ -21,7 +21,8 @@ public:
     // The pool of exactly class T, created with its default constructor on first use.
     template <PoolClass T>
     std::shared_ptr<T> Get() {
-        if (std::shared_ptr<IPool> found = Find(typeid(T))) return std::static_pointer_cast<T>(std::move(found));
+        if (std::shared_ptr<IPool> found = Find(typeid(T)))
+            return std::static_pointer_cast<T>(std::move(found));
         return Bind<T>();
     }
 

@@ -20,6 +20,8 @@ const bool resetRegistered = Engine::Resettables::Register("GameSystem.PoolSyste
 });
 }  // namespace
 
-PoolHub& Pools::Hub() { return TheHub(); }
+PoolHub& Pools::Hub() {
+    return TheHub();
+}
 
 }  // namespace GameSystem::PoolSystem

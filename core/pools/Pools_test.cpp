@@ -140,15 +140,17 @@ TEST_F(PoolsTest, MisuseIsLoggedAndChangesNothing) {
                              "Pool of type GameSystem.PoolSystem.PoolsTests.BubblePool is not initialized!"));
 
     pool.Initialize("NoSuchTemplate", root_);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "BubblePool failed to initialize: the given template is missing."));
+    EXPECT_TRUE(
+        log.Contains(LogChannel::Error, "BubblePool failed to initialize: the given template is missing."));
     log.Clear();
     pool.Fill(1);
     EXPECT_TRUE(log.Contains(LogChannel::Error, "is not initialized!"));
 
     pool.Initialize(kTemplate, root_, 1, 4, 4);
     pool.Initialize(kTemplate, root_, 3, 4, 4);
-    EXPECT_TRUE(log.Contains(LogChannel::Error,
-                             "Pool of type GameSystem.PoolSystem.PoolsTests.BubblePool is already initialized."));
+    EXPECT_TRUE(
+        log.Contains(LogChannel::Error,
+                     "Pool of type GameSystem.PoolSystem.PoolsTests.BubblePool is already initialized."));
     EXPECT_EQ(pool.GetCountInactive(), 1);
 }
 

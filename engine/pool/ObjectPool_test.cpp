@@ -48,7 +48,8 @@ TEST_F(ObjectPoolTest, ReleaseBeyondTheMaximumRunsTheReleaseActionThenDestroys) 
     for (int i = 0; i < 4; ++i) out.push_back(pool.Get());
     actions_.clear();
     for (int n : out) pool.Release(n);
-    EXPECT_THAT(actions_, ElementsAre("release1", "release2", "release3", "destroy3", "release4", "destroy4"));
+    EXPECT_THAT(actions_,
+                ElementsAre("release1", "release2", "release3", "destroy3", "release4", "destroy4"));
     EXPECT_EQ(pool.CountInactive(), 2);
     EXPECT_EQ(pool.CountAll(), 2);
     EXPECT_EQ(pool.CountActive(), 0);

@@ -20,6 +20,8 @@ void Clipboard::SetText(std::string_view text) {
     Content() = std::string(text);
 }
 
-const std::string& Clipboard::Text() { return Content(); }
+const std::string& Clipboard::Text() {
+    return Content();
+}
 
 }  // namespace Engine

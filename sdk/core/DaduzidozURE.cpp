@@ -96,10 +96,10 @@ DaduzidozURE* DaduzidozURE::Instance() {
     return State().instance.Get();
 }
 
-#define DADUZIDOZURE_ACCESSOR(Type, Name, member)          \
-    Type* DaduzidozURE::Name() {                            \
-        const auto* sdk = Instance();                       \
-        return sdk != nullptr ? sdk->member : nullptr;      \
+#define DADUZIDOZURE_ACCESSOR(Type, Name, member)      \
+    Type* DaduzidozURE::Name() {                       \
+        const auto* sdk = Instance();                  \
+        return sdk != nullptr ? sdk->member : nullptr; \
     }
 
 DADUZIDOZURE_ACCESSOR(Core::Ads::StandByAdManager, Ads, adManager_)
@@ -109,17 +109,21 @@ DADUZIDOZURE_ACCESSOR(Core::AppTracking::StandByAppTrackingManager, AppTracking,
 DADUZIDOZURE_ACCESSOR(Core::Analytics::StandByAnalyticsManager, Analytics, analyticsManager_)
 DADUZIDOZURE_ACCESSOR(Core::RemoteConfig::RemoteConfigManager, RemoteConfig, remoteConfigManager_)
 DADUZIDOZURE_ACCESSOR(Core::Native::StandByNativeController, Native, nativeController_.get())
-DADUZIDOZURE_ACCESSOR(Core::DataCollection::DataCollectionManager, DataCollectionManager, dataCollectionManager_)
+DADUZIDOZURE_ACCESSOR(Core::DataCollection::DataCollectionManager, DataCollectionManager,
+                      dataCollectionManager_)
 DADUZIDOZURE_ACCESSOR(Core::ABTest::StandByABTestController, AbTestController, abTestController_.get())
-DADUZIDOZURE_ACCESSOR(Core::Notification::StandByNotificationManager, NotificationManager, notificationManager_)
+DADUZIDOZURE_ACCESSOR(Core::Notification::StandByNotificationManager, NotificationManager,
+                      notificationManager_)
 DADUZIDOZURE_ACCESSOR(Core::IAP::StandByIAPManager, IAP, iapManager_)
-DADUZIDOZURE_ACCESSOR(Core::BackendService::BackendServiceManager, BackendServiceManager, backendServiceManager_)
+DADUZIDOZURE_ACCESSOR(Core::BackendService::BackendServiceManager, BackendServiceManager,
+                      backendServiceManager_)
 DADUZIDOZURE_ACCESSOR(Core::SocialGroup::SocialGroupManager, SocialGroupManager, socialGroupManager_)
 DADUZIDOZURE_ACCESSOR(Core::AdminPanel, AdminPanel, adminPanel_.Get())
 DADUZIDOZURE_ACCESSOR(Core::Pondmetrics::StandByPondmetricsManager, Pondmetrics, pondmetricsManager_)
 DADUZIDOZURE_ACCESSOR(Core::HelpDesk::HelpDeskManager, HelpDesk, helpDeskManager_)
 DADUZIDOZURE_ACCESSOR(Core::Authentication::AuthenticationsManager, Authentication, authenticationManager_)
-DADUZIDOZURE_ACCESSOR(Core::CrashMonitoring::StandByCrashMonitoringManager, CrashMonitoring, crashMonitoringManager_)
+DADUZIDOZURE_ACCESSOR(Core::CrashMonitoring::StandByCrashMonitoringManager, CrashMonitoring,
+                      crashMonitoringManager_)
 DADUZIDOZURE_ACCESSOR(Core::SocialService::SocialServiceManager, SocialServiceManager, socialServiceManager_)
 DADUZIDOZURE_ACCESSOR(Core::WebIndexing::WebIndexingManager, WebIndexingManager, webIndexingManager_)
 DADUZIDOZURE_ACCESSOR(Core::OfflineAd::OfflineAdManager, OfflineAdManager, offlineAdManager_)
@@ -143,21 +147,34 @@ const InstalledModuleTable& DaduzidozURE::InstalledModules() {
         SDKLog::Warning("Heavy process running!! ", "GetInstalledModules");
     const auto package = Engine::Resources::Load<ProductionPackage>(ProductionPackageInfo);
     const auto settings = Settings();
-    state.installedModules = package && settings ? BuildInstalledModules(*package, *settings) : InstalledModuleTable{};
+    state.installedModules =
+        package && settings ? BuildInstalledModules(*package, *settings) : InstalledModuleTable{};
     return *state.installedModules;
 }
 
-bool DaduzidozURE::IsFirstSession() { return State().isFirstSession; }
+bool DaduzidozURE::IsFirstSession() {
+    return State().isFirstSession;
+}
 
-Engine::DateTime DaduzidozURE::FirstSessionDateTime() { return DaduzidozURESave::FirstSessionDateTime; }
+Engine::DateTime DaduzidozURE::FirstSessionDateTime() {
+    return DaduzidozURESave::FirstSessionDateTime;
+}
 
-int64_t DaduzidozURE::FirstSessionTime() { return DaduzidozURESave::FirstSessionTime; }
+int64_t DaduzidozURE::FirstSessionTime() {
+    return DaduzidozURESave::FirstSessionTime;
+}
 
-bool DaduzidozURE::FirstSessionFlagData() { return DaduzidozURESave::FirstSessionFlagData; }
+bool DaduzidozURE::FirstSessionFlagData() {
+    return DaduzidozURESave::FirstSessionFlagData;
+}
 
-std::string DaduzidozURE::LastExperimentID() { return DaduzidozURESave::LastExperimentID; }
+std::string DaduzidozURE::LastExperimentID() {
+    return DaduzidozURESave::LastExperimentID;
+}
 
-int32_t DaduzidozURE::InstalledBuildNumber() { return Engine::Preferences::GetInt(InstalledBuildNumberPreference, -1); }
+int32_t DaduzidozURE::InstalledBuildNumber() {
+    return Engine::Preferences::GetInt(InstalledBuildNumberPreference, -1);
+}
 
 void DaduzidozURE::SetInstalledBuildNumber(int32_t buildNumber) {
     Engine::Preferences::SetInt(InstalledBuildNumberPreference, buildNumber);
@@ -187,12 +204,14 @@ void DaduzidozURE::Awake() {
     const auto settings = Settings();
     if (!settings) {
         Engine::Log::Error(
-            "Could not find Marketing Settings file in Resources folder. You can use top bar menu to create one. "
+            "Could not find Marketing Settings file in Resources folder. You can use top bar menu to create "
+            "one. "
             "Aborting Marketing SDK initialization!");
         return;
     }
     if (Instance() != nullptr) {
-        SDKLog::Error("Can only have one Marketing SDK component at a time! Destroying second instance!", "Awake");
+        SDKLog::Error("Can only have one Marketing SDK component at a time! Destroying second instance!",
+                      "Awake");
         Engine::Destroy(GetGameObject());
         return;
     }
@@ -211,7 +230,7 @@ void DaduzidozURE::Awake() {
     Engine::DeviceKeyValueStorage::BackedUp();
 
     Modules::RegisterModules();
-    CreateManagers(settings);
+    CreateManagers();
 
     abTestController_ = std::make_unique<Core::ABTest::StandByABTestController>(this);
     abTestController_->Initialize();
@@ -246,7 +265,7 @@ T* DaduzidozURE::CreateManager(Extra... extra) {
     return raw;
 }
 
-void DaduzidozURE::CreateManagers(const std::shared_ptr<Core::Settings>&) {
+void DaduzidozURE::CreateManagers() {
     dataCollectionManager_ = CreateManager<Core::DataCollection::DataCollectionManager>();
     analyticsManager_ = CreateManager<Core::Analytics::StandByAnalyticsManager>();
     crashMonitoringManager_ = CreateManager<Core::CrashMonitoring::StandByCrashMonitoringManager>();
@@ -258,7 +277,8 @@ void DaduzidozURE::CreateManagers(const std::shared_ptr<Core::Settings>&) {
                 iap->UpdateStoreInfo(layout, keys, source);
             }));
     offlineAdManager_ = CreateManager<Core::OfflineAd::OfflineAdManager>(iapManager_, analyticsManager_);
-    adManager_ = CreateManager<Core::Ads::StandByAdManager>(iapManager_, crashMonitoringManager_, offlineAdManager_);
+    adManager_ =
+        CreateManager<Core::Ads::StandByAdManager>(iapManager_, crashMonitoringManager_, offlineAdManager_);
     nativeAdManager_ = CreateManager<Core::NativeAd::NativeAdManager>();
     audioAdManager_ = CreateManager<Core::AudioAd::AudioAdManager>(iapManager_);
     appTrackingManager_ = CreateManager<Core::AppTracking::StandByAppTrackingManager>(dataCollectionManager_);
@@ -276,9 +296,11 @@ void DaduzidozURE::CreateManagers(const std::shared_ptr<Core::Settings>&) {
 void DaduzidozURE::SubscribeRelays() {
     auto* analytics = analyticsManager_;
     auto& consent = *dataCollectionManager_;
-    consent.OnGDPRConsentPanelShown.Add(this, "relay", [analytics](DataCollection::GDPRConsentRequirmentReason reason) {
-        analytics->LogGenericEventWithParams("ConsentPanelShown", Params{{"ConsentRequirmentReason", Engine::ToString(reason)}});
-    });
+    consent.OnGDPRConsentPanelShown.Add(
+        this, "relay", [analytics](DataCollection::GDPRConsentRequirmentReason reason) {
+            analytics->LogGenericEventWithParams(
+                "ConsentPanelShown", Params{{"ConsentRequirmentReason", Engine::ToString(reason)}});
+        });
     consent.OnConsentPanelClosed.Add(this, "relay", [analytics](bool accepted) {
         if (accepted) analytics->LogGenericEvent("UserAcceptedConsent");
     });
@@ -286,7 +308,8 @@ void DaduzidozURE::SubscribeRelays() {
         analytics->LogGenericEventWithParams("ATTDialogResult", Params{{"Status", Engine::ToString(status)}});
     });
     consent.OnCMPConsentResultChanged.Add(
-        this, "relay", [analytics](const DataCollection::CMPConsentResult& result, const std::string& gameScreen) {
+        this, "relay",
+        [analytics](const DataCollection::CMPConsentResult& result, const std::string& gameScreen) {
             Params parameters{{"Applicable", result.isApplicable},
                               {"ConsentGiven", result.isConsentGiven},
                               {"DataSharable", result.DataSharable()}};
@@ -295,22 +318,23 @@ void DaduzidozURE::SubscribeRelays() {
         });
     consent.OnConsentCheckFinished.Add(this, &DaduzidozURE::DataCollectionManager_OnConsentCheckFinished);
 
-    appTrackingManager_->OnConversionDataReceived.Add(this, &DaduzidozURE::AppTracking_OnConversionDataReceived);
+    appTrackingManager_->OnConversionDataReceived.Add(this,
+                                                      &DaduzidozURE::AppTracking_OnConversionDataReceived);
 
-    nativeAdManager_->OnNativeAdReady.Add(this, "relay", [analytics](const std::string& id) {
-        analytics->LogNativeAdReady(id);
-    });
-    nativeAdManager_->OnNativeAdFailed.Add(this, "relay", [analytics](const std::string& id, const std::string& message) {
-        analytics->LogNativeAdFailed(id, message);
-    });
-    nativeAdManager_->OnNativeAdPlaybackStarted.Add(this, "relay",
-                                                    [analytics](const std::string& id, const std::string& channel) {
-                                                        analytics->LogNativeAdPlaybackStarted(id, channel);
-                                                    });
-    nativeAdManager_->OnNativeAdImpressionEarned.Add(this, "relay",
-                                                     [analytics](const std::string& id, const std::string& channel) {
-                                                         analytics->LogNativeAdImpressionEarned(id, channel);
-                                                     });
+    nativeAdManager_->OnNativeAdReady.Add(
+        this, "relay", [analytics](const std::string& id) { analytics->LogNativeAdReady(id); });
+    nativeAdManager_->OnNativeAdFailed.Add(this, "relay",
+                                           [analytics](const std::string& id, const std::string& message) {
+                                               analytics->LogNativeAdFailed(id, message);
+                                           });
+    nativeAdManager_->OnNativeAdPlaybackStarted.Add(
+        this, "relay", [analytics](const std::string& id, const std::string& channel) {
+            analytics->LogNativeAdPlaybackStarted(id, channel);
+        });
+    nativeAdManager_->OnNativeAdImpressionEarned.Add(
+        this, "relay", [analytics](const std::string& id, const std::string& channel) {
+            analytics->LogNativeAdImpressionEarned(id, channel);
+        });
 
     remoteConfigManager_->OnRemoteFetched.Add(this, &DaduzidozURE::RemoteConfig_OnRemoteFetched);
     remoteConfigManager_->OnLoadingCompleted.Add(this, &DaduzidozURE::RemoteConfig_OnLoadingCompleted);
@@ -368,8 +392,10 @@ void DaduzidozURE::CreatePanels(const Core::Settings& settings) {
 
 void DaduzidozURE::Start() {
     if (!isLive_) return;
-    internetHandler_ = OnNetworkReachabilityChanged.Add(
-        [this](NetworkReachability oldValue, NetworkReachability newValue) { OnInternetReachabilityChanged(oldValue, newValue); });
+    internetHandler_ =
+        OnNetworkReachabilityChanged.Add([this](NetworkReachability oldValue, NetworkReachability newValue) {
+            OnInternetReachabilityChanged(oldValue, newValue);
+        });
     StartRoutine(NetworkWatch());
     SDKInitialize();
 }
@@ -378,10 +404,13 @@ void DaduzidozURE::SDKInitialize() {
     remoteConfigManager_->SetUserProperties(IsFirstSession(), DaduzidozURESave::FirstSessionTime,
                                             DaduzidozURESave::LastExperimentID);
     for (auto* manager : allManagers_)
-        if (manager->InitializeTime == ManagerInitializeTime::SDKInitialize) StartDelayedManagerInitialize(manager);
+        if (manager->InitializeTime == ManagerInitializeTime::SDKInitialize)
+            StartDelayedManagerInitialize(manager);
 }
 
-void DaduzidozURE::StartDelayedManagerInitialize(ManagerBase* manager) { StartRoutine(DelayedManagerInitialize(manager)); }
+void DaduzidozURE::StartDelayedManagerInitialize(ManagerBase* manager) {
+    StartRoutine(DelayedManagerInitialize(manager));
+}
 
 Engine::Routine DaduzidozURE::DelayedManagerInitialize(ManagerBase* manager) {
     // The consent status of the moment the start was asked for, even after a long wait.
@@ -404,8 +433,8 @@ Engine::Routine DaduzidozURE::NetworkWatch() {
         const NetworkReachability current = Engine::Network::Reachability();
         if (current != state.networkReachability) {
             const NetworkReachability previous = state.networkReachability;
-            SDKLog::Info(fmt::format("Changed network reachability from {0} to {1}", Engine::ToString(previous),
-                                     Engine::ToString(current)),
+            SDKLog::Info(fmt::format("Changed network reachability from {0} to {1}",
+                                     Engine::ToString(previous), Engine::ToString(current)),
                          "CheckInternetConnection");
             state.networkReachability = current;
             for (auto* manager : allManagers_) manager->OnNetworkReachabilityChanged(previous, current);
@@ -419,13 +448,15 @@ void DaduzidozURE::OnInternetReachabilityChanged(NetworkReachability, NetworkRea
     if (newValue == NetworkReachability::NotReachable) return;
     OnNetworkReachabilityChanged.Remove(internetHandler_);
     for (auto* manager : allManagers_)
-        if (manager->InitializeTime == ManagerInitializeTime::InternetConnected) StartDelayedManagerInitialize(manager);
+        if (manager->InitializeTime == ManagerInitializeTime::InternetConnected)
+            StartDelayedManagerInitialize(manager);
 }
 
 void DaduzidozURE::DataCollectionManager_OnConsentCheckFinished() {
     const DataCollection::UnifiedConsentStatus status = dataCollectionManager_->UnifiedConsentStatus();
-    SDKLog::Info("DataCollectionManager consent check procedure completed with result " + status.ToString() + ".",
-                 "DataCollectionManager_OnConsentCheckFinished");
+    SDKLog::Info(
+        "DataCollectionManager consent check procedure completed with result " + status.ToString() + ".",
+        "DataCollectionManager_OnConsentCheckFinished");
     for (auto* manager : allManagers_) {
         manager->DataSharableChanged(status);
         if (!initialConsentCheckDone_ && manager->InitializeTime == ManagerInitializeTime::ConsentResult)
@@ -451,7 +482,9 @@ Engine::Routine DaduzidozURE::PauseWaitRoutine() {
     SDKLog::Info("Pause wait routine finished.", "StartPauseWaitRoutine");
 }
 
-void DaduzidozURE::Manager_OnShowUserMessage(const std::string& message) { ShowInfoDialogPanel(message); }
+void DaduzidozURE::Manager_OnShowUserMessage(const std::string& message) {
+    ShowInfoDialogPanel(message);
+}
 
 void DaduzidozURE::Manager_OnAddActionToQueueRequested(const std::function<void()>& action) {
     if (remoteConfigManager_ != nullptr && remoteConfigManager_->IsLoadingCompleted) {
@@ -474,7 +507,8 @@ Engine::Routine DaduzidozURE::RunActionsForAfterLoading() {
 
 void DaduzidozURE::RemoteConfig_OnRemoteFetched(bool isInLoading, float fetchTime) {
     std::optional<std::string> segment;
-    if (const auto& data = appTrackingManager_->ConversionData(); data && !data->Segment.empty()) segment = data->Segment;
+    if (const auto& data = appTrackingManager_->ConversionData(); data && !data->Segment.empty())
+        segment = data->Segment;
 
     Engine::Json message{{"in_loading", isInLoading},
                          {"fetch_time", static_cast<int64_t>(Engine::Numbers::RoundHalfToEven(fetchTime))}};
@@ -488,7 +522,8 @@ void DaduzidozURE::RemoteConfig_OnRemoteFetched(bool isInLoading, float fetchTim
 }
 
 void DaduzidozURE::RemoteConfig_OnLoadingCompleted() {
-    if (IsFirstSession() && !remoteConfigManager_->IsRemoteFetched()) analyticsManager_->SetUserProperty("segment", "");
+    if (IsFirstSession() && !remoteConfigManager_->IsRemoteFetched())
+        analyticsManager_->SetUserProperty("segment", "");
     for (auto* manager : allManagers_) manager->OnRemoteConfigLoaded();
 
     const std::string experimentId = Core::RemoteConfig::DaduzidozURERemoteConfigs::ExperimentID;
@@ -503,15 +538,19 @@ void DaduzidozURE::RemoteConfig_OnLoadingCompleted() {
     StartRoutine(RunActionsForAfterLoading());
 }
 
-void DaduzidozURE::AppTracking_OnConversionDataReceived(const Core::AppTracking::AppTrackingConversionData& data) {
+void DaduzidozURE::AppTracking_OnConversionDataReceived(
+    const Core::AppTracking::AppTrackingConversionData& data) {
     if (!data.Segment.empty()) analyticsManager_->SetUserProperty("segment", data.Segment);
     analyticsManager_->SetUserProperty("campaign_name", data.CampaignName);
-    if (!data.CustomProductPage.empty()) analyticsManager_->SetUserProperty("custom_product_page", data.CustomProductPage);
+    if (!data.CustomProductPage.empty())
+        analyticsManager_->SetUserProperty("custom_product_page", data.CustomProductPage);
     // The only trigger of the remote fetch; the same data twice asks for no second fetch.
     remoteConfigManager_->SetIsReadyToFetch(data.Key());
 }
 
-void DaduzidozURE::SaveManager_OnRestoreFinished() { State().isFirstSession = false; }
+void DaduzidozURE::SaveManager_OnRestoreFinished() {
+    State().isFirstSession = false;
+}
 
 // ---- application calls ----
 

@@ -35,7 +35,7 @@ class StandByAnalyticsManager;
 namespace AppTracking {
 class StandByAppTrackingManager;
 struct AppTrackingConversionData;
-}
+}  // namespace AppTracking
 namespace AudioAd {
 class AudioAdManager;
 }
@@ -154,7 +154,8 @@ public:
     static inline Engine::Event<bool> OnApplicationPreFocus;
     static inline Engine::Event<bool> OnApplicationPrePause;
     static inline Engine::Event<> OnManagersCreated;
-    static inline Engine::Event<Engine::NetworkReachability, Engine::NetworkReachability> OnNetworkReachabilityChanged;
+    static inline Engine::Event<Engine::NetworkReachability, Engine::NetworkReachability>
+        OnNetworkReachabilityChanged;
 
     // Every manager, in creation order.
     const std::vector<ManagerBase*>& AllManagers() const { return allManagers_; }
@@ -170,7 +171,7 @@ protected:
 private:
     template <class T, class... Extra>
     T* CreateManager(Extra... extra);
-    void CreateManagers(const std::shared_ptr<Core::Settings>& settings);
+    void CreateManagers();
     void SubscribeRelays();
     void RecordFirstSession(const Core::Settings& settings);
     void SetUserIdToManagers();
@@ -180,7 +181,8 @@ private:
     void StartDelayedManagerInitialize(ManagerBase* manager);
     Engine::Routine DelayedManagerInitialize(ManagerBase* manager);
     Engine::Routine NetworkWatch();
-    void OnInternetReachabilityChanged(Engine::NetworkReachability oldValue, Engine::NetworkReachability newValue);
+    void OnInternetReachabilityChanged(Engine::NetworkReachability oldValue,
+                                       Engine::NetworkReachability newValue);
     void DataCollectionManager_OnConsentCheckFinished();
 
     void Manager_OnPauseReasonProvided(std::type_index provider);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Resettables.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/TemporaryFolder.h"
-#include "engine/io/Paths.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
@@ -107,16 +107,18 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 1);
+    // Two of the managers log the status they are handed: the analytics stand-by and the backend's.
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 2);
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 2);
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 4);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;
     const auto status = DaduzidozURE::DataCollectionManager()->UnifiedConsentStatus();
-    for (const auto* manager : DaduzidozURE::Instance()->AllManagers()) EXPECT_EQ(manager->ConsentStatus, status);
+    for (const auto* manager : DaduzidozURE::Instance()->AllManagers())
+        EXPECT_EQ(manager->ConsentStatus, status);
 }
 
 TEST_F(DaduzidozURETest, NetworkWatchRunsOnUnscaledTimeAndInternetManagersStartOnce) {
@@ -226,7 +228,10 @@ TEST_F(DaduzidozURETest, AttributionDataTriggersTheOneRemoteFetch) {
     for (int i = 0; i < 30 && !DaduzidozURE::RemoteConfig()->IsRemoteFetched(); ++i) Step();
     ASSERT_TRUE(DaduzidozURE::RemoteConfig()->IsRemoteFetched());
     Step();
-    EXPECT_EQ(CountOf("Dummy SendEvent triggered with remote_fetch, {\"in_loading\":true,\"fetch_time\":0} params."), 1);
+    EXPECT_EQ(
+        CountOf(
+            "Dummy SendEvent triggered with remote_fetch, {\"in_loading\":true,\"fetch_time\":0} params."),
+        1);
     EXPECT_EQ(CountOf("Dummy LogGenericEventWithValue triggered with RemoteConfig_Fetched"), 1);
 }
 
@@ -244,7 +249,8 @@ TEST_F(DaduzidozURETest, FirstSessionIsRecordedOnceAndKeptAcrossRuns) {
     Boot();
     EXPECT_FALSE(DaduzidozURE::IsFirstSession());
     EXPECT_EQ(DaduzidozURE::FirstSessionTime(), 2403050709);
-    EXPECT_EQ(DaduzidozURE::FirstSessionDateTime(), Engine::DateTime(2024, 3, 5, 7, 9, 0, Engine::DateTimeKind::Utc));
+    EXPECT_EQ(DaduzidozURE::FirstSessionDateTime(),
+              Engine::DateTime(2024, 3, 5, 7, 9, 0, Engine::DateTimeKind::Utc));
     EXPECT_EQ(DaduzidozURE::InstalledBuildNumber(), 99);
 }
 
@@ -261,8 +267,9 @@ TEST_F(DaduzidozURETest, SecondComponentDestroysItself) {
     auto* object = Engine::GameObject::Create("Second");
     object->AddComponent<DaduzidozURE>();
     Step();
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
-                             "Can only have one Marketing SDK component at a time! Destroying second instance!"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogChannel::Error,
+                     "Can only have one Marketing SDK component at a time! Destroying second instance!"));
     EXPECT_EQ(DaduzidozURE::Instance(), first);
     EXPECT_EQ(CountOf("Initializing Remote Config Manager."), 1);
 }
@@ -274,7 +281,8 @@ TEST_F(DaduzidozURETest, MissingSettingsLeaveTheSdkInert) {
     Engine::GameObject::Create("SDK")->AddComponent<DaduzidozURE>();
     Step(3);
     Engine::Paths::SetAssetsPath({});
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Could not find Marketing Settings file in Resources folder."));
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
+                             "Could not find Marketing Settings file in Resources folder."));
     EXPECT_EQ(DaduzidozURE::Instance(), nullptr);
     EXPECT_EQ(DaduzidozURE::RemoteConfig(), nullptr);
     EXPECT_EQ(DaduzidozURE::AdminPanel(), nullptr);
@@ -284,7 +292,8 @@ TEST_F(DaduzidozURETest, InstalledModulesFollowThePackageSelection) {
     const auto& modules = DaduzidozURE::InstalledModules();
     ASSERT_TRUE(modules.contains(ModuleType::RemoteConfig));
     ASSERT_EQ(modules.at(ModuleType::RemoteConfig).size(), 1u);
-    EXPECT_EQ(modules.at(ModuleType::RemoteConfig)[0].packageBundle, "com.kelmwick.daduzidozure.remoteconfig");
+    EXPECT_EQ(modules.at(ModuleType::RemoteConfig)[0].packageBundle,
+              "com.kelmwick.daduzidozure.remoteconfig");
     EXPECT_FALSE(modules.contains(ModuleType::Core));  // listed in the package, not selected
 
     ProductionPackage package;
@@ -318,7 +327,8 @@ TEST(DaduzidozURESaveTest, InitialValuesComeFromTheOlderPreferences) {
         Preferences::DeleteAll();
         if (c.global) Preferences::SetInt("DaduzidozURE_AnalyticsFirstSessionFlag", std::stoi(c.global));
         if (c.perUser) Preferences::SetInt("DaduzidozURE_AnalyticsFirstSessionFlag_u1", std::stoi(c.perUser));
-        if (c.perServer) Preferences::SetInt("DaduzidozURE_AnalyticsFirstSessionFlag_u1_prod", std::stoi(c.perServer));
+        if (c.perServer)
+            Preferences::SetInt("DaduzidozURE_AnalyticsFirstSessionFlag_u1_prod", std::stoi(c.perServer));
         DaduzidozURESave::ApplyLegacyPreferences("u1", "prod");
         EXPECT_EQ(DaduzidozURESave::FirstSessionFlagData.Get(), c.flag);
     }
@@ -338,6 +348,7 @@ TEST(DaduzidozURESaveTest, InitialValuesComeFromTheOlderPreferences) {
     EXPECT_EQ(DaduzidozURESave::FirstSessionDateTime.Get(), Engine::Clock::UtcNow());
     EXPECT_EQ(DaduzidozURESave::FirstSessionTime.Get(), 0);
 
+    EXPECT_EQ(IsoDateTimeConverter::ToJson(stored), Engine::Json("2020-06-07T08:09:00Z"));
     EXPECT_EQ(IsoDateTimeConverter::FromJson(IsoDateTimeConverter::ToJson(stored)), stored);
     EXPECT_THROW(IsoDateTimeConverter::FromJson(Engine::Json(12)), std::invalid_argument);
     Engine::Testing::ResetEngine();
@@ -351,9 +362,10 @@ TEST(ManagerStartDelayTest, DelaysMapToSecondsOrFramesRoundedHalfToEven) {
         Kind kind;
         int frames;
     };
-    for (const Case& c : {Case{0.0f, Kind::None, 0}, Case{-1.0f, Kind::Frames, 1}, Case{-3.0f, Kind::Frames, 3},
-                          Case{-2.5f, Kind::Frames, 2}, Case{-3.5f, Kind::Frames, 4}, Case{-0.4f, Kind::None, 0},
-                          Case{0.5f, Kind::RealSeconds, 0}, Case{std::nanf(""), Kind::None, 0}}) {
+    for (const Case& c :
+         {Case{0.0f, Kind::None, 0}, Case{-1.0f, Kind::Frames, 1}, Case{-3.0f, Kind::Frames, 3},
+          Case{-2.5f, Kind::Frames, 2}, Case{-3.5f, Kind::Frames, 4}, Case{-0.4f, Kind::None, 0},
+          Case{0.5f, Kind::RealSeconds, 0}, Case{std::nanf(""), Kind::None, 0}}) {
         SCOPED_TRACE(c.delay);
         const auto delay = ManagerStartDelay::From(c.delay);
         EXPECT_EQ(delay.kind, c.kind);

@@ -16,16 +16,29 @@
 namespace Kelmwick::DaduzidozURE::Core::DummyCallLog {
 
 // The text an argument shows in a stand-by platform's debug line.
-inline std::string ArgumentText(std::string_view text) { return std::string(text); }
-inline std::string ArgumentText(const char* text) { return text != nullptr ? text : ""; }
-inline std::string ArgumentText(const std::string& text) { return text; }
-inline std::string ArgumentText(bool value) { return value ? "True" : "False"; }
-inline std::string ArgumentText(const DataCollection::UnifiedConsentStatus& status) { return status.ToString(); }
-inline std::string ArgumentText(const Engine::Json& json) { return Engine::ToJsonText(json); }
-inline std::string ArgumentText(const std::vector<std::string>& texts) { return fmt::format("{}", fmt::join(texts, ",")); }
+inline std::string ArgumentText(std::string_view text) {
+    return std::string(text);
+}
+inline std::string ArgumentText(const char* text) {
+    return text != nullptr ? text : "";
+}
+inline std::string ArgumentText(const std::string& text) {
+    return text;
+}
+inline std::string ArgumentText(bool value) {
+    return value ? "True" : "False";
+}
+inline std::string ArgumentText(const DataCollection::UnifiedConsentStatus& status) {
+    return status.ToString();
+}
+inline std::string ArgumentText(const Engine::Json& json) {
+    return Engine::ToJsonText(json);
+}
+inline std::string ArgumentText(const std::vector<std::string>& texts) {
+    return fmt::format("{}", fmt::join(texts, ","));
+}
 template <class T>
-    requires std::is_arithmetic_v<T>
-std::string ArgumentText(T value) {
+requires std::is_arithmetic_v<T> std::string ArgumentText(T value) {
     if constexpr (std::is_integral_v<T>)
         return fmt::format("{}", value);
     else
@@ -44,7 +57,8 @@ void Log(std::string_view operation, const Args&... args) {
         SDKLog::Debug(fmt::format("Dummy {} triggered without params.", operation), operation);
     } else {
         const std::vector<std::string> texts{ArgumentText(args)...};
-        SDKLog::Debug(fmt::format("Dummy {} triggered with {} params.", operation, fmt::join(texts, ", ")), operation);
+        SDKLog::Debug(fmt::format("Dummy {} triggered with {} params.", operation, fmt::join(texts, ", ")),
+                      operation);
     }
 }
 

@@ -18,7 +18,9 @@
 
 namespace Kelmwick::DaduzidozURE::Core {
 
-void SdkScene::Register() { Engine::SceneManager::Register(kBuildIndex, std::string(kName), &SdkScene::Build); }
+void SdkScene::Register() {
+    Engine::SceneManager::Register(kBuildIndex, std::string(kName), &SdkScene::Build);
+}
 
 void SdkScene::Build(Engine::Scene) {
     Engine::EnsureRegistered<DaduzidozURESave>();
@@ -34,7 +36,8 @@ bool SdkScene::IsStartUpFinished() {
     const auto* consent = DaduzidozURE::DataCollectionManager();
     const auto* remote = DaduzidozURE::RemoteConfig();
     if (consent == nullptr || remote == nullptr || !consent->IsConsentCheckFinished()) return false;
-    return remote->IsRemoteFetched() || (!DaduzidozURE::IsFirstSession() && !DaduzidozURE::IsConnectedToInternet());
+    return remote->IsRemoteFetched() ||
+           (!DaduzidozURE::IsFirstSession() && !DaduzidozURE::IsConnectedToInternet());
 }
 
 bool SdkScene::RunStartUp(int maxFrames, float step) {

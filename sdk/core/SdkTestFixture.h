@@ -2,7 +2,7 @@
 
 // Test support for the SDK facade: a fresh engine with the SDK settings asset steered for a
 // deterministic start-up (debug log level, no consent panel, answers without delay), the SDK scene
-// registered, and a log timeline that records the frame of every line.
+// registered, a device installed outside a store, and a log timeline that records the frame of every line.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/loop/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
@@ -93,11 +94,16 @@ private:
         settings->ConsentRequirement = DataCollection::ConsentRequirement::None;
         settings->ConsentSimulation.answerDelaySeconds = 0.0f;
         settings->RemoteConfigSimulation.fetchLatencySeconds = 0.0f;
+        settings->SDKConfigs.GDPRLocationUrl.clear();  // no lookup leaves the machine
+        // Installed outside a store: the SDK keeps the settings' log level.
+        Engine::Platform::Device().installingPackageName.reset();
+        Engine::Platform::Device().installerPackageName.reset();
     }
 
     void Collect() {
         const auto entries = log.Entries();
-        for (; seen_ < entries.size(); ++seen_) timeline.push_back({Engine::Time::FrameCount(), entries[seen_].message});
+        for (; seen_ < entries.size(); ++seen_)
+            timeline.push_back({Engine::Time::FrameCount(), entries[seen_].message});
     }
 
     size_t seen_ = 0;

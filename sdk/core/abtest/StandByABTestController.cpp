@@ -4,6 +4,8 @@
 
 namespace Kelmwick::DaduzidozURE::Core::ABTest {
 
-void StandByABTestController::Initialize() { SDKLog::Debug(CurrentCohort(), "Initialize"); }
+void StandByABTestController::Initialize() {
+    SDKLog::Debug(CurrentCohort(), "Initialize");
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::ABTest

@@ -15,11 +15,14 @@ StandByAdManager::StandByAdManager(Engine::Component* monoHandler, std::shared_p
     InitializeDelay = -1.0f;
 }
 
-void StandByAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+void StandByAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
+                                  Engine::DateTime) {
     SDKLog::Info("Initializing Ad Manager.", "Initialize");
     DummyCallLog::Log("Initialize", consentStatus);
 }
 
-void StandByAdManager::SetUserId(const std::string& userId) { DummyCallLog::Log("SetUserId", userId); }
+void StandByAdManager::SetUserId(const std::string& userId) {
+    DummyCallLog::Log("SetUserId", userId);
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Ads

@@ -23,7 +23,8 @@ namespace Kelmwick::DaduzidozURE::Core::Ads {
 class StandByAdManager final : public ManagerBase {
 public:
     StandByAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                     IAP::StandByIAPManager* iapManager, CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
+                     IAP::StandByIAPManager* iapManager,
+                     CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
                      OfflineAd::OfflineAdManager* offlineAdManager);
 
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,

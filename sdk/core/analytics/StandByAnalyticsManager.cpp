@@ -6,7 +6,8 @@
 
 namespace Kelmwick::DaduzidozURE::Core::Analytics {
 
-StandByAnalyticsManager::StandByAnalyticsManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
+StandByAnalyticsManager::StandByAnalyticsManager(Engine::Component* monoHandler,
+                                                 std::shared_ptr<Core::Settings> settings)
     : ManagerBase(monoHandler, std::move(settings)) {
     InitializeTime = ManagerInitializeTime::ConsentResult;
     InitializeDelay = 0.0f;
@@ -20,32 +21,40 @@ void StandByAnalyticsManager::Initialize(const DataCollection::UnifiedConsentSta
     DummyCallLog::Log("Initialize", consentStatus);
 }
 
-void StandByAnalyticsManager::OnDataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) {
+void StandByAnalyticsManager::OnDataSharableChanged(
+    const DataCollection::UnifiedConsentStatus& consentStatus) {
     DummyCallLog::Log("DataSharableChanged", consentStatus);
 }
 
-void StandByAnalyticsManager::SetUserId(const std::string& userId) { DummyCallLog::Log("SetUserId", userId); }
+void StandByAnalyticsManager::SetUserId(const std::string& userId) {
+    DummyCallLog::Log("SetUserId", userId);
+}
 
 void StandByAnalyticsManager::SetUserProperty(const std::string& propertyName, const std::string& value) {
     DummyCallLog::Log("SetUserProperty", propertyName, value);
 }
 
-void StandByAnalyticsManager::LogGenericEvent(const std::string& key) { DummyCallLog::Log("LogGenericEvent", key); }
+void StandByAnalyticsManager::LogGenericEvent(const std::string& key) {
+    DummyCallLog::Log("LogGenericEvent", key);
+}
 
 void StandByAnalyticsManager::LogGenericEventWithValue(const std::string& key, float value,
                                                        const AnalyticsParameters& parameters) {
     DummyCallLog::Log("LogGenericEventWithValue", key, value, ToText(parameters));
 }
 
-void StandByAnalyticsManager::LogGenericEventWithParams(const std::string& key, const AnalyticsParameters& parameters) {
+void StandByAnalyticsManager::LogGenericEventWithParams(const std::string& key,
+                                                        const AnalyticsParameters& parameters) {
     DummyCallLog::Log("LogGenericEventWithParams", key, ToText(parameters));
 }
 
-void StandByAnalyticsManager::LogNativeAdImpressionEarned(const std::string& platformId, const std::string& channelName) {
+void StandByAnalyticsManager::LogNativeAdImpressionEarned(const std::string& platformId,
+                                                          const std::string& channelName) {
     DummyCallLog::Log("LogNativeAdImpressionEarned", platformId, channelName);
 }
 
-void StandByAnalyticsManager::LogNativeAdPlaybackStarted(const std::string& platformId, const std::string& channelName) {
+void StandByAnalyticsManager::LogNativeAdPlaybackStarted(const std::string& platformId,
+                                                         const std::string& channelName) {
     DummyCallLog::Log("LogNativeAdPlaybackStarted", platformId, channelName);
 }
 

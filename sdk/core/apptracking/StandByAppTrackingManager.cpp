@@ -6,9 +6,9 @@
 
 namespace Kelmwick::DaduzidozURE::Core::AppTracking {
 
-StandByAppTrackingManager::StandByAppTrackingManager(Engine::Component* monoHandler,
-                                                     std::shared_ptr<Core::Settings> settings,
-                                                     DataCollection::DataCollectionManager* /*dataCollectionManager*/)
+StandByAppTrackingManager::StandByAppTrackingManager(
+    Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
+    DataCollection::DataCollectionManager* /*dataCollectionManager*/)
     : ManagerBase(monoHandler, std::move(settings)) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = -3.0f;

@@ -11,12 +11,14 @@ namespace Kelmwick::DaduzidozURE::Core::AudioAd {
 AudioAdManager::AudioAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
                                IAP::StandByIAPManager* /*iapManager*/)
     : ManagerBase(monoHandler, std::move(settings)),
-      platform_(ChoosePlatform<AudioAdPlatformBase, DummyAudioAdPlatform>(ModuleType::AudioAd, monoHandler, Settings)) {
+      platform_(ChoosePlatform<AudioAdPlatformBase, DummyAudioAdPlatform>(ModuleType::AudioAd, monoHandler,
+                                                                          Settings)) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = 0.0f;
 }
 
-void AudioAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+void AudioAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
+                                Engine::DateTime) {
     SDKLog::Info("Initializing Audio Ad Manager.", "Initialize");
     platform_->Initialize(consentStatus);
 }
@@ -25,6 +27,8 @@ void AudioAdManager::OnDataSharableChanged(const DataCollection::UnifiedConsentS
     platform_->DataSharableChanged(consentStatus);
 }
 
-void AudioAdManager::SetUserId(const std::string& userId) { platform_->SetUserId(userId); }
+void AudioAdManager::SetUserId(const std::string& userId) {
+    platform_->SetUserId(userId);
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::AudioAd

@@ -9,6 +9,8 @@ void DummyAudioAdPlatform::Initialize(const DataCollection::UnifiedConsentStatus
     InitializeFinished();
 }
 
-void DummyAudioAdPlatform::SetUserId(const std::string& userId) { DummyCallLog::Log("SetUserId", userId); }
+void DummyAudioAdPlatform::SetUserId(const std::string& userId) {
+    DummyCallLog::Log("SetUserId", userId);
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::AudioAd

@@ -28,14 +28,17 @@ std::string ShortTypeName(const std::string& fullTypeName) {
 
 }  // namespace
 
-AuthenticationsManager::AuthenticationsManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
+AuthenticationsManager::AuthenticationsManager(Engine::Component* monoHandler,
+                                               std::shared_ptr<Core::Settings> settings)
     : ManagerBase(monoHandler, std::move(settings)) {
     InitializeTime = ManagerInitializeTime::ConsentResult;
     InitializeDelay = 0.0f;
     if (Settings) {
-        if (const auto* entry = ModuleRegistry::FindModuleClass<AuthPlatformBase>(ModuleType::Authentication, *Settings)) {
-            SDKLog::Info("Creating authentication platform with name " + ShortTypeName(entry->fullTypeName) + ".",
-                         "AuthenticationsManager");
+        if (const auto* entry =
+                ModuleRegistry::FindModuleClass<AuthPlatformBase>(ModuleType::Authentication, *Settings)) {
+            SDKLog::Info(
+                "Creating authentication platform with name " + ShortTypeName(entry->fullTypeName) + ".",
+                "AuthenticationsManager");
             if (auto platform = ModuleRegistry::Create<AuthPlatformBase>(entry, monoHandler, Settings)) {
                 const AuthPlatform id = platform->Platform();
                 platforms_.emplace(id, std::move(platform));
@@ -79,9 +82,10 @@ void AuthenticationsManager::Initialize(const DataCollection::UnifiedConsentStat
             user_ = user;
             OnUserFetched.Invoke(user_);
         });
-        platform->OnCustomApiCallResponse.Add(this, "relay", [this](const std::string& path, const Engine::Json& response) {
-            GetCustomApiCallResponse.Invoke(path, response);
-        });
+        platform->OnCustomApiCallResponse.Add(this, "relay",
+                                              [this](const std::string& path, const Engine::Json& response) {
+                                                  GetCustomApiCallResponse.Invoke(path, response);
+                                              });
         platform->OnTokenRefreshed.Add(this, "relay", [this](const std::string& token) {
             token_ = token;
             OnRefreshedCurrentAccessToken.Invoke(token_);
@@ -94,7 +98,8 @@ void AuthenticationsManager::Initialize(const DataCollection::UnifiedConsentStat
     }
 }
 
-void AuthenticationsManager::OnDataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) {
+void AuthenticationsManager::OnDataSharableChanged(
+    const DataCollection::UnifiedConsentStatus& consentStatus) {
     for (auto& [id, platform] : platforms_) platform->DataSharableChanged(consentStatus);
 }
 
@@ -107,7 +112,8 @@ void AuthenticationsManager::CheckAutoLogin(AuthPlatformBase& platform) {
         return;
     }
     if (!storedUserIds_[id].empty()) {
-        SDKLog::Info(fmt::format("Login triggered automatically for {0}.", Engine::ToString(id)), "CheckAutoLogin");
+        SDKLog::Info(fmt::format("Login triggered automatically for {0}.", Engine::ToString(id)),
+                     "CheckAutoLogin");
         Login(id, std::string(AutoLoginOrigin));
     }
 }
@@ -119,7 +125,8 @@ void AuthenticationsManager::Login(AuthPlatform platform, const std::string& ori
         return;
     }
     if (it->second->IsLoggedIn()) {
-        SDKLog::Warning(fmt::format("User is already logged in with {0}", Engine::ToString(platform)), "Login");
+        SDKLog::Warning(fmt::format("User is already logged in with {0}", Engine::ToString(platform)),
+                        "Login");
         OnAlreadyLoggedIn.Invoke(platform);
         return;
     }
@@ -151,7 +158,8 @@ void AuthenticationsManager::StoreUserId(AuthPlatform platform, const std::strin
     if (storedUserIds_[platform] == userId) return;
     storedUserIds_[platform] = userId;
     auto storage = Engine::DeviceKeyValueStorage::BackedUp();
-    if (auto status = storage->SetString(UserIdKey(platform), userId); !status) SDKLog::Error(status.Error(), "StoreUserId");
+    if (auto status = storage->SetString(UserIdKey(platform), userId); !status)
+        SDKLog::Error(status.Error(), "StoreUserId");
     if (auto status = storage->Synchronize(); !status) SDKLog::Error(status.Error(), "StoreUserId");
 }
 

@@ -22,7 +22,8 @@ public:
     ~AuthenticationsManager() override;
 
     // (user id, access token, platform, origin)
-    Engine::Event<const std::string&, const std::string&, AuthPlatform, const std::string&> OnLoginSuccessfully;
+    Engine::Event<const std::string&, const std::string&, AuthPlatform, const std::string&>
+        OnLoginSuccessfully;
     Engine::Event<AuthPlatform, const std::string&> OnLoginFailed;
     Engine::Event<const Engine::Json&> OnFriendsFetched;
     Engine::Event<const Engine::Json&> OnUserFetched;

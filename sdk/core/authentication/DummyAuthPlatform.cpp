@@ -9,22 +9,36 @@ void DummyAuthPlatform::Initialize(const DataCollection::UnifiedConsentStatus& c
     InitializeFinished();
 }
 
-void DummyAuthPlatform::Login(const std::string& origin) { DummyCallLog::Log("Login", origin); }
+void DummyAuthPlatform::Login(const std::string& origin) {
+    DummyCallLog::Log("Login", origin);
+}
 
-void DummyAuthPlatform::Logout() { DummyCallLog::Log("Logout"); }
+void DummyAuthPlatform::Logout() {
+    DummyCallLog::Log("Logout");
+}
 
-void DummyAuthPlatform::ClearStorage() { DummyCallLog::Log("ClearStorage"); }
+void DummyAuthPlatform::ClearStorage() {
+    DummyCallLog::Log("ClearStorage");
+}
 
-void DummyAuthPlatform::GetUserInfo() { DummyCallLog::Log("GetUserInfo"); }
+void DummyAuthPlatform::GetUserInfo() {
+    DummyCallLog::Log("GetUserInfo");
+}
 
-void DummyAuthPlatform::GetFriends() { DummyCallLog::Log("GetFriends"); }
+void DummyAuthPlatform::GetFriends() {
+    DummyCallLog::Log("GetFriends");
+}
 
-void DummyAuthPlatform::SetRequestLimit(int limit) { DummyCallLog::Log("SetRequestLimit", limit); }
+void DummyAuthPlatform::SetRequestLimit(int limit) {
+    DummyCallLog::Log("SetRequestLimit", limit);
+}
 
 void DummyAuthPlatform::CallCustomApi(const std::string& path, const Engine::Json& parameters) {
     DummyCallLog::Log("CallCustomApi", path, parameters);
 }
 
-void DummyAuthPlatform::RefreshCurrentAccessToken() { DummyCallLog::Log("RefreshCurrentAccessToken"); }
+void DummyAuthPlatform::RefreshCurrentAccessToken() {
+    DummyCallLog::Log("RefreshCurrentAccessToken");
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Authentication

@@ -11,17 +11,19 @@
 
 namespace Kelmwick::DaduzidozURE::Core::BackendService {
 
-BackendServiceManager::BackendServiceManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
+BackendServiceManager::BackendServiceManager(Engine::Component* monoHandler,
+                                             std::shared_ptr<Core::Settings> settings,
                                              IAP::StandByIAPManager* iapManager,
                                              Notification::StandByNotificationManager* notificationManager)
     : ManagerBase(monoHandler, std::move(settings)),
-      platform_(ChoosePlatform<BackendServicePlatformBase, DummyBackendServicePlatform>(ModuleType::BackendService,
-                                                                                        monoHandler, Settings)),
+      platform_(ChoosePlatform<BackendServicePlatformBase, DummyBackendServicePlatform>(
+          ModuleType::BackendService, monoHandler, Settings)),
       iapManager_(iapManager),
       notificationManager_(notificationManager) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = 0.0f;
-    platform_->OnUserDataUpdated.Add(this, "relay", [this](const UserData& data) { OnUserDataUpdated.Invoke(data); });
+    platform_->OnUserDataUpdated.Add(this, "relay",
+                                     [this](const UserData& data) { OnUserDataUpdated.Invoke(data); });
     platform_->OnConnected.Add(this, "relay", [this](const std::string& url, bool isNewUser, bool isAdmin) {
         OnConnected.Invoke(url, isNewUser, isAdmin);
     });
@@ -35,7 +37,8 @@ BackendServiceManager::BackendServiceManager(Engine::Component* monoHandler, std
 
 BackendServiceManager::~BackendServiceManager() {
     if (notificationManager_ != nullptr)
-        notificationManager_->OnTokenReceived.Remove(this, &BackendServiceManager::Notification_OnTokenReceived);
+        notificationManager_->OnTokenReceived.Remove(this,
+                                                     &BackendServiceManager::Notification_OnTokenReceived);
 }
 
 void BackendServiceManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
@@ -51,11 +54,13 @@ void BackendServiceManager::ForceInitialize() {
 
 void BackendServiceManager::Platform_OnInitializeFinished() {
     OnInitialized.Invoke();
-    if (notificationManager_ != nullptr) Notification_OnTokenReceived(notificationManager_->RegistrationToken());
+    if (notificationManager_ != nullptr)
+        Notification_OnTokenReceived(notificationManager_->RegistrationToken());
 }
 
 void BackendServiceManager::Platform_OnStoreInfoUpdated(const Engine::Json& storeInfo) {
-    if (iapManager_ != nullptr) iapManager_->UpdateStoreInfo(storeInfo, std::string(), StoreInfoSource::KelmwickBackend);
+    if (iapManager_ != nullptr)
+        iapManager_->UpdateStoreInfo(storeInfo, std::string(), StoreInfoSource::KelmwickBackend);
 }
 
 void BackendServiceManager::Notification_OnTokenReceived(const std::string& token) {
@@ -70,13 +75,17 @@ void BackendServiceManager::OnDataSharableChanged(const DataCollection::UnifiedC
     platform_->DataSharableChanged(consentStatus);
 }
 
-void BackendServiceManager::OnApplicationFocus(bool focused, bool) { platform_->OnApplicationFocus(focused); }
+void BackendServiceManager::OnApplicationFocus(bool focused, bool) {
+    platform_->OnApplicationFocus(focused);
+}
 
 void BackendServiceManager::OnNetworkReachabilityChanged(Engine::NetworkReachability oldValue,
                                                          Engine::NetworkReachability newValue) {
     platform_->OnNetworkReachabilityChanged(oldValue, newValue);
 }
 
-void BackendServiceManager::OnDestroy() { platform_->OnDestroy(); }
+void BackendServiceManager::OnDestroy() {
+    platform_->OnDestroy();
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::BackendService

@@ -26,7 +26,8 @@ namespace Kelmwick::DaduzidozURE::Core::BackendService {
 class BackendServiceManager final : public ManagerBase {
 public:
     BackendServiceManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                          IAP::StandByIAPManager* iapManager, Notification::StandByNotificationManager* notificationManager);
+                          IAP::StandByIAPManager* iapManager,
+                          Notification::StandByNotificationManager* notificationManager);
     ~BackendServiceManager() override;
 
     Engine::Event<> OnInitialized;
@@ -56,7 +57,9 @@ public:
     void CancelAllQueries() { platform_->CancelAllQueries(); }
 
     void RequestIAPInfoUpdate() { platform_->RequestIAPInfoUpdate(); }
-    void RequestAppendToBackendLogFile(const std::string& line) { platform_->RequestAppendToBackendLogFile(line); }
+    void RequestAppendToBackendLogFile(const std::string& line) {
+        platform_->RequestAppendToBackendLogFile(line);
+    }
     void SetIsValidCachedEvents(bool isValid) { platform_->SetIsValidCachedEvents(isValid); }
     void SetSyncDataKeyToUserDataKeyMap(const std::map<std::string, std::string>& keyMap) {
         platform_->SetSyncDataKeyToUserDataKeyMap(keyMap);
@@ -65,7 +68,8 @@ public:
     std::string GetCachedEventsLog() const { return platform_->GetCachedEventsLog(); }
     std::string GetAllCachedEventsLog() const { return platform_->GetAllCachedEventsLog(); }
     void SyncCachedData() { platform_->SyncCachedData(); }
-    void SetUsername(const std::string& username, const BackendServicePlatformBase::TextCallback& onResult = {}) {
+    void SetUsername(const std::string& username,
+                     const BackendServicePlatformBase::TextCallback& onResult = {}) {
         platform_->SetUsername(username, onResult);
     }
     void GetUserDataRequestWithAllKeys(const BackendServicePlatformBase::UserDataCallback& onResult) {
@@ -78,7 +82,8 @@ public:
     void GetEventData(const std::string& eventId, const BackendServicePlatformBase::JsonCallback& onResult) {
         platform_->GetEventData(eventId, onResult);
     }
-    void GetBundleData(const std::string& bundleId, const BackendServicePlatformBase::JsonCallback& onResult) {
+    void GetBundleData(const std::string& bundleId,
+                       const BackendServicePlatformBase::JsonCallback& onResult) {
         platform_->GetBundleData(bundleId, onResult);
     }
     void GetFriendsLeaderboardData(const std::string& leaderboardId,
@@ -97,7 +102,8 @@ public:
                           const BackendServicePlatformBase::TextCallback& onResult) {
         platform_->SendQueryForJson(query, parameters, onResult);
     }
-    void ConnectSocialNetworkAccount(const std::string& accessToken, const std::function<void(bool)>& onResult = {}) {
+    void ConnectSocialNetworkAccount(const std::string& accessToken,
+                                     const std::function<void(bool)>& onResult = {}) {
         platform_->ConnectSocialNetworkAccount(accessToken, onResult);
     }
     void FeedSocialNetworkFriends(const std::vector<std::string>& friendIds) {

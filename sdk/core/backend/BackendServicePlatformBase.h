@@ -57,9 +57,12 @@ public:
                                                     const UserDataCallback& onResult) = 0;
     virtual void GetEventData(const std::string& eventId, const JsonCallback& onResult) = 0;
     virtual void GetBundleData(const std::string& bundleId, const JsonCallback& onResult) = 0;
-    virtual void GetFriendsLeaderboardData(const std::string& leaderboardId, const JsonCallback& onResult) = 0;
-    virtual void SendAction(const std::string& action, const Engine::Json& parameters, const JsonCallback& onResult) = 0;
-    virtual void SendQuery(const std::string& query, const Engine::Json& parameters, const JsonCallback& onResult) = 0;
+    virtual void GetFriendsLeaderboardData(const std::string& leaderboardId,
+                                           const JsonCallback& onResult) = 0;
+    virtual void SendAction(const std::string& action, const Engine::Json& parameters,
+                            const JsonCallback& onResult) = 0;
+    virtual void SendQuery(const std::string& query, const Engine::Json& parameters,
+                           const JsonCallback& onResult) = 0;
     virtual void SendQueryForJson(const std::string& query, const Engine::Json& parameters,
                                   const TextCallback& onResult) = 0;
     // Links the player's social-network account (by its access token) to the backend user.

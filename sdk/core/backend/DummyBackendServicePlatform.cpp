@@ -19,7 +19,8 @@ void DummyBackendServicePlatform::Initialize(const DataCollection::UnifiedConsen
     InitializeFinished();
 }
 
-void DummyBackendServicePlatform::DataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) {
+void DummyBackendServicePlatform::DataSharableChanged(
+    const DataCollection::UnifiedConsentStatus& consentStatus) {
     DummyCallLog::Log("DataSharableChanged", consentStatus);
 }
 
@@ -28,7 +29,9 @@ void DummyBackendServicePlatform::ForceInitialize() {
     InitializeFinished();
 }
 
-void DummyBackendServicePlatform::OnApplicationFocus(bool focused) { DummyCallLog::Log("OnApplicationFocus", focused); }
+void DummyBackendServicePlatform::OnApplicationFocus(bool focused) {
+    DummyCallLog::Log("OnApplicationFocus", focused);
+}
 
 void DummyBackendServicePlatform::OnNetworkReachabilityChanged(Engine::NetworkReachability oldValue,
                                                                Engine::NetworkReachability newValue) {
@@ -36,16 +39,22 @@ void DummyBackendServicePlatform::OnNetworkReachabilityChanged(Engine::NetworkRe
                       std::string(Engine::ToString(newValue)));
 }
 
-void DummyBackendServicePlatform::OnDestroy() { DummyCallLog::Log("OnDestroy"); }
+void DummyBackendServicePlatform::OnDestroy() {
+    DummyCallLog::Log("OnDestroy");
+}
 
 void DummyBackendServicePlatform::SetMessagingId(const std::string& messagingId) {
     // The push token is a secret: only its tail reaches the log.
     DummyCallLog::Log("SetMessagingId", MaskToken(messagingId));
 }
 
-void DummyBackendServicePlatform::CancelAllQueries() { DummyCallLog::Log("CancelAllQueries"); }
+void DummyBackendServicePlatform::CancelAllQueries() {
+    DummyCallLog::Log("CancelAllQueries");
+}
 
-void DummyBackendServicePlatform::RequestIAPInfoUpdate() { DummyCallLog::Log("RequestIAPInfoUpdate"); }
+void DummyBackendServicePlatform::RequestIAPInfoUpdate() {
+    DummyCallLog::Log("RequestIAPInfoUpdate");
+}
 
 void DummyBackendServicePlatform::RequestAppendToBackendLogFile(const std::string& line) {
     DummyCallLog::Log("RequestAppendToBackendLogFile", line);
@@ -55,7 +64,8 @@ void DummyBackendServicePlatform::SetIsValidCachedEvents(bool isValid) {
     DummyCallLog::Log("SetIsValidCachedEvents", isValid);
 }
 
-void DummyBackendServicePlatform::SetSyncDataKeyToUserDataKeyMap(const std::map<std::string, std::string>& keyMap) {
+void DummyBackendServicePlatform::SetSyncDataKeyToUserDataKeyMap(
+    const std::map<std::string, std::string>& keyMap) {
     DummyCallLog::Log("SetSyncDataKeyToUserDataKeyMap", Engine::Json(keyMap));
 }
 
@@ -74,7 +84,9 @@ std::string DummyBackendServicePlatform::GetAllCachedEventsLog() const {
     return {};
 }
 
-void DummyBackendServicePlatform::SyncCachedData() { DummyCallLog::Log("SyncCachedData"); }
+void DummyBackendServicePlatform::SyncCachedData() {
+    DummyCallLog::Log("SyncCachedData");
+}
 
 void DummyBackendServicePlatform::SetUsername(const std::string& username, const TextCallback& onResult) {
     DummyCallLog::Log("SetUsername", username);
@@ -126,8 +138,8 @@ void DummyBackendServicePlatform::SendQueryForJson(const std::string& query, con
     if (onResult) onResult(std::string());
 }
 
-void DummyBackendServicePlatform::ConnectSocialNetworkAccount(const std::string& accessToken,
-                                                              const std::function<void(bool success)>& onResult) {
+void DummyBackendServicePlatform::ConnectSocialNetworkAccount(
+    const std::string& accessToken, const std::function<void(bool success)>& onResult) {
     DummyCallLog::Log("ConnectSocialNetworkAccount", MaskToken(accessToken));
     if (onResult) onResult(false);
 }

@@ -45,8 +45,10 @@ public:
     void GetEventData(const std::string& eventId, const JsonCallback& onResult) override;
     void GetBundleData(const std::string& bundleId, const JsonCallback& onResult) override;
     void GetFriendsLeaderboardData(const std::string& leaderboardId, const JsonCallback& onResult) override;
-    void SendAction(const std::string& action, const Engine::Json& parameters, const JsonCallback& onResult) override;
-    void SendQuery(const std::string& query, const Engine::Json& parameters, const JsonCallback& onResult) override;
+    void SendAction(const std::string& action, const Engine::Json& parameters,
+                    const JsonCallback& onResult) override;
+    void SendQuery(const std::string& query, const Engine::Json& parameters,
+                   const JsonCallback& onResult) override;
     void SendQueryForJson(const std::string& query, const Engine::Json& parameters,
                           const TextCallback& onResult) override;
     void ConnectSocialNetworkAccount(const std::string& accessToken,

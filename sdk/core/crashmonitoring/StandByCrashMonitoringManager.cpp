@@ -13,12 +13,14 @@ StandByCrashMonitoringManager::StandByCrashMonitoringManager(Engine::Component* 
     InitializeDelay = 0.0f;
 }
 
-void StandByCrashMonitoringManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
-                                               Engine::DateTime) {
+void StandByCrashMonitoringManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus,
+                                               bool, Engine::DateTime) {
     SDKLog::Info("Initializing Crash Monitoring Manager.", "Initialize");
     DummyCallLog::Log("Initialize", consentStatus);
 }
 
-void StandByCrashMonitoringManager::SetUserId(const std::string& userId) { DummyCallLog::Log("SetUserId", userId); }
+void StandByCrashMonitoringManager::SetUserId(const std::string& userId) {
+    DummyCallLog::Log("SetUserId", userId);
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring

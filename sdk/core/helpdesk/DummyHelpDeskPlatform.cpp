@@ -9,17 +9,25 @@ void DummyHelpDeskPlatform::Initialize(const DataCollection::UnifiedConsentStatu
     DummyCallLog::Log("Initialize", consentStatus);
 }
 
-void DummyHelpDeskPlatform::ShowConversation() { DummyCallLog::Log("ShowConversation"); }
+void DummyHelpDeskPlatform::ShowConversation() {
+    DummyCallLog::Log("ShowConversation");
+}
 
-void DummyHelpDeskPlatform::ShowFAQs() { DummyCallLog::Log("ShowFAQs"); }
+void DummyHelpDeskPlatform::ShowFAQs() {
+    DummyCallLog::Log("ShowFAQs");
+}
 
 void DummyHelpDeskPlatform::ShowFAQSection(const std::string& sectionId) {
     DummyCallLog::Log("ShowFAQSection", sectionId);
 }
 
-void DummyHelpDeskPlatform::Login(const std::string& userId) { DummyCallLog::Log("Login", userId); }
+void DummyHelpDeskPlatform::Login(const std::string& userId) {
+    DummyCallLog::Log("Login", userId);
+}
 
-void DummyHelpDeskPlatform::Logout() { DummyCallLog::Log("Logout"); }
+void DummyHelpDeskPlatform::Logout() {
+    DummyCallLog::Log("Logout");
+}
 
 void DummyHelpDeskPlatform::SetLanguage(const std::string& languageCode) {
     DummyCallLog::Log("SetLanguage", languageCode);

@@ -24,7 +24,8 @@ public:
     void SetLanguage(const std::string& languageCode) override;
     void SetPushToken(const std::string& token) override;
     void HandlePushMessage(const std::map<std::string, std::string>& data) override;
-    void SetCustomIssueField(const std::string& key, const std::string& type, const std::string& value) override;
+    void SetCustomIssueField(const std::string& key, const std::string& type,
+                             const std::string& value) override;
     std::optional<int> UnreadMessageCount() const override { return std::nullopt; }
 };
 

@@ -16,7 +16,8 @@ HelpDeskManager::HelpDeskManager(Engine::Component* monoHandler, std::shared_ptr
     InitializeDelay = 0.0f;
 }
 
-void HelpDeskManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+void HelpDeskManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
+                                 Engine::DateTime) {
     SDKLog::Info("Initializing Help Desk Manager.", "Initialize");
     platform_->Initialize(consentStatus);
 }

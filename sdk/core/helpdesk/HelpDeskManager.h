@@ -28,7 +28,9 @@ public:
     void Logout() { platform_->Logout(); }
     void SetLanguage(const std::string& languageCode) { platform_->SetLanguage(languageCode); }
     void SetPushToken(const std::string& token) { platform_->SetPushToken(token); }
-    void HandlePushMessage(const std::map<std::string, std::string>& data) { platform_->HandlePushMessage(data); }
+    void HandlePushMessage(const std::map<std::string, std::string>& data) {
+        platform_->HandlePushMessage(data);
+    }
     void SetCustomIssueField(const std::string& key, const std::string& type, const std::string& value) {
         platform_->SetCustomIssueField(key, type, value);
     }

@@ -21,7 +21,8 @@ public:
     virtual void SetPushToken(const std::string& token) = 0;
     virtual void HandlePushMessage(const std::map<std::string, std::string>& data) = 0;
     // type: the field's kind code ("n" for a number, "s" for a text...).
-    virtual void SetCustomIssueField(const std::string& key, const std::string& type, const std::string& value) = 0;
+    virtual void SetCustomIssueField(const std::string& key, const std::string& type,
+                                     const std::string& value) = 0;
     // Messages the player has not read; none when the service does not know.
     virtual std::optional<int> UnreadMessageCount() const = 0;
 

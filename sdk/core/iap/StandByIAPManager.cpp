@@ -6,14 +6,16 @@
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
 
-StandByIAPManager::StandByIAPManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                                     CrashMonitoring::StandByCrashMonitoringManager* /*crashMonitoringManager*/)
+StandByIAPManager::StandByIAPManager(
+    Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
+    CrashMonitoring::StandByCrashMonitoringManager* /*crashMonitoringManager*/)
     : ManagerBase(monoHandler, std::move(settings)) {
     InitializeTime = ManagerInitializeTime::InternetConnected;
     InitializeDelay = -1.0f;
 }
 
-void StandByIAPManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+void StandByIAPManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
+                                   Engine::DateTime) {
     SDKLog::Info("Initializing IAP Manager.", "Initialize");
     DummyCallLog::Log("Initialize", consentStatus);
 }

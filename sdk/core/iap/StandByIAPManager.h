@@ -26,7 +26,8 @@ public:
     void OnRemoteConfigLoaded() override {}
 
     // The store layout from the remote configuration or the maker's backend.
-    void UpdateStoreInfo(const Engine::Json& storeInfo, const std::string& updatedKeys, StoreInfoSource source);
+    void UpdateStoreInfo(const Engine::Json& storeInfo, const std::string& updatedKeys,
+                         StoreInfoSource source);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::IAP

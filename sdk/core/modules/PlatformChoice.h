@@ -16,8 +16,8 @@ std::unique_ptr<Base> ChoosePlatform(ModuleType type, Engine::Component* monoHan
                                      const std::shared_ptr<Settings>& settings) {
     std::unique_ptr<Base> platform;
     if (settings)
-        platform = ModuleRegistry::Create<Base>(ModuleRegistry::FindModuleClass<Base>(type, *settings), monoHandler,
-                                                settings);
+        platform = ModuleRegistry::Create<Base>(ModuleRegistry::FindModuleClass<Base>(type, *settings),
+                                                monoHandler, settings);
     if (!platform) platform = std::make_unique<StandBy>(monoHandler, settings);
     return platform;
 }

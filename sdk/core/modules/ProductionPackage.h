@@ -21,7 +21,8 @@ struct ModuleInfo {
     std::vector<std::string> dependencies;
 };
 ENGINE_JSON_OBJECT(ModuleInfo, (disabled, "disabled"), (name, "name"), (packageBundle, "packageBundle"),
-                   (gitUrl, "gitUrl"), (validHash, "validHash"), (type, "type"), (dependencies, "dependencies"))
+                   (gitUrl, "gitUrl"), (validHash, "validHash"), (type, "type"),
+                   (dependencies, "dependencies"))
 
 // The resource "ProductionPackageInfo": every module known to the production build.
 struct ProductionPackage {

@@ -6,7 +6,9 @@
 
 namespace Kelmwick::DaduzidozURE::Core::Native {
 
-void StandByNativeController::SendPauseReason() { OnPauseReasonProvided.Invoke(std::type_index(typeid(*this))); }
+void StandByNativeController::SendPauseReason() {
+    OnPauseReasonProvided.Invoke(std::type_index(typeid(*this)));
+}
 
 void StandByNativeController::ShowRateUsPopup() {
     SendPauseReason();

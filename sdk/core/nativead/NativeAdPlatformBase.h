@@ -11,10 +11,10 @@ namespace Kelmwick::DaduzidozURE::Core::NativeAd {
 // its platform id (and the channel where one applies).
 class NativeAdPlatformBase : public PlatformBase {
 public:
-    Engine::Event<const std::string&> OnNativeAdReady;                                  // platform id
-    Engine::Event<const std::string&, const std::string&> OnNativeAdFailed;             // platform id, message
-    Engine::Event<const std::string&, const std::string&> OnNativeAdPlaybackStarted;    // platform id, channel
-    Engine::Event<const std::string&, const std::string&> OnNativeAdImpressionEarned;   // platform id, channel
+    Engine::Event<const std::string&> OnNativeAdReady;                                 // platform id
+    Engine::Event<const std::string&, const std::string&> OnNativeAdFailed;            // platform id, message
+    Engine::Event<const std::string&, const std::string&> OnNativeAdPlaybackStarted;   // platform id, channel
+    Engine::Event<const std::string&, const std::string&> OnNativeAdImpressionEarned;  // platform id, channel
 
 protected:
     using PlatformBase::PlatformBase;

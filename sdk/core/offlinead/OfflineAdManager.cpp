@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "sdk/core/modules/PlatformChoice.h"
-#include "sdk/core/utilities/SDKLog.h"
 #include "sdk/core/offlinead/DummyOfflineAdPlatform.h"
+#include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
 
@@ -12,13 +12,14 @@ OfflineAdManager::OfflineAdManager(Engine::Component* monoHandler, std::shared_p
                                    IAP::StandByIAPManager* /*iapManager*/,
                                    Analytics::StandByAnalyticsManager* /*analyticsManager*/)
     : ManagerBase(monoHandler, std::move(settings)),
-      platform_(ChoosePlatform<OfflineAdPlatformBase, DummyOfflineAdPlatform>(ModuleType::OfflineAd, monoHandler,
-                                                                              Settings)) {
+      platform_(ChoosePlatform<OfflineAdPlatformBase, DummyOfflineAdPlatform>(ModuleType::OfflineAd,
+                                                                              monoHandler, Settings)) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = 0.0f;
 }
 
-void OfflineAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool, Engine::DateTime) {
+void OfflineAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
+                                  Engine::DateTime) {
     SDKLog::Info("Initializing Offline Ad Manager.", "Initialize");
     platform_->Initialize(consentStatus);
 }

@@ -18,7 +18,8 @@ namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
 class OfflineAdManager final : public ManagerBase {
 public:
     OfflineAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                     IAP::StandByIAPManager* iapManager, Analytics::StandByAnalyticsManager* analyticsManager);
+                     IAP::StandByIAPManager* iapManager,
+                     Analytics::StandByAnalyticsManager* analyticsManager);
 
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
                     Engine::DateTime firstSessionDateTime) override;

@@ -15,13 +15,20 @@ bool TitleNamesToken(std::string_view title) {
 
 }  // namespace
 
-void AdminPanel::ShowPanel() { GetGameObject()->SetActive(true); }
+void AdminPanel::ShowPanel() {
+    GetGameObject()->SetActive(true);
+}
 
-void AdminPanel::CloseButtonPressed() { GetGameObject()->SetActive(false); }
+void AdminPanel::CloseButtonPressed() {
+    GetGameObject()->SetActive(false);
+}
 
-bool AdminPanel::IsShown() const { return GetGameObject()->ActiveSelf(); }
+bool AdminPanel::IsShown() const {
+    return GetGameObject()->ActiveSelf();
+}
 
-LineItemAdminPanelItem* AdminPanel::AddAdminPanelItemWithLineItem(const std::string& title, const std::string& message,
+LineItemAdminPanelItem* AdminPanel::AddAdminPanelItemWithLineItem(const std::string& title,
+                                                                  const std::string& message,
                                                                   std::optional<int> siblingIndex) {
     return AddLine(title, message, TitleNamesToken(title), siblingIndex);
 }
@@ -31,8 +38,8 @@ LineItemAdminPanelItem* AdminPanel::AddAdminPanelTokenLine(const std::string& ti
     return AddLine(title, token, true, siblingIndex);
 }
 
-LineItemAdminPanelItem* AdminPanel::AddLine(const std::string& title, const std::string& message, bool isToken,
-                                            std::optional<int> siblingIndex) {
+LineItemAdminPanelItem* AdminPanel::AddLine(const std::string& title, const std::string& message,
+                                            bool isToken, std::optional<int> siblingIndex) {
     if (auto* existing = FindLine(title)) {
         existing->UpdateInfo(title, message, isToken);
         if (siblingIndex) existing->GetTransform()->SetSiblingIndex(*siblingIndex);

@@ -32,7 +32,8 @@ public:
 
     // Adds a line, or updates the line of that title (moving it to the index when one is given). A
     // title that names a token ("token" in any case) has its value masked, as AddAdminPanelTokenLine.
-    LineItemAdminPanelItem* AddAdminPanelItemWithLineItem(const std::string& title, const std::string& message,
+    LineItemAdminPanelItem* AddAdminPanelItemWithLineItem(const std::string& title,
+                                                          const std::string& message,
                                                           std::optional<int> siblingIndex = std::nullopt);
     // A line whose value is a token: only its last four characters are shown or copied.
     LineItemAdminPanelItem* AddAdminPanelTokenLine(const std::string& title, const std::string& token,

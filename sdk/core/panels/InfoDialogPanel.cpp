@@ -14,9 +14,13 @@ void InfoDialogPanel::ShowMessage(const std::string& message) {
     GetGameObject()->SetActive(true);
 }
 
-void InfoDialogPanel::Close() { GetGameObject()->SetActive(false); }
+void InfoDialogPanel::Close() {
+    GetGameObject()->SetActive(false);
+}
 
-bool InfoDialogPanel::IsShown() const { return GetGameObject()->ActiveSelf(); }
+bool InfoDialogPanel::IsShown() const {
+    return GetGameObject()->ActiveSelf();
+}
 
 void InfoDialogPanel::RegisterDefaultTemplate(const std::string& name) {
     if (name.empty() || Engine::Templates::Contains(name)) return;

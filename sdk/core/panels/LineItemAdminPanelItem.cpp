@@ -10,6 +10,8 @@ void LineItemAdminPanelItem::UpdateInfo(const std::string& title, const std::str
     idText_ = title + " : " + id_;
 }
 
-void LineItemAdminPanelItem::CopyButtonPressed() const { Engine::Clipboard::SetText(id_); }
+void LineItemAdminPanelItem::CopyButtonPressed() const {
+    Engine::Clipboard::SetText(id_);
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "sdk/core/modules/PlatformChoice.h"
-#include "sdk/core/utilities/SDKLog.h"
 #include "sdk/core/socialgroup/DummySocialGroupPlatform.h"
+#include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::SocialGroup {
 
-SocialGroupManager::SocialGroupManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
+SocialGroupManager::SocialGroupManager(Engine::Component* monoHandler,
+                                       std::shared_ptr<Core::Settings> settings)
     : ManagerBase(monoHandler, std::move(settings)),
       platform_(ChoosePlatform<SocialGroupPlatformBase, DummySocialGroupPlatform>(ModuleType::SocialGroup,
                                                                                   monoHandler, Settings)) {

@@ -14,21 +14,29 @@ void LogTriggered(std::string_view operation) {
 
 }  // namespace
 
-void DummySocialServicePlatform::Initialize(const DataCollection::UnifiedConsentStatus&) { LogTriggered("Initialize"); }
+void DummySocialServicePlatform::Initialize(const DataCollection::UnifiedConsentStatus&) {
+    LogTriggered("Initialize");
+}
 
 void DummySocialServicePlatform::Authenticate(const std::function<void(bool success)>& onResult) {
     LogTriggered("Authenticate");
     if (onResult) onResult(false);
 }
 
-void DummySocialServicePlatform::ShowAchievements() { LogTriggered("ShowAchievements"); }
+void DummySocialServicePlatform::ShowAchievements() {
+    LogTriggered("ShowAchievements");
+}
 
 void DummySocialServicePlatform::ReportAchievementProgress(const std::string&, double) {
     LogTriggered("ReportAchievementProgress");
 }
 
-void DummySocialServicePlatform::ShowLeaderboards() { LogTriggered("ShowLeaderboards"); }
+void DummySocialServicePlatform::ShowLeaderboards() {
+    LogTriggered("ShowLeaderboards");
+}
 
-void DummySocialServicePlatform::ReportScore(const std::string&, int64_t) { LogTriggered("ReportScore"); }
+void DummySocialServicePlatform::ReportScore(const std::string&, int64_t) {
+    LogTriggered("ReportScore");
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::SocialService

@@ -3,15 +3,16 @@
 #include <utility>
 
 #include "sdk/core/modules/PlatformChoice.h"
-#include "sdk/core/utilities/SDKLog.h"
 #include "sdk/core/socialservice/DummySocialServicePlatform.h"
+#include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::SocialService {
 
-SocialServiceManager::SocialServiceManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
+SocialServiceManager::SocialServiceManager(Engine::Component* monoHandler,
+                                           std::shared_ptr<Core::Settings> settings)
     : ManagerBase(monoHandler, std::move(settings)),
-      platform_(ChoosePlatform<SocialServicePlatformBase, DummySocialServicePlatform>(ModuleType::SocialService,
-                                                                                      monoHandler, Settings)) {
+      platform_(ChoosePlatform<SocialServicePlatformBase, DummySocialServicePlatform>(
+          ModuleType::SocialService, monoHandler, Settings)) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = 0.0f;
 }

@@ -28,7 +28,9 @@ public:
         platform_->ReportAchievementProgress(achievementId, progress);
     }
     void ShowLeaderboards() { platform_->ShowLeaderboards(); }
-    void ReportScore(const std::string& leaderboardId, int64_t score) { platform_->ReportScore(leaderboardId, score); }
+    void ReportScore(const std::string& leaderboardId, int64_t score) {
+        platform_->ReportScore(leaderboardId, score);
+    }
 
 private:
     std::unique_ptr<SocialServicePlatformBase> platform_;

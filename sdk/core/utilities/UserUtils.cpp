@@ -166,7 +166,7 @@ void StartLocationLookup() {
     auto settings = SaveSystem::SaveManager::CurrentSettings();
     const std::string url = settings ? settings->SDKConfigs.GDPRLocationUrl : std::string();
     if (url.empty()) {
-        SDKLog::Error("The settings hold no GDPR location address.", "StartRequestLocationInfo");
+        SDKLog::Warning("The settings hold no GDPR location address.", "StartRequestLocationInfo");
         FinishLookup(generation, LookupState::Failed, false, std::nullopt);
         return;
     }

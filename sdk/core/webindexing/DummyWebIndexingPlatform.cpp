@@ -19,6 +19,8 @@ void DummyWebIndexingPlatform::Decline() {
     OnRewardEvent.Invoke(false);
 }
 
-void DummyWebIndexingPlatform::ForceDisable() { DummyCallLog::Log("ForceDisable"); }
+void DummyWebIndexingPlatform::ForceDisable() {
+    DummyCallLog::Log("ForceDisable");
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::WebIndexing

@@ -8,7 +8,8 @@
 
 namespace Kelmwick::DaduzidozURE::Core::WebIndexing {
 
-WebIndexingManager::WebIndexingManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
+WebIndexingManager::WebIndexingManager(Engine::Component* monoHandler,
+                                       std::shared_ptr<Core::Settings> settings)
     : ManagerBase(monoHandler, std::move(settings)),
       platform_(ChoosePlatform<WebIndexingPlatformBase, DummyWebIndexingPlatform>(ModuleType::WebIndexing,
                                                                                   monoHandler, Settings)) {
