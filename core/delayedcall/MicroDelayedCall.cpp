@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <mutex>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -20,8 +19,6 @@ namespace Utils::MicroDelayedCall {
 using Call = MicroDelayedCall::DelayCallData;
 
 struct MicroDelayedCall::State {
-    std::recursive_mutex runningAndQueueLock;  // guards running and waitQueue
-    std::recursive_mutex arrayLock;            // guards delayCallDatas and tail
     int tail = 0;
     bool running = false;
     std::vector<Call*> delayCallDatas = std::vector<Call*>(InitialSize);
@@ -207,7 +204,6 @@ struct MicroDelayedCall::Ops {
 
     template <class Match>
     static Call* TakeFromQueue(S& s, Match match) {
-        std::lock_guard lock(s.runningAndQueueLock);
         for (auto it = s.waitQueue.begin(); it != s.waitQueue.end(); ++it) {
             if (!match(**it)) continue;
             Call* call = *it;
@@ -310,14 +306,10 @@ int MicroDelayedCall::DelayedCall(float duration, std::function<void()> callback
     call->Duration = duration;
     call->passedTime_ = 0.0f;
     call->IsFinished = false;
-    {
-        std::lock_guard lock(s.runningAndQueueLock);
-        if (s.running) {
-            s.waitQueue.push_back(call);
-            return id;
-        }
+    if (s.running) {
+        s.waitQueue.push_back(call);
+        return id;
     }
-    std::lock_guard lock(s.arrayLock);
     try {
         Ops::EnsureRoom(s, 1);
     } catch (...) {
@@ -370,24 +362,17 @@ void MicroDelayedCall::Initialize() {
 
 void MicroDelayedCall::Run() {
     State& s = Ops::Current();
-    {
-        std::lock_guard lock(s.runningAndQueueLock);
-        if (s.running) {
-            Engine::Log::Error("MicroDelayedCall.Run was called during a run and is ignored");
-            return;
-        }
-        s.running = true;
+    if (s.running) {
+        Engine::Log::Error("MicroDelayedCall.Run was called during a run and is ignored");
+        return;
     }
-    {
-        std::lock_guard arrayLock(s.arrayLock);
-        Ops::Walk(s, Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
-        SortCalls(s.finishedDelayCall, s.sortScratch);
-        if (Ops::FireFinished(s)) {
-            s.finishedDelayCall.clear();
-            std::lock_guard queueLock(s.runningAndQueueLock);
-            s.running = false;
-            Ops::DrainWaitQueue(s);
-        }
+    s.running = true;
+    Ops::Walk(s, Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
+    SortCalls(s.finishedDelayCall, s.sortScratch);
+    if (Ops::FireFinished(s)) {
+        s.finishedDelayCall.clear();
+        s.running = false;
+        Ops::DrainWaitQueue(s);
     }
     if (Ops::CurrentState().get() != &s) Ops::RetiredState().reset();
 }

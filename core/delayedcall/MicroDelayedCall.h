@@ -17,7 +17,7 @@ namespace Utils::MicroDelayedCall {
 // calls already in the active array. Call records are pooled, so scheduling allocates nothing once the
 // pool holds enough records (a callback that fits std::function's small buffer provided).
 //
-// Main thread only; the two locks are re-entrant and only order the run against scheduling.
+// Main thread only, so it takes no locks: the running flag alone orders a run against scheduling.
 class MicroDelayedCall {
     struct State;
     struct Ops;
