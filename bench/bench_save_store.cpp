@@ -1,5 +1,5 @@
 // SaveManager.SaveClass of a 27-member record beside a plain SQLite write of the same bytes in one
-// transaction (same journal settings), in the same program.
+// transaction (same locking and journal settings), in the same program.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -23,9 +23,9 @@ namespace {
 using namespace Kelmwick::DaduzidozURE::Core;
 namespace fs = std::filesystem;
 
-#define BENCH_INT(n) static inline Engine::StaticField<int> I##n{Descriptor(), "I" #n, 0};
-#define BENCH_TEXT(n) static inline Engine::StaticField<std::string> S##n{Descriptor(), "S" #n, ""};
-#define BENCH_FLOAT(n) static inline Engine::StaticField<float> F##n{Descriptor(), "F" #n, 0.0f};
+#define BENCH_INT(n) static inline Engine::StaticField<int> I##n{Descriptor(), "I" #n, 0}
+#define BENCH_TEXT(n) static inline Engine::StaticField<std::string> S##n{Descriptor(), "S" #n, ""}
+#define BENCH_FLOAT(n) static inline Engine::StaticField<float> F##n{Descriptor(), "F" #n, 0.0f}
 
 // 27 members: 12 integers, 9 texts, 5 floats and a list, like a large game record.
 struct BenchSave : Engine::StaticClass<BenchSave> {
@@ -33,13 +33,14 @@ struct BenchSave : Engine::StaticClass<BenchSave> {
     static void DescribeClass(Engine::StaticClassInfo& info) {
         info.Attach(SaveSystem::SaveDefinitionClassAttribute{});
     }
-    BENCH_INT(0)
-    BENCH_INT(1) BENCH_INT(2) BENCH_INT(3) BENCH_INT(4) BENCH_INT(5) BENCH_INT(6) BENCH_INT(7) BENCH_INT(8)
-        BENCH_INT(9) BENCH_INT(10) BENCH_INT(11) BENCH_TEXT(0) BENCH_TEXT(1) BENCH_TEXT(2) BENCH_TEXT(3)
-            BENCH_TEXT(4) BENCH_TEXT(5) BENCH_TEXT(6) BENCH_TEXT(7) BENCH_TEXT(8) BENCH_FLOAT(0)
-                BENCH_FLOAT(1) BENCH_FLOAT(2) BENCH_FLOAT(3)
-                    BENCH_FLOAT(4) static inline Engine::StaticField<std::vector<int>> List{
-                        Descriptor(), "List", std::vector<int>{}};
+    // clang-format off
+    BENCH_INT(0); BENCH_INT(1); BENCH_INT(2); BENCH_INT(3); BENCH_INT(4); BENCH_INT(5);
+    BENCH_INT(6); BENCH_INT(7); BENCH_INT(8); BENCH_INT(9); BENCH_INT(10); BENCH_INT(11);
+    BENCH_TEXT(0); BENCH_TEXT(1); BENCH_TEXT(2); BENCH_TEXT(3); BENCH_TEXT(4);
+    BENCH_TEXT(5); BENCH_TEXT(6); BENCH_TEXT(7); BENCH_TEXT(8);
+    BENCH_FLOAT(0); BENCH_FLOAT(1); BENCH_FLOAT(2); BENCH_FLOAT(3); BENCH_FLOAT(4);
+    // clang-format on
+    static inline Engine::StaticField<std::vector<int>> List{Descriptor(), "List", std::vector<int>{}};
 };
 
 // Every member changes, so every iteration writes the whole record.
@@ -103,7 +104,7 @@ void BM_PlainSqliteWrite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open((Folder() / "plain.db").c_str(), &db);
     sqlite3_exec(db,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                  "CREATE TABLE t (id TEXT PRIMARY KEY, owner TEXT, data BLOB)",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;

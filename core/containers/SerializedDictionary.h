@@ -39,7 +39,7 @@ public:
     void AfterDeserialize() {
         Map::clear();
         const size_t count = std::min(keyData_.size(), valueData_.size());
-        for (size_t i = 0; i < count; ++i) (*this)[keyData_[i]] = valueData_[i];
+        for (size_t i = 0; i < count; ++i) Map::insert_or_assign(keyData_[i], valueData_[i]);
     }
 
     template <class BasicJson>

@@ -30,11 +30,6 @@ public:
         return value;
     }
 
-    void Clear() {
-        head_ = 0;
-        size_ = 0;
-    }
-
 private:
     void Grow() {
         std::vector<T> grown(buffer_.empty() ? 16 : buffer_.size() * 2);

@@ -142,6 +142,12 @@ struct MicroDelayedCall::Ops {
         if (!state) state = std::make_unique<S>();
         return *state;
     }
+    // Tells whether a callback reset the scheduler without comparing addresses: a state freed by the
+    // reset may hand its address to a newer one.
+    static unsigned long long& Resets() {
+        static unsigned long long resets = 0;
+        return resets;
+    }
 
     static Call* NewRecord(S& s) {
         s.records.push_back(std::make_unique<Call>());
@@ -185,8 +191,9 @@ struct MicroDelayedCall::Ops {
         }
         Return(s, call);
         if (!callBack) return true;
+        const unsigned long long resets = Resets();
         callBack();
-        return CurrentState().get() == &s;
+        return Resets() == resets;
     }
 
     // The first call in the array, then in the wait queue, that matches; ended as Kill ends it.
@@ -270,6 +277,7 @@ struct MicroDelayedCall::Ops {
 
     // Returns false when a callback reset the scheduler (the rest of the run is dropped then).
     static bool FireFinished(S& s) {
+        const unsigned long long resets = Resets();
         for (Call* call : s.finishedDelayCall) {
             if (call->IsFinished && call->callBack_) {
                 try {
@@ -277,7 +285,7 @@ struct MicroDelayedCall::Ops {
                 } catch (...) {
                     ReportCallbackError(std::current_exception());
                 }
-                if (CurrentState().get() != &s) return false;
+                if (Resets() != resets) return false;
             }
             Return(s, call);
         }
@@ -352,6 +360,7 @@ void MicroDelayedCall::ResetStaticVariables() {
     std::unique_ptr<State>& current = Ops::CurrentState();
     if (current && current->running) Ops::RetiredState() = std::move(current);
     current = std::make_unique<MicroDelayedCall::State>();
+    ++Ops::Resets();
     UnhandledExceptionCallback = nullptr;
 }
 
@@ -362,7 +371,8 @@ void MicroDelayedCall::Initialize() {
 
 void MicroDelayedCall::Run() {
     State& s = Ops::Current();
-    if (s.running) {
+    // A retired state means a run that a callback reset is still unwinding.
+    if (s.running || Ops::RetiredState()) {
         Engine::Log::Error("MicroDelayedCall.Run was called during a run and is ignored");
         return;
     }
@@ -373,8 +383,9 @@ void MicroDelayedCall::Run() {
         s.finishedDelayCall.clear();
         s.running = false;
         Ops::DrainWaitQueue(s);
+    } else {
+        Ops::RetiredState().reset();  // that is `s`, retired by the reset
     }
-    if (Ops::CurrentState().get() != &s) Ops::RetiredState().reset();
 }
 
 bool MicroDelayedCall::IsRunning() {

@@ -58,7 +58,7 @@ public:
     using ExceptionHook = std::function<void(std::exception_ptr)>;
 
     static constexpr int InitialSize = 64;
-    // The active array never grows to this length.
+    // The active array grows up to this length, never past it.
     static constexpr int MaxCapacity = 1 << 30;
 
     // Receives every exception raised by a callback during Run, after it was written to the engine's
@@ -68,7 +68,7 @@ public:
     // Schedules `callback` after `duration` seconds of game time (unscaled time with ignoreTimeScale);
     // a duration of 0 or less fires on the next run. Returns the call's id; ids start at 2 and are
     // never reused until the next reset. Throws std::overflow_error when the active array would have to
-    // grow to MaxCapacity, or when the ids are exhausted.
+    // grow past MaxCapacity, or when the ids are exhausted.
     static int DelayedCall(float duration, std::function<void()> callback, bool ignoreTimeScale = false,
                            int groupId = -1, bool fireCallBackWhenGroupIdKill = false);
 

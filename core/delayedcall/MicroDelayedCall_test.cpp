@@ -328,6 +328,24 @@ TEST_F(DelayedCallTest, AResetFromACallbackDropsTheRestOfThatRun) {
     EXPECT_THAT(fired, ElementsAre("fresh"));
 }
 
+// The reset run is still on the stack; a run of the fresh state there could reset again and free it.
+TEST_F(DelayedCallTest, ARunAfterAResetInsideARunWaitsForTheNextFrame) {
+    Scheduler::DelayedCall(0.0f, [this] {
+        Scheduler::ResetStaticVariables();
+        Scheduler::DelayedCall(0.0f, [this] {
+            fired.push_back("fresh");
+            Scheduler::ResetStaticVariables();
+        });
+        Scheduler::Run();
+    });
+    RunFrame();
+    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(
+        log.Contains(LogChannel::Error, "MicroDelayedCall.Run was called during a run and is ignored"));
+    RunFrame();
+    EXPECT_THAT(fired, ElementsAre("fresh"));
+}
+
 TEST_F(DelayedCallTest, ARunFromInsideARunIsRefused) {
     Scheduler::DelayedCall(0.0f, [] { Scheduler::Run(); });
     Scheduler::DelayedCall(0.0f, Record("once"));

@@ -111,6 +111,7 @@ public:
     // Takes `amount` copies out and puts them all back, without the OnGet/OnRelease hooks.
     void Fill(int amount) {
         if (!pool_ || amount <= 0) return;
+        DropDestroyed();
         std::vector<Stored> taken;
         taken.reserve(static_cast<size_t>(amount));
         try {

@@ -211,6 +211,19 @@ TEST_F(PoolsTest, CopiesDestroyedWhileStoredAreNeverHandedOut) {
     pool.Dispose();
 }
 
+TEST_F(PoolsTest, FillAfterTheStoredCopiesWereDestroyedMakesNewOnes) {
+    BubblePool pool;
+    pool.Initialize(kTemplate, root_, 2, 4, 4);
+    Engine::Destroy(root_->GetGameObject());
+    StepFrame();
+
+    // Two destroyed copies compare equal; handed back in the fill they would trip the double-release check.
+    EXPECT_NO_THROW(pool.Fill(2));
+    EXPECT_EQ(pool.GetCountInactive(), 2);
+    EXPECT_EQ(built_, 4);
+    pool.Dispose();
+}
+
 TEST_F(PoolsTest, CallerActionsReplaceTheTemplate) {
     std::vector<std::string> calls;
     BubblePool pool;

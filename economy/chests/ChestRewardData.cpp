@@ -1,6 +1,6 @@
 #include "economy/chests/ChestRewardData.h"
 
-#include "engine/json/JsonRead.h"
+#include "engine/json/JsonObject.h"
 
 namespace GameSystem::ChestSystem {
 
@@ -11,8 +11,7 @@ void ChestRewardData::WriteJson(Engine::Json& json) const {
 
 void ChestRewardData::ReadJson(const Engine::Json& json) {
     RewardData::ReadJson(json);
-    const auto it = json.find("chestType");
-    if (it != json.end()) chestType_ = Engine::FromJsonValue<ChestSystem::ChestType>(*it);
+    Engine::JsonObject::Read(json, "chestType", chestType_);
 }
 
 void to_json(Engine::Json& json, const ChestRewardData& reward) {

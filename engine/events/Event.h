@@ -214,7 +214,7 @@ public:
         return removed;
     }
 
-    void Invoke(Args... args) {
+    [[gnu::always_inline]] void Invoke(Args... args) {
         List* snapshot = list_;
         if (!snapshot || snapshot->entries.empty()) return;
         Retain(snapshot);

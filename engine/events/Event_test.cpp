@@ -25,6 +25,15 @@ struct Derived : Base {
     void Handle(int v) override { calls.push_back("derived:" + std::to_string(v)); }
 };
 
+// Listener is not the first base: calls through it need the owner's address moved to that base.
+struct Padding {
+    virtual ~Padding() = default;
+    long pad = 0;
+};
+struct Composite : Padding, Listener {
+    Composite() : Listener{"composite"} {}
+};
+
 void FreeA(int v) {
     calls.push_back("freeA:" + std::to_string(v));
 }
@@ -85,6 +94,15 @@ TEST_F(EventTest, EqualityIsOwnerPlusHandler) {
     EXPECT_TRUE(event.Remove(&d, &Base::Handle));
     EXPECT_TRUE(event.Remove(&c, &Listener::Peek));
     EXPECT_EQ(event.Count(), 3u);
+}
+
+TEST_F(EventTest, MethodsOfANonFirstBaseGetTheirOwnSubobject) {
+    Composite owner;
+    event.Add(&owner, &Listener::On);
+    event.Invoke(4);
+    EXPECT_EQ(Take(), (Calls{"composite:4"}));
+    EXPECT_TRUE(event.Remove(&owner, &Listener::On));
+    EXPECT_TRUE(event.Empty());
 }
 
 TEST_F(EventTest, KeyedCallablesAreIdentifiedByOwnerAndKey) {

@@ -64,6 +64,22 @@ std::optional<fs::path> FileOf(std::string_view path, std::string_view extension
     return Paths::AssetsPath() / (std::string(path) + std::string(extension));
 }
 
+// The text of a resource file, or empty with the error line that says why.
+std::optional<std::string> ReadResourceFile(std::string_view path, std::string_view extension) {
+    const std::optional<fs::path> file = FileOf(path, extension);
+    if (!file) return std::nullopt;
+    if (!FileSystem::FileExists(*file)) {
+        Log::Error(fmt::format("Resource not found: '{}' ({})", path, file->string()));
+        return std::nullopt;
+    }
+    IoResult<std::string> text = FileSystem::ReadAllText(*file);
+    if (!text) {
+        Log::Error(fmt::format("Resource '{}' could not be read: {}", path, text.Error()));
+        return std::nullopt;
+    }
+    return std::move(text.Value());
+}
+
 std::string TypeName(const std::type_info& type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -93,19 +109,10 @@ bool Resources::Exists(std::string_view path) {
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
-    const std::optional<fs::path> file = FileOf(path, ".json");
-    if (!file) return std::nullopt;
-    if (!FileSystem::FileExists(*file)) {
-        Log::Error(fmt::format("Resource not found: '{}' ({})", path, file->string()));
-        return std::nullopt;
-    }
-    IoResult<std::string> text = FileSystem::ReadAllText(*file);
-    if (!text) {
-        Log::Error(fmt::format("Resource '{}' could not be read: {}", path, text.Error()));
-        return std::nullopt;
-    }
+    const std::optional<std::string> text = ReadResourceFile(path, ".json");
+    if (!text) return std::nullopt;
     try {
-        return nlohmann::json::parse(text.Value());
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
         Log::Error(fmt::format("Resource '{}' is not valid JSON: {}", path, e.what()));
         return std::nullopt;
@@ -115,19 +122,9 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const std::type_index type(typeid(std::string));
     if (auto cached = FindCached(path, type)) return *std::static_pointer_cast<std::string>(cached);
-    const std::optional<fs::path> file = FileOf(path, ".txt");
-    if (!file) return std::nullopt;
-    if (!FileSystem::FileExists(*file)) {
-        Log::Error(fmt::format("Resource not found: '{}' ({})", path, file->string()));
-        return std::nullopt;
-    }
-    IoResult<std::string> text = FileSystem::ReadAllText(*file);
-    if (!text) {
-        Log::Error(fmt::format("Resource '{}' could not be read: {}", path, text.Error()));
-        return std::nullopt;
-    }
-    StoreCached(path, type, std::make_shared<std::string>(text.Value()));
-    return std::move(text.Value());
+    std::optional<std::string> text = ReadResourceFile(path, ".txt");
+    if (text) StoreCached(path, type, std::make_shared<std::string>(*text));
+    return text;
 }
 
 void Resources::ClearCache() {

@@ -83,6 +83,22 @@ struct TaskPromiseBase {
     }
 };
 
+// Where a task's promise keeps its outcome: the returned value, or nothing for Task<void>.
+template <class T>
+struct TaskResult {
+    std::optional<T> value;
+    template <class U>
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
+    T Take() { return std::move(*value); }
+};
+template <>
+struct TaskResult<void> {
+    void return_void() {}
+    void Take() {}
+};
+
 }  // namespace Detail
 
 // An asynchronous sequence on the frame loop's main thread. Starts running at once (up to its first
@@ -92,13 +108,8 @@ struct TaskPromiseBase {
 template <class T = void>
 class [[nodiscard]] Task {
 public:
-    struct promise_type : Detail::TaskPromiseBase {
-        std::optional<T> value;
+    struct promise_type : Detail::TaskPromiseBase, Detail::TaskResult<T> {
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        template <class U>
-        void return_value(U&& v) {
-            value.emplace(std::forward<U>(v));
-        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -115,13 +126,8 @@ public:
 
     bool IsCompleted() const { return handle_ && handle_.done(); }
     bool IsFaulted() const { return IsCompleted() && handle_.promise().error != nullptr; }
-    // The value of a completed task; rethrows its exception.
-    T Result() {
-        auto& promise = handle_.promise();
-        promise.observed = true;
-        if (promise.error) std::rethrow_exception(promise.error);
-        return std::move(*promise.value);
-    }
+    // The outcome of a completed task; rethrows its exception.
+    T Result() { return Observe(handle_); }
     // Lets the task run on unobserved.
     void Forget() { Release(); }
 
@@ -131,77 +137,18 @@ public:
         void await_suspend(std::coroutine_handle<> continuation) noexcept {
             handle.promise().continuation = continuation;
         }
-        T await_resume() {
-            auto& promise = handle.promise();
-            promise.observed = true;
-            if (promise.error) std::rethrow_exception(promise.error);
-            return std::move(*promise.value);
-        }
+        T await_resume() { return Observe(handle); }
     };
     Awaiter operator co_await() const& noexcept { return Awaiter{handle_}; }
 
 private:
     explicit Task(Handle handle) : handle_(handle) {}
-    void Release() {
-        if (!handle_) return;
-        auto& promise = handle_.promise();
-        if (handle_.done()) {
-            if (promise.error && !promise.observed) Detail::ReportUnobserved(promise.error);
-            handle_.destroy();
-        } else {
-            promise.detached = true;
-        }
-        handle_ = {};
-    }
-    Handle handle_;
-};
-
-template <>
-class [[nodiscard]] Task<void> {
-public:
-    struct promise_type : Detail::TaskPromiseBase {
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_void() {}
-    };
-    using Handle = std::coroutine_handle<promise_type>;
-
-    Task() = default;
-    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Task& operator=(Task&& other) noexcept {
-        if (this != &other) {
-            Release();
-            handle_ = std::exchange(other.handle_, {});
-        }
-        return *this;
-    }
-    ~Task() { Release(); }
-
-    bool IsCompleted() const { return handle_ && handle_.done(); }
-    bool IsFaulted() const { return IsCompleted() && handle_.promise().error != nullptr; }
-    // Rethrows the exception of a completed task.
-    void Result() {
-        auto& promise = handle_.promise();
+    static T Observe(Handle handle) {
+        auto& promise = handle.promise();
         promise.observed = true;
         if (promise.error) std::rethrow_exception(promise.error);
+        return promise.Take();
     }
-    void Forget() { Release(); }
-
-    struct Awaiter {
-        Handle handle;
-        bool await_ready() const noexcept { return !handle || handle.done(); }
-        void await_suspend(std::coroutine_handle<> continuation) noexcept {
-            handle.promise().continuation = continuation;
-        }
-        void await_resume() {
-            auto& promise = handle.promise();
-            promise.observed = true;
-            if (promise.error) std::rethrow_exception(promise.error);
-        }
-    };
-    Awaiter operator co_await() const& noexcept { return Awaiter{handle_}; }
-
-private:
-    explicit Task(Handle handle) : handle_(handle) {}
     void Release() {
         if (!handle_) return;
         auto& promise = handle_.promise();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/Paths.h"
 #include "engine/services/ServiceScheduler.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
@@ -104,6 +105,19 @@ TEST_F(RemoteConfigServiceTest, FetchedValuesArriveAfterTheLatencyAndActivationS
     service.Reset();  // the next run of the process
     EXPECT_EQ(service.GetValue("Cooldown").text, "45");
     EXPECT_EQ(service.Info().fetchTime, Clock::UtcNow());
+
+    // A torn or hand-edited activation file is reported and the run starts from the defaults.
+    const auto activatedPath = Paths::PersistentDataPath() / RemoteConfigService::kActivatedFile;
+    for (const char* stored :
+         {"{\"values\":{\"Cooldown\":", R"({"values":{"Cooldown":45},"fetchTimeTicks":0})"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(FileSystem::WriteAllText(activatedPath, stored));
+        service.Reset();
+        log.Clear();
+        EXPECT_EQ(service.GetValue("Cooldown").source, RemoteConfigValueSource::Static);
+        EXPECT_EQ(service.Info().fetchTime, DateTime::MinValue);
+        EXPECT_TRUE(log.Contains(LogChannel::Error, "the activated values are unreadable"));
+    }
 }
 
 TEST_F(RemoteConfigServiceTest, FailuresThrottlingAndBadDocumentsEndTheFetchAsFaulted) {

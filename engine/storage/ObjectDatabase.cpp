@@ -348,19 +348,31 @@ void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, const st
 }
 
 void ObjectDatabase::Persist(const Job& job) {
-    const std::vector<uint8_t> stored = Seal(job);
-    Statements::Run(statements_->begin);
+    // Every job stores the record's whole map, so a success also covers the changes of a failed
+    // earlier job.
+    const auto cached = records_.find(job.id);
+    const auto markUnsaved = [&](bool unsaved) {
+        if (cached != records_.end()) cached->second->unsaved_ = unsaved;
+    };
     try {
-        auto& upsert = statements_->upsert;
-        upsert.Reset();
-        upsert.Bind(1, job.id).Bind(2, job.ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
-        upsert.Reset();
-        Statements::Run(statements_->commit);
+        const std::vector<uint8_t> stored = Seal(job);
+        Statements::Run(statements_->begin);
+        try {
+            auto& upsert = statements_->upsert;
+            upsert.Reset();
+            upsert.Bind(1, job.id).Bind(2, job.ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
+            upsert.Reset();
+            Statements::Run(statements_->commit);
+        } catch (...) {
+            statements_->upsert.Reset();
+            RollBack();
+            throw;
+        }
     } catch (...) {
-        statements_->upsert.Reset();
-        RollBack();
+        markUnsaved(true);
         throw;
     }
+    markUnsaved(false);
 }
 
 void ObjectDatabase::RollBack() {

@@ -68,6 +68,7 @@ public:
     std::shared_ptr<ObjectRecord> Create(const std::string& id, const std::string& ownerId);
     // Applies the changes to the record at once and stores the record in one transaction.
     // Throws std::runtime_error when a synchronous write fails; asynchronous failures are logged.
+    // After a failure the record holds no member as stored (ObjectRecord::Holds) until a write succeeds.
     void Write(const std::shared_ptr<ObjectRecord>& record, const std::vector<MemberChange>& changes,
                WriteMode mode);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -186,6 +189,51 @@ TEST_F(ObjectDatabaseTest, ADamagedFileIsMovedAsideAndReplacedByAnEmptyDatabase)
         }
         EXPECT_GE(asideCount, 1u);
     }
+}
+
+// A file-size limit makes the disk look full for the next write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(ObjectDatabaseTest, AFailedWriteLeavesNothingCountedAsStoredSoTheSameValuesAreWrittenAgain) {
+    const std::string big(256 * 1024, 'v');
+    {
+        auto db = Open();
+        auto record = Store(*db, "r", {{"small", "1"}});
+        ASSERT_TRUE(record->Holds("small", "1"));
+        std::error_code error;
+        const auto wal = fs::file_size(path_.string() + "-wal", error);
+        const auto main = fs::file_size(path_, error);
+        {
+            FileSizeLimit limit(std::max<uintmax_t>(wal, main) + 8192);
+            EXPECT_THROW(db->Write(record, {{"big", big}}, WriteMode::Synchronous), std::runtime_error);
+        }
+        EXPECT_FALSE(record->Holds("big", big));
+        EXPECT_FALSE(record->Holds("small", "1"));
+        db->Write(record, {{"big", big}}, WriteMode::Synchronous);
+        EXPECT_TRUE(record->Holds("big", big));
+    }
+    auto reopened = Open();
+    auto record = reopened->Find("r");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Get("big"), big);
+    EXPECT_EQ(record->Get("small"), "1");
 }
 
 TEST_F(ObjectDatabaseTest, RejectsAKeyOfTheWrongLengthAndWritesToAClosedDatabase) {

@@ -28,8 +28,10 @@ public:
         return it->second;
     }
 
-    // True when the record holds exactly this text under the key.
+    // True when the record holds exactly this text under the key and it has reached the file. After
+    // a failed write nothing counts as held, so the next write of the same values stores them.
     bool Holds(const std::string& key, const std::string& text) const {
+        if (unsaved_.load()) return false;
         std::lock_guard lock(mutex_);
         auto it = members_.find(key);
         return it != members_.end() && it->second == text;
@@ -48,6 +50,7 @@ private:
     mutable std::mutex mutex_;
     MemberMap members_;
     std::atomic<bool> valid_{true};
+    std::atomic<bool> unsaved_{false};
 };
 
 }  // namespace Engine::Storage

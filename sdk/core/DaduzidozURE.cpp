@@ -146,6 +146,10 @@ const InstalledModuleTable& DaduzidozURE::InstalledModules() {
     if (Engine::Platform::IsAndroid() || Engine::Platform::IsIPhone())
         SDKLog::Warning("Heavy process running!! ", "GetInstalledModules");
     const auto package = Engine::Resources::Load<ProductionPackage>(ProductionPackageInfo);
+    if (!package)
+        SDKLog::Error(
+            std::string(ProductionPackageInfo) + " could not be loaded: no module counts as installed.",
+            "GetInstalledModules");
     const auto settings = Settings();
     state.installedModules =
         package && settings ? BuildInstalledModules(*package, *settings) : InstalledModuleTable{};

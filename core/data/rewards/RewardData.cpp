@@ -1,20 +1,13 @@
 #include "core/data/rewards/RewardData.h"
 
 #include "economy/chests/ChestRewardData.h"
+#include "engine/json/JsonObject.h"
 #include "engine/json/JsonRead.h"
 #include "engine/numbers/CheckedMath.h"
 
 namespace GameSystem::Data::RewardData {
 
-namespace {
-
-template <class T>
-void ReadIfPresent(const Engine::Json& json, const char* name, T& field) {
-    const auto it = json.find(name);
-    if (it != json.end()) field = Engine::FromJsonValue<T>(*it);
-}
-
-}  // namespace
+using Engine::JsonObject::Read;
 
 void RewardData::AddAmount(int32_t count) {
     amount_ = Engine::Numbers::SaturatingToInt32(static_cast<int64_t>(amount_) + count);
@@ -27,9 +20,9 @@ void RewardData::WriteJson(Engine::Json& json) const {
 }
 
 void RewardData::ReadJson(const Engine::Json& json) {
-    ReadIfPresent(json, "rewardType", rewardType_);
-    ReadIfPresent(json, "amount", amount_);
-    ReadIfPresent(json, "countType", countType_);
+    Read(json, "rewardType", rewardType_);
+    Read(json, "amount", amount_);
+    Read(json, "countType", countType_);
 }
 
 void ConsumableRewardData::WriteJson(Engine::Json& json) const {
@@ -39,7 +32,7 @@ void ConsumableRewardData::WriteJson(Engine::Json& json) const {
 
 void ConsumableRewardData::ReadJson(const Engine::Json& json) {
     RewardData::ReadJson(json);
-    ReadIfPresent(json, "itemType", itemType_);
+    Read(json, "itemType", itemType_);
 }
 
 void NonConsumableRewardData::WriteJson(Engine::Json& json) const {
@@ -50,9 +43,8 @@ void NonConsumableRewardData::WriteJson(Engine::Json& json) const {
 
 void NonConsumableRewardData::ReadJson(const Engine::Json& json) {
     RewardData::ReadJson(json);
-    ReadIfPresent(json, "itemType", itemType_);
-    const auto id = json.find("itemID");
-    if (id != json.end()) itemID_ = id->is_null() ? std::string() : id->get<std::string>();
+    Read(json, "itemType", itemType_);
+    Read(json, "itemID", itemID_);
 }
 
 std::shared_ptr<RewardData> ReadRewardData(const Engine::Json& json) {

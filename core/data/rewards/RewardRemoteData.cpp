@@ -4,19 +4,11 @@
 
 #include <typeinfo>
 
-#include "engine/json/JsonRead.h"
+#include "engine/json/JsonObject.h"
 
 namespace GameSystem::Data::RewardRemoteData {
 
-namespace {
-
-template <class T>
-void ReadIfPresent(const Engine::Json& json, const char* name, T& field) {
-    const auto it = json.find(name);
-    if (it != json.end()) field = Engine::FromJsonValue<T>(*it);
-}
-
-}  // namespace
+using Engine::JsonObject::Read;
 
 bool operator==(const RewardRemoteData& a, const RewardRemoteData& b) {
     return typeid(a) == typeid(b) && a.MembersEqual(b);
@@ -40,10 +32,10 @@ std::string RewardRemoteData::ToString() const {
 void RewardRemoteData::ReadBaseMembers(const Engine::Json& json) {
     if (!json.is_object())
         throw std::invalid_argument("A reward row must be a JSON object, not " + json.dump());
-    ReadIfPresent(json, "min", min_);
-    ReadIfPresent(json, "max", max_);
-    ReadIfPresent(json, "countType", countType_);
-    ReadIfPresent(json, "weight", weight_);
+    Read(json, "min", min_);
+    Read(json, "max", max_);
+    Read(json, "countType", countType_);
+    Read(json, "weight", weight_);
 }
 
 bool ConsumableRewardRemoteData::MembersEqual(const RewardRemoteData& other) const {
@@ -58,7 +50,7 @@ std::string ConsumableRewardRemoteData::PrintMembers() const {
 void from_json(const Engine::Json& json, ConsumableRewardRemoteData& row) {
     ConsumableRewardRemoteData read;
     read.ReadBaseMembers(json);
-    ReadIfPresent(json, "itemType", read.itemType_);
+    Read(json, "itemType", read.itemType_);
     row = read;
 }
 
@@ -74,7 +66,7 @@ std::string ChestRewardRemoteData::PrintMembers() const {
 void from_json(const Engine::Json& json, ChestRewardRemoteData& row) {
     ChestRewardRemoteData read;
     read.ReadBaseMembers(json);
-    ReadIfPresent(json, "chestType", read.chestType_);
+    Read(json, "chestType", read.chestType_);
     row = read;
 }
 

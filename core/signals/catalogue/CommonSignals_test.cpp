@@ -1,5 +1,7 @@
 #include "core/signals/catalogue/CommonSignals.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -7,8 +9,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/data/rewards/RewardData.h"
 #include "core/signals/Signals.h"
@@ -36,71 +36,136 @@ struct CatalogueEntry {
 
 const std::vector<CatalogueEntry>& Catalogue() {
     static const std::vector<CatalogueEntry> entries = {
-        CATALOGUE_ENTRY(LoadingFinished), CATALOGUE_ENTRY(AllManagersInitialized),
-        CATALOGUE_ENTRY(RemoteConfigFetched), CATALOGUE_ENTRY(AppStateChanged),
-        CATALOGUE_ENTRY(RequestLevelWrapUp), CATALOGUE_ENTRY(ReturnToMainMenu),
-        CATALOGUE_ENTRY(ChangeHapticState), CATALOGUE_ENTRY(ChangeMusicState),
-        CATALOGUE_ENTRY(ChangeSoundState), CATALOGUE_ENTRY(RequestGameplayStartAction),
-        CATALOGUE_ENTRY(RequestGameplayFinishAction), CATALOGUE_ENTRY(RequestGameplayHomeAction),
-        CATALOGUE_ENTRY(AddUnlockable), CATALOGUE_ENTRY(LockChanged),
-        CATALOGUE_ENTRY(SaveDataChanged), CATALOGUE_ENTRY(ConsumableEarned),
-        CATALOGUE_ENTRY(ConsumableEarnedGiven), CATALOGUE_ENTRY(ConsumableConsumed),
-        CATALOGUE_ENTRY(ConsumableConsumedGiven), CATALOGUE_ENTRY(NonConsumableEarned),
-        CATALOGUE_ENTRY(NonConsumableEarnedGiven), CATALOGUE_ENTRY(ProgressEarned),
-        CATALOGUE_ENTRY(ProgressEarnedGiven), CATALOGUE_ENTRY(ItemDiff),
-        CATALOGUE_ENTRY(UnlimitedHealthTimedOut), CATALOGUE_ENTRY(PlayerNoHealth),
-        CATALOGUE_ENTRY(NoAdsPurchased), CATALOGUE_ENTRY(CurrentProgressiveEventGameData),
-        CATALOGUE_ENTRY(CurrentProgressiveEventGameDataGiven), CATALOGUE_ENTRY(ProgressiveEventRewardPopupClosed),
-        CATALOGUE_ENTRY(NextProgressiveEventStarted), CATALOGUE_ENTRY(ProgressiveEventInfoFetched),
-        CATALOGUE_ENTRY(ProgressiveEventRewardGiven), CATALOGUE_ENTRY(ProgressiveEventCompleted),
-        CATALOGUE_ENTRY(GenerateGenericChest), CATALOGUE_ENTRY(GeneratePredefinedChest),
-        CATALOGUE_ENTRY(ChestToBeOpened), CATALOGUE_ENTRY(OpenChestInstant),
-        CATALOGUE_ENTRY(ChestOpened), CATALOGUE_ENTRY(ChestEventRewardClaimedGiven),
-        CATALOGUE_ENTRY(PiggyBankRewardEarnedGiven), CATALOGUE_ENTRY(PiggyBankClaimableChanged),
-        CATALOGUE_ENTRY(PiggyBankEnded), CATALOGUE_ENTRY(PiggyBankIAPInfoUpdated),
-        CATALOGUE_ENTRY(PiggyRewardGiven), CATALOGUE_ENTRY(RewardGiven),
-        CATALOGUE_ENTRY(EnqueueRunRewards), CATALOGUE_ENTRY(InstantRunRewards),
-        CATALOGUE_ENTRY(TournamentRankUpdated), CATALOGUE_ENTRY(TournamentStateChanged),
-        CATALOGUE_ENTRY(TournamentBotScoreChanged), CATALOGUE_ENTRY(WheelSpinStateChanged),
-        CATALOGUE_ENTRY(WheelSpinUIStarted), CATALOGUE_ENTRY(WheelSpinUIFinished),
-        CATALOGUE_ENTRY(WheelRewardGiven), CATALOGUE_ENTRY(RaceStateChanged),
-        CATALOGUE_ENTRY(RaceStarted), CATALOGUE_ENTRY(RaceBotScoresUpdated),
-        CATALOGUE_ENTRY(PurchaseCompletedPopupClosed), CATALOGUE_ENTRY(StoreOutOfStock),
-        CATALOGUE_ENTRY(StoreNeedGold), CATALOGUE_ENTRY(LimitedOfferIAPUpdated),
-        CATALOGUE_ENTRY(PurchaseCompleted), CATALOGUE_ENTRY(PurchaseCancelled),
-        CATALOGUE_ENTRY(StoreConnectionLost), CATALOGUE_ENTRY(StoreWaitingForPurchase),
-        CATALOGUE_ENTRY(MenuPanelCheckForBundle), CATALOGUE_ENTRY(ButtonClicked),
-        CATALOGUE_ENTRY(ClickAnalyticsSignal), CATALOGUE_ENTRY(MainMenuScrollRectDragBegin),
-        CATALOGUE_ENTRY(MainMenuScrollRectDragEnded), CATALOGUE_ENTRY(MainMenuScrollRectScrollValueChanged),
-        CATALOGUE_ENTRY(MainMenuScrollValueChangedSignal), CATALOGUE_ENTRY(MainMenuSelectedIndexChangedSignal),
-        CATALOGUE_ENTRY(MainMenuDragEnded), CATALOGUE_ENTRY(NavigationMenuItemClickedSignal),
-        CATALOGUE_ENTRY(MainMenuScrollingCompleted), CATALOGUE_ENTRY(RequestFeatureLockedInfo),
-        CATALOGUE_ENTRY(Midnight), CATALOGUE_ENTRY(InternetConnected),
-        CATALOGUE_ENTRY(RequestRewardedAd), CATALOGUE_ENTRY(RequestPotentialInterstitialAd),
-        CATALOGUE_ENTRY(InterstitialAdCompleted), CATALOGUE_ENTRY(NotificationPermissionRequest),
-        CATALOGUE_ENTRY(NotificationPermissionRequestAccepted), CATALOGUE_ENTRY(BannerStateUpdated),
-        CATALOGUE_ENTRY(RequestShowBanner), CATALOGUE_ENTRY(RequestHideBanner),
-        CATALOGUE_ENTRY(DailyChallengeLevelSelected), CATALOGUE_ENTRY(StartDailyChallengeLevel),
-        CATALOGUE_ENTRY(DailyChallengeLevelFinished), CATALOGUE_ENTRY(DailyChallengeRewardClaimed),
-        CATALOGUE_ENTRY(WeeklyDailyRewardClaimed), CATALOGUE_ENTRY(DailyRewardRefreshed),
-        CATALOGUE_ENTRY(InputStateChanged), CATALOGUE_ENTRY(InputPointerDown),
-        CATALOGUE_ENTRY(InputPointerUp), CATALOGUE_ENTRY(InputClicked),
-        CATALOGUE_ENTRY(CameraPanTriggered), CATALOGUE_ENTRY(CameraZoomTriggered),
-        CATALOGUE_ENTRY(CameraZoomUpdated), CATALOGUE_ENTRY(HintSystemUnlocked),
-        CATALOGUE_ENTRY(TutorialStepUpdated), CATALOGUE_ENTRY(TutorialStepCompleted),
-        CATALOGUE_ENTRY(TutorialCompleted), CATALOGUE_ENTRY(AdaptiveTutorialRequested),
-        CATALOGUE_ENTRY(AdaptiveTutorialShown), CATALOGUE_ENTRY(AdaptiveTutorialCompleted),
-        CATALOGUE_ENTRY(AdaptiveTutorialClicked), CATALOGUE_ENTRY(CollectionInitialized),
-        CATALOGUE_ENTRY(CollectionUpdated), CATALOGUE_ENTRY(CollectionInfoFetched),
-        CATALOGUE_ENTRY(CollectionChanged), CATALOGUE_ENTRY(CollectionStatusChanged),
-        CATALOGUE_ENTRY(CollectionItemCollected), CATALOGUE_ENTRY(CollectionForceUpdated),
-        CATALOGUE_ENTRY(CollectionInfoAnimationCompleted), CATALOGUE_ENTRY(ProgressEventUpdated),
-        CATALOGUE_ENTRY(ProgressForceUpdated), CATALOGUE_ENTRY(DailyTaskRequested),
-        CATALOGUE_ENTRY(DailyTaskUpdated), CATALOGUE_ENTRY(DailyTaskCompleted),
-        CATALOGUE_ENTRY(DailyTaskUIUpdated), CATALOGUE_ENTRY(RewardClaimed),
-        CATALOGUE_ENTRY(RewardDoubleClaimed), CATALOGUE_ENTRY(ProfileSaved),
-        CATALOGUE_ENTRY(ProfileAvatarSavedFromOutside), CATALOGUE_ENTRY(ProfileFrameSavedFromOutside),
-        CATALOGUE_ENTRY(RequestProfilePopupSort), CATALOGUE_ENTRY(RequestLockAvatarProfileItem),
+        CATALOGUE_ENTRY(LoadingFinished),
+        CATALOGUE_ENTRY(AllManagersInitialized),
+        CATALOGUE_ENTRY(RemoteConfigFetched),
+        CATALOGUE_ENTRY(AppStateChanged),
+        CATALOGUE_ENTRY(RequestLevelWrapUp),
+        CATALOGUE_ENTRY(ReturnToMainMenu),
+        CATALOGUE_ENTRY(ChangeHapticState),
+        CATALOGUE_ENTRY(ChangeMusicState),
+        CATALOGUE_ENTRY(ChangeSoundState),
+        CATALOGUE_ENTRY(RequestGameplayStartAction),
+        CATALOGUE_ENTRY(RequestGameplayFinishAction),
+        CATALOGUE_ENTRY(RequestGameplayHomeAction),
+        CATALOGUE_ENTRY(AddUnlockable),
+        CATALOGUE_ENTRY(LockChanged),
+        CATALOGUE_ENTRY(SaveDataChanged),
+        CATALOGUE_ENTRY(ConsumableEarned),
+        CATALOGUE_ENTRY(ConsumableEarnedGiven),
+        CATALOGUE_ENTRY(ConsumableConsumed),
+        CATALOGUE_ENTRY(ConsumableConsumedGiven),
+        CATALOGUE_ENTRY(NonConsumableEarned),
+        CATALOGUE_ENTRY(NonConsumableEarnedGiven),
+        CATALOGUE_ENTRY(ProgressEarned),
+        CATALOGUE_ENTRY(ProgressEarnedGiven),
+        CATALOGUE_ENTRY(ItemDiff),
+        CATALOGUE_ENTRY(UnlimitedHealthTimedOut),
+        CATALOGUE_ENTRY(PlayerNoHealth),
+        CATALOGUE_ENTRY(NoAdsPurchased),
+        CATALOGUE_ENTRY(CurrentProgressiveEventGameData),
+        CATALOGUE_ENTRY(CurrentProgressiveEventGameDataGiven),
+        CATALOGUE_ENTRY(ProgressiveEventRewardPopupClosed),
+        CATALOGUE_ENTRY(NextProgressiveEventStarted),
+        CATALOGUE_ENTRY(ProgressiveEventInfoFetched),
+        CATALOGUE_ENTRY(ProgressiveEventRewardGiven),
+        CATALOGUE_ENTRY(ProgressiveEventCompleted),
+        CATALOGUE_ENTRY(GenerateGenericChest),
+        CATALOGUE_ENTRY(GeneratePredefinedChest),
+        CATALOGUE_ENTRY(ChestToBeOpened),
+        CATALOGUE_ENTRY(OpenChestInstant),
+        CATALOGUE_ENTRY(ChestOpened),
+        CATALOGUE_ENTRY(ChestEventRewardClaimedGiven),
+        CATALOGUE_ENTRY(PiggyBankRewardEarnedGiven),
+        CATALOGUE_ENTRY(PiggyBankClaimableChanged),
+        CATALOGUE_ENTRY(PiggyBankEnded),
+        CATALOGUE_ENTRY(PiggyBankIAPInfoUpdated),
+        CATALOGUE_ENTRY(PiggyRewardGiven),
+        CATALOGUE_ENTRY(RewardGiven),
+        CATALOGUE_ENTRY(EnqueueRunRewards),
+        CATALOGUE_ENTRY(InstantRunRewards),
+        CATALOGUE_ENTRY(TournamentRankUpdated),
+        CATALOGUE_ENTRY(TournamentStateChanged),
+        CATALOGUE_ENTRY(TournamentBotScoreChanged),
+        CATALOGUE_ENTRY(WheelSpinStateChanged),
+        CATALOGUE_ENTRY(WheelSpinUIStarted),
+        CATALOGUE_ENTRY(WheelSpinUIFinished),
+        CATALOGUE_ENTRY(WheelRewardGiven),
+        CATALOGUE_ENTRY(RaceStateChanged),
+        CATALOGUE_ENTRY(RaceStarted),
+        CATALOGUE_ENTRY(RaceBotScoresUpdated),
+        CATALOGUE_ENTRY(PurchaseCompletedPopupClosed),
+        CATALOGUE_ENTRY(StoreOutOfStock),
+        CATALOGUE_ENTRY(StoreNeedGold),
+        CATALOGUE_ENTRY(LimitedOfferIAPUpdated),
+        CATALOGUE_ENTRY(PurchaseCompleted),
+        CATALOGUE_ENTRY(PurchaseCancelled),
+        CATALOGUE_ENTRY(StoreConnectionLost),
+        CATALOGUE_ENTRY(StoreWaitingForPurchase),
+        CATALOGUE_ENTRY(MenuPanelCheckForBundle),
+        CATALOGUE_ENTRY(ButtonClicked),
+        CATALOGUE_ENTRY(ClickAnalyticsSignal),
+        CATALOGUE_ENTRY(MainMenuScrollRectDragBegin),
+        CATALOGUE_ENTRY(MainMenuScrollRectDragEnded),
+        CATALOGUE_ENTRY(MainMenuScrollRectScrollValueChanged),
+        CATALOGUE_ENTRY(MainMenuScrollValueChangedSignal),
+        CATALOGUE_ENTRY(MainMenuSelectedIndexChangedSignal),
+        CATALOGUE_ENTRY(MainMenuDragEnded),
+        CATALOGUE_ENTRY(NavigationMenuItemClickedSignal),
+        CATALOGUE_ENTRY(MainMenuScrollingCompleted),
+        CATALOGUE_ENTRY(RequestFeatureLockedInfo),
+        CATALOGUE_ENTRY(Midnight),
+        CATALOGUE_ENTRY(InternetConnected),
+        CATALOGUE_ENTRY(RequestRewardedAd),
+        CATALOGUE_ENTRY(RequestPotentialInterstitialAd),
+        CATALOGUE_ENTRY(InterstitialAdCompleted),
+        CATALOGUE_ENTRY(NotificationPermissionRequest),
+        CATALOGUE_ENTRY(NotificationPermissionRequestAccepted),
+        CATALOGUE_ENTRY(BannerStateUpdated),
+        CATALOGUE_ENTRY(RequestShowBanner),
+        CATALOGUE_ENTRY(RequestHideBanner),
+        CATALOGUE_ENTRY(DailyChallengeLevelSelected),
+        CATALOGUE_ENTRY(StartDailyChallengeLevel),
+        CATALOGUE_ENTRY(DailyChallengeLevelFinished),
+        CATALOGUE_ENTRY(DailyChallengeRewardClaimed),
+        CATALOGUE_ENTRY(WeeklyDailyRewardClaimed),
+        CATALOGUE_ENTRY(DailyRewardRefreshed),
+        CATALOGUE_ENTRY(InputStateChanged),
+        CATALOGUE_ENTRY(InputPointerDown),
+        CATALOGUE_ENTRY(InputPointerUp),
+        CATALOGUE_ENTRY(InputClicked),
+        CATALOGUE_ENTRY(CameraPanTriggered),
+        CATALOGUE_ENTRY(CameraZoomTriggered),
+        CATALOGUE_ENTRY(CameraZoomUpdated),
+        CATALOGUE_ENTRY(HintSystemUnlocked),
+        CATALOGUE_ENTRY(TutorialStepUpdated),
+        CATALOGUE_ENTRY(TutorialStepCompleted),
+        CATALOGUE_ENTRY(TutorialCompleted),
+        CATALOGUE_ENTRY(AdaptiveTutorialRequested),
+        CATALOGUE_ENTRY(AdaptiveTutorialShown),
+        CATALOGUE_ENTRY(AdaptiveTutorialCompleted),
+        CATALOGUE_ENTRY(AdaptiveTutorialClicked),
+        CATALOGUE_ENTRY(CollectionInitialized),
+        CATALOGUE_ENTRY(CollectionUpdated),
+        CATALOGUE_ENTRY(CollectionInfoFetched),
+        CATALOGUE_ENTRY(CollectionChanged),
+        CATALOGUE_ENTRY(CollectionStatusChanged),
+        CATALOGUE_ENTRY(CollectionItemCollected),
+        CATALOGUE_ENTRY(CollectionForceUpdated),
+        CATALOGUE_ENTRY(CollectionInfoAnimationCompleted),
+        CATALOGUE_ENTRY(ProgressEventUpdated),
+        CATALOGUE_ENTRY(ProgressForceUpdated),
+        CATALOGUE_ENTRY(DailyTaskRequested),
+        CATALOGUE_ENTRY(DailyTaskUpdated),
+        CATALOGUE_ENTRY(DailyTaskCompleted),
+        CATALOGUE_ENTRY(DailyTaskUIUpdated),
+        CATALOGUE_ENTRY(RewardClaimed),
+        CATALOGUE_ENTRY(RewardDoubleClaimed),
+        CATALOGUE_ENTRY(ProfileSaved),
+        CATALOGUE_ENTRY(ProfileAvatarSavedFromOutside),
+        CATALOGUE_ENTRY(ProfileFrameSavedFromOutside),
+        CATALOGUE_ENTRY(RequestProfilePopupSort),
+        CATALOGUE_ENTRY(RequestLockAvatarProfileItem),
         CATALOGUE_ENTRY(RequestLockFrameProfileItem),
     };
     return entries;
@@ -142,8 +207,8 @@ TEST_F(CommonSignalsTest, StartRequestIsOneRecordSharedByEveryListener) {
     std::shared_ptr<GameplayStartActionData> seen;
     request.AddListener([&seen](std::shared_ptr<GameplayStartActionData> data) { seen = std::move(data); });
 
-    const auto sent = std::make_shared<GameplayStartActionData>(GameplayStartActionDetail::start,
-                                                                GameplayStartType::Retry, LevelBaseType::Default);
+    const auto sent = std::make_shared<GameplayStartActionData>(
+        GameplayStartActionDetail::start, GameplayStartType::Retry, LevelBaseType::Default);
     Signals::Get<Common::RequestGameplayStartAction>().Dispatch(sent);
     ASSERT_EQ(seen, sent);
     EXPECT_EQ(sent->ActionType(), GameplayActionType::Start);
@@ -175,18 +240,20 @@ TEST_F(CommonSignalsTest, EarnRequestArrivesWithOrWithoutItsResultCallback) {
     using namespace GameSystem::Data;
     using GameSystem::Enum::ConsumableItemType;
     std::vector<std::shared_ptr<RewardSignalMeta>> applied;
-    Signals::Get<Common::ConsumableEarned>().AddListener(
-        [&applied](std::shared_ptr<RewardSignalMeta> meta, std::shared_ptr<DiffInfo>, std::function<void(bool)> done) {
-            applied.push_back(std::move(meta));
-            if (done) done(true);
-        });
+    Signals::Get<Common::ConsumableEarned>().AddListener([&applied](std::shared_ptr<RewardSignalMeta> meta,
+                                                                    std::shared_ptr<DiffInfo>,
+                                                                    std::function<void(bool)> done) {
+        applied.push_back(std::move(meta));
+        if (done) done(true);
+    });
 
     const auto gold = std::make_shared<RewardSignalMeta>(
         std::make_shared<RewardData::ConsumableRewardData>(ConsumableItemType::Gold, 25));
     const auto diff = std::make_shared<DiffInfo>(GameSystem::Enum::DiffReason::level_end,
                                                  GameSystem::Enum::DiffReasonAction::level_end_success);
     std::vector<bool> answers;
-    Signals::Get<Common::ConsumableEarned>().Dispatch(gold, diff, [&answers](bool ok) { answers.push_back(ok); });
+    Signals::Get<Common::ConsumableEarned>().Dispatch(gold, diff,
+                                                      [&answers](bool ok) { answers.push_back(ok); });
     Signals::Get<Common::ConsumableEarned>().Dispatch(gold, diff, {});
 
     EXPECT_EQ(applied, (std::vector<std::shared_ptr<RewardSignalMeta>>{gold, gold}));

@@ -1,10 +1,10 @@
 #include "sdk/binding/ads/InterstitialAdRequest.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"

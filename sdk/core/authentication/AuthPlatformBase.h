@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/events/Event.h"
 #include "engine/json/Json.h"
@@ -23,6 +26,9 @@ public:
     // The new access token.
     Engine::Event<const std::string&> OnTokenRefreshed;
 
+    // The encoded image bytes; empty when there is none.
+    using ImageCallback = std::function<void(const std::vector<uint8_t>& image)>;
+
     virtual AuthPlatform Platform() const = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual std::string UserId() const = 0;
@@ -36,6 +42,8 @@ public:
     virtual void SetRequestLimit(int limit) = 0;
     virtual void CallCustomApi(const std::string& path, const Engine::Json& parameters) = 0;
     virtual void RefreshCurrentAccessToken() = 0;
+    virtual void GetPictureTexture(const ImageCallback& onResult) = 0;
+    virtual void GetUrlTexture(const std::string& url, const ImageCallback& onResult) = 0;
 
 protected:
     using PlatformBase::PlatformBase;

@@ -34,8 +34,8 @@ AuthenticationsManager::AuthenticationsManager(Engine::Component* monoHandler,
     InitializeTime = ManagerInitializeTime::ConsentResult;
     InitializeDelay = 0.0f;
     if (Settings) {
-        if (const auto* entry =
-                ModuleRegistry::FindModuleClass<AuthPlatformBase>(ModuleType::Authentication, *Settings)) {
+        for (const auto* entry :
+             ModuleRegistry::FindModuleClasses<AuthPlatformBase>(ModuleType::Authentication, *Settings)) {
             SDKLog::Info(
                 "Creating authentication platform with name " + ShortTypeName(entry->fullTypeName) + ".",
                 "AuthenticationsManager");
@@ -192,6 +192,15 @@ void AuthenticationsManager::CallCustomApi(const std::string& path, const Engine
 
 void AuthenticationsManager::RefreshCurrentAccessToken() {
     if (auto* platform = LoggedIn()) platform->RefreshCurrentAccessToken();
+}
+
+void AuthenticationsManager::GetPictureTexture(const AuthPlatformBase::ImageCallback& onResult) {
+    if (auto* platform = LoggedIn()) platform->GetPictureTexture(onResult);
+}
+
+void AuthenticationsManager::GetUrlTexture(const std::string& url,
+                                           const AuthPlatformBase::ImageCallback& onResult) {
+    if (auto* platform = LoggedIn()) platform->GetUrlTexture(url, onResult);
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Authentication

@@ -55,6 +55,9 @@ public:
     void SetRequestLimit(int limit);
     void CallCustomApi(const std::string& path, const Engine::Json& parameters);
     void RefreshCurrentAccessToken();
+    // The logged-in player's picture, and an image at a URL of the login service.
+    void GetPictureTexture(const AuthPlatformBase::ImageCallback& onResult);
+    void GetUrlTexture(const std::string& url, const AuthPlatformBase::ImageCallback& onResult);
 
 private:
     static std::string UserIdKey(AuthPlatform platform);

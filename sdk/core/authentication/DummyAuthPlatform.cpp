@@ -41,4 +41,14 @@ void DummyAuthPlatform::RefreshCurrentAccessToken() {
     DummyCallLog::Log("RefreshCurrentAccessToken");
 }
 
+void DummyAuthPlatform::GetPictureTexture(const ImageCallback& onResult) {
+    DummyCallLog::Log("GetPictureTexture");
+    if (onResult) onResult({});
+}
+
+void DummyAuthPlatform::GetUrlTexture(const std::string& url, const ImageCallback& onResult) {
+    DummyCallLog::Log("GetUrlTexture", url);
+    if (onResult) onResult({});
+}
+
 }  // namespace Kelmwick::DaduzidozURE::Core::Authentication

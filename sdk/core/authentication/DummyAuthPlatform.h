@@ -9,7 +9,7 @@
 namespace Kelmwick::DaduzidozURE::Core::Authentication {
 
 // No login module: initialisation finishes; the player is never logged in and has no access token;
-// every request only logs.
+// every request only logs; image requests answer an empty image.
 class DummyAuthPlatform final : public AuthPlatformBase {
 public:
     DummyAuthPlatform(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
@@ -30,6 +30,8 @@ public:
     void SetRequestLimit(int limit) override;
     void CallCustomApi(const std::string& path, const Engine::Json& parameters) override;
     void RefreshCurrentAccessToken() override;
+    void GetPictureTexture(const ImageCallback& onResult) override;
+    void GetUrlTexture(const std::string& url, const ImageCallback& onResult) override;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Authentication

@@ -21,10 +21,9 @@ namespace Kelmwick::DaduzidozURE::Core {
 // start-up (sdk/modules/ lists them); registration order decides which class is "first".
 //
 //   ModuleRegistry::Register<RemoteConfigPlatformBase, CloudRemoteConfigPlatform, Engine::Component*,
-//                            std::shared_ptr<Settings>>(ModuleType::RemoteConfig, "com.kelmwick.remoteconfig",
-//                            "Kelmwick.DaduzidozURE.RemoteConfig.CloudRemoteConfigPlatform");
+//                            std::shared_ptr<Settings>>(type, packageBundle, fullTypeName);
 //   auto platform = ModuleRegistry::Create<RemoteConfigPlatformBase>(
-//       ModuleRegistry::FindModuleClass<RemoteConfigPlatformBase>(ModuleType::RemoteConfig, *settings), mono, settings);
+//       ModuleRegistry::FindModuleClass<RemoteConfigPlatformBase>(type, *settings), mono, settings);
 class ModuleRegistry {
 public:
     struct Entry {
@@ -44,19 +43,29 @@ public:
         std::function<std::unique_ptr<Base>(Args...)> factory = [](Args... args) -> std::unique_ptr<Base> {
             return std::make_unique<Derived>(std::forward<Args>(args)...);
         };
-        Entries().push_back({typeid(Base), type, std::move(packageBundle), std::move(fullTypeName), std::move(factory)});
+        Entries().push_back(
+            {typeid(Base), type, std::move(packageBundle), std::move(fullTypeName), std::move(factory)});
     }
 
     // Whether the settings' selection installs the package for that kind.
     static bool IsInstalled(const Settings& settings, ModuleType type, std::string_view packageBundle);
 
-    // The first class deriving from Base in an installed module of that kind.
+    // Every class deriving from Base in an installed module of that kind, in registration order.
+    template <class Base>
+    static std::vector<const Entry*> FindModuleClasses(ModuleType type, const Settings& settings) {
+        std::vector<const Entry*> found;
+        for (const auto& entry : Entries())
+            if (entry.base == typeid(Base) && entry.type == type &&
+                IsInstalled(settings, type, entry.packageBundle))
+                found.push_back(&entry);
+        return found;
+    }
+
+    // The first of FindModuleClasses; null when none is installed.
     template <class Base>
     static const Entry* FindModuleClass(ModuleType type, const Settings& settings) {
-        for (const auto& entry : Entries())
-            if (entry.base == typeid(Base) && entry.type == type && IsInstalled(settings, type, entry.packageBundle))
-                return &entry;
-        return nullptr;
+        const auto found = FindModuleClasses<Base>(type, settings);
+        return found.empty() ? nullptr : found.front();
     }
 
     // The first registered class deriving from Base whose name does not start with "Dummy".
@@ -78,8 +87,6 @@ public:
         const auto* factory = std::any_cast<Factory>(&entry->factory);
         return factory != nullptr ? (*factory)(std::forward<Args>(args)...) : nullptr;
     }
-
-    static void Clear() { Entries().clear(); }
 
 private:
     static std::string ShortName(std::string_view fullName) {

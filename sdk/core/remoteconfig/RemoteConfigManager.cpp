@@ -25,10 +25,13 @@ RemoteConfigManager::RemoteConfigManager(Engine::Component* monoHandler, std::sh
     platform_->OnUserABDataUpdated.Add(this, &RemoteConfigManager::Platform_OnUserABDataUpdated);
     platform_->OnStoreInfoUpdated.Add(this, &RemoteConfigManager::Platform_OnStoreInfoUpdated);
     SDKLog::Info("Remote Config Manager created.", "RemoteConfigManager");
-    if (auto* mono = MonoHandler.Get()) mono->StartRoutine(LoadingCompletedCheck());
+    if (auto* mono = MonoHandler.Get()) loadingCompletedCheck_ = mono->StartRoutine(LoadingCompletedCheck());
 }
 
-RemoteConfigManager::~RemoteConfigManager() = default;
+RemoteConfigManager::~RemoteConfigManager() {
+    // The check runs on the facade's component, which may outlive this manager.
+    if (auto* mono = MonoHandler.Get()) mono->StopRoutine(loadingCompletedCheck_);
+}
 
 Engine::Routine RemoteConfigManager::LoadingCompletedCheck() {
     co_await Engine::Wait::Seconds(kLoadingCompletedCheckSeconds);

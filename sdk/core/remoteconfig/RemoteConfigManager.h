@@ -61,6 +61,7 @@ private:
 
     std::unique_ptr<RemoteConfigPlatformBase> platform_;
     StoreInfoReceiver purchaseManagerUpdateStoreInfo_;
+    Engine::RoutineHandle loadingCompletedCheck_;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::RemoteConfig

@@ -287,6 +287,13 @@ TEST_F(RemoteConfigManagerTest, TheLoadingFlagIsMissedAfterTwelveSeconds) {
     EXPECT_FALSE(log.Contains(LogChannel::Warning, "Loading completed flag not set"));
     StepSeconds(1.0f);
     EXPECT_TRUE(log.Contains(LogChannel::Warning, "Loading completed flag not set for Remote Config Manager!"));
+
+    // A manager destroyed before its check is due leaves nothing running on the host.
+    log.Clear();
+    manager = CreateAndInitialize();
+    manager.reset();
+    StepSeconds(13.0f);
+    EXPECT_FALSE(log.Contains(LogChannel::Warning, "Loading completed flag not set"));
 }
 
 }  // namespace RemoteConfigTests

@@ -12,6 +12,7 @@
 #include "engine/reflect/StaticMember.h"
 #include "engine/services/RemoteConfigService.h"
 #include "sdk/core/PlatformBase.h"
+#include "sdk/core/remoteconfig/RemoteConfigValueConverter.h"
 #include "sdk/core/remoteconfig/UserABConfigData.h"
 
 namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
@@ -21,7 +22,7 @@ namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
 // assignments and hands the remote store layout on.
 class RemoteConfigPlatformBase : public PlatformBase {
 public:
-    static constexpr char ArraySeparatorChar = '_';
+    static constexpr char ArraySeparatorChar = RemoteConfigValueConverter::ArraySeparatorChar;
 
     bool IsRemoteFetched = false;
     bool IsLoadingCompleted = false;

@@ -148,23 +148,6 @@ bool PrepareLocalRecord(const SaveClassLayout& layout) {
     return justCreated;
 }
 
-// The cloud value of a synced member: assigned to it, and its text returned.
-std::optional<std::string> ApplyCloudValue(const SaveClassLayout& layout, const SaveMember& member) {
-    if (!member.IsSynced()) return std::nullopt;
-    const auto& cloud = State().cachedCloudSaveData;
-    auto cls = cloud.find(layout.classKey);
-    if (cls == cloud.end()) return std::nullopt;
-    auto value = cls->second.find(member.key);
-    if (value == cls->second.end()) return std::nullopt;
-    try {
-        member.member->FromJsonText(value->second);
-        return value->second;
-    } catch (const std::exception& e) {
-        LogException("Cannot load cloud value of " + layout.classKey + "." + member.key, &e);
-        return std::nullopt;
-    }
-}
-
 // Loads the members from the class's local record; the cloud value stands in for a member the
 // record lacks (all of them when the record was just created) or cannot parse.
 void LoadMembers(const SaveClassLayout& layout, const std::vector<SaveMember>& members, bool justCreated,
@@ -289,6 +272,22 @@ void LogException(const std::string& message, const std::exception* exception) {
     std::string text = message;
     if (exception) text += std::string(" - Exception: ") + exception->what();
     SDKLog::Error(text, "LogException");
+}
+
+std::optional<std::string> ApplyCloudValue(const SaveClassLayout& layout, const SaveMember& member) {
+    if (!member.IsSynced()) return std::nullopt;
+    const auto& cloud = State().cachedCloudSaveData;
+    auto cls = cloud.find(layout.classKey);
+    if (cls == cloud.end()) return std::nullopt;
+    auto value = cls->second.find(member.key);
+    if (value == cls->second.end()) return std::nullopt;
+    try {
+        member.member->FromJsonText(value->second);
+        return value->second;
+    } catch (const std::exception& e) {
+        LogException("Cannot load cloud save data for " + layout.classKey + "." + member.key, &e);
+        return std::nullopt;
+    }
 }
 
 void PutInMirror(const SaveClassLayout& layout, const SaveMember& member, const std::string& text) {

@@ -149,7 +149,6 @@ protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
-
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::SaveSystem

@@ -73,17 +73,7 @@ void Restore() {
         // Only synced members cross devices; Local ones (consent, the temporary user id) stay.
         for (const auto& member : layout->syncedList) {
             std::lock_guard lock(ReadWriteLocker());
-            const auto& cloud = State().cachedCloudSaveData;
-            auto cls = cloud.find(layout->classKey);
-            if (cls == cloud.end()) continue;
-            auto value = cls->second.find(member.key);
-            if (value == cls->second.end()) continue;
-            try {
-                member.member->FromJsonText(value->second);
-                PutInMirror(*layout, member, value->second);
-            } catch (const std::exception& e) {
-                LogException("Cannot load cloud save data for " + layout->classKey + "." + member.key, &e);
-            }
+            if (auto text = ApplyCloudValue(*layout, member)) PutInMirror(*layout, member, *text);
         }
     }
     SaveManager::FinishRestore();

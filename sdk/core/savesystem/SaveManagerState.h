@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -73,6 +74,9 @@ const SaveClassLayout* LayoutOf(std::type_index type);
 bool IsLogEnabled();
 // The crash-monitoring and error line of a caught exception.
 void LogException(const std::string& message, const std::exception* exception = nullptr);
+// The cached cloud value of a Synced member, assigned to it; its text, or none when the cloud copy
+// lacks it or it does not parse (logged). Local members never take a cloud value.
+std::optional<std::string> ApplyCloudValue(const SaveClassLayout& layout, const SaveMember& member);
 // Puts a member's text into the mirror, unless it is a Local member (device-only state).
 void PutInMirror(const SaveClassLayout& layout, const SaveMember& member, const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "sdk/core/settings/Settings.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -38,18 +39,26 @@ void Read(const Json& json, const char* key, float& target) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) return;
     if (!it->is_number()) return ReportBadMember(key, "is not a number");
-    target = it->get<float>();
+    // Converting a double beyond the float range is undefined.
+    const auto value = it->get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+        return ReportBadMember(key, "is out of the float range");
+    }
+    target = static_cast<float>(value);
 }
 
 void Read(const Json& json, const char* key, int32_t& target) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) return;
     if (!it->is_number_integer()) return ReportBadMember(key, "is not an integer");
-    const auto value = it->get<int64_t>();
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+    constexpr auto kMax = std::numeric_limits<int32_t>::max();
+    // Checked before the signed read: a huge unsigned number would wrap into range as int64.
+    const bool tooLarge = it->is_number_unsigned() ? it->get<uint64_t>() > static_cast<uint64_t>(kMax)
+                                                   : it->get<int64_t>() > kMax;
+    if (tooLarge || it->get<int64_t>() < std::numeric_limits<int32_t>::min()) {
         return ReportBadMember(key, "is out of the 32-bit range");
     }
-    target = static_cast<int32_t>(value);
+    target = static_cast<int32_t>(it->get<int64_t>());
 }
 
 void Read(const Json& json, const char* key, std::vector<std::string>& target) {

@@ -37,6 +37,8 @@ TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {
         "notificationPresentation": 32,
         "SaveDatabaseKey": "abcd",
         "_appVersion": 12345678901,
+        "notificationPeriodTime": {"maxQueueCount": 18446744073709551615},
+        "InfoDialogVerticalPosition": 1e300,
         "SDKConfigs": {"TermsOfUseURL": "https://example.org/terms", "GDPRLocationUrl": 5},
         "packageImportSettings": {"modules": [{"toggle": true, "type": "RemoteConfig", "packageBundle": ["a"]}]}
     })"));
@@ -47,12 +49,15 @@ TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {
     EXPECT_EQ(settings->notificationPresentation, Notification::NotificationPresentation::None);
     EXPECT_TRUE(settings->SaveDatabaseKey.empty());
     EXPECT_EQ(settings->AppVersion(), 0);
+    EXPECT_EQ(settings->InfoDialogVerticalPosition, 0.0f);
+    EXPECT_EQ(settings->notificationPeriodTime.maxQueueCount, 3);
     EXPECT_EQ(settings->SDKConfigs.TermsOfUseURL, "https://example.org/terms");
     EXPECT_TRUE(settings->SDKConfigs.GDPRLocationUrl.empty());
     ASSERT_EQ(settings->packageImportSettings.modules.size(), 1u);
     EXPECT_EQ(settings->packageImportSettings.modules[0].type, ModuleType::RemoteConfig);
     for (const char* member : {"ConsentRequirement", "BannerPosition", "IsBannerActive", "notificationPresentation",
-                               "SaveDatabaseKey", "_appVersion", "GDPRLocationUrl"}) {
+                               "SaveDatabaseKey", "_appVersion", "InfoDialogVerticalPosition",
+                               "maxQueueCount", "GDPRLocationUrl"}) {
         EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, std::string("\"") + member + "\"")) << member;
     }
     EXPECT_EQ(Settings::FromJsonText("{broken"), nullptr);

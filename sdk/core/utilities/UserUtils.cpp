@@ -131,10 +131,13 @@ void FinishLookup(uint64_t generation, LookupState state, bool gdprApplies, std:
 }
 
 void OnLocationAnswer(uint64_t generation, const Engine::HttpResponse& response) {
+    // A server error's page is no answer, whatever its body says.
+    if (!response.Succeeded()) {
+        SDKLog::Error("Location lookup failed: " + response.error, "StartRequestLocationInfo");
+        FinishLookup(generation, LookupState::Failed, false, std::nullopt);
+        return;
+    }
     if (response.body.empty()) {
-        if (!response.Succeeded()) {
-            SDKLog::Error("Location lookup failed: " + response.error, "StartRequestLocationInfo");
-        }
         FinishLookup(generation, LookupState::Failed, false, std::nullopt);
         return;
     }

@@ -120,6 +120,7 @@ public:
     LocationServer() {
         server_.Get("/gdpr", [this](const httplib::Request&, httplib::Response& response) {
             ++hits;
+            response.status = status;
             response.set_content(answer, "application/json");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -133,6 +134,7 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gdpr"; }
 
     std::string answer;
+    std::atomic<int> status = 200;
     std::atomic<int> hits = 0;
 
 private:
@@ -182,18 +184,27 @@ TEST_F(LocationLookupTest, AnEmptyAnswerFailsAndTheNextRequestAsksAgain) {
     EXPECT_EQ(server_.hits, 2);
 }
 
-TEST_F(LocationLookupTest, AnAnswerThatDoesNotParseIsAFailedLookup) {
+TEST_F(LocationLookupTest, AnAnswerThatDoesNotParseOrAServerErrorIsAFailedLookup) {
     server_.answer = "<html>maintenance</html>";
     Engine::LogCapture log;
     auto first = Ask();
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, std::make_pair(false, std::optional<std::string>()));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "StartRequestLocationInfo"));
-    server_.answer = R"({"gdpr_applies":false,"country_code":"US"})";
+
+    server_.status = 503;
+    server_.answer = R"({"gdpr_applies":true,"country_code":"DE"})";
     auto second = Ask();
     ASSERT_TRUE(second);
-    EXPECT_EQ(*second, std::make_pair(false, std::optional<std::string>("US")));
-    EXPECT_EQ(server_.hits, 2);
+    EXPECT_EQ(*second, std::make_pair(false, std::optional<std::string>()));
+    EXPECT_FALSE(UserUtilsSave::GdprApplies);
+
+    server_.status = 200;
+    server_.answer = R"({"gdpr_applies":false,"country_code":"US"})";
+    auto third = Ask();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(*third, std::make_pair(false, std::optional<std::string>("US")));
+    EXPECT_EQ(server_.hits, 3);
 }
 
 }  // namespace
