@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/testing/LoopbackHttpServer.h"
 
-#include <httplib.h>
 
 namespace Engine {
 
@@ -59,30 +59,28 @@ namespace {
 class LoopbackServer {
 public:
     LoopbackServer() {
-        server_.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
+        server_.Routes().Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content("key=" + request.get_header_value("kelm-api-key"), "text/plain");
         });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        server_.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("no such config", "text/plain");
         });
-        server_.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        server_.Routes().Get("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(64 * 1024, 'z'), "text/plain");
         });
-        server_.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+        server_.Routes().Get("/moved", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/hello");
         });
-        server_.Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
+        server_.Routes().Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
         });
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+        server_.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(mutex_);
             released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
             response.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server_.Start();
     }
     ~LoopbackServer() {
         {
@@ -90,18 +88,13 @@ public:
             release_ = true;
         }
         released_.notify_all();
-        server_.stop();
-        thread_.join();
+        server_.Stop();
     }
 
-    std::string Url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-    }
+    std::string Url(std::string_view path) const { return server_.Url(path); }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    Testing::LoopbackHttpServer server_;
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;

@@ -1,7 +1,6 @@
 #include "engine/services/RemoteConfigService.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <optional>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "engine/io/Paths.h"
 #include "engine/services/ServiceScheduler.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackHttpServer.h"
 #include "engine/time/Clock.h"
 
 namespace Engine {
@@ -150,27 +150,21 @@ TEST_F(RemoteConfigServiceTest, FailuresThrottlingAndBadDocumentsEndTheFetchAsFa
 }
 
 TEST_F(RemoteConfigServiceTest, ATunerDocumentIsReadOverHttp) {
-    httplib::Server server;
-    server.Get("/values", [](const httplib::Request&, httplib::Response& res) {
+    Testing::LoopbackHttpServer server;
+    server.Routes().Get("/values", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"Speed":"2.5"})", "application/json");
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    std::thread listener([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server.Start();
 
-    service.SetSource("http://127.0.0.1:" + std::to_string(port) + "/values");
+    service.SetSource(server.Url("/values"));
     EXPECT_FALSE(FetchNow().faulted);
     EXPECT_TRUE(ActivateNow());
     EXPECT_EQ(service.GetValue("Speed").text, "2.5");
 
-    service.SetSource("http://127.0.0.1:" + std::to_string(port) + "/missing");
+    service.SetSource(server.Url("/missing"));
     const RemoteConfigTaskResult missing = FetchNow();
     ASSERT_TRUE(missing.faulted);
     EXPECT_NE(missing.errors.front().find("404"), std::string::npos);
-
-    server.stop();
-    listener.join();
 }
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #include "sdk/core/datacollection/DataCollectionManager.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "engine/services/ConsentFormService.h"
 #include "engine/services/TrackingPermissionService.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackHttpServer.h"
 #include "engine/time/Clock.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
 #include "sdk/core/savesystem/SaveManager.h"
@@ -37,21 +37,15 @@ struct Host : Engine::Component {};
 class LocationServer {
 public:
     LocationServer() {
-        server_.Get("/location", [this](const httplib::Request&, httplib::Response& res) {
+        server_.Routes().Get("/location", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
             if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds.load()));
             res.status = status;
             res.set_content(body, "application/json");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server_.Start();
     }
-    ~LocationServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/location"; }
+    std::string Url() const { return server_.Url("/location"); }
 
     std::atomic<int> hits = 0;
     std::atomic<int> status = 200;
@@ -59,9 +53,7 @@ public:
     std::string body = R"({"gdpr_applies":false,"country_code":"US"})";  // set before the lookup starts
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    Engine::Testing::LoopbackHttpServer server_;
 };
 
 class ConsentTest : public Engine::Testing::EngineTest {

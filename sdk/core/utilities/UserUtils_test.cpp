@@ -1,7 +1,6 @@
 #include "sdk/core/utilities/UserUtils.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
+#include "engine/testing/LoopbackHttpServer.h"
 #include "sdk/core/savesystem/SaveStoreTestFixture.h"
 #include "sdk/core/utilities/SecurityUtils.h"
 #include "sdk/core/utilities/UserUtilsSave.h"
@@ -118,29 +118,21 @@ TEST_F(UserUtilsTest, AdvertisingIdFollowsTheLimitFlagAndAMissingAnswer) {
 class LocationServer {
 public:
     LocationServer() {
-        server_.Get("/gdpr", [this](const httplib::Request&, httplib::Response& response) {
+        server_.Routes().Get("/gdpr", [this](const httplib::Request&, httplib::Response& response) {
             ++hits;
             response.status = status;
             response.set_content(answer, "application/json");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server_.Start();
     }
-    ~LocationServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gdpr"; }
+    std::string Url() const { return server_.Url("/gdpr"); }
 
     std::string answer;
     std::atomic<int> status = 200;
     std::atomic<int> hits = 0;
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    Engine::Testing::LoopbackHttpServer server_;
 };
 
 class LocationLookupTest : public UserUtilsTest {
