@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 
 #include "engine/crypto/Bytes.h"
+
+struct evp_cipher_ctx_st;
 
 namespace Engine::Crypto {
 
@@ -13,6 +17,8 @@ namespace Engine::Crypto {
 // Sealed form: nonce (12) | cipher text (same length as the plain text) | tag (16).
 // The associated data (for example the record's key) is authenticated but not stored: opening with
 // other associated data fails, so a record cannot be moved under another key unnoticed.
+//
+// Thread-safe; not copyable (it keeps its keyed cipher contexts, so a seal does not expand the key again).
 class RecordCipher {
 public:
     static constexpr size_t kKeySize = 32;
@@ -24,6 +30,9 @@ public:
     explicit RecordCipher(const Key& key);
     // Throws std::invalid_argument unless the key is exactly 32 bytes.
     explicit RecordCipher(std::span<const uint8_t> key);
+    ~RecordCipher();
+    RecordCipher(const RecordCipher&) = delete;
+    RecordCipher& operator=(const RecordCipher&) = delete;
 
     Bytes Seal(std::span<const uint8_t> plain, std::span<const uint8_t> associatedData = {}) const;
     // Empty when the record is truncated, tampered with, or sealed under another key or other
@@ -32,7 +41,14 @@ public:
                               std::span<const uint8_t> associatedData = {}) const;
 
 private:
-    Key key_;
+    struct ContextDeleter {
+        void operator()(evp_cipher_ctx_st* context) const;
+    };
+    using Context = std::unique_ptr<evp_cipher_ctx_st, ContextDeleter>;
+
+    mutable std::mutex mutex_;
+    Context sealer_;
+    Context opener_;
 };
 
 }  // namespace Engine::Crypto

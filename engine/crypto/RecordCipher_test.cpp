@@ -30,6 +30,9 @@ TEST(RecordCipherTest, SealsWithAFreshNonceAndOpensOnlyTheUntouchedRecord) {
     EXPECT_FALSE(cipher.Open(Bytes(sealed.begin(), sealed.begin() + 5), key).has_value());
     EXPECT_FALSE(cipher.Open(sealed, ToBytes("OtherSaveData")).has_value());
     EXPECT_FALSE(RecordCipher(TestKey(2)).Open(sealed, key).has_value());
+    // The kept contexts start clean after failures.
+    EXPECT_EQ(cipher.Open(sealed, key), plain);
+    EXPECT_EQ(cipher.Open(cipher.Seal(plain), {}), plain);
 }
 
 TEST(RecordCipherTest, EmptyRecordAndKeySize) {

@@ -241,9 +241,9 @@ std::vector<uint8_t> ObjectDatabase::AssociatedData(const std::string& id, const
     return data;
 }
 
-std::vector<uint8_t> ObjectDatabase::Seal(const Job& job) const {
-    const std::vector<uint8_t> plain = EncodeMembers(job.members);
-    Crypto::Bytes sealed = cipher_.Seal(plain, AssociatedData(job.id, job.ownerId));
+std::vector<uint8_t> ObjectDatabase::Seal(const std::string& id, const std::string& ownerId,
+                                          const std::vector<uint8_t>& plain) const {
+    Crypto::Bytes sealed = cipher_.Seal(plain, AssociatedData(id, ownerId));
     std::vector<uint8_t> stored;
     stored.reserve(sealed.size() + 1);
     stored.push_back(kRecordFormatVersion);
@@ -312,13 +312,13 @@ std::shared_ptr<ObjectRecord> ObjectDatabase::Create(const std::string& id, cons
     std::unique_lock lock(mutex_);
     RequireOpen();
     WaitIdle(lock);
-    Persist({id, ownerId, {}});
+    Persist(id, ownerId, EncodeMembers({}));
     auto record = std::make_shared<ObjectRecord>(id, ownerId, MemberMap{});
     records_.emplace(id, record);
     return record;
 }
 
-void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, const std::vector<MemberChange>& changes,
+void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, std::vector<MemberChange> changes,
                            WriteMode mode) {
     if (!record || !record->IsValid()) throw std::runtime_error("write to a record that is no longer valid");
     std::unique_lock lock(mutex_);
@@ -326,41 +326,43 @@ void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, const st
     // Changes are applied and snapshotted under the database lock, so snapshots reach the file in
     // the order the writes were asked for.
     if (mode == WriteMode::Synchronous) WaitIdle(lock);
-    Job job{record->Id(), record->OwnerId(), {}};
+    // The snapshot is the encoded map: cheaper to take than a copy of the map itself.
+    std::vector<uint8_t> plain;
     {
         std::lock_guard recordLock(record->mutex_);
-        for (const auto& [key, value] : changes) {
+        for (auto& [key, value] : changes) {
             if (value) {
-                record->members_[key] = *value;
+                record->members_.insert_or_assign(std::move(key), std::move(*value));
             } else {
                 record->members_.erase(key);
             }
         }
-        job.members = record->members_;
+        plain = EncodeMembers(record->members_);
     }
     if (mode == WriteMode::Synchronous) {
-        Persist(job);
+        Persist(record->Id(), record->OwnerId(), plain);
         return;
     }
-    queue_.push_back(std::move(job));
+    queue_.push_back({record->Id(), record->OwnerId(), std::move(plain)});
     if (!worker_.joinable()) worker_ = std::thread([this] { RunWorker(); });
     wake_.notify_one();
 }
 
-void ObjectDatabase::Persist(const Job& job) {
+void ObjectDatabase::Persist(const std::string& id, const std::string& ownerId,
+                             const std::vector<uint8_t>& plain) {
     // Every job stores the record's whole map, so a success also covers the changes of a failed
     // earlier job.
-    const auto cached = records_.find(job.id);
+    const auto cached = records_.find(id);
     const auto markUnsaved = [&](bool unsaved) {
         if (cached != records_.end()) cached->second->unsaved_ = unsaved;
     };
     try {
-        const std::vector<uint8_t> stored = Seal(job);
+        const std::vector<uint8_t> stored = Seal(id, ownerId, plain);
         Statements::Run(statements_->begin);
         try {
             auto& upsert = statements_->upsert;
             upsert.Reset();
-            upsert.Bind(1, job.id).Bind(2, job.ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
+            upsert.Bind(1, id).Bind(2, ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
             upsert.Reset();
             Statements::Run(statements_->commit);
         } catch (...) {
@@ -396,7 +398,7 @@ void ObjectDatabase::RunWorker() {
         queue_.pop_front();
         workerBusy_ = true;
         try {
-            if (connection_) Persist(job);
+            if (connection_) Persist(job.id, job.ownerId, job.plain);
         } catch (const std::exception& e) {
             Log::Error("Object database " + path_.filename().string() + ": asynchronous write of record " + job.id +
                        " failed: " + e.what());

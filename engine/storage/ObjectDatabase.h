@@ -69,7 +69,8 @@ public:
     // Applies the changes to the record at once and stores the record in one transaction.
     // Throws std::runtime_error when a synchronous write fails; asynchronous failures are logged.
     // After a failure the record holds no member as stored (ObjectRecord::Holds) until a write succeeds.
-    void Write(const std::shared_ptr<ObjectRecord>& record, const std::vector<MemberChange>& changes,
+    // The changes are taken by value so callers can move their texts in.
+    void Write(const std::shared_ptr<ObjectRecord>& record, std::vector<MemberChange> changes,
                WriteMode mode);
 
     void WaitForPendingWrites();
@@ -77,10 +78,11 @@ public:
     void Close();
 
 private:
+    // A queued write: the record's whole map, already encoded.
     struct Job {
         std::string id;
         std::string ownerId;
-        MemberMap members;
+        std::vector<uint8_t> plain;
     };
     struct Statements;
 
@@ -89,10 +91,12 @@ private:
     void MoveDamagedFileAside(const std::string& reason);
     std::optional<MemberMap> Unseal(const std::string& id, const std::string& ownerId,
                                     const std::vector<uint8_t>& stored) const;
-    std::vector<uint8_t> Seal(const Job& job) const;
+    std::vector<uint8_t> Seal(const std::string& id, const std::string& ownerId,
+                              const std::vector<uint8_t>& plain) const;
     std::vector<uint8_t> AssociatedData(const std::string& id, const std::string& ownerId) const;
     void SetAside(const std::string& id);
-    void Persist(const Job& job);
+    void Persist(const std::string& id, const std::string& ownerId,
+                 const std::vector<uint8_t>& plain);
     void RollBack();
     void WaitIdle(std::unique_lock<std::mutex>& lock);
     void RunWorker();

@@ -180,6 +180,16 @@ std::string MemberNamesText(const std::vector<SaveMember>& members) {
     return text;
 }
 
+// PutInMirror for every member, with the class looked up once.
+void PutAllInMirror(const SaveClassLayout& layout, std::vector<std::pair<const SaveMember*, std::string>>& texts) {
+    std::map<std::string, std::string>* mirror = nullptr;
+    for (auto& [member, text] : texts) {
+        if (!member->IsSynced()) continue;
+        if (!mirror) mirror = &State().localSaveDataDict[layout.classKey];
+        (*mirror)[member->key] = std::move(text);
+    }
+}
+
 // The write step for one store and member list.
 void WriteStep(RecordStore& store, const SaveClassLayout& layout, const std::vector<SaveMember>& members,
                bool isAsync) {
@@ -208,6 +218,7 @@ void WriteStep(RecordStore& store, const SaveClassLayout& layout, const std::vec
             return;
         }
         std::vector<MemberChange> changes;
+        changes.reserve(members.size());
         std::vector<std::pair<const SaveMember*, std::string>> texts;
         texts.reserve(members.size());
         for (const auto& member : members) {
@@ -216,11 +227,12 @@ void WriteStep(RecordStore& store, const SaveClassLayout& layout, const std::vec
             texts.emplace_back(&member, std::move(text));
         }
         if (!changes.empty()) {
-            database->second->Write(record, changes, isAsync ? WriteMode::Asynchronous : WriteMode::Synchronous);
+            database->second->Write(record, std::move(changes),
+                                    isAsync ? WriteMode::Asynchronous : WriteMode::Synchronous);
             if (!isLocal) State().isSyncSessionStartRequested = true;
         }
         // The whole class goes to the mirror, so the cloud copy holds all of it.
-        for (const auto& [member, text] : texts) PutInMirror(layout, *member, text);
+        PutAllInMirror(layout, texts);
     } catch (const std::exception& e) {
         LogException(fmt::format("Could not save {0} to the {1} store", layout.info->FullName(), store.name), &e);
     }
