@@ -35,8 +35,9 @@ public:
     }
 
     // Calls the listeners as they stood when the dispatch began. A listener that throws stops this
-    // dispatch; the exception is logged and never reaches the dispatcher.
-    void Dispatch(Args... values) {
+    // dispatch; the exception is logged and never reaches the dispatcher. Inlined: a call costs more
+    // than dispatching to one listener.
+    [[gnu::always_inline]] void Dispatch(Args... values) {
         if (callback_.Empty()) return;  // inline: most dispatches of a frame reach nobody
         try {
             callback_.Invoke(std::forward<Args>(values)...);

@@ -27,7 +27,8 @@
 //
 // Cost: the list is shared and immutable while an Invoke runs (copy-on-write with a plain reference
 // count), so an Invoke never allocates; Add/Remove mutate in place unless an Invoke holds the list.
-// Each listener costs one indirect call (a virtual method: two).
+// Each listener costs one indirect call (a virtual method: two). The loop reads only a compact array
+// of calls; identities and owned callables sit in a parallel array that only Add/Remove touch.
 
 #include <array>
 #include <atomic>
@@ -203,47 +204,64 @@ public:
     }
 
     bool Remove(ListenerToken token) {
-        return RemoveWhere([token](const Entry& e) { return e.token == token; });
+        return RemoveWhere([token](const Binding& b) { return b.token == token; });
     }
 
     // Every listener of this owner (member and keyed ones); returns how many were removed.
     size_t RemoveAll(const void* owner) {
         if (!owner || !list_) return 0;
         size_t removed = 0;
-        while (RemoveWhere([owner](const Entry& e) { return e.id.owner == owner; })) ++removed;
+        while (RemoveWhere([owner](const Binding& b) { return b.id.owner == owner; })) ++removed;
         return removed;
     }
 
     [[gnu::always_inline]] void Invoke(Args... args) {
         List* snapshot = list_;
-        if (!snapshot || snapshot->entries.empty()) return;
+        if (!snapshot) return;
+        const Slot* slot = snapshot->slots.data();
+        const Slot* const end = slot + snapshot->slots.size();
+        if (slot == end) return;
         Retain(snapshot);
         const Hold hold{snapshot};
-        for (const Entry& entry : snapshot->entries) {
-            if (entry.once && !TakeOnce(entry.token)) continue;
-            entry.call(entry.object, args...);
+        for (; slot != end; ++slot) {
+            if (slot->onceToken != 0 && !TakeOnce(slot->onceToken)) continue;
+            slot->call(slot->object, args...);
         }
     }
 
-    size_t Count() const noexcept { return list_ ? list_->entries.size() : 0; }
+    size_t Count() const noexcept { return list_ ? list_->slots.size() : 0; }
     bool Empty() const noexcept { return Count() == 0; }
     void Clear() noexcept { Release(std::exchange(list_, nullptr)); }
 
 private:
-    // What the dispatch loop reads comes first: the call, its object and the one-shot flag.
     using Call = void (*)(void* object, Args...);
+
+    // A listener being added: what to call and who it is.
     struct Entry {
         Call call = nullptr;
         void* object = nullptr;
-        bool once = false;
         EventDetail::Identity id;
         std::shared_ptr<void> callable;  // owns what `object` points to, when it is not the owner
-        ListenerToken token = 0;
+    };
+
+    // What the dispatch loop reads, one per listener.
+    struct Slot {
+        Call call;
+        void* object;
+        ListenerToken onceToken;  // 0 unless one-shot
+    };
+
+    // The rest of a listener, at the same index as its slot.
+    struct Binding {
+        EventDetail::Identity id;
+        std::shared_ptr<void> callable;
+        ListenerToken token;
     };
 
     struct List {
         size_t references = 1;
-        std::vector<Entry> entries;
+        std::vector<Slot> slots;
+        std::vector<Binding> bindings;
     };
 
     struct Hold {
@@ -255,46 +273,55 @@ private:
         if (list) ++list->references;
     }
     static void Release(List* list) noexcept {
-        if (list && --list->references == 0) delete list;
+        if (list && --list->references == 0) Destroy(list);
     }
+    // Out of line so that the dispatch loop stays small enough to inline.
+    [[gnu::noinline]] static void Destroy(List* list) noexcept { delete list; }
 
     // The list to change: copied first when an Invoke (or a copied event) shares it.
-    std::vector<Entry>& Writable() {
+    List& Writable() {
         if (!list_) {
             list_ = new List{};
         } else if (list_->references > 1) {
-            auto* copy = new List{1, list_->entries};
+            auto* copy = new List{1, list_->slots, list_->bindings};
             Release(std::exchange(list_, copy));
         }
-        return list_->entries;
+        return *list_;
     }
 
     ListenerToken Append(Entry entry, bool once) {
-        entry.token = EventDetail::NextToken();
-        entry.once = once;
-        const ListenerToken token = entry.token;
-        Writable().push_back(std::move(entry));
+        const ListenerToken token = EventDetail::NextToken();
+        List& list = Writable();
+        list.slots.push_back(Slot{entry.call, entry.object, once ? token : 0});
+        try {
+            list.bindings.push_back(Binding{entry.id, std::move(entry.callable), token});
+        } catch (...) {
+            list.slots.pop_back();  // keep the two arrays in step
+            throw;
+        }
         return token;
     }
 
     template <class Predicate>
     bool RemoveWhere(Predicate predicate) {
         if (!list_) return false;
-        const auto& current = list_->entries;
+        const auto& current = list_->bindings;
         for (size_t i = current.size(); i-- > 0;) {
             if (!predicate(current[i])) continue;
-            auto& entries = Writable();
-            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+            List& list = Writable();
+            const auto at = static_cast<std::ptrdiff_t>(i);
+            list.slots.erase(list.slots.begin() + at);
+            list.bindings.erase(list.bindings.begin() + at);
             return true;
         }
         return false;
     }
 
     bool RemoveLast(const EventDetail::Identity& id) {
-        return RemoveWhere([&id](const Entry& e) { return e.id == id; });
+        return RemoveWhere([&id](const Binding& b) { return b.id == id; });
     }
 
-    bool TakeOnce(ListenerToken token) { return Remove(token); }
+    [[gnu::noinline]] bool TakeOnce(ListenerToken token) { return Remove(token); }
 
     template <class Owner, class Method>
     static EventDetail::Identity MemberIdentity(const Owner* owner, Method method) noexcept {
