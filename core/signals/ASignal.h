@@ -52,6 +52,8 @@ protected:
     ASignal() = default;
 
 private:
+    // Two-value signals report a listener's exception straight to the engine's error log, unformatted;
+    // the others through AppLog with the tag "Dispatch".
     static constexpr bool kLogsToEngineError = sizeof...(Args) == 2;
 
     void ClearListeners() final { callback_.Clear(); }
