@@ -5,21 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "sdk/core/ManagerBase.h"
+#include "sdk/core/PlatformManager.h"
+#include "sdk/core/helpdesk/DummyHelpDeskPlatform.h"
 #include "sdk/core/helpdesk/HelpDeskPlatformBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::HelpDesk {
 
 // Player support: runs on the help-desk module's platform, or on the stand-by platform when none is
 // installed, and forwards every operation to it.
-class HelpDeskManager final : public ManagerBase {
+class HelpDeskManager final : public PlatformManager<HelpDeskPlatformBase, DummyHelpDeskPlatform> {
 public:
     HelpDeskManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings);
-
-    void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
-                    Engine::DateTime firstSessionDateTime) override;
-    void OnDataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) override;
-    void OnRemoteConfigLoaded() override {}
 
     void ShowConversation() { platform_->ShowConversation(); }
     void ShowFAQs() { platform_->ShowFAQs(); }
@@ -35,9 +31,6 @@ public:
         platform_->SetCustomIssueField(key, type, value);
     }
     std::optional<int> UnreadMessageCount() const { return platform_->UnreadMessageCount(); }
-
-private:
-    std::unique_ptr<HelpDeskPlatformBase> platform_;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::HelpDesk

@@ -2,16 +2,11 @@
 
 #include <utility>
 
-#include "sdk/core/modules/PlatformChoice.h"
-#include "sdk/core/nativead/DummyNativeAdPlatform.h"
-#include "sdk/core/utilities/SDKLog.h"
-
 namespace Kelmwick::DaduzidozURE::Core::NativeAd {
 
 NativeAdManager::NativeAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
-    : ManagerBase(monoHandler, std::move(settings)),
-      platform_(ChoosePlatform<NativeAdPlatformBase, DummyNativeAdPlatform>(ModuleType::NativeAd, monoHandler,
-                                                                            Settings)) {
+    : PlatformManager(monoHandler, std::move(settings), ModuleType::NativeAd,
+                      "Initializing Native Ad Manager.") {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = -1.0f;
     platform_->OnNativeAdReady.Add(this, "relay",
@@ -27,16 +22,6 @@ NativeAdManager::NativeAdManager(Engine::Component* monoHandler, std::shared_ptr
                                               [this](const std::string& id, const std::string& channel) {
                                                   OnNativeAdImpressionEarned.Invoke(id, channel);
                                               });
-}
-
-void NativeAdManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,
-                                 Engine::DateTime) {
-    SDKLog::Info("Initializing Native Ad Manager.", "Initialize");
-    platform_->Initialize(consentStatus);
-}
-
-void NativeAdManager::OnDataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) {
-    platform_->DataSharableChanged(consentStatus);
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Core::NativeAd

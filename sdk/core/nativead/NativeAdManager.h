@@ -4,14 +4,15 @@
 #include <string>
 
 #include "engine/events/Event.h"
-#include "sdk/core/ManagerBase.h"
+#include "sdk/core/PlatformManager.h"
+#include "sdk/core/nativead/DummyNativeAdPlatform.h"
 #include "sdk/core/nativead/NativeAdPlatformBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::NativeAd {
 
 // Native ads: runs on the native-ad module's platform, or on the stand-by platform when none is
 // installed, and passes the platform's ad events on (the facade reports them to analytics).
-class NativeAdManager final : public ManagerBase {
+class NativeAdManager final : public PlatformManager<NativeAdPlatformBase, DummyNativeAdPlatform> {
 public:
     NativeAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings);
 
@@ -20,15 +21,7 @@ public:
     Engine::Event<const std::string&, const std::string&> OnNativeAdPlaybackStarted;
     Engine::Event<const std::string&, const std::string&> OnNativeAdImpressionEarned;
 
-    void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
-                    Engine::DateTime firstSessionDateTime) override;
-    void OnDataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) override;
-    void OnRemoteConfigLoaded() override {}
-
     const NativeAdPlatformBase& Platform() const { return *platform_; }
-
-private:
-    std::unique_ptr<NativeAdPlatformBase> platform_;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::NativeAd

@@ -5,21 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "sdk/core/ManagerBase.h"
+#include "sdk/core/PlatformManager.h"
+#include "sdk/core/socialservice/DummySocialServicePlatform.h"
 #include "sdk/core/socialservice/SocialServicePlatformBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::SocialService {
 
 // The platform's game social service: runs on the module's platform, or on the stand-by platform
 // when none is installed, and forwards every operation to it.
-class SocialServiceManager final : public ManagerBase {
+class SocialServiceManager final
+    : public PlatformManager<SocialServicePlatformBase, DummySocialServicePlatform> {
 public:
     SocialServiceManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings);
-
-    void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
-                    Engine::DateTime firstSessionDateTime) override;
-    void OnDataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) override;
-    void OnRemoteConfigLoaded() override {}
 
     bool IsAuthenticated() const { return platform_->IsAuthenticated(); }
     void Authenticate(const std::function<void(bool)>& onResult = {}) { platform_->Authenticate(onResult); }
@@ -31,9 +28,6 @@ public:
     void ReportScore(const std::string& leaderboardId, int64_t score) {
         platform_->ReportScore(leaderboardId, score);
     }
-
-private:
-    std::unique_ptr<SocialServicePlatformBase> platform_;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::SocialService
