@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <system_error>
 
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/core/DaduzidozURE.h"
@@ -30,17 +31,30 @@ void GameRunner::ApplyLogLevel() const {
     Sdk::SDKLog::SetLogLevel(*options_.logLevel, true);
 }
 
-int GameRunner::Run() {
-    if (!options_.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options_.dataDir, ec);
-        if (ec) {
-            Engine::Log::Error(fmt::format("Data folder '{}' cannot be created: {}",
-                                           options_.dataDir.string(), ec.message()));
-            return 1;
-        }
-        Engine::Paths::SetPersistentDataPath(options_.dataDir);
+std::optional<Engine::DataFolderLock> GameRunner::TakeDataFolder() const {
+    if (!options_.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options_.dataDir);
+    const std::filesystem::path dataDir = Engine::Paths::PersistentDataPath();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        Engine::Log::Error(fmt::format("Data folder '{}' cannot be created: {}", dataDir.string(), ec.message()));
+        return std::nullopt;
     }
+    auto lock = Engine::DataFolderLock::Acquire(dataDir);
+    if (!lock) {
+        Engine::Log::Error(lock.Error());
+        return std::nullopt;
+    }
+    return std::move(lock.Value());
+}
+
+int GameRunner::Run() {
+    // A write past a file-size limit then fails with its reason and is reported, instead of the
+    // signal ending the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Held until the run ends: a second game on the same folder would lose its saves to a locked database.
+    const auto dataFolder = TakeDataFolder();
+    if (!dataFolder) return 1;
     const std::optional<int> frames = options_.FrameCount();
     if (!frames) {
         Engine::Log::Error("The run is too long for the frame step");
@@ -56,11 +70,11 @@ int GameRunner::Run() {
     const bool started = Sdk::SdkScene::RunStartUp(*frames, step);
     while (Engine::Time::FrameCount() < *frames) Engine::FrameLoop::Step(step);
     Engine::FrameLoop::BroadcastQuit();
-    Engine::Preferences::Save();
+    const bool saved = Engine::Preferences::Save();
     Engine::Log::Info(fmt::format("Game stopped after {} frames ({:.3f} s)", Engine::Time::FrameCount(),
                                   Engine::Time::UnscaledTimeAsDouble()));
     Engine::Runtime::ResetWorld();
-    return started ? 0 : 1;
+    return started && saved ? 0 : 1;
 }
 
 }  // namespace Game

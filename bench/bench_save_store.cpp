@@ -1,15 +1,20 @@
-// SaveManager.SaveClass of a 27-member record beside a plain SQLite write of the same bytes in one
-// transaction (same locking and journal settings), in the same program.
+// SaveManager.SaveClass of a 27-member record with none, one or all members changed (the argument),
+// beside a plain SQLite upsert of that record's bytes in one transaction (same locking, journal and
+// sync settings), in the same program. "allocs_per_save" counts the heap
+// allocations of the timed loop.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/BaselineRatio.h"
 #include "engine/core/Resettables.h"
 #include "engine/io/Paths.h"
 #include "engine/reflect/StaticClass.h"
@@ -23,9 +28,9 @@ namespace {
 using namespace Kelmwick::DaduzidozURE::Core;
 namespace fs = std::filesystem;
 
-#define BENCH_INT(n) static inline Engine::StaticField<int> I##n{Descriptor(), "I" #n, 0}
-#define BENCH_TEXT(n) static inline Engine::StaticField<std::string> S##n{Descriptor(), "S" #n, ""}
-#define BENCH_FLOAT(n) static inline Engine::StaticField<float> F##n{Descriptor(), "F" #n, 0.0f}
+#define BENCH_INT(n) ENGINE_FIELD(int, I##n, 0)
+#define BENCH_TEXT(n) ENGINE_FIELD(std::string, S##n, "")
+#define BENCH_FLOAT(n) ENGINE_FIELD(float, F##n, 0.0f)
 
 // 27 members: 12 integers, 9 texts, 5 floats and a list, like a large game record.
 struct BenchSave : Engine::StaticClass<BenchSave> {
@@ -40,27 +45,38 @@ struct BenchSave : Engine::StaticClass<BenchSave> {
     BENCH_TEXT(5); BENCH_TEXT(6); BENCH_TEXT(7); BENCH_TEXT(8);
     BENCH_FLOAT(0); BENCH_FLOAT(1); BENCH_FLOAT(2); BENCH_FLOAT(3); BENCH_FLOAT(4);
     // clang-format on
-    static inline Engine::StaticField<std::vector<int>> List{Descriptor(), "List", std::vector<int>{}};
+    ENGINE_FIELD(std::vector<int>, List, std::vector<int>{});
 };
 
-// Every member changes, so every iteration writes the whole record.
-void Change(int i) {
+constexpr int kMembers = 27;
+
+// One setter per member in declaration order: each puts one of two prepared values, so a change
+// costs an assignment and no allocation. The baseline makes the same changes, so the ratio shows
+// what the store adds to them.
+std::vector<std::function<void(bool)>> Setters() {
+    std::vector<std::function<void(bool)>> setters;
+    int n = 0;
     for (auto* member : BenchSave::Descriptor().Members()) {
-        switch (member->Type().kind) {
-            case Engine::ValueKind::Int32:
-                member->FromJson(i);
-                break;
-            case Engine::ValueKind::Float:
-                member->FromJson(i * 0.5);
-                break;
-            case Engine::ValueKind::String:
-                member->FromJson("player-name-or-id-" + std::to_string(i));
-                break;
-            default:
-                member->FromJson(std::vector<int>{i, i + 1, i + 2, i + 3, i + 4, i + 5});
-                break;
+        const int i = n++;
+        if (auto* field = dynamic_cast<Engine::StaticField<int>*>(member)) {
+            setters.push_back([field, i](bool second) { field->Ref() = second ? 2000 + i : 1000 + i; });
+        } else if (auto* text = dynamic_cast<Engine::StaticField<std::string>*>(member)) {
+            setters.push_back([text, a = "player-name-or-id-" + std::to_string(1000 + i),
+                               b = "player-name-or-id-" + std::to_string(2000 + i)](bool second) {
+                text->Ref() = second ? b : a;
+            });
+        } else if (auto* number = dynamic_cast<Engine::StaticField<float>*>(member)) {
+            setters.push_back([number, i](bool second) { number->Ref() = second ? i * 0.25f : i * 0.5f; });
+        } else if (auto* list = dynamic_cast<Engine::StaticField<std::vector<int>>*>(member)) {
+            setters.push_back([list, a = std::vector<int>{1, 2, 3, 4, 5, 6}, b = std::vector<int>{6, 5, 4, 3, 2, 1}](
+                                  bool second) { list->Ref() = second ? b : a; });
         }
     }
+    return setters;
+}
+
+void SetAll(const std::vector<std::function<void(bool)>>& setters, int count, bool second) {
+    for (int k = 0; k < count; ++k) setters[static_cast<size_t>(k)](second);
 }
 
 std::string MemberMapText() {
@@ -74,7 +90,56 @@ fs::path Folder() {
     return folder;
 }
 
-void BM_SaveManagerSaveClass(benchmark::State& state) {
+void ReportAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs_per_save"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_Baseline_PlainUpsert(benchmark::State& state) {
+    const int changed = static_cast<int>(state.range(0));
+    Engine::Resettables::ResetAll();
+    const auto setters = Setters();
+    SetAll(setters, kMembers, false);
+    const std::string first = MemberMapText();
+    SetAll(setters, kMembers, true);
+    const std::string second = MemberMapText();
+
+    fs::remove_all(Folder());
+    fs::create_directories(Folder());
+    sqlite3* db = nullptr;
+    sqlite3_open((Folder() / "plain.db").c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE t (id TEXT PRIMARY KEY, owner TEXT, data BLOB)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO t VALUES (?1, ?2, ?3) ON CONFLICT(id) DO UPDATE SET owner = excluded.owner, "
+                       "data = excluded.data",
+                       -1, &upsert, nullptr);
+    bool flip = false;
+    const long long before = Bench::AllocationCount();
+    for (auto _ : state) {
+        flip = !flip;
+        SetAll(setters, changed, flip);
+        const std::string& bytes = flip ? second : first;
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(upsert, 1, "user_Bench.SaveStore.BenchSave_prod", -1, SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, "user", -1, SQLITE_STATIC);
+        sqlite3_bind_blob(upsert, 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+        sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ReportAllocations(state, before);
+    state.counters["record_bytes"] = static_cast<double>(first.size());
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    Engine::Resettables::ResetAll();
+}
+
+void BM_SaveClass(benchmark::State& state) {
+    const int changed = static_cast<int>(state.range(0));
     fs::remove_all(Folder());
     Engine::Resettables::ResetAll();
     Engine::Paths::SetPersistentDataPath(Folder());
@@ -87,52 +152,25 @@ void BM_SaveManagerSaveClass(benchmark::State& state) {
         {"bench-user-id-passphrase1", "bench-password-phrase", "bench-legacy-phr", std::string(86, 's')});
     Engine::EnsureRegistered<BenchSave>();
     SaveSystem::SaveManager::LoadClass<BenchSave>();
-    int i = 0;
+    const auto setters = Setters();
+    SetAll(setters, kMembers, false);
+    SaveSystem::SaveManager::SaveClass<BenchSave>();
+    bool flip = false;
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
-        state.PauseTiming();
-        Change(++i);
-        state.ResumeTiming();
+        flip = !flip;
+        SetAll(setters, changed, flip);
         SaveSystem::SaveManager::SaveClass<BenchSave>();
     }
+    ReportAllocations(state, before);
     state.counters["record_bytes"] = static_cast<double>(MemberMapText().size());
     Engine::Resettables::ResetAll();
 }
 
-void BM_PlainSqliteWrite(benchmark::State& state) {
-    fs::remove_all(Folder());
-    fs::create_directories(Folder());
-    sqlite3* db = nullptr;
-    sqlite3_open((Folder() / "plain.db").c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                 "CREATE TABLE t (id TEXT PRIMARY KEY, owner TEXT, data BLOB)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO t VALUES (?1, ?2, ?3) ON CONFLICT(id) DO UPDATE SET data = excluded.data",
-                       -1, &upsert, nullptr);
-    int i = 0;
-    std::string bytes;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Change(++i);
-        bytes = MemberMapText();
-        state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(upsert, 1, "user_Bench.SaveStore.BenchSave_prod", -1, SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, "user", -1, SQLITE_STATIC);
-        sqlite3_bind_blob(upsert, 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-        sqlite3_step(upsert);
-        sqlite3_reset(upsert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    state.counters["record_bytes"] = static_cast<double>(bytes.size());
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
-}
-
 }  // namespace
 
-BENCHMARK(BM_SaveManagerSaveClass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainSqliteWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_Baseline_PlainUpsert)->Arg(0)->Arg(1)->Arg(kMembers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveClass)->Arg(0)->Arg(1)->Arg(kMembers)->Unit(benchmark::kMicrosecond);
+const bool savesCompared = Bench::CompareWithBaseline("BM_SaveClass", "BM_Baseline_PlainUpsert", 1.5);
+
+BENCH_MAIN_WITH_BASELINES();

@@ -1,12 +1,21 @@
-// TweenManager::Update over N running tweens: plain float tweens, and sequences of moves with
-// callbacks. Target: no heap allocation in an update where no tween was created or killed
-// ("allocs/update" must read 0).
+// TweenManager::Update over running tweens, beside a hand-written loop doing the same work.
+//   Baseline: 10,000 records advanced by a plain loop (time, yoyo loops, the same ease function, the
+//             same kind of setter).
+//   Floats:   10,000 endless yoyo float tweens with that ease and setter. Target: at most 1.5x.
+//   Sequences: sequences of three tweens and a callback (no baseline; their allocations and cost).
+// "allocs/update" counts heap allocations inside the timed loop; it must read 0, since no tween is
+// created or killed there.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/BaselineRatio.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -14,36 +23,80 @@ namespace {
 using Engine::Tweens::Sequence;
 using Engine::Tweens::To;
 
-// Runs Update in steady state; the tweens loop for ever so none ends during the measurement.
-template <class Make>
-void Measure(benchmark::State& state, Make make) {
-    Engine::TweenManager& manager = Engine::TweenManager::Instance();
-    manager.Reset();
-    const auto count = static_cast<int>(state.range(0));
-    std::vector<float> values(static_cast<size_t>(count));
-    for (float& value : values) make(value);
-    manager.Update(0.016f, 0.016f);  // every tween starts
+constexpr float kStep = 0.016f;
+constexpr Engine::Ease kEase = Engine::Ease::InOutQuad;
+
+void CountAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs/update"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What a tween of one float needs, written by hand.
+struct HandTween {
+    float start = 0.0f;
+    float end = 1.0f;
+    float duration = 1.0f;
+    float time = 0.0f;
+    std::int64_t loop = 0;
+    std::function<void(float)> set;
+};
+
+void BM_Baseline_HandLoop(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    std::vector<float> values(count);
+    std::vector<HandTween> tweens(count);
+    for (size_t i = 0; i < count; ++i) tweens[i].set = [&value = values[i]](float v) { value = v; };
+    const float shape = Engine::DefaultEaseShape(kEase);
     const long long before = Bench::AllocationCount();
     for (auto _ : state) {
-        manager.Update(0.016f, 0.016f);
+        for (HandTween& t : tweens) {
+            t.time += kStep;
+            if (t.time >= t.duration) {
+                const float wraps = std::floor(t.time / t.duration);
+                t.loop += static_cast<std::int64_t>(wraps);
+                t.time -= wraps * t.duration;
+            }
+            float progress = t.time / t.duration;
+            if (t.loop % 2 != 0) progress = 1.0f - progress;
+            t.set(t.start + (t.end - t.start) *
+                                Engine::EaseValue(kEase, progress, shape, Engine::kDefaultElasticPeriod));
+        }
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/update"] = benchmark::Counter(
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
-    state.SetItemsProcessed(state.iterations() * count);
+    CountAllocations(state, before);
+}
+BENCHMARK(BM_Baseline_HandLoop)->Arg(1000)->Arg(10000);
+
+// Runs Update in steady state; the tweens loop for ever so none ends during the measurement.
+template <class Make>
+void MeasureUpdates(benchmark::State& state, Make make) {
+    Engine::TweenManager& manager = Engine::TweenManager::Instance();
+    manager.Reset();
+    std::vector<float> values(static_cast<size_t>(state.range(0)));
+    for (float& value : values) make(value);
+    manager.Update(kStep, kStep);  // every tween starts
+    const long long before = Bench::AllocationCount();
+    for (auto _ : state) {
+        manager.Update(kStep, kStep);
+        benchmark::ClobberMemory();
+    }
+    CountAllocations(state, before);
     manager.Reset();
 }
 
-void FloatTweens(benchmark::State& state) {
-    Measure(state, [](float& value) {
+void BM_Tween_Floats(benchmark::State& state) {
+    MeasureUpdates(state, [](float& value) {
         To<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f)
-            .SetLoops(-1, Engine::LoopMode::Yoyo)
-            .OnUpdate([] {});
+            .SetEase(kEase)
+            .SetLoops(-1, Engine::LoopMode::Yoyo);
     });
 }
+BENCHMARK(BM_Tween_Floats)->Arg(1000)->Arg(10000);
+const bool floatsCompared = Bench::CompareWithBaseline("BM_Tween_Floats", "BM_Baseline_HandLoop", 1.5);
 
-void SequencesOfThree(benchmark::State& state) {
-    Measure(state, [](float& value) {
+void BM_Tween_SequencesOfThree(benchmark::State& state) {
+    MeasureUpdates(state, [](float& value) {
         const auto get = [&value] { return value; };
         const auto set = [&value](float v) { value = v; };
         Sequence()
@@ -54,9 +107,8 @@ void SequencesOfThree(benchmark::State& state) {
             .SetLoops(-1);
     });
 }
+BENCHMARK(BM_Tween_SequencesOfThree)->Arg(100)->Arg(1000);
 
 }  // namespace
 
-BENCHMARK(FloatTweens)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(SequencesOfThree)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_BASELINES();

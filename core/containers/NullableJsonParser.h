@@ -1,12 +1,11 @@
 #pragma once
 
-#include <fmt/format.h>
-
-#include <exception>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/logging/AppLog.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonParse.h"
 
 namespace Common {
 
@@ -17,20 +16,8 @@ template <class T>
 class NullableJsonParser {
 public:
     static T Parse(std::string_view json) {
-        if (json.empty()) return T{};
-        try {
-            return Engine::Json::parse(json).template get<T>();
-        } catch (const std::exception& e) {
-            LogFailure(json, e.what());
-        } catch (...) {
-            LogFailure(json, "unknown error");
-        }
-        return T{};
-    }
-
-private:
-    static void LogFailure(std::string_view json, std::string_view error) {
-        AppLog::Error(fmt::format("Could not parse json: {0}\n{1}", json, error), "Parse");
+        auto parsed = Engine::TryParseJsonAs<T>(json, [](const std::string& line) { AppLog::Error(line, "Parse"); });
+        return parsed ? std::move(*parsed) : T{};
     }
 };
 

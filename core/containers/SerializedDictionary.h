@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
+#include "core/containers/InsertionOrderedMap.h"
 #include "core/logging/AppLog.h"
 #include "engine/json/Json.h"
 
@@ -17,11 +17,12 @@ namespace Common {
 struct SerializedDictionaryTag {};
 
 // A hash map that data assets can hold: it is stored as "keyData" and "valueData", two lists whose
-// entries at the same index form one pair, and rebuilt from them after loading.
+// entries at the same index form one pair, and rebuilt from them after loading. It enumerates in the
+// order of those lists.
 template <class TKey, class TValue>
-class SerializedDictionary : public std::unordered_map<TKey, TValue>, public SerializedDictionaryTag {
+class SerializedDictionary : public InsertionOrderedMap<TKey, TValue>, public SerializedDictionaryTag {
 public:
-    using Map = std::unordered_map<TKey, TValue>;
+    using Map = InsertionOrderedMap<TKey, TValue>;
     using Map::Map;
 
     // Mirrors the map into the lists, in the map's enumeration order.

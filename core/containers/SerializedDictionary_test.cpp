@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
@@ -51,6 +52,15 @@ TEST(SerializedDictionaryTest, WritesParallelListsThatReadBackAsTheSameMap) {
     for (size_t i = 0; i < 2; ++i)
         EXPECT_EQ(table.at(json["keyData"][i].get<std::string>()), json["valueData"][i].get<std::string>());
     EXPECT_EQ(json.get<NameTable>(), table);
+}
+
+TEST(SerializedDictionaryTest, EnumeratesAndWritesInTheOrderOfItsLists) {
+    const char* text = R"({"keyData":["wheel","hint","gold","bomb","key","star"],"valueData":[6,5,4,3,2,1]})";
+    const auto table = Load<SerializedDictionary<std::string, int>>(text);
+    std::vector<std::string> keys;
+    for (const auto& [key, weight] : table) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"wheel", "hint", "gold", "bomb", "key", "star"}));
+    EXPECT_EQ(Engine::ToJsonText(Engine::Json(table)), text);
 }
 
 TEST(SerializedDictionaryTest, AMissingTextKeyEndsTheRebuildWithAnError) {

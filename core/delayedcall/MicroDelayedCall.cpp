@@ -12,7 +12,7 @@
 #include "core/delayedcall/FifoRing.h"
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 
 namespace Utils::MicroDelayedCall {
 

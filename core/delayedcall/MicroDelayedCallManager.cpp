@@ -7,7 +7,7 @@
 
 #include "core/delayedcall/MicroDelayedCall.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/random/Random.h"
 #include "engine/routines/Routine.h"

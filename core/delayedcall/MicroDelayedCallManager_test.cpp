@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/delayedcall/MicroDelayedCall.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"

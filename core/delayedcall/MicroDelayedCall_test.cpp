@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/testing/EngineTest.h"
 
 namespace Utils::MicroDelayedCall {

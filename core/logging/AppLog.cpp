@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Resettables.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "sdk/core/utilities/DeviceUtils.h"
 
 namespace Common {

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/reflect/TypeDescription.h"
+#include "engine/reflect/TypeName.h"
 
 namespace GameSystem::PoolSystem {
 

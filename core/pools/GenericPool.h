@@ -17,7 +17,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/pool/ObjectPool.h"
-#include "engine/reflect/TypeDescription.h"
+#include "engine/reflect/TypeName.h"
 
 namespace GameSystem::PoolSystem {
 

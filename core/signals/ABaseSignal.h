@@ -8,14 +8,14 @@ namespace Vantor::Utils {
 
 class SignalHub;
 
-// Common base of the six signal shapes. The hub stamps the class's name constant on each instance it
-// creates, so Hash costs one load.
+// Common base of the six signal shapes. Each instance carries its class's name constant, given by the
+// class's constructor, so Hash costs one load wherever the instance was made.
 class ABaseSignal : public ISignal {
 public:
     std::string_view Hash() const final { return hash_; }
 
 protected:
-    ABaseSignal() = default;
+    explicit ABaseSignal(std::string_view hash) noexcept : hash_(hash) {}
     ABaseSignal(const ABaseSignal&) = delete;
     ABaseSignal& operator=(const ABaseSignal&) = delete;
 
@@ -26,7 +26,7 @@ private:
     // frees the signal whose dispatch is still running.
     virtual void ClearListeners() = 0;
 
-    std::string_view hash_;
+    const std::string_view hash_;
 };
 
 }  // namespace Vantor::Utils

@@ -28,6 +28,13 @@ public:
         return callback_.Add(std::forward<Listener>(listener)...);
     }
 
+    // Adds a listener and returns the handle that owns it; the entry goes when the handle does (see
+    // Engine::Event::Subscribe). The way components subscribe.
+    template <class... Listener>
+    [[nodiscard]] Engine::Subscription Subscribe(Listener&&... listener) {
+        return callback_.Subscribe(std::forward<Listener>(listener)...);
+    }
+
     // Removes the last listener equal to the one given; an absent listener is ignored.
     template <class... Listener>
     void RemoveListener(Listener&&... listener) {
@@ -49,7 +56,7 @@ public:
     }
 
 protected:
-    ASignal() = default;
+    explicit ASignal(std::string_view hash) noexcept : ABaseSignal(hash) {}
 
 private:
     // Two-value signals report a listener's exception straight to the engine's error log, unformatted;
@@ -71,4 +78,5 @@ private:
     class Name final : public ::Vantor::Utils::ASignal<__VA_ARGS__> {            \
     public:                                                                      \
         static constexpr std::string_view SignalName = #NamespacePath "." #Name; \
+        Name() noexcept : ASignal(SignalName) {}                                 \
     }

@@ -69,10 +69,7 @@ public:
             instances_.resize(slot + 1);
             registered_.resize(slot + 1, nullptr);
         }
-        if (!instances_[slot]) {
-            instances_[slot] = std::make_unique<T>();
-            instances_[slot]->hash_ = T::SignalName;
-        }
+        if (!instances_[slot]) instances_[slot] = std::make_unique<T>();
         ABaseSignal* instance = instances_[slot].get();
         registered_[slot] = instance;
         inOrder_.push_back(instance);

@@ -9,6 +9,8 @@
 
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/testing/EngineTest.h"
 
 namespace SignalsTest {
 VANTOR_SIGNAL(SignalsTest, Ping);
@@ -44,6 +46,11 @@ TEST_F(SignalsTestFixture, GetReturnsOneInstancePerClassNamedByNamespace) {
     EXPECT_NE(static_cast<void*>(&Signals::Get<Ping>()), static_cast<void*>(&Signals::Get<Pong>()));
     EXPECT_EQ(Signals::Get<Ping>().Hash(), "SignalsTest.Ping");
     EXPECT_EQ(Signals::Get<Counted>().Hash(), "SignalsTest.Counted");
+
+    // Named where it is made, not by the hub.
+    const Pair standalone;
+    EXPECT_EQ(standalone.Hash(), "SignalsTest.Pair");
+    EXPECT_EQ(Signals::Hub().GetSignalByHash("SignalsTest.Pair"), nullptr);
 }
 
 TEST_F(SignalsTestFixture, DispatchWithoutListenersDoesNothing) {
@@ -222,6 +229,34 @@ TEST_F(SignalsTestFixture, BindingARegisteredClassLogsAndKeepsItsListeners) {
         log.Contains(Engine::LogChannel::Error, "Signal already registered for type SignalsTest.Ping"));
     Signals::Get<Ping>().Dispatch();
     EXPECT_EQ(calls, 1);
+}
+
+// Subscriptions to a signal: the handle's end removes the entry, and a component's go with it.
+class CountedReader : public Engine::Component {
+public:
+    void Listen() { Subscribe(Signals::Get<Counted>(), &CountedReader::OnCounted); }
+    std::vector<int>* seen = nullptr;
+
+private:
+    void OnCounted(int v) { seen->push_back(v); }
+};
+
+class SignalSubscriptionsTest : public Engine::Testing::EngineTest {};
+
+TEST_F(SignalSubscriptionsTest, HandlesAndComponentsEndTheirEntries) {
+    std::vector<int> seen;
+    auto* kept = Engine::GameObject::Create("kept")->AddComponent<CountedReader>();
+    auto* dropped = Engine::GameObject::Create("dropped")->AddComponent<CountedReader>();
+    kept->seen = dropped->seen = &seen;
+    kept->Listen();
+    dropped->Listen();
+    {
+        Engine::Subscription scoped = Signals::Get<Counted>().Subscribe([&seen](int v) { seen.push_back(-v); });
+        Signals::Get<Counted>().Dispatch(1);
+    }
+    Engine::DestroyImmediate(dropped->GetGameObject());
+    Signals::Get<Counted>().Dispatch(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, -1, 2}));
 }
 
 }  // namespace

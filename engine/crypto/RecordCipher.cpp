@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/crypto/SecureRandom.h"
 
 namespace Engine::Crypto {
 
@@ -40,17 +39,26 @@ RecordCipher::RecordCipher(std::span<const uint8_t> key) : RecordCipher(KeyFromS
 RecordCipher::~RecordCipher() = default;
 
 Bytes RecordCipher::Seal(std::span<const uint8_t> plain, std::span<const uint8_t> associatedData) const {
-    Bytes out(kNonceSize + plain.size() + kTagSize);
-    SecureRandom::Fill(std::span<uint8_t>(out.data(), kNonceSize));
+    Bytes out;
+    SealAppend(plain, associatedData, out);
+    return out;
+}
+
+void RecordCipher::SealAppend(std::span<const uint8_t> plain, std::span<const uint8_t> associatedData,
+                              Bytes& out) const {
+    const size_t start = out.size();
+    out.resize(start + kNonceSize + plain.size() + kTagSize);
+    uint8_t* nonce = out.data() + start;
     std::lock_guard lock(mutex_);
+    nonces_.Fill(std::span<uint8_t>(nonce, kNonceSize));
     EVP_CIPHER_CTX* ctx = sealer_.get();
-    if (EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, out.data()) != 1)
+    if (EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, nonce) != 1)
         throw std::runtime_error("libcrypto cannot start AES-256-GCM");
     int written = 0;
     if (!associatedData.empty() && EVP_EncryptUpdate(ctx, nullptr, &written, associatedData.data(),
                                                      CheckedLength(associatedData.size())) != 1)
         throw std::runtime_error("AES-256-GCM seal failed");
-    uint8_t* body = out.data() + kNonceSize;
+    uint8_t* body = nonce + kNonceSize;
     if (EVP_EncryptUpdate(ctx, body, &written, plain.data(), CheckedLength(plain.size())) != 1)
         throw std::runtime_error("AES-256-GCM seal failed");
     int final = 0;
@@ -58,7 +66,6 @@ Bytes RecordCipher::Seal(std::span<const uint8_t> plain, std::span<const uint8_t
         static_cast<size_t>(written + final) != plain.size() ||
         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, body + plain.size()) != 1)
         throw std::runtime_error("AES-256-GCM seal failed");
-    return out;
 }
 
 std::optional<Bytes> RecordCipher::Open(std::span<const uint8_t> sealed,

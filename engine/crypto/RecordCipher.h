@@ -8,12 +8,14 @@
 #include <span>
 
 #include "engine/crypto/Bytes.h"
+#include "engine/crypto/SecureRandom.h"
 
 struct evp_cipher_ctx_st;
 
 namespace Engine::Crypto {
 
-// Authenticated encryption of small records: AES-256-GCM with a fresh random 12-byte nonce per seal.
+// Authenticated encryption of small records: AES-256-GCM with a fresh random 12-byte nonce per seal
+// (taken from a block of the secure generator, refilled as it runs out).
 // Sealed form: nonce (12) | cipher text (same length as the plain text) | tag (16).
 // The associated data (for example the record's key) is authenticated but not stored: opening with
 // other associated data fails, so a record cannot be moved under another key unnoticed.
@@ -35,6 +37,8 @@ public:
     RecordCipher& operator=(const RecordCipher&) = delete;
 
     Bytes Seal(std::span<const uint8_t> plain, std::span<const uint8_t> associatedData = {}) const;
+    // Seal, appending the sealed form to `out` (after a caller's own header, say).
+    void SealAppend(std::span<const uint8_t> plain, std::span<const uint8_t> associatedData, Bytes& out) const;
     // Empty when the record is truncated, tampered with, or sealed under another key or other
     // associated data.
     std::optional<Bytes> Open(std::span<const uint8_t> sealed,
@@ -47,6 +51,7 @@ private:
     using Context = std::unique_ptr<evp_cipher_ctx_st, ContextDeleter>;
 
     mutable std::mutex mutex_;
+    mutable SecureRandomBlock nonces_;
     Context sealer_;
     Context opener_;
 };

@@ -1,7 +1,11 @@
 #include "engine/crypto/SecureRandom.h"
 
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
+#include <pthread.h>
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace Engine::Crypto {
@@ -10,6 +14,37 @@ void SecureRandom::Fill(std::span<uint8_t> out) {
     if (out.empty()) return;
     if (RAND_bytes(out.data(), CheckedLength(out.size())) != 1)
         throw std::runtime_error("the secure random generator failed");
+}
+
+namespace {
+// Counts the forks this process went through (as a child), so that no block drawn before a fork
+// serves both processes.
+std::atomic<unsigned> forkGeneration{0};
+
+unsigned ForkGeneration() {
+    static const bool watched = [] {
+        return pthread_atfork(nullptr, nullptr, [] { forkGeneration.fetch_add(1); }) == 0;
+    }();
+    if (!watched) throw std::runtime_error("cannot watch for forks of the secure random block");
+    return forkGeneration.load(std::memory_order_relaxed);
+}
+}  // namespace
+
+void SecureRandomBlock::Fill(std::span<uint8_t> out) {
+    if (out.size() > kBlockSize) {
+        SecureRandom::Fill(out);
+        return;
+    }
+    const unsigned generation = ForkGeneration();
+    if (kBlockSize - used_ < out.size() || generation_ != generation) {
+        SecureRandom::Fill(block_);
+        used_ = 0;
+        generation_ = generation;
+    }
+    std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(used_), out.size(), out.begin());
+    // Handed-out bytes are wiped so no copy of them lingers here.
+    OPENSSL_cleanse(block_.data() + used_, out.size());
+    used_ += out.size();
 }
 
 Bytes SecureRandom::RandomBytes(size_t count) {

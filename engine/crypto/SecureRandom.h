@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,25 @@ public:
     // `length` characters drawn uniformly and independently from `alphabet` (non-empty, at most 256
     // characters; throws std::invalid_argument otherwise).
     static std::string RandomString(size_t length, std::string_view alphabet);
+};
+
+// Bytes of the same generator drawn a block at a time, for callers that take many small pieces
+// (nonces): one generator call per block instead of one per piece. Each byte is handed out once;
+// a forked child draws a block of its own. Not thread-safe and not copyable.
+class SecureRandomBlock {
+public:
+    static constexpr size_t kBlockSize = 512;
+
+    SecureRandomBlock() = default;
+    SecureRandomBlock(const SecureRandomBlock&) = delete;
+    SecureRandomBlock& operator=(const SecureRandomBlock&) = delete;
+
+    void Fill(std::span<uint8_t> out);
+
+private:
+    std::array<uint8_t, kBlockSize> block_{};
+    size_t used_ = kBlockSize;
+    unsigned generation_ = 0;
 };
 
 }  // namespace Engine::Crypto

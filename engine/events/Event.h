@@ -12,6 +12,7 @@
 //   auto token = changed.Add([](int, float) {});                       // anonymous: remove by token
 //   changed.Remove(token);
 //   changed.AddOnce(this, &Hud::OnFirstChange);  // runs at most once, then drops out
+//   Engine::Subscription sub = changed.Subscribe(this, &Hud::OnChanged);  // ends when `sub` does
 //   changed.Invoke(3, 0.5f);
 //
 // Rules (those of the managed delegates the design was written against):
@@ -22,11 +23,15 @@
 //   comes (so a nested Invoke cannot run it twice), and it is taken off the list before it runs.
 // - Invoke does not catch: a listener's exception ends the Invoke and reaches the caller (the signal
 //   bus catches and logs). The list is left as it was.
+// - A Subscription (from Subscribe) removes its entry when it is destroyed or reset, and unlike
+//   Remove it also takes the entry out of every Invoke already running: its owner may be gone.
 // - The event must outlive its own Invoke (destroy owners at the end of the frame, not mid-dispatch).
 // - Not thread-safe: add, remove and invoke on the main thread only.
 //
 // Cost: the list is shared and immutable while an Invoke runs (copy-on-write with a plain reference
 // count), so an Invoke never allocates; Add/Remove mutate in place unless an Invoke holds the list.
+// A list copied that way keeps the one it replaced reachable until no Invoke reads it, so that a
+// subscription ending meanwhile can be skipped there too.
 // Each listener costs one indirect call (a virtual method: two). The loop reads only a compact array
 // of calls; identities and owned callables sit in a parallel array that only Add/Remove touch.
 
@@ -41,10 +46,9 @@
 #include <utility>
 #include <vector>
 
-namespace Engine {
+#include "engine/events/Subscription.h"
 
-// Returned by every Add; removes exactly that entry. 0 is never issued.
-using ListenerToken = std::uint64_t;
+namespace Engine {
 
 // Identity of a lambda listener next to its owner: an integer or a text (hashed, FNV-1a 64).
 class ListenerKey {
@@ -123,26 +127,39 @@ inline ListenerToken NextToken() noexcept {
     return ++next;
 }
 
+template <class... Args>
+void SkipListener(void* /*object*/, Args... /*values*/) noexcept {}
+
 }  // namespace EventDetail
 
 template <class... Args>
 class Event {
 public:
     Event() = default;
-    Event(const Event& other) noexcept : list_(other.list_) { Retain(list_); }
-    Event(Event&& other) noexcept : list_(std::exchange(other.list_, nullptr)) {}
-    Event& operator=(const Event& other) noexcept {
-        if (this != &other) {
-            Retain(other.list_);
-            Release(std::exchange(list_, other.list_));
-        }
+    // A copy lists the same listeners; subscriptions stay with the original.
+    Event(const Event& other) : list_(CopyOf(other.list_)) {}
+    Event(Event&& other) noexcept : list_(std::exchange(other.list_, nullptr)) { TakeAnchor(other); }
+    Event& operator=(const Event& other) {
+        if (this != &other) Release(std::exchange(list_, CopyOf(other.list_)));
         return *this;
     }
     Event& operator=(Event&& other) noexcept {
-        if (this != &other) Release(std::exchange(list_, std::exchange(other.list_, nullptr)));
+        if (this != &other) {
+            Release(std::exchange(list_, std::exchange(other.list_, nullptr)));
+            TakeAnchor(other);
+        }
         return *this;
     }
     ~Event() { Release(list_); }
+
+    // Adds a listener (any form Add takes) and returns the handle that owns it: destroying or
+    // resetting the handle removes the entry, and an Invoke already running skips it from then on.
+    template <class... Listener>
+    [[nodiscard]] Subscription Subscribe(Listener&&... listener) {
+        const ListenerToken token = Add(std::forward<Listener>(listener)...);
+        if (!anchor_) anchor_ = std::make_shared<void*>(this);
+        return Subscription(anchor_, &EndSubscription, token);
+    }
 
     // ---- owner + member function (the method may belong to a base class of the owner) ----
     template <class Self, class Owner>
@@ -231,7 +248,12 @@ public:
 
     size_t Count() const noexcept { return list_ ? list_->slots.size() : 0; }
     bool Empty() const noexcept { return Count() == 0; }
-    void Clear() noexcept { Release(std::exchange(list_, nullptr)); }
+    void Clear() {
+        if (list_ && list_->references > 1)
+            list_ = new List{1, {}, {}, list_};  // an Invoke reads the old one: keep it reachable
+        else
+            Release(std::exchange(list_, nullptr));
+    }
 
 private:
     using Call = void (*)(void* object, Args...);
@@ -262,6 +284,7 @@ private:
         size_t references = 1;
         std::vector<Slot> slots;
         std::vector<Binding> bindings;
+        List* older = nullptr;  // the list this one replaced while an Invoke read it (one reference)
     };
 
     struct Hold {
@@ -276,17 +299,54 @@ private:
         if (list && --list->references == 0) Destroy(list);
     }
     // Out of line so that the dispatch loop stays small enough to inline.
-    [[gnu::noinline]] static void Destroy(List* list) noexcept { delete list; }
+    [[gnu::noinline]] static void Destroy(List* list) noexcept {
+        while (list) {
+            List* older = list->older;
+            delete list;
+            list = older && --older->references == 0 ? older : nullptr;
+        }
+    }
 
-    // The list to change: copied first when an Invoke (or a copied event) shares it.
+    static List* CopyOf(const List* list) {
+        return list ? new List{1, list->slots, list->bindings, nullptr} : nullptr;
+    }
+
+    // The list to change: copied first when an Invoke holds it (the copy keeps it reachable).
     List& Writable() {
         if (!list_) {
             list_ = new List{};
         } else if (list_->references > 1) {
-            auto* copy = new List{1, list_->slots, list_->bindings};
-            Release(std::exchange(list_, copy));
+            list_ = new List{1, list_->slots, list_->bindings, list_};
         }
+        ForgetUnreadOlder();
         return *list_;
+    }
+
+    // Replaced lists that only the chain still holds: no Invoke reads them any more.
+    void ForgetUnreadOlder() noexcept {
+        for (List** link = &list_->older; *link;) {
+            List* node = *link;
+            if (node->references > 1) {
+                link = &node->older;
+                continue;
+            }
+            *link = std::exchange(node->older, nullptr);
+            delete node;
+        }
+    }
+
+    void TakeAnchor(Event& other) noexcept {
+        anchor_ = std::move(other.anchor_);
+        if (anchor_) *anchor_ = this;
+    }
+
+    // A subscription's end: skipped by every Invoke still running, then out of the list.
+    static void EndSubscription(void* event, ListenerToken token) {
+        auto* self = static_cast<Event*>(event);
+        for (List* list = self->list_; list; list = list->older)
+            for (size_t i = 0; i < list->bindings.size(); ++i)
+                if (list->bindings[i].token == token) list->slots[i].call = &EventDetail::SkipListener<Args...>;
+        self->Remove(token);
     }
 
     ListenerToken Append(Entry entry, bool once) {
@@ -391,6 +451,7 @@ private:
     }
 
     List* list_ = nullptr;
+    std::shared_ptr<void*> anchor_;  // this event's address; its subscriptions watch it weakly
 };
 
 }  // namespace Engine

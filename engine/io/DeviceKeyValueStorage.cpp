@@ -30,7 +30,7 @@ std::shared_ptr<DeviceKeyValueStorage> Open(std::shared_ptr<DeviceKeyValueStorag
     return storage;
 }
 
-const bool registered = Resettables::Register("Engine::DeviceKeyValueStorage", [] {
+const bool registered = Resettables::Register("Engine.DeviceKeyValueStorage", [] {
     Holder& holder = State();
     std::lock_guard lock(holder.mutex);
     holder.backedUp.reset();

@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <set>
+#include <string_view>
 #include <system_error>
+
+#include "engine/io/DiskSync.h"
 
 namespace Engine {
 
@@ -96,17 +101,73 @@ IoStatus WriteReplacing(const fs::path& path, std::string_view content) {
     return IoStatus::Ok();
 }
 
+// ".<name>.tmp-": the start of every temporary sibling of the file; the writer's pid and a counter follow.
+std::string TemporaryPrefix(const fs::path& path) {
+    return "." + path.filename().string() + ".tmp-";
+}
+
 // A name no other writer in this process or another one picks at the same time.
 fs::path TemporarySibling(const fs::path& path) {
     static std::atomic<uint64_t> counter{0};
     const uint64_t n = counter.fetch_add(1, std::memory_order_relaxed);
-    return path.parent_path() / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), n);
+    return path.parent_path() / fmt::format("{}{}-{}", TemporaryPrefix(path), ::getpid(), n);
 }
 
-void SyncDirectory(const fs::path& dir) {
-    // Makes the rename durable; a file system that cannot sync directories still renamed atomically.
-    FileDescriptor fd(OpenRetrying(dir.empty() ? fs::path(".") : dir, O_RDONLY | O_DIRECTORY));
-    if (fd.IsOpen()) ::fsync(fd.Get());
+// Whether the name has the temporary-sibling form "<prefix><pid>-<counter>", so that no file of
+// another pattern is ever taken for ours.
+bool IsTemporarySiblingName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return false;
+    const std::string_view rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    const auto allDigits = [](std::string_view digits) {
+        return !digits.empty() &&
+               std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && allDigits(rest.substr(0, dash)) &&
+           allDigits(rest.substr(dash + 1));
+}
+
+// The temporary files this process is writing now. A pid alone cannot tell them from a killed
+// run's: pids are reused (a container may start the game with the same pid every time).
+class WritesInFlight {
+public:
+    static WritesInFlight& Instance() {
+        static WritesInFlight instance;
+        return instance;
+    }
+    void Add(const fs::path& temp) {
+        std::lock_guard lock(mutex_);
+        temps_.insert(temp);
+    }
+    void Remove(const fs::path& temp) {
+        std::lock_guard lock(mutex_);
+        temps_.erase(temp);
+    }
+    bool Contains(const fs::path& temp) const {
+        std::lock_guard lock(mutex_);
+        return temps_.contains(temp);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::set<fs::path> temps_;
+};
+
+// Registers the temporary file for the life of one atomic write.
+class InFlightWrite {
+public:
+    explicit InFlightWrite(fs::path temp) : temp_(std::move(temp)) { WritesInFlight::Instance().Add(temp_); }
+    ~InFlightWrite() { WritesInFlight::Instance().Remove(temp_); }
+    InFlightWrite(const InFlightWrite&) = delete;
+    InFlightWrite& operator=(const InFlightWrite&) = delete;
+
+private:
+    fs::path temp_;
+};
+
+// A file system that cannot sync folders (EINVAL) still renamed atomically: not a failure.
+bool FolderSyncFailed(int error) {
+    return error != 0 && error != EINVAL && error != ENOTSUP;
 }
 
 struct CreationTime {
@@ -166,6 +227,7 @@ IoStatus FileSystem::WriteAllBytes(const fs::path& path, std::span<const uint8_t
 
 IoStatus FileSystem::WriteAtomic(const fs::path& path, std::string_view content, FileAccess access) {
     const fs::path temp = TemporarySibling(path);
+    const InFlightWrite inFlight(temp);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     FileDescriptor fd(OpenRetrying(temp, O_WRONLY | O_CREAT | O_EXCL, mode));
     if (!fd.IsOpen()) return IoStatus::Fail(ErrnoText("Cannot create", temp, errno));
@@ -175,15 +237,43 @@ IoStatus FileSystem::WriteAtomic(const fs::path& path, std::string_view content,
         return IoStatus::Fail(ErrnoText(what, temp, error));
     };
     if (!WriteFully(fd.Get(), content.data(), content.size())) return fail("Cannot write");
-    if (::fsync(fd.Get()) != 0) return fail("Cannot sync");
+    if (const int error = DiskSync::File(fd.Get(), temp); error != 0) {
+        errno = error;
+        return fail("Cannot sync");
+    }
     if (fd.Close() != 0) return fail("Cannot close");
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         return IoStatus::Fail(ErrnoText("Cannot replace", path, error));
     }
-    SyncDirectory(path.parent_path());
+    // The new content is in place, but the rename may not survive a power loss.
+    if (const int error = DiskSync::Folder(path.parent_path()); FolderSyncFailed(error))
+        return IoStatus::Fail(ErrnoText("Cannot sync the folder of", path, error));
     return IoStatus::Ok();
+}
+
+IoResult<size_t> FileSystem::RemoveStaleTemporaries(const fs::path& path) {
+    using Result = IoResult<size_t>;
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return Result::Ok(0);
+    if (ec) return Result::Fail(fmt::format("Cannot list '{}': {}", dir.string(), ec.message()));
+    size_t removed = 0;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        // No other process writes here (the data folder is locked to this one); this one may be.
+        if (!IsTemporarySiblingName(it->path().filename().string(), prefix) ||
+            WritesInFlight::Instance().Contains(it->path()) || !it->is_regular_file(ec))
+            continue;
+        if (::unlink(it->path().c_str()) != 0 && errno != ENOENT)
+            return Result::Fail(ErrnoText("Cannot delete", it->path(), errno));
+        ++removed;
+    }
+    if (ec) return Result::Fail(fmt::format("Cannot list '{}': {}", dir.string(), ec.message()));
+    return Result::Ok(removed);
 }
 
 IoStatus FileSystem::AppendText(const fs::path& path, std::string_view text) {

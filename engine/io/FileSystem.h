@@ -48,9 +48,15 @@ public:
 
     // Crash-safe replace: a temporary file in the same folder is written, flushed and synced, then
     // renamed over the target, and the folder is synced. A reader sees the old or the new content,
-    // never a mix; a failure leaves the old file untouched and removes the temporary file.
+    // never a mix; a failure before the rename leaves the old file untouched and removes the temporary
+    // file. Syncs go through DiskSync.
     static IoStatus WriteAtomic(const std::filesystem::path& path, std::string_view content,
                                 FileAccess access = FileAccess::Default);
+    // Deletes the temporary files that atomic writes of this file left behind when they were cut off
+    // (a killed process); the number removed. Only the file's own temporary-name pattern is touched,
+    // never one this process is writing. Call it at start, while the data folder is locked to this
+    // process.
+    static IoResult<size_t> RemoveStaleTemporaries(const std::filesystem::path& path);
 
     // Append UTF-8 text (file created when missing). When the file is empty at open (in particular
     // when this call creates it) the byte-order mark is written first, as the managed runtime's

@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+#include "engine/io/DiskSync.h"
+#include "engine/io/SyncRecorder.h"
 #include "engine/io/TemporaryFolder.h"
 
 namespace Engine {
@@ -96,7 +99,8 @@ TEST_F(FileSystemTest, AKilledWriterLeavesTheOldOrTheNewContentNeverAMix) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int i = 0;; ++i) FileSystem::WriteAtomic(file, i % 2 == 0 ? b : a);
+            for (int i = 0;; ++i)
+                (void)FileSystem::WriteAtomic(file, i % 2 == 0 ? b : a);  // killed at any point
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(3 + round * 2));
         ::kill(child, SIGKILL);
@@ -125,6 +129,86 @@ TEST_F(FileSystemTest, ListsRegularFilesOldestFirst) {
         ASSERT_TRUE(FileSystem::WriteAllText(folder_ / "events_3.dat", "rewritten"));
         EXPECT_EQ(FileSystem::ListFilesByCreationTime(folder_.Path()).Value()[0].name, "events_3.dat");
     }
+}
+
+TEST_F(FileSystemTest, AnAtomicWriteSyncsTheFileThenItsFolder) {
+    const auto file = folder_ / "Preferences.json";
+    SyncRecorder syncs;
+    ASSERT_TRUE(FileSystem::WriteAtomic(file, "new"));
+    const auto entries = syncs.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].kind, SyncKind::File);
+    EXPECT_EQ(entries[0].path.parent_path(), folder_.Path());
+    EXPECT_EQ(entries[1].kind, SyncKind::Folder);
+    EXPECT_EQ(entries[1].path, folder_.Path());
+}
+
+// A failed sync is reported: before the rename the old content stays, after it the new content is in
+// place but the write is not durable. No temporary file is left either way.
+TEST_F(FileSystemTest, AFailedSyncFailsTheAtomicWrite) {
+    const auto file = folder_ / "Preferences.json";
+    struct Case {
+        SyncKind failing;
+        int error;
+        std::string contentAfter;
+        std::string errorText;
+    };
+    const Case cases[] = {{SyncKind::File, EIO, "old", "Cannot sync"},
+                          {SyncKind::Folder, EIO, "new", "Cannot sync the folder of"},
+                          {SyncKind::Folder, EINVAL, "new", ""}};  // a file system without folder syncs
+    for (const Case& c : cases) {
+        ASSERT_TRUE(FileSystem::WriteAtomic(file, "old"));
+        SyncRecorder syncs;
+        syncs.Fail(c.failing, folder_.Path(), c.error);
+        const IoStatus written = FileSystem::WriteAtomic(file, "new");
+        EXPECT_EQ(written.IsOk(), c.errorText.empty());
+        if (!c.errorText.empty()) {
+            EXPECT_NE(written.Error().find(c.errorText), std::string::npos) << written.Error();
+            EXPECT_NE(written.Error().find("Input/output error"), std::string::npos) << written.Error();
+        }
+        EXPECT_EQ(RawBytes(file), c.contentAfter);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
+    }
+}
+
+// Observes the write between its sync and its rename, where a cut-off write leaves its temporary file.
+class CleanupDuringWrite final : public DiskSync::Observer {
+public:
+    explicit CleanupDuringWrite(std::filesystem::path file) : file_(std::move(file)) {
+        DiskSync::SetObserver(this);
+    }
+    ~CleanupDuringWrite() override { DiskSync::SetObserver(nullptr); }
+    int BeforeSync(SyncKind kind, const std::filesystem::path&) override {
+        if (kind == SyncKind::File) removed = FileSystem::RemoveStaleTemporaries(file_).ValueOr(99);
+        return 0;
+    }
+    size_t removed = 0;
+
+private:
+    std::filesystem::path file_;
+};
+
+TEST_F(FileSystemTest, StaleTemporariesAreRemovedButNeverOneBeingWritten) {
+    const auto file = folder_ / "Activated.json";
+    const std::string pid = std::to_string(::getpid());
+    // A killed run of this process's pid (pids are reused) and of another one.
+    for (const std::string& name :
+         {".Activated.json.tmp-" + pid + "-0", std::string(".Activated.json.tmp-1-5")})
+        ASSERT_TRUE(FileSystem::WriteAllText(folder_ / name, "{\"cut"));
+    const std::vector<std::string> others = {"Activated.json",        ".Activated.json.tmp-",
+                                             ".Activated.json.tmp-1", ".Activated.json.tmp-1-x",
+                                             ".Other.json.tmp-1-5",   "Activated.json.tmp-1-5"};
+    for (const std::string& name : others) ASSERT_TRUE(FileSystem::WriteAllText(folder_ / name, "keep"));
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(file).ValueOr(0), 2u);
+    for (const std::string& name : others) EXPECT_TRUE(FileSystem::FileExists(folder_ / name)) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}),
+              static_cast<std::ptrdiff_t>(others.size()));
+
+    CleanupDuringWrite cleanup(file);
+    ASSERT_TRUE(FileSystem::WriteAtomic(file, "written"));
+    EXPECT_EQ(cleanup.removed, 0u);
+    EXPECT_EQ(RawBytes(file), "written");
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(folder_ / "missing" / "x.json").ValueOr(99), 0u);
 }
 
 }  // namespace Engine

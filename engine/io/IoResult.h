@@ -9,7 +9,7 @@ namespace Engine {
 
 // Outcome of a file operation that has no value: empty error text means success. File helpers never
 // throw and never log; the caller decides how to word the failure (and under which tag).
-class IoStatus {
+class [[nodiscard]] IoStatus {
 public:
     static IoStatus Ok() { return IoStatus(); }
     static IoStatus Fail(std::string error) {
@@ -28,7 +28,7 @@ private:
 
 // A value or the error text that explains why there is none.
 template <class T>
-class IoResult {
+class [[nodiscard]] IoResult {
 public:
     static IoResult Ok(T value) {
         IoResult result;

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/json/JsonExcerpt.h"
+#include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -35,6 +37,14 @@ json ToJson(const PreferenceStore::Value& value) {
     if (const auto* f = std::get_if<float>(&value)) entry["float"] = FloatToJson(*f);
     if (const auto* s = std::get_if<std::string>(&value)) entry["string"] = *s;
     return entry;
+}
+
+// "<file>.corrupt", or "<file>.corrupt-<n>" when earlier files were already kept aside.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".corrupt";
+    std::filesystem::path aside = base;
+    for (int n = 2; FileSystem::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
 }
 
 std::optional<PreferenceStore::Value> FromJson(const json& entry) {
@@ -72,6 +82,13 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, FileAccess access)
 }
 
 void PreferenceStore::LoadLocked() {
+    if (IoResult<size_t> removed = FileSystem::RemoveStaleTemporaries(file_); !removed)
+        Log::Error(fmt::format("Preferences file '{}': leftover temporary files stay: {}", file_.string(),
+                               removed.Error()));
+    else if (removed.Value() > 0)
+        Log::Warning(
+            fmt::format("Preferences file '{}': removed {} temporary file(s) of an interrupted write",
+                        file_.string(), removed.Value()));
     if (!FileSystem::FileExists(file_)) return;
     std::string problem;
     IoResult<std::string> text = FileSystem::ReadAllText(file_);
@@ -79,17 +96,14 @@ void PreferenceStore::LoadLocked() {
     if (!text) {
         problem = text.Error();
     } else {
-        document = json::parse(text.Value(), nullptr, /*allow_exceptions=*/false);
-        if (!document.is_object()) problem = "not a JSON object";
+        document = ParseJson<json>(text.Value(), /*allowExceptions=*/false);
+        if (document.is_discarded())
+            problem = "malformed, or nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        else if (!document.is_object())
+            problem = "not a JSON object";
     }
     if (!problem.empty()) {
-        // Kept aside so that a later save does not destroy what may still be recovered by hand.
-        const std::filesystem::path aside = file_.string() + ".corrupt";
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        Log::Error(fmt::format(
-            "Preferences file '{}' could not be read ({}); starting empty, the file is kept as '{}'",
-            file_.string(), problem, aside.string()));
+        SetAsideLocked(problem);
         return;
     }
     for (const auto& [key, entry] : document.items()) {
@@ -98,8 +112,26 @@ void PreferenceStore::LoadLocked() {
         else
             Log::Error(
                 fmt::format("Preferences file '{}': entry '{}' has no valid typed value and is dropped: {}",
-                            file_.string(), key, entry.dump()));
+                            file_.string(), key, JsonExcerpt(entry)));
     }
+}
+
+// Kept aside so that a later save does not destroy what may still be recovered by hand.
+void PreferenceStore::SetAsideLocked(const std::string& problem) {
+    const std::filesystem::path aside = AsideName(file_);
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        unmovable_ = true;
+        Log::Error(
+            fmt::format("Preferences file '{}' could not be read ({}) nor moved aside ({}); starting empty "
+                        "and never writing over it",
+                        file_.string(), problem, ec.message()));
+        return;
+    }
+    Log::Error(
+        fmt::format("Preferences file '{}' could not be read ({}); starting empty, the file is kept as '{}'",
+                    file_.string(), problem, aside.string()));
 }
 
 std::optional<PreferenceStore::Value> PreferenceStore::Get(std::string_view key) const {
@@ -170,6 +202,10 @@ bool PreferenceStore::IsDirty() const {
 bool PreferenceStore::Save() {
     std::lock_guard lock(mutex_);
     if (!dirty_) return true;
+    if (unmovable_) {
+        Log::Error(fmt::format("Preferences could not be saved: '{}' holds an unread file", file_.string()));
+        return false;
+    }
     json document = json::object();
     for (const auto& [key, value] : values_) document[key] = ToJson(value);
     if (IoStatus folder = FileSystem::CreateDirectory(file_.parent_path()); !folder) {

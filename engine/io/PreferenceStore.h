@@ -17,6 +17,9 @@ namespace Engine {
 // atomic (FileSystem::WriteAtomic). Values keep their type: int (32-bit), float (32-bit) or string;
 // reading a key as another type gives the caller's default. Thread-safe.
 //
+// A file that cannot be read or parsed is moved aside ("<file>.corrupt", made unique when one is
+// already there) with an error line, and the store starts empty.
+//
 // File form: {"key": {"int": 5}, "other": {"float": 1.5}, "name": {"string": "x"}}; a float that is
 // not finite is written as the text "NaN", "Infinity" or "-Infinity".
 class PreferenceStore {
@@ -47,12 +50,15 @@ public:
 
 private:
     void LoadLocked();
+    void SetAsideLocked(const std::string& problem);
 
     std::filesystem::path file_;
     FileAccess access_;
     mutable std::mutex mutex_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    // The file could be neither read nor moved aside: writing would destroy it.
+    bool unmovable_ = false;
 };
 
 }  // namespace Engine

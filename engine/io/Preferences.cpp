@@ -19,7 +19,7 @@ Holder& State() {
     return holder;
 }
 
-const bool registered = Resettables::Register("Engine::Preferences", [] { Preferences::Reset(); });
+const bool registered = Resettables::Register("Engine.Preferences", [] { Preferences::Reset(); });
 }  // namespace
 
 std::shared_ptr<PreferenceStore> Preferences::Store() {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Resettables.h"
 #include "engine/io/DeviceKeyValueStorage.h"
@@ -103,6 +106,50 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheGameStartsEmpty) {
     ASSERT_TRUE(Preferences::Save());
     Resettables::ResetAll();
     EXPECT_EQ(Preferences::GetInt("A"), 4);
+}
+
+TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAsideUnderItsOwnName) {
+    const std::string tooDeep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::vector<std::string> damaged = {"{\"A\": ", tooDeep, "[1, 2]"};
+    for (const std::string& text : damaged) {
+        Resettables::ResetAll();
+        WriteFile(text);
+        LogCapture log;
+        EXPECT_EQ(Preferences::GetInt("A", -1), -1);
+        EXPECT_TRUE(log.Contains(LogChannel::Error, "could not be read"));
+        EXPECT_FALSE(std::filesystem::exists(File()));
+    }
+    std::ifstream first(File().string() + ".corrupt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), damaged[0]);
+    EXPECT_EQ(std::filesystem::file_size(File().string() + ".corrupt-2"), tooDeep.size());
+    EXPECT_EQ(std::filesystem::file_size(File().string() + ".corrupt-3"), damaged[2].size());
+}
+
+TEST_F(PreferencesTest, AFileThatCanBeNeitherReadNorMovedAsideIsNeverWrittenOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    WriteFile("{\"A\": ");
+    ::chmod(folder_.Path().c_str(), 0500);
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("A", -1), -1);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "nor moved aside"));
+    ::chmod(folder_.Path().c_str(), 0700);
+    Preferences::SetInt("A", 4);
+    EXPECT_FALSE(Preferences::Save());
+    std::ifstream kept(File());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{\"A\": ");
+}
+
+TEST_F(PreferencesTest, AnInterruptedWriteLeavesNoTemporaryFileBehind) {
+    const auto leftover = folder_ / (".Preferences.json.tmp-" + std::to_string(::getpid()) + "-7");
+    const std::vector<std::string> notOurs = {".Preferences.json.tmp-12", ".Preferences.json.tmp-1-2.bak",
+                                              ".Other.json.tmp-1-2", "Preferences.json.tmp-1-2"};
+    std::ofstream(leftover) << "{\"A\": {\"in";
+    for (const auto& name : notOurs) std::ofstream(folder_ / name) << "x";
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("A", -1), -1);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(log.Contains(LogChannel::Warning, "removed 1 temporary file"));
+    for (const auto& name : notOurs) EXPECT_TRUE(std::filesystem::exists(folder_ / name)) << name;
 }
 
 TEST_F(PreferencesTest, EntriesOfTheWrongShapeAreDroppedOneByOne) {

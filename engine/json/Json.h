@@ -6,14 +6,17 @@
 // Engine::Json; nlohmann's NLOHMANN_DEFINE_* macros only serve nlohmann::json, so use
 // ENGINE_JSON_OBJECT (engine/json/JsonObject.h) instead.
 //
-// This header also teaches nlohmann std::optional (empty <-> null) and std::shared_ptr
-// (empty <-> null, otherwise the pointee). Include it (directly or through another engine/json
-// header) wherever such values are converted, so that every translation unit agrees.
+// This header also teaches nlohmann std::optional (empty <-> null), std::shared_ptr (empty <-> null,
+// otherwise the pointee) and the engine's reflected enums (engine/reflect/EnumJson.h). Include it
+// (directly or through another engine/json header) wherever such values are converted, so that every
+// translation unit agrees.
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "engine/reflect/EnumJson.h"
 
 namespace Engine {
 

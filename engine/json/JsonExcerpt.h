@@ -14,5 +14,6 @@ namespace Engine {
 inline constexpr std::size_t kJsonExcerptChars = 120;
 
 std::string JsonExcerpt(const Json& json, std::size_t maxChars = kJsonExcerptChars);
+std::string JsonExcerpt(const nlohmann::json& json, std::size_t maxChars = kJsonExcerptChars);
 
 }  // namespace Engine

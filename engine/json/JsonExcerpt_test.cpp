@@ -9,6 +9,9 @@ TEST(JsonExcerptTest, SmallValuesAreWrittenWhole) {
     EXPECT_EQ(JsonExcerpt(Json::parse(R"({"a":[1,2,{"b":"x"}],"c":null})")), R"({"a":[1,2,{"b":"x"}],"c":null})");
     EXPECT_EQ(JsonExcerpt(Json(12)), "12");
     EXPECT_EQ(JsonExcerpt(Json::array()), "[]");
+    EXPECT_EQ(JsonExcerpt(nlohmann::json::parse(R"({"b":1,"a":[true]})"), 12), R"({"a":[true],...)");
+    // A cut never splits a character: "é" is two bytes.
+    EXPECT_EQ(JsonExcerpt(Json("\xC3\xA9\xC3\xA9"), 4), "\"\xC3\xA9...");
 }
 
 TEST(JsonExcerptTest, LargeOrDeepValuesAreCutAtTheBound) {

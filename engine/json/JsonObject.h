@@ -22,6 +22,7 @@
 #include <type_traits>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonExcerpt.h"
 #include "engine/json/JsonRead.h"
 #include "engine/reflect/Preprocessor.h"
 
@@ -49,7 +50,7 @@ inline bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) noexce
 
 template <class BasicJson>
 void RequireObject(const BasicJson& json) {
-    if (!json.is_object()) throw std::invalid_argument("Expected a JSON object, got " + json.dump());
+    if (!json.is_object()) throw std::invalid_argument("Expected a JSON object, got " + JsonExcerpt(json));
 }
 
 // The member's value, or null when absent.

@@ -45,6 +45,51 @@ TEST(JsonParse, ConversionFailuresAreReportedLikeParseFailuresThroughTheGivenSin
     EXPECT_EQ(lines[1].rfind("Could not parse json: not json\n", 0), 0u);
 }
 
+std::string Nested(size_t depth, char open = '[', char close = ']') {
+    return std::string(depth, open) + std::string(depth, close);
+}
+
+TEST(JsonParse, NestingIsCappedLikeAnyMalformedText) {
+    EXPECT_NO_THROW(Engine::ParseJson(Nested(Engine::kMaxJsonDepth)));
+    EXPECT_THROW(Engine::ParseJson(Nested(Engine::kMaxJsonDepth + 1)), Engine::Json::parse_error);
+    EXPECT_TRUE(Engine::ParseJson<nlohmann::json>(Nested(Engine::kMaxJsonDepth + 1), false).is_discarded());
+    EXPECT_TRUE(Engine::ParseJson<nlohmann::json>("{", false).is_discarded());
+    // Objects count as arrays do; brackets inside texts (escaped quotes too) do not.
+    std::string objects;
+    for (size_t i = 0; i <= Engine::kMaxJsonDepth; ++i) objects += "{\"a\":";
+    objects += "1" + std::string(Engine::kMaxJsonDepth + 1, '}');
+    EXPECT_THROW(Engine::ParseJson(objects), Engine::Json::parse_error);
+    const std::string inText = "[\"" + std::string(500, '[') + "\\\"{{\"]";
+    EXPECT_EQ(Engine::ParseJson(inText)[0].get<std::string>().size(), 503u);
+}
+
+TEST(JsonParse, AHugeDeepDocumentGivesOneShortErrorLine) {
+    Engine::LogCapture log;
+    EXPECT_FALSE(Engine::TryParseJson(Nested(200 * 1024)).has_value());
+    EXPECT_FALSE(Engine::TryParseJsonAs<std::vector<int>>(Nested(200 * 1024, '{', '}')).has_value());
+    const auto entries = log.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    const char opens[] = {'[', '{'};
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string& message = entries[i].message;
+        const std::string echoed = "Could not parse json: " + std::string(Engine::kJsonErrorTextChars, opens[i]) + "...\n";
+        EXPECT_EQ(message.rfind(echoed, 0), 0u) << message.substr(0, 300);
+        EXPECT_LT(message.size(), echoed.size() + 200);
+        EXPECT_NE(message.find("deeper than 128 levels"), std::string::npos) << message.substr(echoed.size());
+    }
+}
+
+TEST(JsonParse, TheEchoedTextIsCutAtACharacterBoundary) {
+    const std::string euros = "\"" + [] {
+        std::string text;
+        for (int i = 0; i < 100; ++i) text += "\xE2\x82\xAC";  // 3 bytes each
+        return text;
+    }();  // unterminated: does not parse
+    const std::string line = Engine::JsonErrorLine(euros, "bad");
+    // 1 + 66 * 3 = 199 bytes fit in the 200 shown; the 67th euro would be cut apart.
+    EXPECT_EQ(line, "Could not parse json: " + euros.substr(0, 199) + "...\nbad");
+}
+
 TEST(JsonText, IsCompactStableAndShortestForFloats) {
     Engine::Json j;
     j["z"] = 0.1;

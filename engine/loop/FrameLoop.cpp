@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/log/ExceptionLog.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
 #include "engine/objects/Lifecycle.h"
-#include "engine/routines/ExceptionLog.h"
 #include "engine/routines/MainThreadQueue.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/TaskScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {

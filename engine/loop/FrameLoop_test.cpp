@@ -8,11 +8,11 @@
 
 #include "engine/core/Resettables.h"
 #include "engine/loop/Application.h"
-#include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/MainThreadQueue.h"
 #include "engine/routines/Task.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {

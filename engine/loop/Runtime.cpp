@@ -1,9 +1,9 @@
 #include "engine/loop/Runtime.h"
 
+#include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Templates.h"
 #include "engine/routines/MainThreadQueue.h"
@@ -11,8 +11,13 @@
 #include "engine/routines/TaskScheduler.h"
 #include "engine/routines/WorkerTasks.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
+
+namespace {
+const bool worldResetRegistered = Resettables::Register("Engine.World", [] { Runtime::ResetWorld(); });
+}  // namespace
 
 void Runtime::ResetWorld() {
     static bool resetting = false;

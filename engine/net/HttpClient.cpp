@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -36,6 +37,41 @@ struct MultiDeleter {
 struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
+struct UrlDeleter {
+    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+
+// Scheme, host and port of a URL (the port filled in from the scheme); empty when it is not an
+// http or https URL.
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    bool operator==(const Origin&) const = default;
+};
+
+std::optional<Origin> OriginOf(const std::string& url) {
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+        std::string value(text);
+        curl_free(text);
+        return value;
+    };
+    auto scheme = part(CURLUPART_SCHEME, 0);
+    auto host = part(CURLUPART_HOST, 0);
+    auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port || (*scheme != "http" && *scheme != "https")) return std::nullopt;
+    std::transform(host->begin(), host->end(), host->begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return Origin{std::move(*scheme), std::move(*host), std::move(*port)};
+}
+
+bool IsRedirectStatus(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 size_t OnBodyData(char* data, size_t size, size_t count, void* user);
 
@@ -62,6 +98,9 @@ public:
 
     const std::optional<HttpResponse>& Problem() const { return problem_; }
     CURL* Handle() const { return easy_.get(); }
+    // After a transfer ended well and left the multi: when its answer is a redirect the request allows
+    // to follow, points the handle at the next address (to be run again) and returns true.
+    bool PrepareRedirect();
     HttpResponse Finish(CURLcode code);
 
     bool Accept(const char* data, size_t bytes) {
@@ -81,9 +120,21 @@ private:
     bool tooLarge_ = false;
     char errorText_[CURL_ERROR_SIZE] = {};
     std::optional<HttpResponse> problem_;
+
+    const std::string* requestBody_;  // the request outlives the transfer
+    std::optional<Origin> origin_;    // of the request: headers and body stay within it
+    bool followRedirects_;
+    int redirectsLeft_ = HttpRequest::kMaxRedirects;
+    bool post_;
+    std::string stopReason_;  // why a redirect answer ends the transfer
 };
 
-Transfer::Transfer(const HttpRequest& request) : limit_(request.maxResponseBytes) {
+Transfer::Transfer(const HttpRequest& request)
+    : limit_(request.maxResponseBytes),
+      requestBody_(&request.body),
+      origin_(OriginOf(request.url)),
+      followRedirects_(request.followRedirects),
+      post_(request.method == "POST") {
     if (request.method != "GET" && request.method != "POST") {
         problem_ = Failure(HttpResult::ConnectionError, "unsupported HTTP method " + request.method);
         return;
@@ -116,21 +167,57 @@ Transfer::Transfer(const HttpRequest& request) : limit_(request.maxResponseBytes
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are taken here, not by the transport, which would carry every header and a 307 body
+    // to any host.
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBodyData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_);
     if (headers_) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers_.get());
-    if (request.method == "POST") {
+    if (post_) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        // Not copied: the request outlives the transfer.
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_->size()));
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, requestBody_->data());  // not copied
     }
+}
+
+bool Transfer::PrepareRedirect() {
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
+    if (!followRedirects_ || !IsRedirectStatus(status) || location == nullptr) return false;
+    if (redirectsLeft_ == 0) {
+        stopReason_ = fmt::format("more than {} redirects", HttpRequest::kMaxRedirects);
+        return false;
+    }
+    const std::string target(location);
+    const std::optional<Origin> next = OriginOf(target);
+    if (!next) {
+        stopReason_ = "a redirect to an address that is not http or https";
+        return false;
+    }
+    const bool keepsMethod = status == 307 || status == 308;
+    const bool sameOrigin = origin_ && *next == *origin_;
+    if (post_ && keepsMethod && !sameOrigin) {
+        stopReason_ = "a redirect that would carry the request body to another host";
+        return false;
+    }
+    CURL* h = easy_.get();
+    curl_easy_setopt(h, CURLOPT_URL, target.c_str());
+    if (!sameOrigin) {
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+        origin_.reset();  // nothing custom goes along from here on, even back to the first host
+    }
+    if (post_ && !keepsMethod) {
+        post_ = false;
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
+    --redirectsLeft_;
+    body_.clear();
+    return true;
 }
 
 HttpResponse Transfer::Finish(CURLcode code) {
@@ -140,6 +227,7 @@ HttpResponse Transfer::Finish(CURLcode code) {
     if (code != CURLE_OK)
         return Failure(HttpResult::ConnectionError,
                        errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code));
+    if (!stopReason_.empty()) return Failure(HttpResult::ConnectionError, stopReason_);
     HttpResponse response;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
     response.body = std::move(body_);
@@ -184,9 +272,17 @@ std::optional<HttpClient::FirstCompleted> RunUntilFirstDone(std::vector<std::uni
         int pending = 0;
         while (CURLMsg* message = curl_multi_info_read(multi.get(), &pending)) {
             if (message->msg != CURLMSG_DONE) continue;
+            // Read before the handle leaves the multi, which frees the message.
+            CURL* const handle = message->easy_handle;
+            const CURLcode code = message->data.result;
             for (size_t i = 0; i < transfers.size(); ++i) {
-                if (transfers[i]->Handle() == message->easy_handle)
-                    return HttpClient::FirstCompleted{i, transfers[i]->Finish(message->data.result)};
+                if (transfers[i]->Handle() != handle) continue;
+                curl_multi_remove_handle(multi.get(), handle);
+                if (code == CURLE_OK && transfers[i]->PrepareRedirect()) {
+                    curl_multi_add_handle(multi.get(), handle);
+                    break;
+                }
+                return HttpClient::FirstCompleted{i, transfers[i]->Finish(code)};
             }
         }
         if (curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr) != CURLM_OK)

@@ -29,6 +29,7 @@ const char* ToString(HttpResult result);
 struct HttpRequest {
     static constexpr double kDefaultTimeoutSeconds = 30.0;
     static constexpr size_t kDefaultMaxResponseBytes = 16 * 1024 * 1024;
+    static constexpr int kMaxRedirects = 10;
 
     std::string method = "GET";  // "GET" or "POST"
     std::string url;             // http:// or https:// only
@@ -38,6 +39,11 @@ struct HttpRequest {
     // falls back to the default with an error line (zero would mean "wait forever" to the transport).
     double timeoutSeconds = kDefaultTimeoutSeconds;
     size_t maxResponseBytes = kDefaultMaxResponseBytes;
+    // Off: a redirect answer is the response (a ProtocolError). On: up to kMaxRedirects are followed,
+    // to http and https only; the headers and the body go along only while the scheme, host and port
+    // stay those of the request, so a redirect elsewhere is asked without them (a 307 or 308 that
+    // would need the body there is not followed). 301 and 302 after a POST, and 303, continue as GET.
+    bool followRedirects = false;
 
     static HttpRequest Get(std::string url, double timeoutSeconds);
     static HttpRequest Post(std::string url, std::string body, std::string contentType,
@@ -84,7 +90,7 @@ private:
 };
 
 // HTTP(S) over libcurl. Certificate and host verification stay on; only http and https are spoken;
-// redirects are followed (at most 10, http and https only), as the platform's web request does.
+// redirects are followed only where the request allows it.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;

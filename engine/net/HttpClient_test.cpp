@@ -72,8 +72,28 @@ public:
         server_.Routes().Get("/moved", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/hello");
         });
-        server_.Routes().Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
+        server_.Routes().Post("/upload", [this](const httplib::Request& request, httplib::Response& response) {
+            ++uploads_;
             response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
+        });
+        // Redirects: within this host, to another host name of the same server, in a loop, off http.
+        server_.Routes().Get("/away", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(OtherHostUrl("/hello"));
+        });
+        server_.Routes().Post("/keep", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/upload", 307);
+        });
+        server_.Routes().Post("/send-away", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(OtherHostUrl("/upload"), 307);
+        });
+        server_.Routes().Post("/see-other", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(OtherHostUrl("/hello"), 303);
+        });
+        server_.Routes().Get("/loop", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/loop");
+        });
+        server_.Routes().Get("/ftp", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("ftp://127.0.0.1/config");
         });
         server_.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(mutex_);
@@ -92,12 +112,17 @@ public:
     }
 
     std::string Url(std::string_view path) const { return server_.Url(path); }
+    std::string OtherHostUrl(std::string_view path) const {
+        return "http://localhost:" + std::to_string(server_.Port()) + std::string(path);
+    }
+    int Uploads() const { return uploads_; }
 
 private:
     Testing::LoopbackHttpServer server_;
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;
+    std::atomic<int> uploads_ = 0;
 };
 }  // namespace
 
@@ -114,9 +139,35 @@ TEST_F(HttpClientTest, GetSendsCustomHeadersAndReadsTheAnswer) {
     EXPECT_EQ(response.statusCode, 200);
     EXPECT_EQ(response.body, "key=k-123");
     EXPECT_TRUE(response.error.empty());
+}
 
-    EXPECT_EQ(HttpClient::Send(HttpRequest::Get(server_.Url("/moved"), 3)).body,
-              "key=");  // redirect followed
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyWhereAllowedAndCarryNothingToAnotherHost) {
+    const auto send = [](HttpRequest request, bool follow) {
+        request.followRedirects = follow;
+        request.headers.emplace_back("kelm-api-key", "k-1");
+        return HttpClient::Send(request);
+    };
+    const auto get = [&](const char* path) { return HttpRequest::Get(server_.Url(path), 3); };
+    const auto post = [&](const char* path) { return HttpRequest::Post(server_.Url(path), "{}", "application/json", 3); };
+
+    const HttpResponse unfollowed = send(get("/moved"), false);
+    EXPECT_EQ(unfollowed.result, HttpResult::ProtocolError);
+    EXPECT_EQ(unfollowed.statusCode, 302);
+
+    EXPECT_EQ(send(get("/moved"), true).body, "key=k-1");  // same host: the headers go along
+    const HttpResponse away = send(get("/away"), true);
+    EXPECT_EQ(away.result, HttpResult::Success);
+    EXPECT_EQ(away.body, "key=");  // another host: without them
+
+    EXPECT_EQ(send(post("/keep"), true).body, "application/json|{}");  // a 307 here keeps method and body
+    const HttpResponse refused = send(post("/send-away"), true);
+    EXPECT_EQ(refused.result, HttpResult::ConnectionError);
+    EXPECT_NE(refused.error.find("another host"), std::string::npos) << refused.error;
+    EXPECT_EQ(server_.Uploads(), 1);  // only the one within the host
+    EXPECT_EQ(send(post("/see-other"), true).body, "key=");  // a 303 goes on as a plain GET
+
+    EXPECT_EQ(send(get("/loop"), true).error, "more than 10 redirects");
+    EXPECT_EQ(send(get("/ftp"), true).result, HttpResult::ConnectionError);
 }
 
 TEST_F(HttpClientTest, PostSendsTheBody) {

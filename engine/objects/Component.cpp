@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/log/Log.h"
@@ -62,6 +63,29 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 
 void Component::StopAllRoutines() {
     RoutineScheduler::StopAllFor(this);
+}
+
+ListenerToken Component::Keep(Subscription subscription) {
+    if (destroying_) return 0;  // the handle ends here with the subscription it holds
+    subscriptions_.push_back(std::move(subscription));
+    return subscriptions_.back().Token();
+}
+
+bool Component::Unsubscribe(ListenerToken token) {
+    const auto it = std::find_if(subscriptions_.begin(), subscriptions_.end(),
+                                 [token](const Subscription& s) { return s.Token() == token; });
+    if (it == subscriptions_.end()) return false;
+    subscriptions_.erase(it);
+    return true;
+}
+
+void Component::UnsubscribeAll() {
+    subscriptions_.clear();
+}
+
+void Component::BeginDestruction() {
+    destroying_ = true;
+    UnsubscribeAll();
 }
 
 }  // namespace Engine

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/events/Subscription.h"
 #include "engine/objects/Object.h"
 #include "engine/routines/Routine.h"
 
@@ -65,6 +69,20 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Subscribes one of this component's methods (or a callable) to an event or signal and keeps the
+    // handle: the subscription ends when the component's destruction begins, so a destroyed component
+    // is never called. Returns the token for Unsubscribe; 0 once destruction has begun (nothing is
+    // subscribed then).
+    //   Subscribe(Signals::Get<::Common::LoadingFinished>(), &LoadingBar::OnLoadingFinished);
+    template <class Source, class Owner, class... Params>
+    ListenerToken Subscribe(Source& source, void (Owner::*method)(Params...));
+    template <class Source, class F>
+    requires(!std::is_member_function_pointer_v<std::remove_cvref_t<F>>)
+    ListenerToken Subscribe(Source& source, F&& function);
+    // Ends one subscription early (e.g. in OnDisable); false when the token is not one of ours.
+    bool Unsubscribe(ListenerToken token);
+    void UnsubscribeAll();
+
 protected:
     Component();
 
@@ -88,6 +106,10 @@ private:
     friend class CallList;
     friend class RoutineScheduler;
 
+    ListenerToken Keep(Subscription subscription);
+    // Marks the component as being destroyed and ends its subscriptions, before any teardown hook.
+    void BeginDestruction();
+
     static constexpr int kListCount = 4;  // update, late update, GUI, broadcast
     enum MissingHook : uint8_t { kNoUpdate = 1, kNoLateUpdate = 2, kNoGui = 4 };
 
@@ -103,7 +125,21 @@ private:
     bool inBuild_ = false;  // created inside an open build; Awake waits for its end
     bool destroying_ = false;
     int routineCount_ = 0;
+    std::vector<Subscription> subscriptions_;
 };
+
+template <class Source, class Owner, class... Params>
+ListenerToken Component::Subscribe(Source& source, void (Owner::*method)(Params...)) {
+    auto* owner = dynamic_cast<Owner*>(this);
+    if (owner == nullptr) throw std::logic_error("Subscribe takes a method of the subscribing component");
+    return Keep(source.Subscribe(owner, method));
+}
+
+template <class Source, class F>
+requires(!std::is_member_function_pointer_v<std::remove_cvref_t<F>>)
+ListenerToken Component::Subscribe(Source& source, F&& function) {
+    return Keep(source.Subscribe(std::forward<F>(function)));
+}
 
 }  // namespace Engine
 

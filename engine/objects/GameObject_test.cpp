@@ -200,6 +200,38 @@ TEST_F(GameObjectTest, ComponentsAddedAndRemovedDuringUpdateAreSafe) {
     EXPECT_THAT(calls, ElementsAre("K.Start", "K.Update", "K.LateUpdate"));
 }
 
+TEST_F(GameObjectTest, AComponentEndingItselfOrDisablingALaterOneInItsUpdateIsSafe) {
+    // Destroys itself in its Update and leaves a successor, which may reuse the freed memory; its own
+    // LateUpdate is the base one, so the pass also tries to drop it from that list afterwards.
+    class SelfEnding : public Component {
+    public:
+        Component* toDisable = nullptr;
+
+    protected:
+        void Update() override {
+            if (toDisable == nullptr) return;
+            calls.push_back("S.Update");
+            toDisable->SetEnabled(false);
+            GameObject* go = GetGameObject();
+            DestroyImmediate(this);
+            go->AddComponent<Recorder>();
+        }
+    };
+    GameObject* go = GameObject::Create("S");
+    auto* ending = go->AddComponent<SelfEnding>();
+    auto* later = GameObject::Create("L")->AddComponent<Recorder>();
+    StepFrame();  // starts both
+    ending->toDisable = later;
+    calls.clear();
+    StepFrame();
+    EXPECT_THAT(calls, ElementsAre("S.Update", "L.OnDisable", "S.Awake", "S.OnEnable"))
+        << "the disabled component later in the list gets no Update, the successor none this frame";
+    calls.clear();
+    StepFrame();
+    EXPECT_THAT(calls, ElementsAre("S.Start", "S.Update", "S.LateUpdate"));
+    EXPECT_EQ(go->ComponentCount(), 2u);  // the transform and the successor
+}
+
 TEST_F(GameObjectTest, GetComponentFindsClassesAndInterfaces) {
     GameObject* go = GameObject::Create("A");
     auto* marked = go->AddComponent<Marked>();

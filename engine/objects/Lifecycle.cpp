@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/log/ExceptionLog.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
-#include "engine/routines/ExceptionLog.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 
@@ -63,6 +63,26 @@ public:
         const size_t count = items_.size();
         for (size_t i = 0; i < count; ++i)
             if (Component* c = items_[i]) call(c);
+        iterating_ = false;
+        Pack();
+    }
+
+    // One frame hook on every member. A component destroyed or taken out by an earlier call is not
+    // called; one whose hook turned out to be the base's leaves the list. Whether a called component
+    // still lives is read from its own slot: destruction empties the slot, and nothing refills it
+    // during the pass.
+    template <class F>
+    void CallEach(F&& call, uint8_t missingFlag) {
+        if (iterating_) return;
+        Merge();
+        iterating_ = true;
+        const size_t count = items_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = items_[i];
+            if (c == nullptr) continue;
+            Invoke([&] { call(c); });
+            if (items_[i] == c && (c->missingHooks_ & missingFlag)) Remove(c);
+        }
         iterating_ = false;
         Pack();
     }
@@ -324,7 +344,7 @@ void Lifecycle::DestroyGameObject(GameObject* object) {
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) {
         o->destroying_ = true;
-        for (const auto& c : o->components_) c->destroying_ = true;
+        for (const auto& c : o->components_) c->BeginDestruction();
     }
     const std::vector<Tracked> components = ComponentsOf(subtree);
     for (const Tracked& t : components) {
@@ -348,7 +368,7 @@ void Lifecycle::DestroyGameObject(GameObject* object) {
 
 void Lifecycle::DestroyComponent(Component* c) {
     if (c->destroying_) return;
-    c->destroying_ = true;
+    c->BeginDestruction();
     const ObjectHandle handle = c->Handle();
     if (c->routineCount_ > 0) RoutineScheduler::StopAllFor(c);
     if (Object::IsAlive(handle)) Disable(c);
@@ -387,30 +407,15 @@ void Lifecycle::RunStartPhase() {
 }
 
 void Lifecycle::RunUpdatePhase() {
-    CallList& list = State().updates;
-    list.ForEach([&list](Component* c) {
-        const ObjectHandle handle = c->Handle();
-        Invoke([c] { c->Update(); });
-        if (Object::IsAlive(handle) && (c->missingHooks_ & Component::kNoUpdate)) list.Remove(c);
-    });
+    State().updates.CallEach([](Component* c) { c->Update(); }, Component::kNoUpdate);
 }
 
 void Lifecycle::RunLateUpdatePhase() {
-    CallList& list = State().lateUpdates;
-    list.ForEach([&list](Component* c) {
-        const ObjectHandle handle = c->Handle();
-        Invoke([c] { c->LateUpdate(); });
-        if (Object::IsAlive(handle) && (c->missingHooks_ & Component::kNoLateUpdate)) list.Remove(c);
-    });
+    State().lateUpdates.CallEach([](Component* c) { c->LateUpdate(); }, Component::kNoLateUpdate);
 }
 
 void Lifecycle::RunGuiPhase() {
-    CallList& list = State().guis;
-    list.ForEach([&list](Component* c) {
-        const ObjectHandle handle = c->Handle();
-        Invoke([c] { c->OnGui(); });
-        if (Object::IsAlive(handle) && (c->missingHooks_ & Component::kNoGui)) list.Remove(c);
-    });
+    State().guis.CallEach([](Component* c) { c->OnGui(); }, Component::kNoGui);
 }
 
 void Lifecycle::RunDestroyPhase() {

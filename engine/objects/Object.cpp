@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Resettables.h"
-#include "engine/loop/Runtime.h"
 #include "engine/objects/Lifecycle.h"
 
 namespace Engine {
@@ -28,9 +26,6 @@ ObjectTable& Table() {
     static ObjectTable table;
     return table;
 }
-
-// Every engine user links this file, so the world reset is always registered.
-const bool worldResetRegistered = Resettables::Register("Engine.World", [] { Runtime::ResetWorld(); });
 }  // namespace
 
 Object::Object() {

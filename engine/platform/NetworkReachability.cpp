@@ -16,7 +16,7 @@ std::atomic<NetworkReachability>& Current() {
     return current;
 }
 
-const bool registered = Resettables::Register("Engine::Network", [] { Current() = kDefault; });
+const bool registered = Resettables::Register("Engine.Network", [] { Current() = kDefault; });
 
 }  // namespace
 

@@ -14,7 +14,7 @@ DeviceFacts& Facts() {
     return facts;
 }
 
-const bool registered = Resettables::Register("Engine::Platform", [] { Facts() = DeviceFacts{}; });
+const bool registered = Resettables::Register("Engine.Platform", [] { Facts() = DeviceFacts{}; });
 
 void ThrowIfPackageManagerFails() {
     if (Facts().packageManagerError) {

@@ -11,7 +11,7 @@ std::vector<std::string>& Opened() {
     return opened;
 }
 
-const bool registered = Resettables::Register("Engine::UrlOpener", [] { Opened().clear(); });
+const bool registered = Resettables::Register("Engine.UrlOpener", [] { Opened().clear(); });
 
 }  // namespace
 

@@ -70,7 +70,7 @@ Generator& Shared() {
     return generator;
 }
 
-const bool kRegistered = Resettables::Register("Engine::Random", [] {
+const bool kRegistered = Resettables::Register("Engine.Random", [] {
     auto& g = Shared();
     std::lock_guard lock(g.mutex);
     g.Seed(static_cast<uint32_t>(Random::DefaultSeed));

@@ -16,14 +16,14 @@
 //   Engine::TryParseEnum<ConsumableItemType>("hint")    -> Hint (names ignore case; "2" gives Hint too)
 //   Engine::EnumMembers<ConsumableItemType>()           -> {value, name} in declaration order
 //
-// JSON: the enum is written as its number and read from a number, a numeric text ("1") or a name.
-// Every value needs an explicit number. Extra texts after the number are accepted spellings when parsing.
+// JSON (engine/reflect/EnumJson.h, included by engine/json/Json.h): the enum is written as its number
+// and read from a number, a numeric text ("1") or a name. Every value needs an explicit number. Extra
+// texts after the number are accepted spellings when parsing.
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -244,27 +244,10 @@ constexpr bool HasFlag(E value, E flag) noexcept {
     return (ToUnderlying(value) & ToUnderlying(flag)) == ToUnderlying(flag);
 }
 
-// Reads a number, a numeric text or a name; raises std::invalid_argument otherwise.
-template <ReflectedEnum E, class BasicJson>
-E EnumFromJson(const BasicJson& json) {
-    using U = std::underlying_type_t<E>;
-    if (json.is_number_unsigned()) {
-        const auto v = json.template get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(std::numeric_limits<U>::max()))
-            return static_cast<E>(static_cast<U>(v));
-    } else if (json.is_number_integer()) {
-        const auto v = json.template get<std::int64_t>();
-        const bool fits = std::is_signed_v<U>
-                              ? v >= static_cast<std::int64_t>(std::numeric_limits<U>::min()) &&
-                                    v <= static_cast<std::int64_t>(std::numeric_limits<U>::max())
-                              : v >= 0 && static_cast<std::uint64_t>(v) <=
-                                              static_cast<std::uint64_t>(std::numeric_limits<U>::max());
-        if (fits) return static_cast<E>(static_cast<U>(v));
-    } else if (json.is_string()) {
-        if (auto v = TryParseEnum<E>(json.template get_ref<const typename BasicJson::string_t&>())) return *v;
-    }
-    throw std::invalid_argument("Could not convert " + json.dump() + " to " + std::string(EnumTypeName<E>()));
-}
+// The JSON conversion of every reflected enum; defined in engine/reflect/EnumJson.h, so that enum
+// headers need no JSON library (see there why a unit without it cannot convert an enum).
+template <class BasicJson>
+struct EnumJsonCodec;
 
 }  // namespace Engine
 
@@ -324,15 +307,13 @@ E EnumFromJson(const BasicJson& json) {
                                                          std::span(aliases).subspan(1)};                 \
         return table;                                                                                    \
     }                                                                                                    \
-    template <class BasicJson,                                                                           \
-              std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>            \
+    template <class BasicJson>                                                                           \
     Spec void to_json(BasicJson& json, Name value) {                                                     \
-        json = ::Engine::ToUnderlying(value);                                                            \
+        ::Engine::EnumJsonCodec<BasicJson>::Write(json, value);                                          \
     }                                                                                                    \
-    template <class BasicJson,                                                                           \
-              std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>            \
+    template <class BasicJson>                                                                           \
     Spec void from_json(const BasicJson& json, Name& value) {                                            \
-        value = ::Engine::EnumFromJson<Name>(json);                                                      \
+        ::Engine::EnumJsonCodec<BasicJson>::Read(json, value);                                           \
     }
 
 // At namespace scope (any namespace).

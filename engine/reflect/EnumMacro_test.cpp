@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -178,6 +179,19 @@ TYPED_TEST(EnumJson, WritesNumbersAndReadsNumbersNumericTextAndNames) {
         EXPECT_THROW(J::parse(bad).template get<ItemType>(), std::invalid_argument) << bad;
     EXPECT_THROW(J::parse("300").template get<Small>(), std::invalid_argument);
     EXPECT_THROW(J::parse("-1").template get<Small>(), std::invalid_argument);
+}
+
+TYPED_TEST(EnumJson, ErrorNamesTheTypeWithABoundedExcerptOfTheValue) {
+    const TypeParam huge(std::vector<std::string>(5000, "Diamond"));
+    try {
+        static_cast<void>(huge.template get<ItemType>());
+        FAIL() << "a list is no ItemType";
+    } catch (const std::invalid_argument& e) {
+        const std::string what = e.what();
+        EXPECT_TRUE(what.starts_with("Could not convert [\"Diamond\",")) << what;
+        EXPECT_TRUE(what.ends_with(" to ItemType")) << what;
+        EXPECT_LT(what.size(), 200u);
+    }
 }
 
 }  // namespace

@@ -6,11 +6,18 @@
 //   struct AdSaveData : Engine::StaticClass<AdSaveData> {
 //       static constexpr std::string_view FullName = "SDKBinding.Ads.AdSaveData";
 //       static void DescribeClass(Engine::StaticClassInfo& c) { c.Attach(SaveDefinitionClassAttribute{}); }
-//       static inline Engine::StaticField<int> ShownCount{Descriptor(), "ShownCount", 0};
+//       ENGINE_FIELD(int, ShownCount, 0);
 //   };
 //
 // FullName and DescribeClass must be public. Descriptor() creates the class's descriptor on first use
 // (a function-local static), so a field may use it from its initialiser whatever the order.
+//
+// ENGINE_FIELD(Type, Name, default[, declaration]) declares a field registered (and so stored) under
+// the member's own name, which cannot be mistyped; ENGINE_CONVERTED_FIELD(Type, Converter, Name,
+// default[, declaration]) gives it a JSON converter too. The default may be a braced list or an
+// Engine::DefaultBy factory; a type whose name holds a comma needs an alias. Spell the field out only
+// where the registered name differs from the member's:
+//   static inline Engine::StaticField<int> Shown{Descriptor(), "ShownCount", 0};
 
 #include <string>
 #include <typeinfo>
@@ -42,3 +49,13 @@ void EnsureRegistered() {
 }
 
 }  // namespace Engine
+
+// In the body of a static class (see above).
+#define ENGINE_FIELD(Type, Name, ...)                \
+    static inline ::Engine::StaticField<Type> Name { \
+        Descriptor(), #Name, __VA_ARGS__             \
+    }
+#define ENGINE_CONVERTED_FIELD(Type, Converter, Name, ...)      \
+    static inline ::Engine::StaticField<Type, Converter> Name { \
+        Descriptor(), #Name, __VA_ARGS__                        \
+    }

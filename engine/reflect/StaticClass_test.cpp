@@ -40,32 +40,37 @@ struct ProfileRecord : Engine::StaticClass<ProfileRecord> {
         ++changes;
     }
 
-    static inline Engine::StaticField<int> Level{Descriptor(), "Level", 1};
-    static inline Engine::StaticField<std::vector<float>> Factors{Descriptor(), "Factors", {0.5f, 2.0f}};
-    static inline Engine::StaticField<Difficulty> Mode{Descriptor(), "Mode", Difficulty::Normal,
-                                                       Engine::Member::Property().JsonProperty("mode")};
-    static inline Engine::StaticField<std::shared_ptr<Item>> Gold{
-        Descriptor(), "Gold", Engine::DefaultBy([] { return std::make_shared<Item>(Item{10}); })};
-    static inline Engine::StaticField<long long> Ignored{Descriptor(), "Ignored", 5,
-                                                         Engine::Member::Public().JsonIgnore()};
+    ENGINE_FIELD(int, Level, 1);
+    ENGINE_FIELD(std::vector<float>, Factors, {0.5f, 2.0f});
+    ENGINE_FIELD(Difficulty, Mode, Difficulty::Normal, Engine::Member::Property().JsonProperty("mode"));
+    ENGINE_FIELD(std::shared_ptr<Item>, Gold,
+                 Engine::DefaultBy([] { return std::make_shared<Item>(Item{10}); }));
+    ENGINE_FIELD(long long, Ignored, 5, Engine::Member::Public().JsonIgnore());
 
 private:
-    static inline Engine::StaticField<std::string> playerName{
-        Descriptor(), "playerName", "", Engine::Member::NonPublic().JsonProperty().With(LegacyField{})};
+    ENGINE_FIELD(std::string, playerName, "", Engine::Member::NonPublic().JsonProperty().With(LegacyField{}));
 };
 
 struct TuningConfig : Engine::StaticClass<TuningConfig> {
     static constexpr std::string_view FullName = "ReflectTest.Config+TuningConfig";
     static void DescribeClass(Engine::StaticClassInfo& c) { c.Attach(RemoteMark{}); }
-    static inline Engine::StaticField<bool> Enabled{Descriptor(), "Enabled", true};
-    static inline Engine::StaticField<double> Speed{Descriptor(), "Speed", 1.5};
-    static inline Engine::StaticField<std::string> Layout{Descriptor(), "Layout", "{}"};
+    ENGINE_FIELD(bool, Enabled, true);
+    ENGINE_FIELD(double, Speed, 1.5);
+    ENGINE_FIELD(std::string, Layout, "{}");
+};
+
+// Stores a number as its text.
+struct NumberAsText {
+    static Engine::Json ToJson(std::int32_t value) { return std::to_string(value); }
+    static std::int32_t FromJson(const Engine::Json& json) { return std::stoi(json.get<std::string>()); }
 };
 
 struct AnotherConfig : Engine::StaticClass<AnotherConfig> {
     static constexpr std::string_view FullName = "ReflectTest.AConfig";
     static void DescribeClass(Engine::StaticClassInfo& c) { c.Attach(RemoteMark{}); }
-    static inline Engine::StaticField<std::int32_t> Count{Descriptor(), "Count", 3};
+    ENGINE_FIELD(std::int32_t, Count, 3);
+    ENGINE_CONVERTED_FIELD(std::int32_t, NumberAsText, Label, 7);
+    static inline Engine::StaticField<bool> Legacy{Descriptor(), "legacy_flag", false};
 };
 
 }  // namespace ReflectTest
@@ -123,6 +128,17 @@ TEST_F(StaticClassTest, DescriptorListsMembersInDeclarationOrderWithTheirDeclara
     EXPECT_EQ(info.FindMember("mode"), nullptr);
     EXPECT_EQ(info.FindByKey("mode"), info.Members()[2]);
     EXPECT_EQ(info.FindMember("Mode"), info.Members()[2]);
+}
+
+TEST_F(StaticClassTest, ConvertedFieldUsesItsConverterAndTheLongFormRegistersTheNameGiven) {
+    auto& info = AnotherConfig::Descriptor();
+    EXPECT_EQ(info.FindByKey("Label"), info.FindMember("Label"));
+    EXPECT_EQ(info.FindMember("Label")->ToJsonText(), "\"7\"");
+    EXPECT_TRUE(info.SetFromJsonText("Label", "\"12\""));
+    EXPECT_EQ(AnotherConfig::Label, 12);
+    EXPECT_EQ(info.FindByKey("legacy_flag"), &AnotherConfig::Legacy);
+    EXPECT_EQ(info.FindMember("legacy_flag"), &AnotherConfig::Legacy);
+    EXPECT_EQ(info.FindMember("Legacy"), nullptr);
 }
 
 TEST_F(StaticClassTest, ClassMarksCarryTheirDataAndTheRegistryListsByMarkAndFullName) {

@@ -20,11 +20,14 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "engine/json/JsonRead.h"
+#include "engine/reflect/FieldJsonText.h"
 #include "engine/reflect/StaticMember.h"
 
 namespace Engine {
@@ -92,6 +95,21 @@ public:
     Json DefaultJson() const override { return Converter::ToJson(makeDefault_()); }
     void Reset() override { value_ = makeDefault_(); }
 
+    void AppendJsonText(std::string& out) const override {
+        if constexpr (std::is_same_v<Converter, JsonConverter<T>> && FieldJsonText::Plain<T>) {
+            if (FieldJsonText::Append(out, value_)) return;
+        }
+        out += Engine::ToJsonText(ToJson());
+    }
+
+    std::unique_ptr<StoredValue> NewStoredValue() const override {
+        if constexpr (FieldJsonText::Plain<T>) {
+            return std::make_unique<TypedStoredValue>(value_);
+        } else {
+            return nullptr;
+        }
+    }
+
     template <class U>
     requires(!std::is_base_of_v<StaticMember, U>) && requires(const T& t, const U& u) {
         { t == u } -> std::convertible_to<bool>;
@@ -116,6 +134,19 @@ public:
     }
 
 private:
+    class TypedStoredValue final : public StoredValue {
+    public:
+        explicit TypedStoredValue(const T& current) : current_(current) {}
+        bool IsTaken() const override { return stored_.has_value(); }
+        bool IsCurrent() const override { return stored_ && FieldJsonText::SameValue(*stored_, current_); }
+        void Take() override { stored_ = current_; }
+        void Forget() override { stored_.reset(); }
+
+    private:
+        const T& current_;
+        std::optional<T> stored_;
+    };
+
     std::function<T()> makeDefault_;
     T value_;
 };

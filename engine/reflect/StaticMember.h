@@ -4,6 +4,7 @@
 // its name, how it was declared (public field, non-public field, property; JSON marks), its type,
 // and its value as JSON. Engine::StaticField<T> is the concrete member.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,20 @@ inline MemberDeclaration Property() {
 }
 }  // namespace Member
 
+// A copy of a member's value kept by whoever stores the member, to tell with a typed compare (and
+// no text made) whether the member changed since it was stored.
+class StoredValue {
+public:
+    virtual ~StoredValue() = default;
+    // True once a value was taken (and not forgotten since).
+    virtual bool IsTaken() const = 0;
+    // True when a value was taken and the member holds the same one still (so the same text).
+    virtual bool IsCurrent() const = 0;
+    // Remembers the member's current value.
+    virtual void Take() = 0;
+    virtual void Forget() = 0;
+};
+
 class StaticMember {
 public:
     StaticMember(const StaticMember&) = delete;
@@ -98,8 +113,18 @@ public:
     virtual Json DefaultJson() const = 0;
     virtual void Reset() = 0;
 
+    // Appends the stored form (the text ToJsonText gives) to `out`.
+    virtual void AppendJsonText(std::string& out) const = 0;
+    // A copy of the value for its store's "unchanged since stored" check; null for a type whose
+    // values are not compared here (its store compares the texts).
+    virtual std::unique_ptr<StoredValue> NewStoredValue() const = 0;
+
     // The stored form; two values are the same when their texts are.
-    std::string ToJsonText() const { return Engine::ToJsonText(ToJson()); }
+    std::string ToJsonText() const {
+        std::string text;
+        AppendJsonText(text);
+        return text;
+    }
     // Parses and converts; raises (nlohmann::json::parse_error or the conversion's error) on bad text.
     void FromJsonText(std::string_view text) { FromJson(Json::parse(text)); }
     bool HasJsonText(std::string_view text) const { return ToJsonText() == text; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/reflect/EnumMacro.h"
+#include "engine/reflect/TypeName.h"
 
 namespace Engine {
 
@@ -22,8 +23,6 @@ struct TypeDescription {
     std::type_index type = typeid(void);
     std::string name;  // "bool", "int", "long", "float", "double", "string", the enum's name, "int[]"...
 };
-
-std::string DemangledTypeName(const std::type_info& type);
 
 namespace TypeDetail {
 template <class T>

@@ -1,10 +1,8 @@
 #include "engine/resources/Resources.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -12,7 +10,9 @@
 #include "engine/core/Resettables.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Paths.h"
+#include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeName.h"
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ Cache& TheCache() {
     return cache;
 }
 
-const bool registered = Resettables::Register("Engine::Resources", [] { Resources::ClearCache(); });
+const bool registered = Resettables::Register("Engine.Resources", [] { Resources::ClearCache(); });
 
 // Paths may come from outside; keep log lines on one line and readable.
 std::string Printable(std::string_view text) {
@@ -79,14 +79,6 @@ std::optional<std::string> ReadResourceFile(std::string_view path, std::string_v
     }
     return std::move(text.Value());
 }
-
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
 }  // namespace
 
 bool Resources::IsSafePath(std::string_view path) {
@@ -112,7 +104,7 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     const std::optional<std::string> text = ReadResourceFile(path, ".json");
     if (!text) return std::nullopt;
     try {
-        return nlohmann::json::parse(*text);
+        return ParseJson<nlohmann::json>(*text);
     } catch (const nlohmann::json::exception& e) {
         Log::Error(fmt::format("Resource '{}' is not valid JSON: {}", path, e.what()));
         return std::nullopt;
@@ -177,7 +169,7 @@ std::vector<std::string> Resources::ListAssetPaths(std::string_view folder) {
 }
 
 void Resources::LogUnreadable(std::string_view path, const std::type_info& type, const char* what) {
-    Log::Error(fmt::format("Resource '{}' could not be read as {}: {}", path, TypeName(type), what));
+    Log::Error(fmt::format("Resource '{}' could not be read as {}: {}", path, DemangledTypeName(type), what));
 }
 
 }  // namespace Engine

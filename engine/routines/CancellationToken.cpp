@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/routines/ExceptionLog.h"
+#include "engine/log/ExceptionLog.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/routines/ExceptionLog.h"
+#include "engine/log/ExceptionLog.h"
 
 namespace Engine {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
+#include "engine/routines/AsyncOperation.h"
 #include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {

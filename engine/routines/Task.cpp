@@ -1,9 +1,9 @@
 #include "engine/routines/Task.h"
 
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
+#include "engine/routines/AsyncOperation.h"
 #include "engine/routines/TaskScheduler.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

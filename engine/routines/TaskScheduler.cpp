@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/log/ExceptionLog.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
-#include "engine/routines/ExceptionLog.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/routines/AsyncOperation.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/loop/Time.h"
 #include "engine/routines/WhenAny.h"
 #include "engine/routines/WorkerTasks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {

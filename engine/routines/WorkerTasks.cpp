@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/routines/ExceptionLog.h"
+#include "engine/log/ExceptionLog.h"
 
 namespace Engine {
 

@@ -6,10 +6,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/log/ExceptionLog.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
-#include "engine/routines/ExceptionLog.h"
 
 namespace Engine {
 

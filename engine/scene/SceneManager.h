@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/AsyncOperation.h"
+#include "engine/routines/AsyncOperation.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {

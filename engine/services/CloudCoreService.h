@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/reflect/EnumMacro.h"
+#include "engine/services/SimulatedService.h"
 
 namespace Engine {
 
@@ -16,9 +17,9 @@ ENGINE_ENUM(CloudLogLevel, int, (Verbose, 0), (Debug, 1), (Info, 2), (Warning, 3
 // push): the dependency check that must pass before any of them works, the analytics collection
 // switch, and the installation id and token. Answers arrive on the main thread through
 // ServiceScheduler after the latency.
-class CloudCoreService {
+class CloudCoreService : public SimulatedService<CloudCoreService> {
 public:
-    static CloudCoreService& Instance();
+    static constexpr std::string_view kResetName = "Engine.CloudCoreService";
 
     void CheckAndFixDependenciesAsync(std::function<void(CloudDependencyStatus)> onComplete);
     void SetLogLevel(CloudLogLevel level) { logLevel_ = level; }
@@ -30,13 +31,11 @@ public:
 
     // ---- steering ----
     void SetDependencyStatus(CloudDependencyStatus status) { dependencyStatus_ = status; }
-    void SetLatency(double seconds);
     void SetInstallation(std::string id, std::string token);
     int DependencyCheckCount() const { return dependencyChecks_; }
 
-    void Reset();
-
 private:
+    friend class SimulatedService<CloudCoreService>;
     CloudCoreService() = default;
 
     CloudDependencyStatus dependencyStatus_ = CloudDependencyStatus::Available;
@@ -44,9 +43,7 @@ private:
     bool analyticsCollectionEnabled_ = true;
     std::string installationId_ = "headless-installation-id";
     std::string installationToken_ = "headless-installation-token";
-    double latencySeconds_ = 0;
     int dependencyChecks_ = 0;
-    uint64_t generation_ = 0;
 };
 
 }  // namespace Engine

@@ -1,38 +1,8 @@
 #include "engine/services/ConsentFormService.h"
 
-#include <cmath>
 #include <utility>
 
-#include "engine/core/Resettables.h"
-#include "engine/services/ServiceScheduler.h"
-
 namespace Engine {
-
-ConsentFormService& ConsentFormService::Instance() {
-    static auto* instance = [] {
-        ServiceScheduler::EnsureHooked();
-        auto* service = new ConsentFormService();
-        Resettables::Register("Engine.ConsentFormService", [service] { service->Reset(); });
-        return service;
-    }();
-    return *instance;
-}
-
-void ConsentFormService::Reset() {
-    const uint64_t generation = generation_ + 1;
-    *this = ConsentFormService();
-    generation_ = generation;
-}
-
-void ConsentFormService::SetLatency(double seconds) {
-    latencySeconds_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-}
-
-void ConsentFormService::Answer(std::function<void()> apply) {
-    ServiceScheduler::Post(latencySeconds_, [this, generation = generation_, apply = std::move(apply)] {
-        if (generation == generation_) apply();
-    });
-}
 
 void ConsentFormService::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ErrorCallback onComplete) {
     lastRequest_ = parameters;

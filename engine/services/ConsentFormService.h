@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/EnumMacro.h"
+#include "engine/services/SimulatedService.h"
 
 namespace Engine {
 
@@ -19,11 +20,10 @@ struct ConsentRequestParameters {
 // The simulated consent-management service: consent information, the consent form and the privacy
 // options form. What the service and the player answer is steered (tests, or the SDK settings on this
 // machine); answers arrive on the main thread through ServiceScheduler after the latency.
-class ConsentFormService {
+class ConsentFormService : public SimulatedService<ConsentFormService> {
 public:
+    static constexpr std::string_view kResetName = "Engine.ConsentFormService";
     using ErrorCallback = std::function<void(const std::optional<std::string>& error)>;
-
-    static ConsentFormService& Instance();
 
     // Updates the consent information; the status then is the steered one (Required in the debug
     // geography when the steered one is NotRequired or Unknown).
@@ -42,17 +42,14 @@ public:
     void SetUpdateError(std::optional<std::string> error) { updateError_ = std::move(error); }
     void SetFormError(std::optional<std::string> error) { formError_ = std::move(error); }
     void SetPrivacyOptionsRequired(bool required) { privacyOptionsRequired_ = required; }
-    void SetLatency(double seconds);
 
     int FormsShown() const { return formsShown_; }
     int PrivacyFormsShown() const { return privacyFormsShown_; }
     const std::optional<ConsentRequestParameters>& LastRequest() const { return lastRequest_; }
 
-    void Reset();
-
 private:
+    friend class SimulatedService<ConsentFormService>;
     ConsentFormService() = default;
-    void Answer(std::function<void()> apply);
 
     ConsentFormStatus status_ = ConsentFormStatus::Unknown;
     ConsentFormStatus statusAfterUpdate_ = ConsentFormStatus::NotRequired;
@@ -61,11 +58,9 @@ private:
     bool privacyOptionsRequired_ = false;
     std::optional<std::string> updateError_;
     std::optional<std::string> formError_;
-    double latencySeconds_ = 0;
     int formsShown_ = 0;
     int privacyFormsShown_ = 0;
     std::optional<ConsentRequestParameters> lastRequest_;
-    uint64_t generation_ = 0;
 };
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ ServiceState& State() {
     return state;
 }
 
-const bool registered = Resettables::Register("Engine::GameServices", [] { State() = {}; });
+const bool registered = Resettables::Register("Engine.GameServices", [] { State() = {}; });
 
 std::optional<SavedGameRequestStatus> RequestFailure() {
     const auto& state = State();

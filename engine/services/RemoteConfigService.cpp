@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Resettables.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Paths.h"
+#include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/numbers/NumberParse.h"
@@ -88,7 +88,7 @@ double RemoteConfigValue::DoubleValue() const {
 // ---- document ----
 
 std::map<std::string, std::string> ParseRemoteConfigDocument(std::string_view text) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json document = ParseJson<nlohmann::json>(text, /*allowExceptions=*/false);
     if (document.is_discarded()) throw std::invalid_argument("the remote configuration document is not valid JSON");
     if (!document.is_object()) throw std::invalid_argument("the remote configuration document is not a JSON object");
     std::map<std::string, std::string> values;
@@ -102,35 +102,6 @@ std::map<std::string, std::string> ParseRemoteConfigDocument(std::string_view te
 
 // ---- service ----
 
-RemoteConfigService& RemoteConfigService::Instance() {
-    static auto* instance = [] {
-        ServiceScheduler::EnsureHooked();
-        auto* service = new RemoteConfigService();
-        Resettables::Register("Engine.RemoteConfigService", [service] { service->Reset(); });
-        return service;
-    }();
-    return *instance;
-}
-
-void RemoteConfigService::Reset() {
-    ++generation_;
-    loaded_ = false;
-    defaults_.clear();
-    active_.clear();
-    fetched_.reset();
-    info_ = RemoteConfigInfo{};
-    minimumFetchIntervalMs_ = kDefaultMinimumFetchIntervalMs;
-    fetchTimeoutMs_ = kDefaultFetchTimeoutMs;
-    source_.clear();
-    latencySeconds_ = 0;
-    nextOutcome_ = RemoteConfigFetchOutcome::ReadSource;
-    nextOutcomeMessage_.clear();
-    throttleDuration_ = TimeSpan::FromMinutes(1);
-    activationFailure_.reset();
-    fetchRequests_ = 0;
-    fetchInFlight_ = false;
-}
-
 void RemoteConfigService::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
@@ -141,7 +112,7 @@ void RemoteConfigService::EnsureLoaded() {
         Log::Error(fmt::format("Remote config: could not read the activated values: {}", text.Error()));
         return;
     }
-    nlohmann::json stored = nlohmann::json::parse(text.Value(), nullptr, false);
+    nlohmann::json stored = ParseJson<nlohmann::json>(text.Value(), /*allowExceptions=*/false);
     try {
         if (stored.is_discarded() || !stored.is_object()) throw std::invalid_argument("not a JSON object");
         auto values = stored.at("values").get<std::map<std::string, std::string>>();
@@ -165,9 +136,8 @@ void RemoteConfigService::Persist() {
 void RemoteConfigService::SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> onComplete) {
     EnsureLoaded();
     defaults_ = std::move(defaults);
-    const uint64_t generation = generation_;
-    ServiceScheduler::Post(0, [this, generation, onComplete = std::move(onComplete)] {
-        if (generation == generation_ && onComplete) onComplete();
+    AnswerAtOnce([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
     });
 }
 
@@ -175,9 +145,8 @@ void RemoteConfigService::SetConfigSettingsAsync(uint64_t minimumFetchIntervalMs
                                                  std::function<void(const RemoteConfigTaskResult&)> onComplete) {
     minimumFetchIntervalMs_ = minimumFetchIntervalMs;
     fetchTimeoutMs_ = fetchTimeoutMs == 0 ? kDefaultFetchTimeoutMs : fetchTimeoutMs;
-    const uint64_t generation = generation_;
-    ServiceScheduler::Post(0, [this, generation, onComplete = std::move(onComplete)] {
-        if (generation == generation_ && onComplete) onComplete(RemoteConfigTaskResult{});
+    AnswerAtOnce([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete(RemoteConfigTaskResult{});
     });
 }
 
@@ -194,14 +163,12 @@ void RemoteConfigService::FetchAsync(TimeSpan cacheExpiration,
     EnsureLoaded();
     ++fetchRequests_;
     fetchInFlight_ = true;
-    const uint64_t generation = generation_;
     const RemoteConfigFetchOutcome outcome = std::exchange(nextOutcome_, RemoteConfigFetchOutcome::ReadSource);
     const std::string message = std::exchange(nextOutcomeMessage_, std::string());
     const DateTime now = Clock::UtcNow();
 
-    auto answer = [this, generation](std::function<void()> apply) {
-        ServiceScheduler::Post(latencySeconds_, [this, generation, apply = std::move(apply)] {
-            if (generation != generation_) return;
+    auto answer = [this](std::function<void()> apply) {
+        Answer([this, apply = std::move(apply)] {
             fetchInFlight_ = false;
             apply();
         });
@@ -258,7 +225,15 @@ void RemoteConfigService::FetchAsync(TimeSpan cacheExpiration,
     }
     if (IsHttpUrl(source_)) {
         const double timeout = static_cast<double>(fetchTimeoutMs_) / 1000.0;
-        Http().SendAsync(HttpRequest::Get(source_, timeout), [this, generation, answer, onComplete](const HttpResponse& r) {
+        auto deliver = Guard([this, answer, onComplete](std::optional<std::map<std::string, std::string>>& values,
+                                                        std::string& error) {
+            answer([this, onComplete, values = std::move(values), error = std::move(error)]() mutable {
+                CompleteFetch(std::move(values), std::move(error), onComplete);
+            });
+        });
+        HttpRequest request = HttpRequest::Get(source_, timeout);
+        request.followRedirects = true;  // a tuner's document may move; the request carries nothing else
+        Http().SendAsync(std::move(request), [deliver](const HttpResponse& r) {
             // On the HTTP worker: hand the answer to the main thread.
             std::optional<std::map<std::string, std::string>> values;
             std::string error;
@@ -272,12 +247,8 @@ void RemoteConfigService::FetchAsync(TimeSpan cacheExpiration,
                     error = e.what();
                 }
             }
-            ServiceScheduler::Post(0, [this, generation, answer, onComplete, values = std::move(values),
-                                       error = std::move(error)]() mutable {
-                if (generation != generation_) return;
-                answer([this, onComplete, values = std::move(values), error = std::move(error)]() mutable {
-                    CompleteFetch(std::move(values), std::move(error), onComplete);
-                });
+            ServiceScheduler::Post(0, [deliver, values = std::move(values), error = std::move(error)]() mutable {
+                deliver(values, error);
             });
         });
         return;
@@ -316,9 +287,7 @@ void RemoteConfigService::CompleteFetch(std::optional<std::map<std::string, std:
 
 void RemoteConfigService::ActivateAsync(std::function<void(const RemoteConfigTaskResult&, bool activated)> onComplete) {
     EnsureLoaded();
-    const uint64_t generation = generation_;
-    ServiceScheduler::Post(0, [this, generation, onComplete = std::move(onComplete)] {
-        if (generation != generation_) return;
+    AnswerAtOnce([this, onComplete = std::move(onComplete)] {
         if (activationFailure_) {
             if (onComplete) onComplete(Faulted(*activationFailure_), false);
             return;
@@ -347,10 +316,6 @@ RemoteConfigValue RemoteConfigService::GetValue(std::string_view key) {
 }
 
 void RemoteConfigService::SetSource(std::string source) { source_ = std::move(source); }
-
-void RemoteConfigService::SetLatency(double seconds) {
-    latencySeconds_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-}
 
 void RemoteConfigService::SetNextFetchOutcome(RemoteConfigFetchOutcome outcome, std::string message) {
     nextOutcome_ = outcome;

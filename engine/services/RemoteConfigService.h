@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/reflect/EnumMacro.h"
+#include "engine/services/SimulatedService.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 
@@ -60,13 +61,12 @@ ENGINE_ENUM(RemoteConfigFetchOutcome, int, (ReadSource, 0), (Fail, 1), (Throttle
 // run starts with. Answers arrive on the main thread through ServiceScheduler after the latency.
 //
 // Main thread only, except the HTTP read, which runs on a worker and hands its result back.
-class RemoteConfigService {
+class RemoteConfigService : public SimulatedService<RemoteConfigService> {
 public:
+    static constexpr std::string_view kResetName = "Engine.RemoteConfigService";
     static constexpr const char* kActivatedFile = "RemoteConfig/Activated.json";
     static constexpr uint64_t kDefaultMinimumFetchIntervalMs = 12ull * 60 * 60 * 1000;
     static constexpr uint64_t kDefaultFetchTimeoutMs = 30ull * 1000;
-
-    static RemoteConfigService& Instance();
 
     // ---- client side ----
     void SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> onComplete);
@@ -88,24 +88,21 @@ public:
     // ---- steering (tests, settings) ----
     void SetSource(std::string source);
     const std::string& Source() const { return source_; }
-    void SetLatency(double seconds);
     void SetNextFetchOutcome(RemoteConfigFetchOutcome outcome, std::string message = {});
     void SetThrottleDuration(TimeSpan duration);  // how long a throttled answer blocks fetches
     void SetActivationFailure(std::optional<std::string> message);
     int FetchRequestCount() const { return fetchRequests_; }
     bool IsFetchInFlight() const { return fetchInFlight_; }
 
-    // Back to a fresh start of the process (persisted activation is read again on next use).
-    void Reset();
-
 private:
+    friend class SimulatedService<RemoteConfigService>;
     RemoteConfigService() = default;
     void EnsureLoaded();
     void Persist();
     void CompleteFetch(std::optional<std::map<std::string, std::string>> values, std::string error,
                        std::function<void(const RemoteConfigTaskResult&)> onComplete);
 
-    bool loaded_ = false;
+    bool loaded_ = false;  // the persisted activation is read on first use, again after a reset
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> active_;
     std::optional<std::map<std::string, std::string>> fetched_;  // not yet activated
@@ -114,14 +111,12 @@ private:
     uint64_t fetchTimeoutMs_ = kDefaultFetchTimeoutMs;
 
     std::string source_;
-    double latencySeconds_ = 0;
     RemoteConfigFetchOutcome nextOutcome_ = RemoteConfigFetchOutcome::ReadSource;
     std::string nextOutcomeMessage_;
     TimeSpan throttleDuration_ = TimeSpan::FromMinutes(1);
     std::optional<std::string> activationFailure_;
     int fetchRequests_ = 0;
     bool fetchInFlight_ = false;
-    uint64_t generation_ = 0;  // answers of a run that was reset are dropped
 };
 
 // Parses a fetched document: a JSON object whose values become texts. Raises std::invalid_argument

@@ -154,9 +154,18 @@ TEST_F(RemoteConfigServiceTest, ATunerDocumentIsReadOverHttp) {
     server.Routes().Get("/values", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"Speed":"2.5"})", "application/json");
     });
+    server.Routes().Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/values"); });
+    server.Routes().Get("/deep", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{\"a\":" + std::string(200 * 1024, '[') + std::string(200 * 1024, ']') + "}", "application/json");
+    });
     server.Start();
 
-    service.SetSource(server.Url("/values"));
+    service.SetSource(server.Url("/deep"));  // refused like any malformed answer, on the worker thread
+    const RemoteConfigTaskResult deep = FetchNow();
+    ASSERT_TRUE(deep.faulted);
+    EXPECT_NE(deep.errors.front().find("not valid JSON"), std::string::npos);
+
+    service.SetSource(server.Url("/moved"));
     EXPECT_FALSE(FetchNow().faulted);
     EXPECT_TRUE(ActivateNow());
     EXPECT_EQ(service.GetValue("Speed").text, "2.5");

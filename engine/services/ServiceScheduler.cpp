@@ -8,7 +8,7 @@
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

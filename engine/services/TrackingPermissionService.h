@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/reflect/EnumMacro.h"
+#include "engine/services/SimulatedService.h"
 
 namespace Engine {
 
@@ -11,9 +12,9 @@ ENGINE_ENUM(TrackingAuthorizationStatus, int, (NotDetermined, 0), (Restricted, 1
 // The simulated tracking permission of the platforms that have one: the first request shows the
 // dialog and keeps the player's (steered) answer; later requests answer the kept status. Answers
 // arrive on the main thread through ServiceScheduler after the latency.
-class TrackingPermissionService {
+class TrackingPermissionService : public SimulatedService<TrackingPermissionService> {
 public:
-    static TrackingPermissionService& Instance();
+    static constexpr std::string_view kResetName = "Engine.TrackingPermissionService";
 
     TrackingAuthorizationStatus Status() const { return status_; }
     void RequestAuthorization(std::function<void(TrackingAuthorizationStatus)> onComplete);
@@ -21,19 +22,15 @@ public:
     // ---- steering ----
     void SetStatus(TrackingAuthorizationStatus status) { status_ = status; }
     void SetPlayerAnswer(TrackingAuthorizationStatus answer) { playerAnswer_ = answer; }
-    void SetLatency(double seconds);
     int DialogsShown() const { return dialogsShown_; }
 
-    void Reset();
-
 private:
+    friend class SimulatedService<TrackingPermissionService>;
     TrackingPermissionService() = default;
 
     TrackingAuthorizationStatus status_ = TrackingAuthorizationStatus::NotDetermined;
     TrackingAuthorizationStatus playerAnswer_ = TrackingAuthorizationStatus::Authorized;
-    double latencySeconds_ = 0;
     int dialogsShown_ = 0;
-    uint64_t generation_ = 0;
 };
 
 }  // namespace Engine

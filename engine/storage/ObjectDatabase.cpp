@@ -4,11 +4,14 @@
 #include <openssl/kdf.h>
 #include <openssl/params.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SqliteConnection.h"
 
@@ -120,6 +123,12 @@ std::optional<MemberMap> DecodeMembers(std::span<const uint8_t> bytes) {
     return members;
 }
 
+// Why a folder refuses a database, for an open that failed: SQLite names no folder and often no cause.
+std::string FolderProblem(const std::filesystem::path& dir) {
+    if (::access(dir.c_str(), W_OK) == 0) return "";
+    return "; the folder is not writable: " + std::system_category().message(errno);
+}
+
 int64_t UnixMillisecondsNow() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -178,27 +187,40 @@ void ObjectDatabase::OpenFile() {
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
     if (error) throw std::runtime_error("cannot create the folder of " + path_.string() + ": " + error.message());
     try {
-        OpenConnection();
+        // An empty file is no database: taking it for a fresh install would hide whatever emptied it.
+        if (FileSystem::FileSize(path_).ValueOr(1) == 0) MoveDamagedFileAside("the file is empty");
+        try {
+            OpenConnection();
+        } catch (const SqliteError& e) {
+            if (!e.IsCorruption()) throw;
+            MoveDamagedFileAside(e.what());
+            OpenConnection();
+        }
     } catch (const SqliteError& e) {
-        if (!e.IsCorruption()) throw;
-        MoveDamagedFileAside(e.what());
-        OpenConnection();
+        throw std::runtime_error("cannot open the object database " + path_.filename().string() + " in '" +
+                                 path_.parent_path().string() + "': " + e.what() +
+                                 FolderProblem(path_.parent_path()));
     }
 }
 
 void ObjectDatabase::OpenConnection() {
     statements_.reset();
     connection_.reset();
+    const bool creating = !FileSystem::Exists(path_);
     auto connection = std::make_unique<SqliteConnection>(path_);
     // One process owns the file: holding the lock for the connection's life spares the file-lock
     // calls of every transaction and keeps the WAL index in memory (set before WAL is entered).
     connection->Execute("PRAGMA locking_mode=EXCLUSIVE");
-    if (connection->QueryText("PRAGMA journal_mode=WAL").value_or("") != "wal") {
-        throw std::runtime_error("cannot switch " + path_.string() + " to WAL journaling");
-    }
     // WAL with NORMAL sync: a commit survives the process being killed at any moment; only a power
     // loss may drop the newest commits, never corrupt the file.
     connection->Execute("PRAGMA synchronous=NORMAL");
+    // Entering WAL writes the new file's header in one transaction of the current journal mode. The
+    // file holds nothing yet, so a rollback journal (its creation and syncs) would protect nothing: a
+    // header cut off by a crash is found damaged at the next open and set aside.
+    if (creating) connection->Execute("PRAGMA journal_mode=OFF");
+    if (connection->QueryText("PRAGMA journal_mode=WAL").value_or("") != "wal") {
+        throw std::runtime_error("cannot switch " + path_.string() + " to WAL journaling");
+    }
     const std::string quickCheck = connection->QueryText("PRAGMA quick_check").value_or("");
     if (quickCheck != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + quickCheck);
     const auto q = Statements::Q;
@@ -243,11 +265,10 @@ std::vector<uint8_t> ObjectDatabase::AssociatedData(const std::string& id, const
 
 std::vector<uint8_t> ObjectDatabase::Seal(const std::string& id, const std::string& ownerId,
                                           const std::vector<uint8_t>& plain) const {
-    Crypto::Bytes sealed = cipher_.Seal(plain, AssociatedData(id, ownerId));
     std::vector<uint8_t> stored;
-    stored.reserve(sealed.size() + 1);
+    stored.reserve(1 + plain.size() + Crypto::RecordCipher::kOverhead);
     stored.push_back(kRecordFormatVersion);
-    stored.insert(stored.end(), sealed.begin(), sealed.end());
+    cipher_.SealAppend(plain, AssociatedData(id, ownerId), stored);
     return stored;
 }
 
@@ -338,6 +359,7 @@ void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, std::vec
             }
         }
         plain = EncodeMembers(record->members_);
+        ++record->revision_;
     }
     if (mode == WriteMode::Synchronous) {
         Persist(record->Id(), record->OwnerId(), plain);

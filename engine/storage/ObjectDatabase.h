@@ -42,8 +42,8 @@ using MemberChange = std::pair<std::string, std::optional<std::string>>;
 // owner, behind a format version byte; so the file reveals no stored value and a record that was
 // tampered with, torn or written under another key is detected instead of read.
 //
-// Damage never loses data: a damaged file is moved aside and replaced by a new one; an unreadable
-// record is moved to a side table and reads as absent. Both leave an error line.
+// Damage never loses data: a damaged file (an empty one too) is moved aside and replaced by a new
+// one; an unreadable record is moved to a side table and reads as absent. Both leave an error line.
 //
 // Thread-safe. Asynchronous writes run in request order on one worker thread; a synchronous write
 // first waits for them, so a later write never loses to an earlier one.
@@ -53,7 +53,8 @@ public:
     static constexpr uint8_t kRecordFormatVersion = 1;
 
     // Opens the file, creating it (and its folder) when missing. Throws std::invalid_argument when
-    // the key is not 64 bytes, std::runtime_error when the file cannot be opened or created.
+    // the key is not 64 bytes, std::runtime_error (naming the folder and the cause) when the file
+    // cannot be opened or created.
     ObjectDatabase(std::filesystem::path path, std::span<const uint8_t> key, RecordSchema schema);
     ~ObjectDatabase();
     ObjectDatabase(const ObjectDatabase&) = delete;

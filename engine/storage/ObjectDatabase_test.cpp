@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <iterator>
 #include <random>
 
+#include "engine/io/SyncRecorder.h"
 #include "engine/log/Log.h"
 
 namespace Engine::Storage {
@@ -160,6 +163,7 @@ TEST_F(ObjectDatabaseTest, ADamagedFileIsMovedAsideAndReplacedByAnEmptyDatabase)
     const Damage damages[] = {
         {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
         {"not a database", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "garbage"; }},
+        {"emptied", [](const fs::path& p) { fs::resize_file(p, 0); }},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -189,6 +193,63 @@ TEST_F(ObjectDatabaseTest, ADamagedFileIsMovedAsideAndReplacedByAnEmptyDatabase)
         }
         EXPECT_GE(asideCount, 1u);
     }
+}
+
+TEST_F(ObjectDatabaseTest, AFolderThatRefusesTheDatabaseIsNamedWithTheCause) {
+    { Open(); }
+    fs::create_directory(path_.string() + "-wal");  // the journal cannot be created
+    try {
+        Open();
+        FAIL() << "opened without its journal";
+    } catch (const std::runtime_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("'" + path_.parent_path().string() + "'"), std::string::npos) << message;
+        EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
+    }
+    fs::remove(path_.string() + "-wal");
+    if (::geteuid() == 0) return;  // root writes into read-only folders
+    fs::permissions(path_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+        Open();
+        ADD_FAILURE() << "opened in a read-only folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("the folder is not writable: Permission denied"), std::string::npos)
+            << e.what();
+    }
+    fs::permissions(path_.parent_path(), fs::perms::owner_all);
+}
+
+// A new file goes straight into WAL: no rollback journal is created, synced and deleted first.
+TEST_F(ObjectDatabaseTest, ANewDatabaseSyncsNoRollbackJournal) {
+    SyncRecorder syncs;
+    {
+        auto db = Open();
+        Store(*db, "r", {{"Gold", "5"}});
+    }
+    std::string listing;
+    for (const auto& entry : syncs.Entries()) listing += entry.path.string() + "\n";
+    EXPECT_EQ(listing.find("-journal"), std::string::npos) << listing;
+    // The header, the first WAL write (file and folder) and the checkpoint at close (WAL and file).
+    EXPECT_LE(syncs.Count(), 5u) << listing;
+    EXPECT_EQ(Open()->Find("r")->Get("Gold"), "5");
+}
+
+TEST_F(ObjectDatabaseTest, AFailedSyncFailsTheOpenAndLeavesTheFileUsable) {
+    {
+        SyncRecorder syncs;
+        syncs.Fail(SyncKind::File, dir_, EIO);
+        try {
+            Open();
+            ADD_FAILURE() << "opened although the disk could not sync";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("disk I/O error"), std::string::npos) << e.what();
+        }
+    }
+    LogCapture log;
+    auto db = Open();
+    Store(*db, "r", {{"Gold", "5"}});
+    EXPECT_EQ(db->Find("r")->Get("Gold"), "5");
+    EXPECT_FALSE(log.Contains(LogChannel::Error, "is damaged"));
 }
 
 // A file-size limit makes the disk look full for the next write.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,10 @@ public:
     const std::string& Id() const { return id_; }
     const std::string& OwnerId() const { return ownerId_; }
     bool IsValid() const { return valid_.load(); }
+    // Counts the writes applied to this view, so a holder can tell whether anybody wrote since it looked.
+    uint64_t Revision() const { return revision_.load(); }
+    // True after a failed write, until a write succeeds: the file may lack what this view holds.
+    bool HasUnsavedChanges() const { return unsaved_.load(); }
 
     std::optional<std::string> Get(const std::string& key) const {
         std::lock_guard lock(mutex_);
@@ -51,6 +56,7 @@ private:
     MemberMap members_;
     std::atomic<bool> valid_{true};
     std::atomic<bool> unsaved_{false};
+    std::atomic<uint64_t> revision_{0};
 };
 
 }  // namespace Engine::Storage

@@ -3,15 +3,31 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <system_error>
+
+#include "engine/storage/SyncReportingVfs.h"
 
 namespace Engine::Storage {
 
 namespace {
 
+// The library's message, with the operating system's reason when a system call failed: SQLite says
+// only "disk I/O error" or "unable to open database file".
+std::string Describe(sqlite3* db, int code) {
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const int primary = code & 0xff;
+    const int systemError = db ? sqlite3_system_errno(db) : 0;
+    if (systemError != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
+                             primary == SQLITE_FULL || primary == SQLITE_PERM)) {
+        message += " (" + std::system_category().message(systemError) + ")";
+    }
+    return message;
+}
+
 [[noreturn]] void Fail(sqlite3* db, int code, std::string_view what) {
     std::string message(what);
     message += ": ";
-    message += db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    message += Describe(db, code);
     throw SqliteError(code, message);
 }
 
@@ -81,9 +97,9 @@ std::vector<uint8_t> SqliteStatement::ColumnBlob(int index) const {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& path) {
     const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+                                   SyncReportingVfs::Name());
     if (rc != SQLITE_OK) {
-        std::string message = "cannot open " + path.string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        std::string message = "cannot open " + path.string() + ": " + Describe(db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
         throw SqliteError(rc, message);
@@ -94,14 +110,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path) {
 SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
 
 void SqliteConnection::Execute(std::string_view sql) {
-    char* error = nullptr;
     const std::string statement(sql);
-    const int rc = sqlite3_exec(db_, statement.c_str(), nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        std::string message = error ? error : sqlite3_errstr(rc);
-        sqlite3_free(error);
-        throw SqliteError(rc, message);
-    }
+    const int rc = sqlite3_exec(db_, statement.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw SqliteError(rc, Describe(db_, rc));
 }
 
 std::optional<std::string> SqliteConnection::QueryText(std::string_view sql) {

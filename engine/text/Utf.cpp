@@ -36,6 +36,14 @@ DecodedCodePoint DecodeUtf8(std::string_view text, size_t offset) noexcept {
     return {value, length};
 }
 
+std::string_view Utf8Prefix(std::string_view text, size_t maxBytes) noexcept {
+    if (text.size() <= maxBytes) return text;
+    size_t cut = maxBytes;
+    // Step back over continuation bytes (at most three) to the start of the sequence being cut.
+    for (int k = 0; k < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++k) --cut;
+    return text.substr(0, cut);
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = ReplacementCharacter;
     if (c < 0x80) {

@@ -24,6 +24,9 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 
 size_t Utf16Length(std::string_view text) noexcept;
 
+// The longest start of `text` of at most `maxBytes` bytes that cuts no UTF-8 sequence apart.
+std::string_view Utf8Prefix(std::string_view text, size_t maxBytes) noexcept;
+
 // Characters [start, start + count) in UTF-16 units; count npos takes the rest. Raises
 // std::out_of_range when start or start + count lies beyond the text's UTF-16 length.
 std::string Utf16Substring(std::string_view text, size_t start, size_t count = std::string_view::npos);

@@ -82,4 +82,15 @@ TEST(Utf8, EncodesAndDecodesEveryLength) {
     EXPECT_EQ(bad, Fffd);
 }
 
+TEST(Utf8, PrefixNeverCutsASequenceApart) {
+    const std::string text = "a\u00E9\u20AC\U0001F600";  // 1 + 2 + 3 + 4 bytes
+    const struct {
+        size_t maxBytes;
+        std::string_view expected;
+    } cases[] = {{0, ""}, {1, "a"}, {2, "a"}, {3, "a\u00E9"}, {5, "a\u00E9"}, {6, "a\u00E9\u20AC"},
+                 {9, "a\u00E9\u20AC"}, {10, text}, {50, text}};
+    for (const auto& c : cases) EXPECT_EQ(Utf8Prefix(text, c.maxBytes), c.expected) << c.maxBytes;
+    EXPECT_EQ(Utf8Prefix("ab\x80\x80\x80\x80z", 5), "ab");  // stray continuations: at most three back
+}
+
 }  // namespace

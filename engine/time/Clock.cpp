@@ -38,7 +38,7 @@ int64_t AsUtcTicks(DateTime value, TimeSpan localOffset) {
     return value.Kind() == DateTimeKind::Local ? value.Ticks() - localOffset.Ticks() : value.Ticks();
 }
 
-const bool kRegistered = Resettables::Register("Engine::Clock", [] { Clock::UseSystem(); });
+const bool kRegistered = Resettables::Register("Engine.Clock", [] { Clock::UseSystem(); });
 }  // namespace
 
 DateTime Clock::UtcNow() {

@@ -1,6 +1,7 @@
 // Text forms of DateTime: standard and custom format patterns, their exact parse, and ISO 8601.
 #include <array>
 #include <cctype>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -188,13 +189,19 @@ public:
 
     bool AtEnd() const { return pos_ >= text_.size(); }
 
-    // Between minDigits and maxDigits decimal digits. A failed read consumes nothing.
+    // Between minDigits and maxDigits decimal digits; a number beyond int64 fails. A failed read
+    // consumes nothing.
     bool Digits(size_t minDigits, size_t maxDigits, int64_t& value) {
         const size_t start = pos_;
         size_t count = 0;
         value = 0;
         while (count < maxDigits && pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-            value = value * 10 + (text_[pos_] - '0');
+            const int digit = text_[pos_] - '0';
+            if (value > (std::numeric_limits<int64_t>::max() - digit) / 10) {
+                pos_ = start;
+                return false;
+            }
+            value = value * 10 + digit;
             ++pos_;
             ++count;
         }
@@ -291,6 +298,7 @@ bool ReadSpecifier(Reader& reader, const Token& token, ParsedFields& fields, con
     switch (token.specifier) {
         case 'y':
             if (n == 1 ? !reader.Digits(1, 2, number) : !reader.Digits(n, n, number)) return false;
+            if (number > DateTime::MaxValue.Year()) return false;
             fields.year = n <= 2 ? TwoDigitYear(number) : static_cast<int>(number);
             return true;
         case 'M':

@@ -124,6 +124,14 @@ TEST_F(DateTimeFormatTest, ExactParseOfTheSystemsPatterns) {
         {"Mon 05", "ddd dd"},    {"13:00 PM", "hh:mm tt"}, {"ab/cd", "dd/MM"}, {"01/03", "dd/MM'"},
     };
     for (const Bad& b : bad) EXPECT_FALSE(DateTime::TryParseExact(b.text, b.format)) << b.text << " " << b.format;
+
+    // Long year fields: leading zeros are fine, a year beyond 9999 or beyond int64 is refused.
+    const std::string years19(19, 'y');
+    EXPECT_EQ(DateTime::ParseExact("0000000000000002024", years19), DateTime(2024, 1, 1));
+    EXPECT_FALSE(DateTime::TryParseExact("0004294969296", std::string(13, 'y')));  // 2^32 + 2000
+    EXPECT_FALSE(DateTime::TryParseExact("0000000010000", std::string(13, 'y')));
+    EXPECT_FALSE(DateTime::TryParseExact("9999999999999999999", years19));
+    EXPECT_FALSE(DateTime::TryParseExact("99999999999999999999999", std::string(23, 'y')));
     try {
         DateTime::ParseExact("nope", "dd/MM");
         FAIL();

@@ -12,7 +12,7 @@ JumpTween::JumpTween(std::function<Vector3()> get, std::function<void(Vector3)> 
     SetDuration(duration);
 }
 
-void JumpTween::Render(const Playhead&, const Playhead& to, bool) {
+void JumpTween::Render(Playhead, Playhead to, bool) {
     if (IsComplete()) {
         set_(end_);
         return;

@@ -17,7 +17,7 @@ public:
 protected:
     void CaptureStart() override { start_ = get_(); }
     float Distance() const override { return Vector3::Distance(start_, end_); }
-    void Render(const Playhead& from, const Playhead& to, bool fresh) override;
+    void Render(Playhead from, Playhead to, bool fresh) override;
 
 private:
     std::function<Vector3()> get_;

@@ -29,7 +29,7 @@ void PathTween::CaptureStart() {
     path_ = CatmullRomPath(points_, samplesPerSegment_);
 }
 
-void PathTween::Render(const Playhead&, const Playhead& to, bool) {
+void PathTween::Render(Playhead, Playhead to, bool) {
     set_(IsComplete() ? path_.PointAt(1.0f) : path_.PointAt(std::clamp(EasedProgress(to), 0.0f, 1.0f)));
 }
 

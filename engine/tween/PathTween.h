@@ -18,7 +18,7 @@ public:
 protected:
     void CaptureStart() override;
     float Distance() const override { return path_.Length(); }
-    void Render(const Playhead& from, const Playhead& to, bool fresh) override;
+    void Render(Playhead from, Playhead to, bool fresh) override;
 
 private:
     std::function<Vector3()> get_;

@@ -28,7 +28,7 @@ Vector3 PunchTween::OffsetAt(float t) const {
     return strength_ * (envelope * wave);
 }
 
-void PunchTween::Render(const Playhead&, const Playhead& to, bool) {
+void PunchTween::Render(Playhead, Playhead to, bool) {
     set_(IsComplete() ? start_ : start_ + OffsetAt(EasedProgress(to)));
 }
 

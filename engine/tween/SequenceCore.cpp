@@ -67,7 +67,7 @@ float SequenceCore::LocalTime(const Playhead& at) const {
     return std::clamp(EasedProgress(at), 0.0f, 1.0f) * Duration();
 }
 
-void SequenceCore::Render(const Playhead& from, const Playhead& to, bool fresh) {
+void SequenceCore::Render(Playhead from, Playhead to, bool fresh) {
     const std::uint32_t serial = Serial();
     if (from.loop == to.loop) {
         Play(LocalTime(from), LocalTime(to), fresh, to.loop, serial);

@@ -26,7 +26,7 @@ public:
     float LastInsertTime() const { return lastInsert_; }
 
 protected:
-    void Render(const Playhead& from, const Playhead& to, bool fresh) override;
+    void Render(Playhead from, Playhead to, bool fresh) override;
     void RewindContent() override;
     void KillContent(bool silent) override;
 

@@ -42,7 +42,7 @@ void ShakeTween::CaptureStart() {
     }
 }
 
-void ShakeTween::Render(const Playhead&, const Playhead& to, bool) {
+void ShakeTween::Render(Playhead, Playhead to, bool) {
     const float t = EasedProgress(to);
     if (IsComplete() || t >= 1.0f || t <= 0.0f) {
         set_(start_);

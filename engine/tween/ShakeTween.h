@@ -22,7 +22,7 @@ public:
 
 protected:
     void CaptureStart() override;
-    void Render(const Playhead& from, const Playhead& to, bool fresh) override;
+    void Render(Playhead from, Playhead to, bool fresh) override;
     void KillContent(bool silent) override;
 
 private:

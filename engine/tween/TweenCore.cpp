@@ -15,6 +15,15 @@ float Seconds(float value) {
 }
 }  // namespace
 
+TweenCore::Extras& TweenCore::Extra() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+void TweenCore::Call(std::function<void()> Extras::*callback) {
+    if (extras_ && (*extras_).*callback) ((*extras_).*callback)();
+}
+
 bool TweenCore::CanChangeTiming(const char* option) const {
     if (!started_ && owner_ == nullptr) return true;
     Log::Warning(std::string("Tween: ") + option +
@@ -55,12 +64,6 @@ float TweenCore::TotalDuration() const {
     return duration_ * static_cast<float>(loops_);
 }
 
-float TweenCore::LoopProgress(const Playhead& at) const {
-    float progress = duration_ > 0.0f ? std::clamp(at.time / duration_, 0.0f, 1.0f) : 1.0f;
-    if (loopMode_ == LoopMode::Yoyo && at.loop % 2 != 0) progress = 1.0f - progress;
-    return progress;
-}
-
 bool TweenCore::IsEnd(const Playhead& at) const {
     return loops_ >= 0 && at.loop >= loops_ - 1 && at.time >= duration_;
 }
@@ -99,7 +102,10 @@ bool TweenCore::LinkHolds() {
 }
 
 bool TweenCore::EnsureStarted() {
-    if (started_) return true;
+    return started_ || Start();
+}
+
+bool TweenCore::Start() {
     started_ = true;
     CaptureStart();
     if (speedBased_) {
@@ -112,11 +118,28 @@ bool TweenCore::EnsureStarted() {
         }
     }
     const std::uint32_t serial = serial_;
-    if (onStart_) onStart_();
+    Call(&Extras::onStart);
     return !Interrupted(serial);
 }
 
-void TweenCore::Advance(float dt) {
+void TweenCore::MoveTo(const Playhead& to, bool forceComplete) {
+    const std::uint32_t serial = ++serial_;
+    const Playhead from = playhead_;
+    const bool fresh = !rendered_;
+    const bool wasComplete = completed_;
+    playhead_ = to;
+    rendered_ = true;
+    completed_ = forceComplete || IsEnd(to);
+    Render(from, to, fresh);
+    if (Interrupted(serial)) return;
+    if (extras_) {
+        Call(&Extras::onUpdate);
+        if (Interrupted(serial)) return;
+    }
+    if (completed_ && !wasComplete) Finish(serial);
+}
+
+void TweenCore::AdvanceGeneral(float dt) {
     if (killed_ || !LinkHolds() || paused_ || completed_) return;
     if (delayLeft_ > 0.0f) {
         delayLeft_ -= Seconds(dt);
@@ -134,25 +157,9 @@ void TweenCore::SeekNested(float position) {
     MoveTo(PlayheadAt(position), false);
 }
 
-void TweenCore::MoveTo(const Playhead& to, bool forceComplete) {
-    const std::uint32_t serial = ++serial_;
-    const Playhead from = playhead_;
-    const bool fresh = !rendered_;
-    const bool wasComplete = completed_;
-    playhead_ = to;
-    rendered_ = true;
-    completed_ = forceComplete || IsEnd(to);
-    Render(from, to, fresh);
+void TweenCore::Finish(std::uint32_t serial) {
+    Call(&Extras::onComplete);
     if (Interrupted(serial)) return;
-    if (onUpdate_) {
-        onUpdate_();
-        if (Interrupted(serial)) return;
-    }
-    if (!completed_ || wasComplete) return;
-    if (onComplete_) {
-        onComplete_();
-        if (Interrupted(serial)) return;
-    }
     if (owner_ == nullptr && autoKill_) TweenManager::Instance().KillCore(*this, false);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/tween/Easing.h"
@@ -53,15 +55,15 @@ public:
     void SetEase(Easing ease) { ease_ = std::move(ease); }
     void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
     void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
-    void SetId(std::string id) { id_ = std::move(id); }
-    void SetTarget(TweenTarget target) { target_ = target; }
+    void SetId(std::string id) { Extra().id = std::move(id); }
+    void SetTarget(TweenTarget target) { Extra().target = target; }
     // The tween lives only while `isAlive` answers true; once it answers false the tween is killed
     // without running any callback, since those would reach a destroyed object.
-    void SetLink(std::function<bool()> isAlive) { link_ = std::move(isAlive); }
-    void SetOnStart(std::function<void()> fn) { onStart_ = std::move(fn); }
-    void SetOnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); }
-    void SetOnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
-    void SetOnKill(std::function<void()> fn) { onKill_ = std::move(fn); }
+    void SetLink(std::function<bool()> isAlive) { Extra().link = std::move(isAlive); }
+    void SetOnStart(std::function<void()> fn) { Extra().onStart = std::move(fn); }
+    void SetOnUpdate(std::function<void()> fn) { Extra().onUpdate = std::move(fn); }
+    void SetOnComplete(std::function<void()> fn) { Extra().onComplete = std::move(fn); }
+    void SetOnKill(std::function<void()> fn) { Extra().onKill = std::move(fn); }
     // Value tweens only: the end value is an offset from the start value.
     virtual void SetRelativeEnd(bool relative);
     // Value tweens only: run from the given value to the current one; the given value applies at once.
@@ -73,7 +75,7 @@ public:
     bool IsStarted() const { return started_; }
     bool IsPaused() const { return paused_; }
     bool IsNested() const { return owner_ != nullptr; }
-    bool IsLinkBroken() const { return link_ && !link_(); }
+    bool IsLinkBroken() const { return extras_ && extras_->link && !extras_->link(); }
     float Duration() const { return duration_; }
     // All loops, the delay excluded; infinity for endless loops.
     float TotalDuration() const;
@@ -81,8 +83,22 @@ public:
     void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
 
-    // Top-level tweens: move on by dt seconds of this tween's clock.
-    void Advance(float dt);
+    // Top-level tweens: move on by dt seconds of this tween's clock. The usual frame of a playing tween,
+    // inside one loop and with no per-frame hook, is taken here with nothing but its Render; every
+    // other moment (delay, start, loop end, completion, callbacks, link) takes the general path.
+    void Advance(float dt) {
+        const float time = playhead_.time + (dt > 0.0f ? dt : 0.0f);  // NaN and negative steps are 0
+        if (!(time < duration_) || !rendered_ || paused_ || killed_ || completed_ || delayLeft_ > 0.0f ||
+            HasFrameHooks()) {
+            AdvanceGeneral(dt);
+            return;
+        }
+        const Playhead from = playhead_;
+        const Playhead to{from.loop, time};
+        ++serial_;
+        playhead_ = to;
+        Render(from, to, false);
+    }
     // Nested tweens: show the moment `position` seconds after the tween's start.
     void SeekNested(float position);
     float NestedPosition() const { return nestedPosition_; }
@@ -99,14 +115,19 @@ protected:
     virtual void CaptureStart() {}
     // The distance covered from start to end, for speed-based tweens.
     virtual float Distance() const { return 0.0f; }
-    // Show the moment `to`, coming from `from`; `fresh` means nothing was shown since the start.
-    virtual void Render(const Playhead& from, const Playhead& to, bool fresh) = 0;
+    // Show the moment `to`, coming from `from`; `fresh` means nothing was shown since the start. The
+    // playheads come by value: in registers, off the per-frame path's memory round trip.
+    virtual void Render(Playhead from, Playhead to, bool fresh) = 0;
     virtual void RewindContent() { Render(playhead_, Playhead{}, true); }
     // Kill actions of the subclass (restore a value, kill nested tweens); silent runs no callbacks.
     virtual void KillContent(bool silent) { (void)silent; }
 
     // Progress through one loop, 0..1, running backwards on the odd loops of a yoyo.
-    float LoopProgress(const Playhead& at) const;
+    float LoopProgress(const Playhead& at) const {
+        float progress = duration_ > 0.0f ? std::clamp(at.time / duration_, 0.0f, 1.0f) : 1.0f;
+        if (loopMode_ == LoopMode::Yoyo && at.loop % 2 != 0) progress = 1.0f - progress;
+        return progress;
+    }
     float EasedProgress(const Playhead& at) const { return ease_.Evaluate(LoopProgress(at)); }
     LoopMode Mode() const { return loopMode_; }
     // Render and callbacks check this to stop when a callback killed, restarted or completed the tween.
@@ -117,40 +138,56 @@ private:
     friend class TweenManager;
     friend class SequenceCore;
 
-    bool EnsureStarted();
-    Playhead Step(float dt) const;
+    // The steps of a frame are inline (defined in TweenCore.cpp, their only user), so that a frame of a
+    // playing tween costs one call besides its Render.
+    inline bool EnsureStarted();
+    // The first start: takes the start values, runs the start callback; false when that interrupted.
+    bool Start();
+    inline Playhead Step(float dt) const;
     Playhead PlayheadAt(float position) const;
-    bool IsEnd(const Playhead& at) const;
-    void MoveTo(const Playhead& to, bool forceComplete);
+    inline bool IsEnd(const Playhead& at) const;
+    inline void MoveTo(const Playhead& to, bool forceComplete);
+    void AdvanceGeneral(float dt);
+    bool HasFrameHooks() const { return extras_ && (extras_->link || extras_->onUpdate); }
+    // The completion callback and auto-kill, once the end was reached.
+    void Finish(std::uint32_t serial);
     bool Interrupted(std::uint32_t serial) const { return killed_ || serial_ != serial; }
     // False once the linked object is gone; a top-level tween is then killed silently, a nested one
     // simply stops touching its values.
-    bool LinkHolds();
+    inline bool LinkHolds();
 
+    // What most tweens never set, kept apart so that the state read every frame stays small.
+    struct Extras {
+        std::string id;
+        TweenTarget target;
+        std::function<bool()> link;
+        std::function<void()> onStart, onUpdate, onComplete, onKill;
+    };
+    Extras& Extra();
+    // Runs the callback when it is set (a missing Extras means none is).
+    void Call(std::function<void()> Extras::*callback);
+
+    // The per-frame state first, so that a tween's hot part shares as few cache lines as possible.
+    TweenRef ref_;
+    SequenceCore* owner_ = nullptr;
     float duration_ = 0.0f;
     float delay_ = 0.0f;
+    float delayLeft_ = 0.0f;
+    float nestedPosition_ = 0.0f;
+    Playhead playhead_;
     int loops_ = 1;
+    std::uint32_t serial_ = 0;
     LoopMode loopMode_ = LoopMode::Restart;
-    Easing ease_;
     bool speedBased_ = false;
     bool ignoreTimeScale_ = false;
     bool autoKill_ = true;
-    std::string id_;
-    TweenTarget target_;
-    std::function<bool()> link_;
-    std::function<void()> onStart_, onUpdate_, onComplete_, onKill_;
-
-    TweenRef ref_;
-    SequenceCore* owner_ = nullptr;
-    float delayLeft_ = 0.0f;
-    Playhead playhead_;
-    float nestedPosition_ = 0.0f;
-    std::uint32_t serial_ = 0;
     bool started_ = false;
     bool rendered_ = false;
     bool completed_ = false;
     bool paused_ = false;
     bool killed_ = false;
+    Easing ease_;
+    std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ TweenManager& TweenManager::Instance() {
 }
 
 TweenManager::TweenManager() {
-    Resettables::Register("TweenManager", [] { Instance().Reset(); });
+    Resettables::Register("Engine.TweenManager", [] { Instance().Reset(); });
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
@@ -24,7 +24,10 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
         TweenCore& tween = *running_[i];
-        if (tween.killed_ || tween.owner_ != nullptr) continue;
+        if (tween.owner_ != nullptr) {
+            nestedInRunning_ = true;
+            continue;
+        }
         tween.Advance(tween.ignoreTimeScale_ ? unscaledDeltaTime : deltaTime);
     }
 }
@@ -45,12 +48,13 @@ int TweenManager::KillMatching(Match match, bool complete) {
 
 int TweenManager::KillByTarget(const TweenTarget& target, bool complete) {
     if (!target.IsSet()) return 0;
-    return KillMatching([&](const TweenCore& t) { return t.target_.Matches(target); }, complete);
+    return KillMatching([&](const TweenCore& t) { return t.extras_ && t.extras_->target.Matches(target); },
+                        complete);
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
     if (id.empty()) return 0;
-    return KillMatching([&](const TweenCore& t) { return t.id_ == id; }, complete);
+    return KillMatching([&](const TweenCore& t) { return t.extras_ && t.extras_->id == id; }, complete);
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -97,13 +101,16 @@ void TweenManager::KillCore(TweenCore& tween, bool complete, bool silent) {
     ++tween.serial_;
     killed_.push_back(&tween);
     tween.KillContent(silent);
-    if (!silent && tween.onKill_) tween.onKill_();
+    if (!silent) tween.Call(&TweenCore::Extras::onKill);
 }
 
 void TweenManager::Purge() {
+    // Most frames kill nothing: the running list is then left as it is.
+    if (killed_.empty() && !nestedInRunning_) return;
     ++depth_;  // destructors of freed callbacks may reach the manager; they must not purge in the middle
     for (;;) {
         std::erase_if(running_, [](const TweenCore* t) { return t->killed_ || t->owner_ != nullptr; });
+        nestedInRunning_ = false;
         if (killed_.empty()) break;
         std::swap(killed_, freeing_);
         for (TweenCore* tween : freeing_) Free(*tween);
@@ -138,6 +145,7 @@ void TweenManager::Reset() {
     }
     running_.clear();
     killed_.clear();
+    nestedInRunning_ = false;
     // Destroyed last, so that anything their callbacks own finds a clean manager if it reaches back.
     doomed.clear();
 }

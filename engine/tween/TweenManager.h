@@ -60,6 +60,7 @@ private:
         running_;                     // top-level tweens in creation order (nested ones until the next purge)
     std::vector<TweenCore*> killed_;  // waiting to be freed
     std::vector<TweenCore*> freeing_;
+    bool nestedInRunning_ = false;  // a tween in running_ joined a sequence since the last purge
     int depth_ = 0;  // callbacks and updates under way
 };
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace Engine {

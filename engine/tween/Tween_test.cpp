@@ -329,6 +329,36 @@ TEST_F(TweenTest, ALinkedTweenDiesSilentlyWithItsObject) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(TweenTest, HooksAndPausesAddedToAPlayingTweenApplyFromTheNextFrame) {
+    // Plain tweens take a shorter path each frame; whatever is attached while they play must still count.
+    Tween tween = FloatTo(2.0f, 2.0f).SetEase(Ease::Linear);
+    Step(0.25f);
+    tween.OnUpdate([this] { events.push_back("update"); });
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    EXPECT_EQ(events, (std::vector<std::string>{"update"}));
+
+    tween.Pause();
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    tween.Play();
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(value, 0.75f);
+
+    bool alive = false;
+    float otherValue = 0.0f;
+    Tween other = Tweens::To<float>([&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
+    Step(0.25f);
+    other.LinkTo([&] { return alive; }).OnKill([this] { events.push_back("other killed"); });
+    const float otherBefore = otherValue;
+    Step(0.25f);
+    EXPECT_FALSE(other.IsActive());
+    EXPECT_FLOAT_EQ(otherValue, otherBefore) << "a broken link stops the tween before it touches its value";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "other killed"), 0);
+    EXPECT_TRUE(tween.IsPlaying()) << "the kill leaves the other tween running";
+    EXPECT_FLOAT_EQ(value, 1.25f);
+}
+
 TEST_F(TweenTest, DelayedCallsOnScaledOrRealTime) {
     std::vector<std::string> calls;
     Tweens::DelayedCall(0.5f, [&] { calls.push_back("scaled"); });

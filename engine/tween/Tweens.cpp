@@ -12,7 +12,7 @@ namespace {
 // Nothing to show: only the timing and the callbacks.
 class CallTween final : public TweenCore {
 protected:
-    void Render(const Playhead&, const Playhead&, bool) override {}
+    void Render(Playhead, Playhead, bool) override {}
 };
 }  // namespace
 

@@ -17,7 +17,7 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
-    ValueTween(Getter get, Setter set, T end) : get_(std::move(get)), set_(std::move(set)), given_(end) {}
+    ValueTween(Getter get, Setter set, T end) : set_(std::move(set)), given_(end), get_(std::move(get)) {}
 
     // A tween between two fixed values, with no getter: the start is never read.
     static std::unique_ptr<ValueTween> Between(T from, T to, Setter set) {
@@ -49,7 +49,7 @@ protected:
 
     float Distance() const override { return TweenValue<T>::Distance(start_, end_); }
 
-    void Render(const Playhead&, const Playhead& to, bool) override {
+    void Render(Playhead, Playhead to, bool) override {
         T value = TweenValue<T>::Blend(start_, end_, EasedProgress(to));
         if (Mode() == LoopMode::Incremental && to.loop > 0)
             value = TweenValue<T>::Shift(value, start_, end_, to.loop);
@@ -57,13 +57,14 @@ protected:
     }
 
 private:
-    Getter get_;
+    // What each frame reads first, next to the core's state; the getter serves only at the start.
     Setter set_;
-    T given_;
     T start_{};
     T end_{};
+    T given_;
     bool relative_ = false;
     bool fixedEnds_ = false;
+    Getter get_;
 };
 
 }  // namespace Engine

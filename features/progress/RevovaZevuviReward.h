@@ -4,11 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Forward.h"
 #include "features/progress/RevovaZevuviRewardType.h"
-
-namespace Engine {
-class Sprite;
-}  // namespace Engine
 
 namespace GameSystem::RevovaZevuvi::Reward {
 

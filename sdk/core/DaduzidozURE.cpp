@@ -1,14 +1,13 @@
 #include "sdk/core/DaduzidozURE.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <utility>
 
-#include "analytics/StandByPondmetricsManager.h"
+#include "analytics/events/data/LogRecords.h"
+#include "analytics/manager/PondmetricsManager.h"
 #include "engine/core/Resettables.h"
 #include "engine/io/DeviceKeyValueStorage.h"
 #include "engine/io/Preferences.h"
@@ -16,6 +15,7 @@
 #include "engine/numbers/Rounding.h"
 #include "engine/objects/Templates.h"
 #include "engine/platform/Platform.h"
+#include "engine/reflect/TypeName.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -79,10 +79,7 @@ const bool kRegistered = Engine::Resettables::Register("Kelmwick.DaduzidozURE.Co
 
 // The class's own name, as the pause-reason log line shows it.
 std::string SimpleTypeName(std::type_index type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
-    std::free(demangled);
+    const std::string name = Engine::DemangledTypeName(type);
     const auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
@@ -119,7 +116,7 @@ DADUZIDOZURE_ACCESSOR(Core::BackendService::BackendServiceManager, BackendServic
                       backendServiceManager_)
 DADUZIDOZURE_ACCESSOR(Core::SocialGroup::SocialGroupManager, SocialGroupManager, socialGroupManager_)
 DADUZIDOZURE_ACCESSOR(Core::AdminPanel, AdminPanel, adminPanel_.Get())
-DADUZIDOZURE_ACCESSOR(Core::Pondmetrics::StandByPondmetricsManager, Pondmetrics, pondmetricsManager_)
+DADUZIDOZURE_ACCESSOR(Core::Pondmetrics::PondmetricsManager, Pondmetrics, pondmetricsManager_)
 DADUZIDOZURE_ACCESSOR(Core::HelpDesk::HelpDeskManager, HelpDesk, helpDeskManager_)
 DADUZIDOZURE_ACCESSOR(Core::Authentication::AuthenticationsManager, Authentication, authenticationManager_)
 DADUZIDOZURE_ACCESSOR(Core::CrashMonitoring::StandByCrashMonitoringManager, CrashMonitoring,
@@ -291,7 +288,7 @@ void DaduzidozURE::CreateManagers() {
     backendServiceManager_ =
         CreateManager<Core::BackendService::BackendServiceManager>(iapManager_, notificationManager_);
     socialGroupManager_ = CreateManager<Core::SocialGroup::SocialGroupManager>();
-    pondmetricsManager_ = CreateManager<Core::Pondmetrics::StandByPondmetricsManager>(notificationManager_);
+    pondmetricsManager_ = CreateManager<Core::Pondmetrics::PondmetricsManager>(notificationManager_);
     helpDeskManager_ = CreateManager<Core::HelpDesk::HelpDeskManager>();
     socialServiceManager_ = CreateManager<Core::SocialService::SocialServiceManager>();
     webIndexingManager_ = CreateManager<Core::WebIndexing::WebIndexingManager>();
@@ -514,9 +511,10 @@ void DaduzidozURE::RemoteConfig_OnRemoteFetched(bool isInLoading, float fetchTim
     if (const auto& data = appTrackingManager_->ConversionData(); data && !data->Segment.empty())
         segment = data->Segment;
 
-    Engine::Json message{{"in_loading", isInLoading},
-                         {"fetch_time", static_cast<int64_t>(Engine::Numbers::RoundHalfToEven(fetchTime))}};
-    if (segment) message["firebase_segment_info"] = *segment;
+    auto message = std::make_shared<Core::Pondmetrics::Events::Data::RemoteFetchMessageData>();
+    message->inLoading = isInLoading;
+    message->fetchTime = static_cast<int64_t>(Engine::Numbers::RoundHalfToEven(fetchTime));
+    message->firebaseSegmentInfo = segment;
     pondmetricsManager_->SendLogEvent("remote_fetch", message);
 
     analyticsManager_->LogGenericEventWithValue(

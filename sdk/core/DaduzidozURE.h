@@ -70,7 +70,7 @@ namespace OfflineAd {
 class OfflineAdManager;
 }
 namespace Pondmetrics {
-class StandByPondmetricsManager;
+class PondmetricsManager;
 }
 namespace RemoteConfig {
 class RemoteConfigManager;
@@ -124,7 +124,7 @@ public:
     static Core::BackendService::BackendServiceManager* BackendServiceManager();
     static Core::SocialGroup::SocialGroupManager* SocialGroupManager();
     static Core::AdminPanel* AdminPanel();
-    static Core::Pondmetrics::StandByPondmetricsManager* Pondmetrics();
+    static Core::Pondmetrics::PondmetricsManager* Pondmetrics();
     static Core::HelpDesk::HelpDeskManager* HelpDesk();
     static Core::Authentication::AuthenticationsManager* Authentication();
     static Core::CrashMonitoring::StandByCrashMonitoringManager* CrashMonitoring();
@@ -213,7 +213,7 @@ private:
     Core::Authentication::AuthenticationsManager* authenticationManager_ = nullptr;
     Core::BackendService::BackendServiceManager* backendServiceManager_ = nullptr;
     Core::SocialGroup::SocialGroupManager* socialGroupManager_ = nullptr;
-    Core::Pondmetrics::StandByPondmetricsManager* pondmetricsManager_ = nullptr;
+    Core::Pondmetrics::PondmetricsManager* pondmetricsManager_ = nullptr;
     Core::HelpDesk::HelpDeskManager* helpDeskManager_ = nullptr;
     Core::SocialService::SocialServiceManager* socialServiceManager_ = nullptr;
     Core::WebIndexing::WebIndexingManager* webIndexingManager_ = nullptr;

@@ -39,12 +39,12 @@ struct DaduzidozURESave : Engine::StaticClass<DaduzidozURESave> {
     static void DescribeClass(Engine::StaticClassInfo& info);
 
     // UTC date-time of the first session.
-    static inline Engine::StaticField<Engine::DateTime, IsoDateTimeConverter> FirstSessionDateTime{
-        Descriptor(), "FirstSessionDateTime", Engine::DateTime(0, Engine::DateTimeKind::Utc)};
+    ENGINE_CONVERTED_FIELD(Engine::DateTime, IsoDateTimeConverter, FirstSessionDateTime,
+                           Engine::DateTime(0, Engine::DateTimeKind::Utc));
     // The first session's UTC time as the decimal digits yyMMddHHmm.
-    static inline Engine::StaticField<int64_t> FirstSessionTime{Descriptor(), "FirstSessionTime", 0};
-    static inline Engine::StaticField<bool> FirstSessionFlagData{Descriptor(), "FirstSessionFlagData", false};
-    static inline Engine::StaticField<std::string> LastExperimentID{Descriptor(), "LastExperimentID", ""};
+    ENGINE_FIELD(int64_t, FirstSessionTime, 0);
+    ENGINE_FIELD(bool, FirstSessionFlagData, false);
+    ENGINE_FIELD(std::string, LastExperimentID, "");
 
     // Initial values from the older preferences, for the user and backend server of this run.
     static void ApplyLegacyPreferences(const std::string& userId, const std::string& backendServerName);

@@ -11,7 +11,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/TemporaryFolder.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/NetworkReachability.h"
 #include "sdk/core/DaduzidozURESave.h"

@@ -12,22 +12,46 @@
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/DaduzidozURESave.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
+#include "sdk/core/datacollection/DataCollectionManagerSave.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/savesystem/SaveManager.h"
+#include "sdk/core/settings/Settings.h"
+#include "sdk/core/utilities/DeviceUtilsSave.h"
 #include "sdk/core/utilities/SecurityUtils.h"
+#include "sdk/core/utilities/TimeManagerSave.h"
+#include "sdk/core/utilities/UserUtilsSave.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
+
+namespace {
+
+// Why the save store cannot start with these settings, or empty. Without the pass phrases it cannot
+// read the player's stored id and password, and without the key it cannot read the saves.
+std::string MissingSecret(const Settings* settings) {
+    if (settings == nullptr) return "the settings asset could not be loaded";
+    if (settings->SaveDatabaseKey.size() != Settings::kSaveDatabaseKeySize) return "the settings hold no SaveDatabaseKey";
+    if (settings->UserIdPassPhrase.empty()) return "the settings hold no UserIdPassPhrase";
+    if (settings->UserPasswordPassPhrase.empty()) return "the settings hold no UserPasswordPassPhrase";
+    return "";
+}
+
+}  // namespace
 
 void SdkScene::Register() {
     Engine::SceneManager::Register(kBuildIndex, std::string(kName), &SdkScene::Build);
 }
 
 void SdkScene::Build(Engine::Scene) {
-    Engine::EnsureRegistered<DaduzidozURESave>();
-    if (const auto settings = DaduzidozURE::Settings()) {
-        SaveSystem::SaveManager::SetSettings(settings);
-        Utilities::SecurityUtils::SetSecrets(Utilities::SecurityUtils::SecretsFrom(*settings));
+    // The SDK's own save classes, listed before the store loads every registered one.
+    Engine::EnsureRegistered<DaduzidozURESave, DataCollection::DataCollectionManagerSave, Utilities::DeviceUtilsSave,
+                             Utilities::TimeManagerSave, Utilities::UserUtilsSave>();
+    const auto settings = DaduzidozURE::Settings();
+    if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {
+        Engine::Log::Error("The SDK does not start: " + missing + "; the stored user id and saves are left untouched.");
+        return;
     }
+    SaveSystem::SaveManager::SetSettings(settings);
+    Utilities::SecurityUtils::SetSecrets(Utilities::SecurityUtils::SecretsFrom(*settings));
     Engine::GameObject::Create("SaveManager")->AddComponent<SaveSystem::SaveManager>();
     Engine::GameObject::Create("DaduzidozURE")->AddComponent<DaduzidozURE>();
 }

@@ -16,7 +16,8 @@ public:
     // Registers Build under build index 1.
     static void Register();
     // The scene's builder: hands the settings to the save store and the string cipher, then creates
-    // the objects "SaveManager" and "DaduzidozURE".
+    // the objects "SaveManager" and "DaduzidozURE". Without the settings, their database key or the
+    // user pass phrases it builds nothing (error line), so no stored identity is replaced.
     static void Build(Engine::Scene scene);
 
     // The start-up the game waits for has run: the consent check has finished and the remote

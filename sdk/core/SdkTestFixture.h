@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "analytics/manager/PondmetricsPlatform.h"
 #include "sdk/core/datacollection/ATTPlatformBase.h"
 #include "sdk/core/datacollection/CMPPlatformBase.h"
 #include "sdk/core/datacollection/GDPRPlatformBase.h"
@@ -32,6 +33,7 @@ void RegisterModules() {
         ModuleType::Core, "com.kelmwick.daduzidozure.cmp", DataCollection::FormCMPPlatform::FullTypeName);
     ModuleRegistry::Register<Core::DataCollection::ATTPlatformBase, DataCollection::NativeATTPlatform, Mono, SettingsPtr>(
         ModuleType::Core, "com.kelmwick.daduzidozure.att", DataCollection::NativeATTPlatform::FullTypeName);
+    Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules

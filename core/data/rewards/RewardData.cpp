@@ -1,6 +1,7 @@
 #include "core/data/rewards/RewardData.h"
 
 #include "economy/chests/ChestRewardData.h"
+#include "engine/json/JsonExcerpt.h"
 #include "engine/json/JsonObject.h"
 #include "engine/json/JsonRead.h"
 #include "engine/numbers/CheckedMath.h"
@@ -48,7 +49,7 @@ void NonConsumableRewardData::ReadJson(const Engine::Json& json) {
 }
 
 std::shared_ptr<RewardData> ReadRewardData(const Engine::Json& json) {
-    if (!json.is_object()) throw std::invalid_argument("A reward must be a JSON object, not " + json.dump());
+    if (!json.is_object()) throw std::invalid_argument("A reward must be a JSON object, not " + Engine::JsonExcerpt(json));
     std::shared_ptr<RewardData> reward;
     const auto type = json.find("rewardType");
     const auto kind =

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "core/data/rewards/RewardRemoteData.h"
 #include "economy/chests/ChestRewardData.h"
 
 namespace {
@@ -89,6 +92,27 @@ TEST(RewardDataTest, MalformedFieldsRaise) {
     EXPECT_ANY_THROW(Read(R"({"rewardType":0,"amount":"many"})"));
     EXPECT_ANY_THROW(Read(R"({"rewardType":0,"amount":4294967296})"));  // beyond 32 bits
     EXPECT_ANY_THROW(Read(R"([1,2])"));
+}
+
+TEST(RewardDataTest, ErrorsOfRecordsThatAreNoObjectsQuoteOnlyAnExcerpt) {
+    Engine::Json big = Engine::Json::array();
+    for (int i = 0; i < 50000; ++i) big.push_back("reward");
+    const auto messageOf = [](auto read) {
+        try {
+            read();
+        } catch (const std::invalid_argument& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing raised");
+    };
+    const std::string reward = messageOf([&] { (void)ReadRewardData(big); });
+    EXPECT_EQ(reward.rfind("A reward must be a JSON object, not [\"reward\",", 0), 0u) << reward;
+    EXPECT_LT(reward.size(), 200u);
+    const std::string row = messageOf([&] {
+        (void)big.get<GameSystem::Data::RewardRemoteData::ConsumableRewardRemoteData>();
+    });
+    EXPECT_EQ(row.rfind("A reward row must be a JSON object, not [\"reward\",", 0), 0u) << row;
+    EXPECT_LT(row.size(), 200u);
 }
 
 TEST(RewardDataTest, AddAmountMergesAndStopsAtTheLimits) {

@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "engine/json/JsonExcerpt.h"
 #include "engine/json/JsonObject.h"
 
 namespace GameSystem::Data::RewardRemoteData {
@@ -31,7 +32,7 @@ std::string RewardRemoteData::ToString() const {
 
 void RewardRemoteData::ReadBaseMembers(const Engine::Json& json) {
     if (!json.is_object())
-        throw std::invalid_argument("A reward row must be a JSON object, not " + json.dump());
+        throw std::invalid_argument("A reward row must be a JSON object, not " + Engine::JsonExcerpt(json));
     Read(json, "min", min_);
     Read(json, "max", max_);
     Read(json, "countType", countType_);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/signals/ASignal.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
-#include "sdk/binding/ads/RewardedAdRequest.h"
+#include "sdk/binding/Forward.h"
 
 // Ads, the notification permission and the banner. The ad requests are copied into each dispatch; a flow
 // waiting for an ad goes on in the request's callback.

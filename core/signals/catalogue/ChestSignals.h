@@ -3,12 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/data/DiffInfo.h"
-#include "core/data/EconomyEnums.h"
-#include "core/data/rewards/RewardData.h"
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "economy/chests/ChestType.h"
-#include "economy/chests/DiffedChestData.h"
+#include "economy/Forward.h"
 
 // Chests.
 namespace Common {

@@ -4,13 +4,9 @@
 #include <memory>
 
 #include "core/signals/ASignal.h"
-#include "features/collections/CollectionElement.h"
-#include "features/progress/ProgressEvent.h"
-#include "gameplay/level/LevelDifficulty.h"
-
-namespace Engine {
-class Sprite;
-}  // namespace Engine
+#include "engine/Forward.h"
+#include "features/Forward.h"
+#include "gameplay/Forward.h"
 
 // Collections and the level-win progress bar.
 namespace Common {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/signals/ASignal.h"
-#include "engine/time/DateTime.h"
-#include "screens/daily_challenge/DailyChallengeUILevel.h"
+#include "engine/Forward.h"
+#include "screens/Forward.h"
 
 // The daily challenge and the weekly daily reward.
 namespace Common {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/signals/ASignal.h"
-#include "engine/math/Vector2.h"
-#include "features/daily_tasks/DailyTaskType.h"
-#include "features/progress/RevovaZevuviReward.h"
+#include "engine/Forward.h"
+#include "features/Forward.h"
 
 // Daily tasks and the booster rewards they and the progress bar pay.
 namespace Common {

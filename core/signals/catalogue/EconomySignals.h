@@ -3,11 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/data/DiffInfo.h"
-#include "core/data/ProgressSignalMeta.h"
-#include "core/data/RewardSignalMeta.h"
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "sdk/binding/analytics/DiffEventPayload.h"
+#include "sdk/binding/Forward.h"
 
 // The economy. Requests are applied by the application object alone; "Given" signals report what was
 // applied. Earn requests are answered only through their optional result callback (an empty function

@@ -4,13 +4,8 @@
 #include <span>
 
 #include "core/signals/ASignal.h"
-#include "engine/math/Vector2.h"
-#include "gameplay/input/InputState.h"
-
-namespace Engine {
-// One result of a 2-D physics point cast; the physics layer defines it.
-struct PhysicsHit2D;
-}  // namespace Engine
+#include "engine/Forward.h"
+#include "gameplay/Forward.h"
 
 // Map input and the camera.
 namespace Common {

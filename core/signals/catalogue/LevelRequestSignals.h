@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "core/signals/ASignal.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
+#include "gameplay/Forward.h"
 
 // Requests to start, finish and leave a level; the records are shared by every listener of a dispatch.
 namespace Common {

@@ -2,13 +2,9 @@
 
 #include <memory>
 
-#include "core/data/DiffInfo.h"
-#include "core/data/menu/MenuData.h"
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "features/race/RaceState.h"
-#include "features/tournament/TournamentState.h"
-#include "features/wheel/WheelPieceSaveItem.h"
-#include "features/wheel/WheelSpinState.h"
+#include "features/Forward.h"
 
 // The tournament, the wheel and the race. State changes carry the previous state, then the new one.
 namespace Common {

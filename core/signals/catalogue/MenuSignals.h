@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/signals/ASignal.h"
-#include "economy/buttons/CustomButtonType.h"
-#include "engine/math/Vector2.h"
-#include "ui/framework/ScreenId.h"
+#include "economy/Forward.h"
+#include "engine/Forward.h"
+#include "ui/Forward.h"
 
 // Buttons and the main menu's pages.
 namespace Common {

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DiffInfo.h"
-#include "core/data/OldRewardSignalMeta.h"
-#include "core/data/RewardSignalMeta.h"
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
 
 // The piggy bank.

@@ -3,10 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/data/DiffInfo.h"
-#include "core/data/gameplay/GameplayData.h"
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "features/progressive_event/ProgressiveEventMission.h"
+#include "features/Forward.h"
 
 // The progressive event.
 namespace Common {

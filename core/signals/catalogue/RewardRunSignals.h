@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DiffInfo.h"
-#include "core/data/RewardSignalMeta.h"
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
 
 // The menu's reward run.

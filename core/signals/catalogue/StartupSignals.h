@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/managers/AppState.h"
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
 
 // Start-up and application state.

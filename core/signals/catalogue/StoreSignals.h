@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signals/ASignal.h"
-#include "economy/purchasing/IAPProductMeta.h"
+#include "economy/Forward.h"
 
 // The store.
 namespace Common {

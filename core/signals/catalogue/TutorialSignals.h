@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "core/signals/ASignal.h"
-#include "gameplay/tutorial/TutorialStepData.h"
-#include "gameplay/tutorial/TutorialStepType.h"
-#include "gameplay/tutorial/adaptive/AdaptiveTutorialData.h"
-#include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"
+#include "gameplay/Forward.h"
 
 // The first-level tutorial and the adaptive tutorials.
 namespace Common {

@@ -12,7 +12,7 @@ std::shared_ptr<ICloudStorageController>& Installed() {
 }
 
 const bool registered = Engine::Resettables::Register(
-    "Kelmwick::DaduzidozURE::Core::CloudSave::ICloudStorageController", [] { Installed().reset(); });
+    "Kelmwick.DaduzidozURE.Core.CloudSave.ICloudStorageController", [] { Installed().reset(); });
 
 }  // namespace
 

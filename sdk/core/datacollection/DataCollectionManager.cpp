@@ -11,7 +11,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/reflect/TypeDescription.h"
+#include "engine/reflect/TypeName.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
 #include "sdk/core/datacollection/DummyATTPlatform.h"
@@ -26,14 +26,6 @@ namespace Kelmwick::DaduzidozURE::Core::DataCollection {
 namespace {
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
-
-// "Kelmwick.DaduzidozURE....KelmwickGDPRPlatform", as the platform's type prints.
-template <class T>
-std::string TypeName(const T& object) {
-    std::string name = Engine::DemangledTypeName(typeid(object));
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
-    return name;
-}
 
 // The first "major.minor" of an operating-system text such as "iOS 14.5.1".
 bool IsAtLeastVersion(std::string_view text, int major, int minor) {
@@ -228,7 +220,8 @@ Engine::Routine DataCollectionManager::GDPRRoutine() {
 
 void DataCollectionManager::GDPRPlatform_OnGdprComplianceResult(DataCollection::GDPRComplianceResult result,
                                                                 const std::string&) {
-    SDKLog::Info(fmt::format("{}, GDPR compliance result received {}", TypeName(*gdprPlatform_), Engine::ToString(result)),
+    SDKLog::Info(fmt::format("{}, GDPR compliance result received {}",
+                             Engine::DottedTypeName(typeid(*gdprPlatform_)), Engine::ToString(result)),
                  "GDPRPlatform_OnGdprComplianceResult");
     gdprComplianceResultReady_ = true;
     SetGDPRComplianceResult(result);
@@ -306,7 +299,8 @@ Engine::Routine DataCollectionManager::CMPRoutine() {
 
 void DataCollectionManager::CMPPlatform_OnCMPConsentResultChanged(const DataCollection::CMPConsentResult& result,
                                                                   const std::string& gameScreen) {
-    SDKLog::Info(fmt::format("{}, CMP compliance result received {}", TypeName(*cmpPlatform_), result.ToString()),
+    SDKLog::Info(fmt::format("{}, CMP compliance result received {}",
+                             Engine::DottedTypeName(typeid(*cmpPlatform_)), result.ToString()),
                  "CMPPlatform_OnCMPConsentResultChanged");
     cmpConsentResultReady_ = true;
     if (!isConsentCheckFinished_) return;

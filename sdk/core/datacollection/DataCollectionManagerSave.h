@@ -24,9 +24,8 @@ struct DataCollectionManagerSave : Engine::StaticClass<DataCollectionManagerSave
         }});
     }
 
-    static inline Engine::StaticField<int32_t> ConsentStatus{Descriptor(), "ConsentStatus", 0};  // a GDPRConsentStatus
-    static inline Engine::StaticField<int32_t> GDPRComplianceResult{Descriptor(), "GDPRComplianceResult",
-                                                                    0};  // a GDPRComplianceResult
+    ENGINE_FIELD(int32_t, ConsentStatus, 0);         // a GDPRConsentStatus
+    ENGINE_FIELD(int32_t, GDPRComplianceResult, 0);  // a GDPRComplianceResult
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::DataCollection

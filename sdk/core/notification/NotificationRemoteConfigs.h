@@ -14,14 +14,10 @@ namespace Kelmwick::DaduzidozURE::Core::Notification {
 struct NotificationRemoteConfigs : RemoteConfig::RemoteConfigClass<NotificationRemoteConfigs> {
     static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.Notification.NotificationRemoteConfigs";
 
-    static inline Engine::StaticField<std::string> NotificationEndTime{Descriptor(), "NotificationEndTime",
-                                                                       NotificationPeriodTime{}.endHour};
-    static inline Engine::StaticField<std::string> NotificationStartTime{Descriptor(), "NotificationStartTime",
-                                                                         NotificationPeriodTime{}.startHour};
-    static inline Engine::StaticField<float> NotificationAddTime{Descriptor(), "NotificationAddTime",
-                                                                 NotificationPeriodTime{}.addMaxHours};
-    static inline Engine::StaticField<int32_t> MaxDelayedNotificationCount{Descriptor(), "MaxDelayedNotificationCount",
-                                                                           NotificationPeriodTime{}.maxQueueCount};
+    ENGINE_FIELD(std::string, NotificationEndTime, NotificationPeriodTime{}.endHour);
+    ENGINE_FIELD(std::string, NotificationStartTime, NotificationPeriodTime{}.startHour);
+    ENGINE_FIELD(float, NotificationAddTime, NotificationPeriodTime{}.addMaxHours);
+    ENGINE_FIELD(int32_t, MaxDelayedNotificationCount, NotificationPeriodTime{}.maxQueueCount);
 
     static void TakeDefaults(const NotificationPeriodTime& period) {
         NotificationEndTime = period.endHour;

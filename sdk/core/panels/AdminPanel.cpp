@@ -2,18 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/Templates.h"
-#include "engine/text/Text.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
-
-namespace {
-
-bool TitleNamesToken(std::string_view title) {
-    const std::string lower = Engine::Text::ToLowerInvariant(title);
-    return lower.find("token") != std::string::npos;
-}
-
-}  // namespace
 
 void AdminPanel::ShowPanel() {
     GetGameObject()->SetActive(true);
@@ -30,7 +20,7 @@ bool AdminPanel::IsShown() const {
 LineItemAdminPanelItem* AdminPanel::AddAdminPanelItemWithLineItem(const std::string& title,
                                                                   const std::string& message,
                                                                   std::optional<int> siblingIndex) {
-    return AddLine(title, message, TitleNamesToken(title), siblingIndex);
+    return AddLine(title, message, false, siblingIndex);
 }
 
 LineItemAdminPanelItem* AdminPanel::AddAdminPanelTokenLine(const std::string& title, const std::string& token,

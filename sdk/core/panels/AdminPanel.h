@@ -30,8 +30,8 @@ public:
     void CloseButtonPressed();
     bool IsShown() const;
 
-    // Adds a line, or updates the line of that title (moving it to the index when one is given). A
-    // title that names a token ("token" in any case) has its value masked, as AddAdminPanelTokenLine.
+    // Adds a line, or updates the line of that title (moving it to the index when one is given). The
+    // value is shown as it is, unless the line was made for a token (AddAdminPanelTokenLine).
     LineItemAdminPanelItem* AddAdminPanelItemWithLineItem(const std::string& title,
                                                           const std::string& message,
                                                           std::optional<int> siblingIndex = std::nullopt);

@@ -54,10 +54,14 @@ TEST_F(AdminPanelTest, TokensAreNeverShownOrCopiedInFull) {
         bool explicitToken;
         const char* label;
     };
-    for (const Case& c : {Case{"Push Token", "abcdefgh-1234-wxyz", false, "Push Token : ****wxyz"},
-                          Case{"FCM TOKEN", "abc", false, "FCM TOKEN : ****"},
+    // Masked by what the value is, never by the wording of its title.
+    for (const Case& c : {Case{"Push Token", "abcdefgh-1234-wxyz", true, "Push Token : ****wxyz"},
+                          Case{"FCM", "abc", true, "FCM : ****"},
                           Case{"Installation", "secret-9876", true, "Installation : ****9876"},
-                          Case{"Empty token", "", false, "Empty token : "}}) {
+                          Case{"Empty", "", true, "Empty : "},
+                          Case{"Tokens Earned", "1250", false, "Tokens Earned : 1250"},
+                          // A line made for a token stays masked when updated as a plain line.
+                          Case{"Push Token", "ijklmnop-5678", false, "Push Token : ****5678"}}) {
         SCOPED_TRACE(c.title);
         auto* line = c.explicitToken ? panel->AddAdminPanelTokenLine(c.title, c.token)
                                      : panel->AddAdminPanelItemWithLineItem(c.title, c.token);

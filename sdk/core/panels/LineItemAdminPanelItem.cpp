@@ -6,7 +6,8 @@
 namespace Kelmwick::DaduzidozURE::Core {
 
 void LineItemAdminPanelItem::UpdateInfo(const std::string& title, const std::string& message, bool isToken) {
-    id_ = isToken ? MaskToken(message) : message;
+    holdsToken_ = holdsToken_ || isToken;
+    id_ = holdsToken_ ? MaskToken(message) : message;
     idText_ = title + " : " + id_;
 }
 

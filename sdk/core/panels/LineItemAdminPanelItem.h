@@ -10,7 +10,8 @@ namespace Kelmwick::DaduzidozURE::Core {
 // copied in full: only its last four characters remain visible.
 class LineItemAdminPanelItem final : public AdminPanelItem {
 public:
-    // `isToken`: the value is a secret (an access or push token), not an id.
+    // `isToken`: the value is a secret (an access or push token), not an id. A line that has held a
+    // token keeps masking whatever it is given later.
     void UpdateInfo(const std::string& title, const std::string& message, bool isToken = false);
 
     // The label text ("title : value").
@@ -23,6 +24,7 @@ public:
 private:
     std::string idText_;
     std::string id_;
+    bool holdsToken_ = false;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core

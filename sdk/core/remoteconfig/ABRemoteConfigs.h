@@ -11,16 +11,16 @@ namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
 struct ABRemoteConfigs : RemoteConfigClass<ABRemoteConfigs> {
     static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.RemoteConfig.ABRemoteConfigs";
 
-    static inline Engine::StaticField<std::string> ABTestConfig1{Descriptor(), "ABTestConfig1", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig2{Descriptor(), "ABTestConfig2", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig3{Descriptor(), "ABTestConfig3", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig4{Descriptor(), "ABTestConfig4", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig5{Descriptor(), "ABTestConfig5", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig6{Descriptor(), "ABTestConfig6", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig7{Descriptor(), "ABTestConfig7", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig8{Descriptor(), "ABTestConfig8", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig9{Descriptor(), "ABTestConfig9", std::string()};
-    static inline Engine::StaticField<std::string> ABTestConfig10{Descriptor(), "ABTestConfig10", std::string()};
+    ENGINE_FIELD(std::string, ABTestConfig1, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig2, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig3, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig4, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig5, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig6, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig7, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig8, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig9, std::string());
+    ENGINE_FIELD(std::string, ABTestConfig10, std::string());
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::RemoteConfig

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonParse.h"
 #include "engine/json/JsonRead.h"
 
 namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
@@ -18,7 +19,7 @@ void ReadMember(const Engine::Json& json, const char* key, T& target) {
 
 std::optional<ABTestData> ABTestData::TryParse(std::string_view text) {
     try {
-        const Engine::Json json = Engine::Json::parse(text);
+        const Engine::Json json = Engine::ParseJson(text);
         if (!json.is_object()) return std::nullopt;
         ABTestData data;
         ReadMember(json, "is_for_new_user", data.is_for_new_user);

@@ -10,7 +10,7 @@ namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
 // Base of a remote-configuration class: a static class carrying the remote-configuration mark.
 //   struct AdRemoteConfig : RemoteConfigClass<AdRemoteConfig> {
 //       static constexpr std::string_view FullName = "SDKBinding.Ads.AdRemoteConfig";
-//       static inline Engine::StaticField<int32_t> StartLevel{Descriptor(), "StartLevel", 10};
+//       ENGINE_FIELD(int32_t, StartLevel, 10);
 //   };
 template <class Derived>
 struct RemoteConfigClass : Engine::StaticClass<Derived> {

@@ -25,31 +25,30 @@ namespace RemoteConfigTests {
 using namespace Kelmwick::DaduzidozURE::Core;
 using namespace Kelmwick::DaduzidozURE::Core::RemoteConfig;
 using Engine::LogChannel;
-using Engine::StaticField;
 
 ENGINE_ENUM(TestDifficulty, int32_t, (Easy, 0), (Normal, 1), (Hard, 2))
 
 // Ordered by full name: this class comes before TestTuningDuplicate.
 struct TestTuning : RemoteConfigClass<TestTuning> {
     static constexpr std::string_view FullName = "Tests.A.TestTuning";
-    static inline StaticField<int32_t> Lives{Descriptor(), "Lives", 5};
-    static inline StaticField<int64_t> Big{Descriptor(), "Big", 1};
-    static inline StaticField<float> Speed{Descriptor(), "Speed", 1.5f};
-    static inline StaticField<double> Ratio{Descriptor(), "Ratio", 0.5};
-    static inline StaticField<bool> Enabled{Descriptor(), "Enabled", false};
-    static inline StaticField<std::string> Title{Descriptor(), "Title", std::string("plain")};
-    static inline StaticField<TestDifficulty> Difficulty{Descriptor(), "Difficulty", TestDifficulty::Normal};
-    static inline StaticField<std::vector<int32_t>> Steps{Descriptor(), "Steps", std::vector<int32_t>{9}};
-    static inline StaticField<std::vector<bool>> Flags{Descriptor(), "Flags", std::vector<bool>{true}};
-    static inline StaticField<std::vector<float>> Weights{Descriptor(), "Weights", std::vector<float>{0.5f, 2.0f}};
-    static inline StaticField<std::vector<std::string>> Names{Descriptor(), "Names", std::vector<std::string>{"a"}};
-    static inline StaticField<std::vector<double>> Unsupported{Descriptor(), "Unsupported", std::vector<double>{1.0}};
-    static inline StaticField<int32_t> hidden{Descriptor(), "hidden", 3, Engine::Member::NonPublic()};
+    ENGINE_FIELD(int32_t, Lives, 5);
+    ENGINE_FIELD(int64_t, Big, 1);
+    ENGINE_FIELD(float, Speed, 1.5f);
+    ENGINE_FIELD(double, Ratio, 0.5);
+    ENGINE_FIELD(bool, Enabled, false);
+    ENGINE_FIELD(std::string, Title, std::string("plain"));
+    ENGINE_FIELD(TestDifficulty, Difficulty, TestDifficulty::Normal);
+    ENGINE_FIELD(std::vector<int32_t>, Steps, std::vector<int32_t>{9});
+    ENGINE_FIELD(std::vector<bool>, Flags, std::vector<bool>{true});
+    ENGINE_FIELD(std::vector<float>, Weights, std::vector<float>{0.5f, 2.0f});
+    ENGINE_FIELD(std::vector<std::string>, Names, std::vector<std::string>{"a"});
+    ENGINE_FIELD(std::vector<double>, Unsupported, std::vector<double>{1.0});
+    ENGINE_FIELD(int32_t, hidden, 3, Engine::Member::NonPublic());
 };
 
 struct TestTuningDuplicate : RemoteConfigClass<TestTuningDuplicate> {
     static constexpr std::string_view FullName = "Tests.B.TestTuningDuplicate";
-    static inline StaticField<int32_t> Lives{Descriptor(), "Lives", 9};
+    ENGINE_FIELD(int32_t, Lives, 9);
 };
 
 struct Host : Engine::Component {};

@@ -6,8 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/reflect/StaticRegistry.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/panels/AdminPanel.h"
@@ -170,7 +171,7 @@ void RemoteConfigPlatformBase::UpdateStoreInfo() {
     if (text.empty()) return;
     Engine::Json layout;
     try {
-        layout = Engine::Json::parse(text);
+        layout = Engine::ParseJson(text);
         if (!layout.is_object()) throw std::invalid_argument("the store layout is not a JSON object");
     } catch (const std::exception& e) {
         SDKLog::Error(fmt::format("Invalid StoreInfoConfig. Exception: {}", e.what()), "UpdateStoreInfo");

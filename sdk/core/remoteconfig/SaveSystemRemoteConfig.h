@@ -10,11 +10,10 @@ namespace Kelmwick::DaduzidozURE::Core::SaveSystem {
 struct SaveSystemRemoteConfig : RemoteConfig::RemoteConfigClass<SaveSystemRemoteConfig> {
     static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.SaveSystem.SaveSystemRemoteConfig";
 
-    static inline Engine::StaticField<float> SyncSessionStartCooldown{Descriptor(), "SyncSessionStartCooldown", 60.0f};
-    static inline Engine::StaticField<float> SyncSessionStopWaitTime{Descriptor(), "SyncSessionStopWaitTime", 60.0f};
-    static inline Engine::StaticField<bool> IsActiveCloudSaveForAllSave{Descriptor(), "IsActiveCloudSaveForAllSave",
-                                                                        true};
-    static inline Engine::StaticField<float> CloudSaveRequestCooldown{Descriptor(), "CloudSaveRequestCooldown", 5.0f};
+    ENGINE_FIELD(float, SyncSessionStartCooldown, 60.0f);
+    ENGINE_FIELD(float, SyncSessionStopWaitTime, 60.0f);
+    ENGINE_FIELD(bool, IsActiveCloudSaveForAllSave, true);
+    ENGINE_FIELD(float, CloudSaveRequestCooldown, 5.0f);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::SaveSystem

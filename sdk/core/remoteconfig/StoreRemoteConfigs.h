@@ -11,7 +11,7 @@ namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
 struct StoreRemoteConfigs : RemoteConfigClass<StoreRemoteConfigs> {
     static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.RemoteConfig.StoreRemoteConfigs";
 
-    static inline Engine::StaticField<std::string> StoreInfoConfig{Descriptor(), "StoreInfoConfig", std::string()};
+    ENGINE_FIELD(std::string, StoreInfoConfig, std::string());
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::RemoteConfig

@@ -20,7 +20,8 @@ SaveClassLayout SaveClassLayout::Of(const Engine::StaticClassInfo& info) {
     for (Engine::StaticMember* member : info.Members()) {
         if (!IsSaveable(*member)) continue;
         const auto* own = member->Find<SaveFieldTypeAttribute>();
-        SaveMember saveMember{member, member->Key(), own ? own->SaveFieldType : mark->SaveFieldType};
+        SaveMember saveMember{member, member->Key(), own ? own->SaveFieldType : mark->SaveFieldType,
+                              layout.localList.size()};
         layout.localList.push_back(saveMember);
         if (saveMember.IsSynced()) layout.syncedList.push_back(saveMember);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct SaveMember {
     Engine::StaticMember* member = nullptr;
     std::string key;
     Core::SaveSystem::SaveFieldType fieldType = SaveFieldType::Synced;
+    size_t index = 0;  // the member's place in its layout's localList
 
     bool IsSynced() const { return fieldType == SaveFieldType::Synced; }
 };

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
 #include "engine/core/Resettables.h"
+#include "engine/crypto/Hash.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -14,7 +16,6 @@
 #include "sdk/core/remoteconfig/SaveSystemRemoteConfig.h"
 #include "sdk/core/savesystem/DatabasePref.h"
 #include "sdk/core/savesystem/SaveManagerState.h"
-#include "sdk/core/savesystem/SdkSaveClasses.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/MainThreadDispatcher.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -77,7 +78,7 @@ void ResetState() {
     SaveManager::OnCloudOperationCompleted.Clear();
 }
 
-const bool registered = Engine::Resettables::Register("Kelmwick::DaduzidozURE::Core::SaveSystem::SaveManager", ResetState);
+const bool registered = Engine::Resettables::Register("Kelmwick.DaduzidozURE.Core.SaveSystem.SaveManager", ResetState);
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
@@ -86,16 +87,27 @@ std::string ServerName() {
     return settings ? settings->SelectedKelmwickBackendServerName : std::string();
 }
 
-// User ids reach file names; only a plain set of characters may, so no id can name another path.
-std::string SafeFileNamePart(const std::string& text) {
-    std::string safe;
-    safe.reserve(text.size());
-    for (char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '_' || c == '.';
-        safe += plain ? c : '_';
-    }
-    return safe;
+bool IsPlainFileNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.';
+}
+
+// Room left in a 255-byte file name for the companions of a database file ("-journal", "-wal",
+// and the damaged copy's ".damaged-<unix ms>-wal").
+constexpr size_t kMaxDatabaseFileName = 255 - 32;
+
+// User ids reach file names. An id of plain characters that fits keeps the name it always had. Any
+// other id is named by its plain characters, cut to fit, then '~' (never in a plain name) and a
+// digest of the whole id: no two ids share a file, and no id can name another path.
+std::string DatabaseFileName(const std::string& databaseName, const char* infix, const std::string& userId) {
+    std::string name = databaseName + infix;
+    const bool plain = std::all_of(userId.begin(), userId.end(), IsPlainFileNameCharacter);
+    if (plain && name.size() + userId.size() <= kMaxDatabaseFileName) return name + userId;
+    const std::string digest = Engine::Crypto::Sha1Hex(userId);
+    const size_t room = kMaxDatabaseFileName - std::min(kMaxDatabaseFileName, name.size() + 1 + digest.size());
+    for (size_t i = 0; i < userId.size() && i < room; ++i)
+        name += IsPlainFileNameCharacter(userId[i]) ? userId[i] : '_';
+    return name + "~" + digest;
 }
 
 std::filesystem::path DatabaseDirectory() { return Engine::Paths::PersistentDataPath() / "SaveDatabases"; }
@@ -116,7 +128,7 @@ void ApplyInitialValues(const Engine::StaticClassInfo& info) {
 bool PrepareLocalRecord(const SaveClassLayout& layout) {
     auto& store = State().local;
     const std::type_index type = layout.info->Type();
-    const std::string fileName = layout.databaseName + store.infix + SafeFileNamePart(Utilities::UserUtils::ConstantUserId());
+    const std::string fileName = DatabaseFileName(layout.databaseName, store.infix, Utilities::UserUtils::ConstantUserId());
     auto& database = store.databasesByFile[fileName];
     if (!database) {
         auto settings = SaveManager::CurrentSettings();
@@ -144,7 +156,9 @@ bool PrepareLocalRecord(const SaveClassLayout& layout) {
         SDKLog::Info("Record not found and created. Key : " + key, "LoadClass");
         justCreated = true;
     }
-    store.recordOfClass[type] = record;
+    ClassRecord entry{record, record->Revision(), {}};
+    for (const auto& member : layout.localList) entry.stored.push_back(member.member->NewStoredValue());
+    store.recordOfClass[type] = std::move(entry);
     return justCreated;
 }
 
@@ -154,14 +168,18 @@ void LoadMembers(const SaveClassLayout& layout, const std::vector<SaveMember>& m
                  bool raiseFieldEvents) {
     const std::type_index type = layout.info->Type();
     std::lock_guard lock(ReadWriteLocker());
-    auto record = State().local.recordOfClass[type];
+    auto entry = State().local.recordOfClass.find(type);
+    ClassRecord* loaded = entry == State().local.recordOfClass.end() ? nullptr : &entry->second;
     for (const auto& member : members) {
         std::optional<std::string> found;
-        if (!justCreated && record) {
-            if (auto stored = record->Get(member.key)) {
+        if (!justCreated && loaded) {
+            if (auto stored = loaded->record->Get(member.key)) {
                 try {
                     member.member->FromJsonText(*stored);
                     found = stored;
+                    // A value stored in another spelling ("12.0" for 12) is written again at the next save.
+                    auto& copy = loaded->stored[member.index];
+                    if (copy && member.member->HasJsonText(*stored)) copy->Take();
                 } catch (const std::exception& e) {
                     SDKLog::Error(fmt::format("Could not parse {0}.{1} : {2}", layout.classKey, member.key, e.what()),
                                   "Load");
@@ -180,16 +198,6 @@ std::string MemberNamesText(const std::vector<SaveMember>& members) {
     return text;
 }
 
-// PutInMirror for every member, with the class looked up once.
-void PutAllInMirror(const SaveClassLayout& layout, std::vector<std::pair<const SaveMember*, std::string>>& texts) {
-    std::map<std::string, std::string>* mirror = nullptr;
-    for (auto& [member, text] : texts) {
-        if (!member->IsSynced()) continue;
-        if (!mirror) mirror = &State().localSaveDataDict[layout.classKey];
-        (*mirror)[member->key] = std::move(text);
-    }
-}
-
 // The write step for one store and member list.
 void WriteStep(RecordStore& store, const SaveClassLayout& layout, const std::vector<SaveMember>& members,
                bool isAsync) {
@@ -202,12 +210,13 @@ void WriteStep(RecordStore& store, const SaveClassLayout& layout, const std::vec
         auto database = store.databaseOfClass.find(type);
         if (database == store.databaseOfClass.end() || !database->second) return;
         auto found = store.recordOfClass.find(type);
-        if (found == store.recordOfClass.end() || !found->second) {
+        if (found == store.recordOfClass.end() || !found->second.record) {
             Engine::Log::Error(std::string("Attempted to write to ") + store.name + " file " +
                                fmt::format("but failed because file is null. Class : {0}", layout.info->FullName()));
             return;
         }
-        const auto record = found->second;
+        ClassRecord& entry = found->second;
+        const auto record = entry.record;
         const bool isLocal = &store == &State().local;
 
         std::lock_guard lock(ReadWriteLocker());
@@ -217,22 +226,40 @@ void WriteStep(RecordStore& store, const SaveClassLayout& layout, const std::vec
                                              MemberNamesText(members)));
             return;
         }
+        // A member's copy, once taken, is what the record and the mirror hold: a member equal to it
+        // is skipped without making its text, one that differs is a change. After another write of
+        // the record, or a failed one, the texts are compared again.
+        if (!entry.CopiesHold()) entry.ForgetAll();
+        std::map<std::string, std::string>* mirror = nullptr;
         std::vector<MemberChange> changes;
-        changes.reserve(members.size());
-        std::vector<std::pair<const SaveMember*, std::string>> texts;
-        texts.reserve(members.size());
         for (const auto& member : members) {
+            Engine::StoredValue* copy = entry.stored[member.index].get();
+            const bool known = copy && copy->IsTaken();
+            if (known && copy->IsCurrent()) continue;
             std::string text = member.member->ToJsonText();
-            if (!record->Holds(member.key, text)) changes.emplace_back(member.key, text);
-            texts.emplace_back(&member, std::move(text));
+            // The whole class goes to the mirror, so the cloud copy holds all of it.
+            if (member.IsSynced()) {
+                if (!mirror) mirror = &State().localSaveDataDict[layout.classKey];
+                (*mirror)[member.key] = text;
+            }
+            if (known || !record->Holds(member.key, text)) {
+                if (changes.empty()) changes.reserve(members.size());
+                changes.emplace_back(member.key, std::move(text));
+            }
+            // Taken before the write: a write that fails marks the record, and the copies no longer count.
+            if (copy) copy->Take();
         }
         if (!changes.empty()) {
-            database->second->Write(record, std::move(changes),
-                                    isAsync ? WriteMode::Asynchronous : WriteMode::Synchronous);
+            try {
+                database->second->Write(record, std::move(changes),
+                                        isAsync ? WriteMode::Asynchronous : WriteMode::Synchronous);
+            } catch (...) {
+                entry.ForgetAll();
+                throw;
+            }
             if (!isLocal) State().isSyncSessionStartRequested = true;
         }
-        // The whole class goes to the mirror, so the cloud copy holds all of it.
-        PutAllInMirror(layout, texts);
+        entry.revision = record->Revision();
     } catch (const std::exception& e) {
         LogException(fmt::format("Could not save {0} to the {1} store", layout.info->FullName(), store.name), &e);
     }
@@ -247,12 +274,16 @@ void RemoveMembers(const SaveClassLayout& layout, const std::vector<SaveMember>&
     std::vector<MemberChange> changes;
     for (const auto& member : members) changes.emplace_back(member.key, std::nullopt);
     try {
-        if (record != store.recordOfClass.end() && database != store.databaseOfClass.end() && record->second->IsValid()) {
-            database->second->Write(record->second, changes, WriteMode::Synchronous);
+        if (record != store.recordOfClass.end() && database != store.databaseOfClass.end() &&
+            record->second.record->IsValid()) {
+            database->second->Write(record->second.record, changes, WriteMode::Synchronous);
         }
     } catch (const std::exception& e) {
         LogException("Could not delete from " + layout.info->FullName(), &e);
     }
+    // Their mirror entries go too: saved again, they are written again whatever their copies say.
+    if (record != store.recordOfClass.end())
+        for (const auto& member : members) record->second.Forget(member);
     auto mirror = State().localSaveDataDict.find(layout.classKey);
     if (mirror == State().localSaveDataDict.end()) return;
     for (const auto& member : members) mirror->second.erase(member.key);
@@ -295,6 +326,11 @@ std::optional<std::string> ApplyCloudValue(const SaveClassLayout& layout, const 
     if (value == cls->second.end()) return std::nullopt;
     try {
         member.member->FromJsonText(value->second);
+        // The mirror takes the cloud's text, which the next save must put right when it differs.
+        for (auto* store : {&State().local, &State().synced}) {
+            if (auto entry = store->recordOfClass.find(layout.info->Type()); entry != store->recordOfClass.end())
+                entry->second.Forget(member);
+        }
         return value->second;
     } catch (const std::exception& e) {
         LogException("Cannot load cloud save data for " + layout.classKey + "." + member.key, &e);
@@ -377,7 +413,6 @@ void SaveManager::OnDestroy() {
 void SaveManager::LoadAllClasses() {
     auto& state = State();
     if (!state.saveClassListBuilt) {
-        RegisterSdkSaveClasses();
         for (auto* info : Engine::StaticRegistry::ClassesWith<SaveDefinitionClassAttribute>()) {
             state.saveClassList.push_back(info->Type());
         }

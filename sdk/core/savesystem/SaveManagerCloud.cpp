@@ -4,10 +4,11 @@
 
 #include "engine/io/Preferences.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/StaticRegistry.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "sdk/core/cloudsave/ICloudStorageController.h"
 #include "sdk/core/remoteconfig/SaveSystemRemoteConfig.h"
 #include "sdk/core/savesystem/SaveManagerState.h"
@@ -49,7 +50,7 @@ std::string MirrorText() {
 bool ParseIntoCache(const std::string& data) {
     SaveDataDictionary parsed;
     try {
-        const auto json = Engine::Json::parse(data);
+        const auto json = Engine::ParseJson(data);
         if (!json.is_object()) throw std::invalid_argument("the cloud save data is not a JSON object");
         for (const auto& [classKey, members] : json.items()) {
             if (!members.is_object()) throw std::invalid_argument("class " + classKey + " is not a JSON object");

@@ -2,6 +2,7 @@
 
 // The save store's static state, shared by its translation units (not part of its API).
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,13 +18,31 @@
 
 namespace Kelmwick::DaduzidozURE::Core::SaveSystem {
 
+// A class's record in one store, with a typed copy of each member as last stored there (by the
+// member's index in the layout's localList; null where the texts are compared instead). The copies
+// count only while the record is at the revision they were taken at and no write of it failed.
+struct ClassRecord {
+    std::shared_ptr<Engine::Storage::ObjectRecord> record;
+    uint64_t revision = 0;
+    std::vector<std::unique_ptr<Engine::StoredValue>> stored;
+
+    bool CopiesHold() const { return revision == record->Revision() && !record->HasUnsavedChanges(); }
+    void Forget(const SaveMember& member) {
+        if (stored[member.index]) stored[member.index]->Forget();
+    }
+    void ForgetAll() {
+        for (auto& copy : stored)
+            if (copy) copy->Forget();
+    }
+};
+
 // One of the two stores: the open databases by file name, and each class's database and record.
 struct RecordStore {
     const char* name;   // "local" or "synced"
     const char* infix;  // "_" or "Synced_": in file names and record keys
     std::map<std::string, std::unique_ptr<Engine::Storage::ObjectDatabase>> databasesByFile;
     std::map<std::type_index, Engine::Storage::ObjectDatabase*> databaseOfClass;
-    std::map<std::type_index, std::shared_ptr<Engine::Storage::ObjectRecord>> recordOfClass;
+    std::map<std::type_index, ClassRecord> recordOfClass;
 
     void CloseAll();
 };

@@ -107,6 +107,79 @@ TEST_F(SaveManagerTest, UnchangedMembersAreNotWrittenAgain) {
     EXPECT_GT(WalSize(), afterFirst);
 }
 
+TEST_F(SaveManagerTest, ChangesThatNoTypedCopyHasSeenAreWritten) {
+    SaveManager::LoadAllClasses();
+    SetProgress();
+    SaveManager::SaveClass<ProgressSave>();
+    const std::string key = Utilities::UserUtils::ConstantUserId() + "_Tests.SaveStore.ProgressSave_prod";
+    auto& entry = State().local.recordOfClass.at(typeid(ProgressSave));
+
+    // Changed in place, past any setter.
+    ProgressSave::Stars.Ref().push_back(0);
+    SaveManager::SaveClass<ProgressSave>();
+    EXPECT_EQ(entry.record->Get("Stars"), "[3,2,1,0]");
+
+    // Written by somebody else: the unchanged value goes back in, to the record and the mirror.
+    State().local.databaseOfClass.at(typeid(ProgressSave))
+        ->Write(entry.record, {{"Level", "5"}}, Engine::Storage::WriteMode::Synchronous);
+    SaveManager::SaveClass<ProgressSave>();
+    EXPECT_EQ(entry.record->Get("Level"), "42");
+
+    // Deleted, then saved unchanged: stored again.
+    SaveManager::DeleteField(typeid(ProgressSave), {"Name"});
+    SaveManager::SaveClass<ProgressSave>();
+    EXPECT_EQ(SaveManager::LocalSaveData().at("Tests.SaveStore.ProgressSave").at("Name"), "\"Ada\"");
+    Restart();
+    SaveManager::LoadAllClasses();
+    EXPECT_EQ(ProgressSave::Level, 42);
+    EXPECT_EQ(ProgressSave::Name.Get(), "Ada");
+    EXPECT_EQ(ProgressSave::Stars.Get(), (std::vector<int>{3, 2, 1, 0}));
+
+    // A value stored in another spelling is stored in the usual one at the next save.
+    Restart();
+    {
+        Engine::Storage::ObjectDatabase database(DatabaseFile(), TestDatabaseKey(), DatabasePref::Schema());
+        database.Write(database.Find(key), {{"Level", "12.0"}}, Engine::Storage::WriteMode::Synchronous);
+    }
+    SaveManager::LoadAllClasses();
+    EXPECT_EQ(ProgressSave::Level, 12);
+    SaveManager::SaveClass<ProgressSave>();
+    EXPECT_EQ(State().local.recordOfClass.at(typeid(ProgressSave)).record->Get("Level"), "12");
+    EXPECT_EQ(SaveManager::LocalSaveData().at("Tests.SaveStore.ProgressSave").at("Level"), "12");
+}
+
+TEST_F(SaveManagerTest, EveryUserIdHasADatabaseOfItsOwnThatFitsTheFileSystem) {
+    const std::vector<std::string> ids = {"0f8fad5b-d9cb-469f-a165-70867728950e", "a_b", "a/b", std::string("a\0b", 3),
+                                          "../../escape", "\xC3\xBC" "ber", std::string(239, 'x'), std::string(240, 'x'),
+                                          std::string(4000, 'x')};
+    LogCapture log;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        Restart();
+        Utilities::UserUtils::SetUserIdAndPassword(ids[i], "password");
+        SaveManager::LoadAllClasses();
+        ProgressSave::Level = static_cast<int>(100 + i);
+        SaveManager::SaveClass<ProgressSave>();
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        Restart();
+        Utilities::UserUtils::SetUserIdAndPassword(ids[i], "password");
+        SaveManager::LoadAllClasses();
+        EXPECT_EQ(ProgressSave::Level, static_cast<int>(100 + i)) << ids[i].size();
+    }
+    EXPECT_FALSE(log.Contains(LogChannel::Error, "Could not open"));
+
+    // Ordinary ids keep their names; one file per id, every name within the file system's limit.
+    Restart();
+    EXPECT_TRUE(fs::exists(dataPath_ / "SaveDatabases" / ("default_" + ids[0])));
+    EXPECT_TRUE(fs::exists(dataPath_ / "SaveDatabases" / "default_a_b"));
+    size_t files = 0;
+    for (const auto& file : fs::directory_iterator(dataPath_ / "SaveDatabases")) {
+        ++files;
+        EXPECT_LE(file.path().filename().string().size(), 255u - 32u);
+    }
+    EXPECT_EQ(files, ids.size());
+}
+
 TEST_F(SaveManagerTest, RecordsUnderAnotherKeyFallBackToInitialValuesWithAnErrorLine) {
     SaveManager::LoadAllClasses();
     SetProgress();

@@ -15,18 +15,16 @@ struct ProgressSave : Engine::StaticClass<ProgressSave> {
     static constexpr std::string_view FullName = "Tests.SaveStore.ProgressSave";
     static void DescribeClass(Engine::StaticClassInfo& info) { info.Attach(SaveDefinitionClassAttribute{}); }
 
-    static inline Engine::StaticField<int> Level{Descriptor(), "Level", 1};
-    static inline Engine::StaticField<std::string> Name{Descriptor(), "Name", "player"};
-    static inline Engine::StaticField<std::vector<int>> Stars{Descriptor(), "Stars", std::vector<int>{}};
-    static inline Engine::StaticField<bool> DeviceOnly{
-        Descriptor(), "DeviceOnly", false, Engine::Member::Public().With(SaveFieldTypeAttribute{SaveFieldType::Local})};
-    static inline Engine::StaticField<int> JsonProp{Descriptor(), "JsonProp", 0,
-                                                    Engine::Member::Property().JsonProperty()};
-    static inline Engine::StaticField<int> PlainProperty{Descriptor(), "PlainProperty", 0, Engine::Member::Property()};
-    static inline Engine::StaticField<int> Ignored{Descriptor(), "Ignored", 0, Engine::Member::Public().JsonIgnore()};
-    static inline Engine::StaticField<int> hidden{Descriptor(), "hidden", 0, Engine::Member::NonPublic()};
-    static inline Engine::StaticField<int> renamed{Descriptor(), "renamed", 0,
-                                                   Engine::Member::NonPublic().JsonProperty("Renamed")};
+    ENGINE_FIELD(int, Level, 1);
+    ENGINE_FIELD(std::string, Name, "player");
+    ENGINE_FIELD(std::vector<int>, Stars, std::vector<int>{});
+    ENGINE_FIELD(bool, DeviceOnly, false,
+                 Engine::Member::Public().With(SaveFieldTypeAttribute{SaveFieldType::Local}));
+    ENGINE_FIELD(int, JsonProp, 0, Engine::Member::Property().JsonProperty());
+    ENGINE_FIELD(int, PlainProperty, 0, Engine::Member::Property());
+    ENGINE_FIELD(int, Ignored, 0, Engine::Member::Public().JsonIgnore());
+    ENGINE_FIELD(int, hidden, 0, Engine::Member::NonPublic());
+    ENGINE_FIELD(int, renamed, 0, Engine::Member::NonPublic().JsonProperty("Renamed"));
 };
 
 // Device-local by default, under a key of its own.
@@ -36,7 +34,7 @@ struct KeyedSave : Engine::StaticClass<KeyedSave> {
         info.Attach(SaveDefinitionClassAttribute{"CustomKey", "", SaveFieldType::Local});
     }
 
-    static inline Engine::StaticField<std::string> Consent{Descriptor(), "Consent", "unknown"};
+    ENGINE_FIELD(std::string, Consent, "unknown");
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::SaveSystem::Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -114,6 +115,13 @@ public:
     std::string OfflineAdPopupTemplate;
 
     bool isActivePondmetrics = false;
+    // The analytics client's configuration endpoints (HTTPS, or http to this machine); empty: no fetch.
+    std::string PondmetricsConfigUrl;
+    std::string PondmetricsDevConfigUrl;
+    // Region name -> base url of its ingestion endpoint.
+    std::map<std::string, std::string> PondmetricsRegionEndpoints;
+    // The event cache's size limit; the oldest batch files go first.
+    int64_t PondmetricsCacheMaxBytes = 8 * 1024 * 1024;
     bool GameServiceAutoLogin = false;
     bool AutoLogin = false;
 
@@ -174,8 +182,8 @@ public:
 
     static constexpr size_t kSaveDatabaseKeySize = 64;
 
-    // Reads the asset. A missing member keeps its default; a member of the wrong type or value logs
-    // an error naming it and keeps its default. Throws nothing.
+    // Reads the asset. A missing or null member keeps its default; a member of the wrong type or value
+    // logs an error naming it and keeps its default. Throws nothing.
     static std::shared_ptr<Settings> FromJson(const nlohmann::json& json);
     static void ReadInto(const nlohmann::json& json, Settings& settings);
     // FromJson of the text; an unparsable text logs an error and gives null.
@@ -187,6 +195,10 @@ public:
     nlohmann::json ToJson() const;
 
 private:
+    // Every member of the asset under its JSON name, listed once for reading and writing.
+    template <class Self, class Visitor>
+    static void VisitMembers(Self& self, Visitor& visit);
+
     int32_t appVersion_ = 0;  // "_appVersion" in the asset
 };
 

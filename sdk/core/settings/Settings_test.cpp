@@ -3,13 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
 
 namespace {
 class SettingsTest : public Engine::Testing::EngineTest {};
+
+// Every member name, with the names of the records it sits in ("SDKConfigs.TermsOfUseURL").
+void CollectKeys(const nlohmann::json& json, const std::string& prefix, std::vector<std::string>& keys) {
+    if (json.is_array() && !json.empty()) return CollectKeys(json.front(), prefix + "[]", keys);
+    if (!json.is_object()) return;
+    for (const auto& [key, value] : json.items()) {
+        keys.push_back(prefix + key);
+        CollectKeys(value, prefix + key + ".", keys);
+    }
+}
 }  // namespace
 
 TEST_F(SettingsTest, TheShippedAssetHoldsEverySecretAtItsSize) {
@@ -61,6 +74,16 @@ TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {
         EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, std::string("\"") + member + "\"")) << member;
     }
     EXPECT_EQ(Settings::FromJsonText("{broken"), nullptr);
+}
+
+TEST_F(SettingsTest, WritesEveryMemberOfTheShippedAssetUnderItsName) {
+    const auto asset = Engine::Resources::LoadJson("MarketingSettings");
+    ASSERT_TRUE(asset.has_value());
+    std::vector<std::string> assetKeys, writtenKeys;
+    CollectKeys(*asset, "", assetKeys);
+    CollectKeys(Settings::FromJson(*asset)->ToJson(), "", writtenKeys);
+    EXPECT_EQ(writtenKeys, assetKeys);
+    EXPECT_GT(assetKeys.size(), 80u);
 }
 
 TEST_F(SettingsTest, WrittenSettingsReadBackTheSame) {

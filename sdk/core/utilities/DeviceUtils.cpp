@@ -32,7 +32,7 @@ Cache& Cached() {
 }
 
 const bool registered =
-    Engine::Resettables::Register("Kelmwick::DaduzidozURE::Core::Utilities::DeviceUtils", [] { Cached() = {}; });
+    Engine::Resettables::Register("Kelmwick.DaduzidozURE.Core.Utilities.DeviceUtils", [] { Cached() = {}; });
 
 template <class Read>
 std::string ReadOnce(std::optional<std::string>& slot, Read read) {
@@ -125,5 +125,23 @@ bool DeviceUtils::IsAppLive() {
     auto market = Engine::TryParseEnum<MarketName>(StoreName(), false);
     return market && *market != MarketName::Unknown && *market != MarketName::TestFlight;
 }
+
+namespace {
+
+constexpr std::string_view kUnknownAddress = "0.0.0.0";
+
+std::string& CurrentIPAddress() {
+    static std::string address(kUnknownAddress);
+    return address;
+}
+
+const bool ipAddressRegistered = Engine::Resettables::Register(
+    "Kelmwick::DaduzidozURE::Core::Utilities::DeviceUtils::IPAddress", [] { CurrentIPAddress() = kUnknownAddress; });
+
+}  // namespace
+
+std::string DeviceUtils::IPAddress() { return CurrentIPAddress(); }
+
+void DeviceUtils::SetIPAddress(std::string address) { CurrentIPAddress() = std::move(address); }
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities

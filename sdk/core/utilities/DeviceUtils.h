@@ -33,6 +33,10 @@ public:
 
     // Installed from a live store: the store name is a MarketName other than Unknown and TestFlight.
     static bool IsAppLive();
+
+    // The device's public address as the analytics configuration service saw it; "0.0.0.0" until then.
+    static std::string IPAddress();
+    static void SetIPAddress(std::string address);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities

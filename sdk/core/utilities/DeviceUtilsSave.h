@@ -20,8 +20,8 @@ struct DeviceUtilsSave : Engine::StaticClass<DeviceUtilsSave> {
         }});
     }
 
-    static inline Engine::StaticField<std::string> OldStoreName{Descriptor(), "OldStoreName", ""};
-    static inline Engine::StaticField<std::string> StoreName{Descriptor(), "StoreName", ""};
+    ENGINE_FIELD(std::string, OldStoreName, "");
+    ENGINE_FIELD(std::string, StoreName, "");
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities

@@ -36,7 +36,7 @@ void Clear() {
 // The engine reset destroys every object, the dispatcher's included; forget it so the next use
 // creates a new one.
 const bool registered = Engine::Resettables::Register(
-    "Kelmwick::DaduzidozURE::Core::Utilities::MainThreadDispatcher", [] {
+    "Kelmwick.DaduzidozURE.Core.Utilities.MainThreadDispatcher", [] {
         Current() = nullptr;
         Clear();
     });

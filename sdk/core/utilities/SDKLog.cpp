@@ -22,7 +22,7 @@ std::atomic<int>& CurrentLevel() {
 }
 
 const bool registered = Engine::Resettables::Register(
-    "Kelmwick::DaduzidozURE::Core::SDKLog", [] { CurrentLevel() = static_cast<int>(kInitialLevel); });
+    "Kelmwick.DaduzidozURE.Core.SDKLog", [] { CurrentLevel() = static_cast<int>(kInitialLevel); });
 
 bool Allows(LogLevel level) { return CurrentLevel().load() >= static_cast<int>(level); }
 

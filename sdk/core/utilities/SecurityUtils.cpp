@@ -16,7 +16,7 @@ std::optional<SecuritySecrets>& Current() {
     return secrets;
 }
 
-const bool registered = Engine::Resettables::Register("Kelmwick::DaduzidozURE::Core::Utilities::SecurityUtils",
+const bool registered = Engine::Resettables::Register("Kelmwick.DaduzidozURE.Core.Utilities.SecurityUtils",
                                                       [] { Current().reset(); });
 
 void ReportMissing(const SecuritySecrets& secrets) {

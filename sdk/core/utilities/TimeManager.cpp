@@ -28,7 +28,7 @@ ClockState& State() {
 }
 
 const bool registered =
-    Engine::Resettables::Register("Kelmwick::DaduzidozURE::Core::Utilities::TimeManager", [] { State() = {}; });
+    Engine::Resettables::Register("Kelmwick.DaduzidozURE.Core.Utilities.TimeManager", [] { State() = {}; });
 
 void EnsureLoaded() { SaveSystem::SaveManager::EnsureInitialValues<TimeManagerSave>(); }
 

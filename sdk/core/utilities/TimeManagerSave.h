@@ -20,9 +20,9 @@ struct TimeManagerSave : Engine::StaticClass<TimeManagerSave> {
     }
 
     // UTC Unix seconds of the first open, as decimal text.
-    static inline Engine::StaticField<std::string> FirstOpenUnixSeconds{Descriptor(), "FirstOpenUnixSeconds", ""};
+    ENGINE_FIELD(std::string, FirstOpenUnixSeconds, "");
     // The local time the game was last left: the decimal text of the date-time's 64-bit binary form.
-    static inline Engine::StaticField<std::string> GameLeaveTime{Descriptor(), "GameLeaveTime", ""};
+    ENGINE_FIELD(std::string, GameLeaveTime, "");
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities

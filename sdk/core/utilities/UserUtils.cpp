@@ -9,6 +9,7 @@
 #include "engine/io/DeviceKeyValueStorage.h"
 #include "engine/io/Preferences.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonParse.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "sdk/core/savesystem/SaveManager.h"
@@ -63,8 +64,11 @@ void ResetState() {
     State().lookupGeneration = generation;
 }
 
-const bool registered =
-    Engine::Resettables::Register("Kelmwick::DaduzidozURE::Core::Utilities::UserUtils", ResetState);
+const bool registered = Engine::Resettables::Register("Kelmwick.DaduzidozURE.Core.Utilities.UserUtils", [] {
+    ResetState();
+    UserUtils::OnUserIdChangedTempToConstant.Clear();
+    UserUtils::OnLocationInfoRequested.Clear();
+});
 
 const std::string& UserIdPassPhrase() { return SecurityUtils::Secrets().userIdPassPhrase; }
 const std::string& PasswordPassPhrase() { return SecurityUtils::Secrets().userPasswordPassPhrase; }
@@ -82,13 +86,17 @@ std::string ReadStorage(Engine::DeviceKeyValueStorage& storage, const char* key)
     return value.Value().value_or("");
 }
 
+void WriteStorage(Engine::DeviceKeyValueStorage& storage, const char* key, const std::string& value) {
+    auto written = storage.SetString(key, value);
+    if (written) written = storage.Synchronize();
+    if (!written) {
+        SDKLog::Error("Could not write " + std::string(key) + " to storage: " + written.Error(), "SetUserIdToStorage");
+    }
+}
+
 void WriteStorages(const char* key, const std::string& value) {
     for (const auto& storage : {Engine::DeviceKeyValueStorage::BackedUp(), Engine::DeviceKeyValueStorage::Keychain()}) {
-        auto written = storage->SetString(key, value);
-        if (written) written = storage->Synchronize();
-        if (!written) {
-            SDKLog::Error("Could not write " + std::string(key) + " to storage: " + written.Error(), "SetUserIdToStorage");
-        }
+        WriteStorage(*storage, key, value);
     }
 }
 
@@ -99,10 +107,9 @@ std::string ReadStorages(const char* key) {
     const std::string fromBackedUp = ReadStorage(*backedUp, key);
     const std::string fromKeychain = ReadStorage(*keychain, key);
     if (!fromBackedUp.empty() && fromKeychain.empty()) {
-        if (auto s = keychain->SetString(key, fromBackedUp); !s) SDKLog::Error(s.Error(), "SetUserIdToStorage");
+        WriteStorage(*keychain, key, fromBackedUp);
     } else if (fromBackedUp.empty() && !fromKeychain.empty()) {
-        if (auto s = backedUp->SetString(key, fromKeychain); !s) SDKLog::Error(s.Error(), "SetUserIdToStorage");
-        backedUp->Synchronize();
+        WriteStorage(*backedUp, key, fromKeychain);
     }
     return fromBackedUp.empty() ? fromKeychain : fromBackedUp;
 }
@@ -143,7 +150,7 @@ void OnLocationAnswer(uint64_t generation, const Engine::HttpResponse& response)
     }
     KWResponse answer;
     try {
-        const auto json = Engine::Json::parse(response.body);
+        const auto json = Engine::ParseJson(response.body);
         if (!json.is_object()) throw std::invalid_argument("the answer is not a JSON object");
         if (json.contains("gdpr_applies")) answer.gdpr_applies = json.at("gdpr_applies").get<bool>();
         if (json.contains("country_code") && !json.at("country_code").is_null()) {
@@ -223,15 +230,16 @@ std::string UserUtils::ConstantUserId() {
         }
         Engine::Preferences::SetString(kEncryptedUserIdKey, encrypted);
     }
-    if (fromPreference) WriteStorages(kStorageUserIdKey, encrypted);
     auto id = SecurityUtils::Decrypt(encrypted, UserIdPassPhrase());
     if (!id || id->empty()) {
-        // Kept under another key rather than overwritten, so a later fix of the pass phrase can still read it.
-        SDKLog::Error("The stored user id cannot be decrypted; a new user id is created.", "ConstantUserId");
-        Engine::Preferences::SetString(std::string(kEncryptedUserIdKey) + "_Unreadable", encrypted);
-        user.constantUserId = CreateConstantUserId();
+        // Never overwritten: a later run with the right pass phrase still finds the player's id and saves.
+        SDKLog::Error("The stored user id cannot be decrypted; it is left as it is and this run uses a new id "
+                      "that is not stored.",
+                      "ConstantUserId");
+        user.constantUserId = Engine::Crypto::Guid::NewGuid();
         return *user.constantUserId;
     }
+    if (fromPreference) WriteStorages(kStorageUserIdKey, encrypted);
     user.constantUserId = *id;
     return *id;
 }
@@ -260,17 +268,22 @@ std::string UserUtils::UserPassword() {
         user.userPassword = legacy;
         return legacy;
     }
+    bool unreadable = false;
     for (const std::string& encrypted : {EncryptedUserPassword(), ReadStorages(kStoragePasswordKey)}) {
         if (encrypted.empty()) continue;
         if (auto password = SecurityUtils::Decrypt(encrypted, PasswordPassPhrase()); password && !password->empty()) {
             user.userPassword = *password;
             return *password;
         }
-        SDKLog::Error("A stored backend password cannot be decrypted.", "UserPassword");
+        SDKLog::Error("A stored backend password cannot be decrypted; it is left as it is.", "UserPassword");
+        unreadable = true;
     }
     const std::string created = Engine::Crypto::SecureRandom::RandomString(kPasswordLength, kPasswordAlphabet);
-    Engine::Preferences::SetString(kEncryptedPasswordKey, SecurityUtils::Encrypt(created, PasswordPassPhrase()));
-    Engine::Preferences::Save();
+    // Stored only where nothing is stored yet, so a later run with the right pass phrase reads the old one.
+    if (!unreadable) {
+        Engine::Preferences::SetString(kEncryptedPasswordKey, SecurityUtils::Encrypt(created, PasswordPassPhrase()));
+        Engine::Preferences::Save();
+    }
     user.userPassword = created;
     return created;
 }
@@ -292,7 +305,7 @@ void UserUtils::ResetUserIdAndPassword() {
         for (const char* key : {kStorageUserIdKey, kStoragePasswordKey}) {
             if (auto s = storage->DeleteKey(key); !s) SDKLog::Error(s.Error(), "ResetUserIdAndPassword");
         }
-        storage->Synchronize();
+        if (auto s = storage->Synchronize(); !s) SDKLog::Error(s.Error(), "ResetUserIdAndPassword");
     }
     Engine::Preferences::DeleteAll();
     Engine::Preferences::Save();

@@ -21,10 +21,10 @@ struct UserUtilsSave : Engine::StaticClass<UserUtilsSave> {
         }});
     }
 
-    static inline Engine::StaticField<std::string> CountryCode{Descriptor(), "CountryCode", ""};
-    static inline Engine::StaticField<bool> GdprApplies{Descriptor(), "GdprApplies", false};
-    static inline Engine::StaticField<bool> IsCheckedUserId{Descriptor(), "IsCheckedUserId", false};
-    static inline Engine::StaticField<std::string> TempUserId{Descriptor(), "TempUserId", ""};
+    ENGINE_FIELD(std::string, CountryCode, "");
+    ENGINE_FIELD(bool, GdprApplies, false);
+    ENGINE_FIELD(bool, IsCheckedUserId, false);
+    ENGINE_FIELD(std::string, TempUserId, "");
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities

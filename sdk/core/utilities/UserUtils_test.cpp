@@ -32,11 +32,12 @@ TEST_F(UserUtilsTest, AFreshInstallationWorksWithATemporaryIdUntilARestoreChecks
     EXPECT_TRUE(UserUtils::IsOldUserUsingTempUserId());
 
     int changed = 0;
-    UserUtils::OnUserIdChangedTempToConstant.Add([&changed] { ++changed; });
+    const auto listener = UserUtils::OnUserIdChangedTempToConstant.Add([&changed] { ++changed; });
     SaveManager::StartRestore();
     SaveManager::FinishRestore();
     SaveManager::StartRestore();
     SaveManager::FinishRestore();
+    UserUtils::OnUserIdChangedTempToConstant.Remove(listener);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(UserUtils::UserId(), UserUtils::ConstantUserId());
 
@@ -70,13 +71,66 @@ TEST_F(UserUtilsTest, TheLegacyUserIdIsKeptAndItsPreferenceDeleted) {
     EXPECT_EQ(stored.Value(), legacy);
 }
 
-TEST_F(UserUtilsTest, AnUndecryptableIdIsKeptAsideWithAnErrorLineAndANewIdIsMade) {
-    Engine::Preferences::SetString("DaduzidozURE_EncryptedUserID", "bm90IGFuIGlk");
-    Engine::LogCapture log;
-    const std::string id = UserUtils::ConstantUserId();
-    EXPECT_TRUE(Engine::Crypto::Guid::IsValid(id));
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "cannot be decrypted"));
-    EXPECT_EQ(Engine::Preferences::GetString("DaduzidozURE_EncryptedUserID_Unreadable"), "bm90IGFuIGlk");
+// The encrypted id and password as the preferences and both device storages hold them.
+struct StoredIdentity {
+    std::string preferences[2], backedUp[2], keychain[2];
+
+    static StoredIdentity Read() {
+        const auto stored = [](const std::shared_ptr<Engine::DeviceKeyValueStorage>& storage, const char* key) {
+            auto value = storage->GetString(key);
+            return value ? value.Value().value_or("") : "unreadable";
+        };
+        const auto backedUp = Engine::DeviceKeyValueStorage::BackedUp();
+        const auto keychain = Engine::DeviceKeyValueStorage::Keychain();
+        return {{UserUtils::EncryptedUserId(), UserUtils::EncryptedUserPassword()},
+                {stored(backedUp, "UserId"), stored(backedUp, "UserPassword")},
+                {stored(keychain, "UserId"), stored(keychain, "UserPassword")}};
+    }
+    bool operator==(const StoredIdentity&) const = default;
+};
+
+TEST_F(UserUtilsTest, AnIdentityThatCannotBeDecryptedIsLeftInPlaceUntilARunWithTheRightPassPhrase) {
+    auto secrets = SaveSystem::Testing::TestSecrets();
+    secrets.userIdPassPhrase = "another-user-id-phrase-25";
+    secrets.userPasswordPassPhrase = "another-password-phr";
+    SecurityUtils::SetSecrets(secrets);
+    // Fixed texts: a wrong key fails to decrypt them every time (a random one passes the padding
+    // check now and then).
+    const std::string id = "player-id-7";
+    const std::string password = "player-password-7";
+    UserUtils::SetUserIdAndPassword(id, password);
+    const StoredIdentity before = StoredIdentity::Read();
+    ASSERT_FALSE(before.preferences[0].empty());
+    ASSERT_FALSE(before.keychain[1].empty());
+
+    for (int run = 0; run < 2; ++run) {
+        Restart();  // the test pass phrases: neither value decrypts
+        Engine::LogCapture log;
+        const std::string unstoredId = UserUtils::ConstantUserId();
+        EXPECT_TRUE(Engine::Crypto::Guid::IsValid(unstoredId));
+        EXPECT_NE(unstoredId, id);
+        EXPECT_NE(UserUtils::UserPassword(), password);
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "The stored user id cannot be decrypted"));
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "A stored backend password cannot be decrypted"));
+        Engine::Preferences::Save();
+        EXPECT_EQ(StoredIdentity::Read(), before);
+    }
+
+    Restart();
+    SecurityUtils::SetSecrets(secrets);
+    EXPECT_EQ(UserUtils::ConstantUserId(), id);
+    EXPECT_EQ(UserUtils::UserPassword(), password);
+}
+
+TEST_F(UserUtilsTest, TheResetLeavesNoListenerBehind) {
+    int calls = 0;
+    UserUtils::OnUserIdChangedTempToConstant.Add([&calls] { ++calls; });
+    UserUtils::OnLocationInfoRequested.Add([&calls](bool, const std::optional<std::string>&) { ++calls; });
+    Restart();
+    SaveManager::LoadAllClasses();
+    UserUtils::CheckUserId();
+    UserUtils::RequestLocationInfo({});  // no location address: answered at once
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(UserUtilsTest, ThePasswordIsMadeOnceFromTheAlphabetAndKeptEncrypted) {

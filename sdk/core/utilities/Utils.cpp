@@ -6,6 +6,8 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Guid.h"
 #include "engine/loop/Application.h"
+#include "engine/text/Text.h"
+#include "engine/text/Utf.h"
 #include "sdk/core/utilities/GenericUtilities.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Utilities {
@@ -13,36 +15,33 @@ namespace Kelmwick::DaduzidozURE::Core::Utilities {
 namespace {
 
 bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 
 }  // namespace
 
 std::optional<std::string> Utils::ToSnakeCase(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    // Capitalise each blank-separated word, so word starts become capitals too.
-    std::string words(text);
-    bool wordStart = true;
-    for (char& c : words) {
-        if (c == ' ') {
-            wordStart = true;
+    // Capitalise each blank-separated word (any letter), so word starts become capitals too.
+    std::string words;
+    words.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == ' ' || (i > 0 && text[i - 1] != ' ')) {
+            words += text[i++];
             continue;
         }
-        if (wordStart && IsAsciiLower(c)) c = static_cast<char>(c - 'a' + 'A');
-        wordStart = false;
+        const auto first = Engine::Text::DecodeUtf8(text, i);
+        Engine::Text::AppendUtf8(words, Engine::Text::ToUpper(first.value));
+        i += first.length;
     }
+    // Only A to Z mark a word boundary; the lower-casing then covers every letter.
     const std::string compact = GenericUtilities::RemoveWhitespace(words);
-    std::string snake;
-    snake.reserve(compact.size() * 2);
+    std::string marked;
+    marked.reserve(compact.size() * 2);
     for (char c : compact) {
-        if (IsAsciiUpper(c)) {
-            snake += '_';
-            snake += static_cast<char>(c - 'A' + 'a');
-        } else {
-            snake += c;
-        }
+        if (IsAsciiUpper(c)) marked += '_';
+        marked += c;
     }
-    if (!snake.empty() && snake.front() == '_') snake.erase(0, 1);
-    return snake;
+    if (!marked.empty() && marked.front() == '_') marked.erase(0, 1);
+    return Engine::Text::ToLowerInvariant(marked);
 }
 
 std::string Utils::GenerateUUID() { return Engine::Crypto::Guid::NewGuid(); }

@@ -19,6 +19,10 @@ TEST(UtilsTest, ToSnakeCaseGivesTheAnalyticsNames) {
         {"already_snake", "already_snake"},
         {"  two  blanks\tand\xC2\xA0nbsp", "two_blanksandnbsp"},
         {"_Leading", "_leading"},
+        // Every letter changes case; only A to Z mark a boundary.
+        {"\xC3\x9C" "berLevel", "\xC3\xBC" "ber_level"},          // "ÜberLevel"
+        {"\xC3\xA9" "lan vital", "\xC3\xA9" "lan_vital"},         // "élan vital"
+        {"\xD0\x9C\xD0\x98\xD0\xA0", "\xD0\xBC\xD0\xB8\xD1\x80"},  // "МИР"
     };
     for (const auto& [text, snake] : cases) {
         SCOPED_TRACE(text);

@@ -1,0 +1,87 @@
+#include "analytics/client/Events.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "analytics/client/EndpointRules.h"
+#include "analytics/logging/PondmetricsLogs.h"
+#include "engine/crypto/PercentEncoding.h"
+#include "engine/json/JsonParse.h"
+
+namespace Kelmwick::Pondmetrics::Client {
+
+namespace {
+
+bool IsWholeFailure(const Engine::HttpResponse& response) {
+    return response.statusCode == 0 || response.statusCode == 429 || response.statusCode >= 500;
+}
+
+}  // namespace
+
+Events::Events(const Region& region, const std::map<std::string, std::string>& regionEndpoints, Sleep sleep)
+    : retryWaits_(kRetryBaseMs, kRetryCapMs), sleep_(std::move(sleep)) {
+    const auto endpoint = regionEndpoints.find(region.region);
+    if (endpoint == regionEndpoints.end())
+        throw std::invalid_argument("No endpoint for the region '" + region.region + "'");
+    if (!IsAllowedEndpoint(endpoint->second))
+        throw std::invalid_argument("The endpoint of the region '" + region.region + "' is not HTTPS");
+    std::string base = endpoint->second;
+    while (base.ends_with("/")) base.pop_back();
+    credentialsUrl_ = base + "/identity/" + Engine::Crypto::PercentEncode(region.poolId) + "/credentials";
+    putUrl_ = base + "/streams/" + Engine::Crypto::PercentEncode(region.streamName) + "/records";
+    if (!sleep_) sleep_ = [](int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+}
+
+bool Events::RenewToken() {
+    const auto response = session_.Send(Engine::HttpRequest::Post(credentialsUrl_, "{}", "application/json", kPutTimeoutSeconds));
+    if (!response.Succeeded()) {
+        PondmetricsLogs::Warning("Credentials could not be obtained: " + response.error, "Events");
+        return false;
+    }
+    const auto answer = Engine::TryParseJson(response.body, [](const std::string& line) {
+        PondmetricsLogs::Warning(line, "Events");
+    });
+    const auto token = answer && answer->is_object() ? answer->find("token") : Engine::Json::const_iterator();
+    if (!answer || !answer->is_object() || token == answer->end() || !token->is_string() ||
+        token->get<std::string>().empty()) {
+        PondmetricsLogs::Warning("The credentials answer holds no token", "Events");
+        return false;
+    }
+    token_ = token->get<std::string>();
+    return true;
+}
+
+Engine::HttpResponse Events::Put(const std::string& body) {
+    auto request = Engine::HttpRequest::Post(putUrl_, body, "application/json", kPutTimeoutSeconds);
+    request.headers.emplace_back("Authorization", "Bearer " + token_);
+    return session_.Send(request);
+}
+
+Client::PutOutcome Events::SendBatchedEvents(const std::vector<Engine::Json>& events) {
+    PondmetricsLogs::Debug("Put Records Called", "Events");
+    if (PondmetricsLogs::CurrentLevel() >= PondmetricsLogs::LogLevel::Debug)
+        for (const auto& event : events) PondmetricsLogs::Debug("Putting event : " + Engine::ToJsonText(event), "Events");
+    const std::string body = BuildPutRecordsBody(events);
+    PondmetricsLogs::Debug("Record Formatted", "PutRecords");
+
+    if (token_.empty() && !RenewToken()) return InterpretPutAnswer(Engine::HttpResponse{}, events.size());
+    bool renewed = false;
+    Engine::HttpResponse response;
+    for (int attempt = 0;; ++attempt) {
+        response = Put(body);
+        if (response.statusCode == 401 && !renewed) {
+            renewed = true;
+            if (!RenewToken()) break;
+            --attempt;  // the renewal is not one of the retries
+            continue;
+        }
+        if (!IsWholeFailure(response) || attempt >= kMaxRetries) break;
+        sleep_(retryWaits_.NextMs(attempt));
+    }
+    return InterpretPutAnswer(response, events.size());
+}
+
+}  // namespace Kelmwick::Pondmetrics::Client

@@ -1,0 +1,144 @@
+#include "analytics/core/Pondmetrics.h"
+
+#include <gtest/gtest.h>
+
+#include "analytics/events/data/InteractionRecords.h"
+#include "analytics/logging/PondmetricsLogs.h"
+#include "engine/io/FileSystem.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/WorkerTasks.h"
+#include "sdk/core/SdkTestFixture.h"
+#include "sdk/core/utilities/DeviceUtils.h"
+#include "sdk/core/utilities/UserUtils.h"
+#include "tools/ingestion/IngestionServer.h"
+
+namespace Kelmwick::Pondmetrics::Core {
+namespace {
+
+using Tools::Ingestion::IngestionServer;
+
+class GameUserData final : public Data::UserData {
+public:
+    GameUserData() : UserData("test_game", 1, Engine::NetworkReachability::ReachableViaLocalAreaNetwork) {}
+};
+class GameLiteUserData final : public Data::UserDataLite {
+public:
+    GameLiteUserData() : UserDataLite("test_game_lite", 1, Engine::NetworkReachability::ReachableViaLocalAreaNetwork) {}
+};
+
+class PondmetricsTest : public DaduzidozURE::Core::Testing::SdkTest {
+protected:
+    // The SDK builds the client through its module platform.
+    void BootClient() {
+        Boot();
+        Step(3);
+        ASSERT_NE(Pondmetrics::Instance(), nullptr);
+    }
+    static void GiveUserData() {
+        Pondmetrics::SetUserData(std::make_shared<GameUserData>(), std::make_shared<GameLiteUserData>());
+    }
+    static size_t CachedLines() {
+        size_t lines = 0;
+        for (const auto& file : Pondmetrics::Instance()->Cacher().CachedFiles()) {
+            const std::string text = Engine::FileSystem::ReadAllText(file).ValueOr("");
+            for (char c : text) lines += c == '\n';
+        }
+        return lines;
+    }
+    void PointAt(const IngestionServer& server, std::map<std::string, std::string> endpoints = {}) {
+        Settings()->PondmetricsConfigUrl = server.ConfigUrl();
+        Settings()->PondmetricsDevConfigUrl = server.ConfigUrl();
+        if (endpoints.empty())
+            for (size_t i = 0; i < 3; ++i) endpoints[IngestionServer::RegionName(i)] = server.Url();
+        Settings()->PondmetricsRegionEndpoints = endpoints;
+    }
+    void StepUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames && !done(); ++i) Step();
+    }
+};
+
+TEST_F(PondmetricsTest, EventsNeedTheGlobalFieldsAndTheUserDataThenReachTheCache) {
+    BootClient();
+    EXPECT_FALSE(Pondmetrics::SendClickEvent("home", "play"));
+    EXPECT_TRUE(log.Contains("the global fields or the user data are not set yet"));
+    GiveUserData();
+    EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
+    EXPECT_FALSE(Pondmetrics::SendClickEvent("home", ""));  // a broken field rule
+    EXPECT_TRUE(log.Contains("Cannot marshal type string - path: button_name"));
+    EXPECT_EQ(CachedLines(), 1u);
+}
+
+TEST_F(PondmetricsTest, ASecondComponentRemovesItselfAndTheFirstKeepsWorking) {
+    BootClient();
+    auto* first = Pondmetrics::Instance();
+    Engine::GameObject::Create("Pondmetrics")->AddComponent<Pondmetrics>();
+    Step();
+    EXPECT_TRUE(log.Contains("Can only have one Pondmetrics SDK component at a time! Destroying second instance!"));
+    EXPECT_EQ(Pondmetrics::Instance(), first);
+    GiveUserData();
+    EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
+}
+
+TEST_F(PondmetricsTest, TheLaunchCountGrowsByOnePerRunAndSessionsFollow) {
+    for (int run = 1; run <= 3; ++run) {
+        BootClient();
+        EXPECT_EQ(Pondmetrics::Instance()->Sessions().SessionIdRenewalIntervalInSeconds, 60);
+        EXPECT_EQ(const_cast<Utilities::SessionHelper&>(Pondmetrics::Instance()->Sessions()).SessionCount(), run);
+        Restart();
+    }
+}
+
+TEST_F(PondmetricsTest, ABTestEntriesAreKeyedByArrivalAndUpdatedInPlace) {
+    BootClient();
+    GiveUserData();
+    const Data::ABTestData first{false, 7, "color", "red"};
+    const Data::ABTestData second{true, 9, "size", "big"};
+    const Data::ABTestData update{false, 7, "color", "blue"};
+    Pondmetrics::AddOrUpdateABTestData(&first);
+    Pondmetrics::AddOrUpdateABTestData(&second);
+    Pondmetrics::AddOrUpdateABTestData(&update);
+    Pondmetrics::AddOrUpdateABTestData(nullptr);
+    log.Clear();
+    Settings()->LogLevel = DaduzidozURE::Core::LogLevel::Debug;
+    PondmetricsLogs::SetLogLevel(PondmetricsLogs::LogLevel::Debug, true);
+    ASSERT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
+    EXPECT_TRUE(log.Contains(
+        R"("ab_test_obj":{"ab_test_1":{"is_for_new_user":false,"test_id":7,"test_name":"color","test_variant":"blue"},)"
+        R"("ab_test_2":{"is_for_new_user":true,"test_id":9,"test_name":"size","test_variant":"big"}})"));
+}
+
+TEST_F(PondmetricsTest, InitializationFetchesOnceAndReportsTheOutcomeToEveryCaller) {
+    IngestionServer server({});
+    server.Start();
+    PointAt(server);
+    Engine::WorkerTasks::SetInline(false);
+    BootClient();
+    std::vector<bool> answers;
+    Pondmetrics::Initialize([&](bool ok) { answers.push_back(ok); });
+    StepUntil([] { return Pondmetrics::Status() != InitializationStatus::None; });
+    Pondmetrics::Initialize([&](bool ok) { answers.push_back(ok); });
+    EXPECT_TRUE(log.Contains("Initialization in progress"));
+    StepUntil([] { return Pondmetrics::Initialized(); });
+    ASSERT_TRUE(Pondmetrics::Initialized());
+    Pondmetrics::Initialize([&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{true});  // the first is the start-up's own, without a callback
+    EXPECT_EQ(DaduzidozURE::Core::Utilities::DeviceUtils::IPAddress(), "127.0.0.1");
+    Engine::WorkerTasks::SetInline(true);
+}
+
+TEST_F(PondmetricsTest, AnUnknownRegionFailsTheInitializationInsteadOfLeavingItInProgress) {
+    IngestionServer server({});
+    server.Start();
+    PointAt(server, {{"elsewhere", server.Url()}});
+    BootClient();
+    std::vector<bool> answers;
+    StepUntil([] { return Pondmetrics::Status() == InitializationStatus::Failed; });
+    EXPECT_EQ(Pondmetrics::Status(), InitializationStatus::Failed);
+    Pondmetrics::Initialize([&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains("SDK initialization failed"));
+    EXPECT_TRUE(log.Contains("Client initialization failed: No endpoint for the region 'local-"));
+}
+
+}  // namespace
+}  // namespace Kelmwick::Pondmetrics::Core

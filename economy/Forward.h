@@ -1,0 +1,20 @@
+#pragma once
+
+// This folder's types that other headers name without using (signal payloads). Each definition stays
+// in its owner's header, included where a value is made, read, dispatched or listened to.
+
+#include <cstdint>
+
+namespace GameSystem::ChestSystem {
+enum class ChestType : int32_t;
+// A chest's fixed contents with the change record of why it was granted (the chest system).
+class DiffedChestData;
+}  // namespace GameSystem::ChestSystem
+
+namespace GameSystem::Modules::InAppPurchasing {
+struct IAPProductMeta;
+}  // namespace GameSystem::Modules::InAppPurchasing
+
+namespace UI::Buttons {
+enum class CustomButtonType : int32_t;
+}  // namespace UI::Buttons

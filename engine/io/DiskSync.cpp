@@ -1,0 +1,50 @@
+#include "engine/io/DiskSync.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace Engine {
+
+namespace {
+std::atomic<DiskSync::Observer*> observer{nullptr};
+
+int SyncDescriptor(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : errno;
+}
+}  // namespace
+
+int DiskSync::Announce(SyncKind kind, const std::filesystem::path& path) {
+    DiskSync::Observer* current = observer.load(std::memory_order_acquire);
+    return current ? current->BeforeSync(kind, path) : 0;
+}
+
+int DiskSync::File(int fd, const std::filesystem::path& path) {
+    if (const int injected = Announce(SyncKind::File, path)) return injected;
+    return SyncDescriptor(fd);
+}
+
+int DiskSync::Folder(const std::filesystem::path& dir) {
+    const std::filesystem::path folder = dir.empty() ? std::filesystem::path(".") : dir;
+    if (const int injected = Announce(SyncKind::Folder, folder)) return injected;
+    int fd;
+    do {
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errno;
+    const int error = SyncDescriptor(fd);
+    ::close(fd);
+    return error;
+}
+
+void DiskSync::SetObserver(Observer* next) {
+    observer.store(next, std::memory_order_release);
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+// This folder's types that other headers name without using (signal payloads). Each definition stays
+// in its owner's header, included where a value is made, read, dispatched or listened to.
+
+#include <cstdint>
+
+namespace GameSystem::Gameplay {
+class GameplayFinishActionData;
+class GameplayHomeActionData;
+class GameplayStartActionData;
+}  // namespace GameSystem::Gameplay
+
+namespace GameSystem::InputSystem {
+enum class InputState : int32_t;
+}  // namespace GameSystem::InputSystem
+
+namespace GameSystem::LevelSystem {
+enum class LevelDifficulty : int32_t;
+}  // namespace GameSystem::LevelSystem
+
+namespace GameSystem::RevovaZevuvi::TutorialSystem {
+// One authored step of the first-level tutorial, an entry of the tutorial settings asset.
+class TutorialStepData;
+enum class TutorialStepType : int32_t;
+}  // namespace GameSystem::RevovaZevuvi::TutorialSystem
+
+namespace GameSystem::RevovaZevuvi::TutorialSystem::Adaptive {
+// The authored content of one adaptive tutorial, from the tutorial settings asset.
+class AdaptiveTutorialData;
+enum class AdaptiveTutorialType : int32_t;
+}  // namespace GameSystem::RevovaZevuvi::TutorialSystem::Adaptive
+
+namespace GameSystem::UnlockSystem {
+class IUnlockable;
+}  // namespace GameSystem::UnlockSystem

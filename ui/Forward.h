@@ -1,0 +1,10 @@
+#pragma once
+
+// This folder's types that other headers name without using (signal payloads). Each definition stays
+// in its owner's header, included where a value is made, read, dispatched or listened to.
+
+#include <cstdint>
+
+namespace UI {
+enum class ScreenId : int32_t;
+}  // namespace UI
