@@ -5,6 +5,7 @@
 #include <csignal>
 #include <system_error>
 
+#include "analytics/logging/PondmetricsLogs.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
@@ -29,6 +30,7 @@ void GameRunner::ApplyLogLevel() const {
     if (!options_.logLevel) return;
     if (const auto settings = Sdk::DaduzidozURE::Settings()) settings->LogLevel = *options_.logLevel;
     Sdk::SDKLog::SetLogLevel(*options_.logLevel, true);
+    Kelmwick::Pondmetrics::PondmetricsLogs::SetLogLevel(*options_.logLevel, true);
 }
 
 std::optional<Engine::DataFolderLock> GameRunner::TakeDataFolder() const {
@@ -62,13 +64,17 @@ int GameRunner::Run() {
     }
     RegisterScenes();
     ApplyLogLevel();
+    AnalyticsDrill analytics(options_.analytics);
+    if (!analytics.Prepare()) return 1;
     Engine::SceneManager::LoadScene(0, Engine::LoadSceneMode::Single);
     Engine::SceneManager::LoadScene(Sdk::SdkScene::kBuildIndex, Engine::LoadSceneMode::Additive);
     ApplyLogLevel();  // the SDK applies its settings' level as it starts; the command line wins
     const auto step = static_cast<float>(options_.step);
     // The consent check and the first remote fetch; the store is saved when they are done.
     const bool started = Sdk::SdkScene::RunStartUp(*frames, step);
+    if (started) analytics.SendEvents();
     while (Engine::Time::FrameCount() < *frames) Engine::FrameLoop::Step(step);
+    analytics.Finish(step);
     Engine::FrameLoop::BroadcastQuit();
     const bool saved = Engine::Preferences::Save();
     Engine::Log::Info(fmt::format("Game stopped after {} frames ({:.3f} s)", Engine::Time::FrameCount(),

@@ -34,6 +34,7 @@ void RunnerOptions::AddTo(CLI::App& cli) {
                if (!logLevel) throw CLI::ValidationError("--log-level", "None, Error, Warning, Info or Debug");
            },
            "None, Error, Warning, Info or Debug (default: the SDK settings' level)");
+    analytics.AddTo(cli);
 }
 
 std::optional<int> RunnerOptions::FrameCount() const {

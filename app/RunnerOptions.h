@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/AnalyticsDrill.h"
 #include "sdk/core/settings/LogLevel.h"
 
 namespace Game {
@@ -15,8 +16,10 @@ struct RunnerOptions {
     double step = 1.0 / 60.0;
     // Overrides the SDK settings' log level, which the game's log follows too.
     std::optional<Kelmwick::DaduzidozURE::Core::LogLevel> logLevel;
+    // The analytics drill: local ingestion server, events to send, failure shares, no network.
+    AnalyticsDrillOptions analytics;
 
-    // Declares --data-dir, --frames, --seconds, --step and --log-level on the command line.
+    // Declares --data-dir, --frames, --seconds, --step, --log-level and the analytics options.
     void AddTo(CLI::App& cli);
     // Frames to run: --frames, or enough whole frames to cover --seconds, or 60. Empty when the count
     // does not fit an int.

@@ -1,17 +1,23 @@
 // The analytics client's cache: CacheEvent of a 1 KB envelope (compact text, cipher, one write of an
 // open append handle, rotation every 11 lines) beside a plain buffered append of the same enciphered
-// line and the cipher alone, so the cache's own share is CacheEvent minus the cipher row.
+// line and the cipher alone, so the cache's own share is CacheEvent minus the cipher row. And its
+// upload: one put of an 11-record batch as the cache hands it over, through the ingestion client,
+// beside a raw libcurl loop posting the same body over one kept-alive handle to the same local server.
 
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "analytics/caching/FileSystemEventCacher.h"
+#include "analytics/client/Events.h"
+#include "analytics/client/PutRecordsExchange.h"
 #include "analytics/logging/PondmetricsLogs.h"
 #include "engine/io/TemporaryFolder.h"
 #include "sdk/core/utilities/SecurityUtils.h"
+#include "tools/ingestion/IngestionServer.h"
 
 namespace {
 
@@ -67,9 +73,76 @@ void BM_CipherOnly(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
+// The batch of 11 envelopes a full cache file hands over (about 15 KB of records).
+std::vector<Engine::Json> Batch() {
+    std::vector<Engine::Json> events;
+    for (int i = 0; i < 11; ++i) {
+        Engine::Json event = Envelope();
+        event["event_uuid"] = "0a1b2c3d-4e5f-4a6b-9c8d-7e6f5a4b3c" + std::to_string(10 + i);
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+Tools::Ingestion::IngestionServer& Server() {
+    static Tools::Ingestion::IngestionServer server([] {
+        Tools::Ingestion::IngestionOptions options;
+        options.pingDelaysMs = {0};
+        return options;
+    }());
+    static const bool started = (server.Start(), true);
+    (void)started;
+    return server;
+}
+
+void BM_PutBatch(benchmark::State& state) {
+    auto& server = Server();
+    const Kelmwick::Pondmetrics::Client::Region region{"127.0.0.1", "local-1", "pool-1", "events"};
+    Kelmwick::Pondmetrics::Client::Events events(region, {{"local-1", server.Url()}});
+    const auto batch = Batch();
+    for (auto _ : state) {
+        const auto outcome = events.SendBatchedEvents(batch);
+        if (outcome.kind != Kelmwick::Pondmetrics::Client::PutOutcome::Kind::AllSent) state.SkipWithError("put failed");
+    }
+    state.counters["body_bytes"] = static_cast<double>(Kelmwick::Pondmetrics::Client::BuildPutRecordsBody(batch).size());
+}
+
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+void BM_RawCurlPutLoop(benchmark::State& state) {
+    auto& server = Server();
+    // A token for the raw loop, asked once as the client does.
+    CURL* curl = curl_easy_init();
+    std::string answer;
+    curl_easy_setopt(curl, CURLOPT_URL, (server.Url() + "/identity/pool-1/credentials").c_str());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "{}");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+        static_cast<std::string*>(out)->append(data, size * count);
+        return size * count;
+    });
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    curl_easy_perform(curl);
+    const std::string token = Engine::Json::parse(answer)["token"].get<std::string>();
+    const std::string body = Kelmwick::Pondmetrics::Client::BuildPutRecordsBody(Batch());
+    curl_slist* headers = curl_slist_append(nullptr, ("Authorization: Bearer " + token).c_str());
+    headers = curl_slist_append(headers, "Content-Type: application/json");
+    curl_easy_setopt(curl, CURLOPT_URL, (server.Url() + "/streams/events/records").c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+    for (auto _ : state) {
+        if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("put failed");
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+}
+
 BENCHMARK(BM_CacheEvent);
 BENCHMARK(BM_PlainBufferedAppend);
 BENCHMARK(BM_CipherOnly);
+BENCHMARK(BM_PutBatch)->UseRealTime();
+BENCHMARK(BM_RawCurlPutLoop)->UseRealTime();
 
 }  // namespace
 

@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
   cd "$root"
   scripts/setup.sh
   cmake --preset release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF >/dev/null
-  cmake --build --preset release -j "$(nproc)" --target game_app
+  cmake --build --preset release -j "$(nproc)" --target game_app ingestion_server
 )
 game="$root/build/release/app/game_app"
 # The default data folder only when the caller names none: the game takes the option once.

@@ -96,7 +96,8 @@ void FileSystemEventCacher::SetCurrentEventCacheFilePathLocked() {
         const std::string name = sameSecondIndex_ == 0 ? fmt::format("events_{}.dat", second)
                                                        : fmt::format("events_{}_{}.dat", second, sameSecondIndex_);
         currentEventCacheFilePath_ = rootDir_ / name;
-        if (!Engine::FileSystem::Exists(currentEventCacheFilePath_) && !FindLocked(currentEventCacheFilePath_)) break;
+        // A listed file exists on disk (entries are added with their first line), so the disk decides.
+        if (!Engine::FileSystem::Exists(currentEventCacheFilePath_)) break;
     }
     ++sameSecondIndex_;
     eventCountInFile_ = 0;
@@ -125,7 +126,10 @@ bool FileSystemEventCacher::CacheEvent(const Engine::Json& event) {
     }
     const bool written = currentFile_.IsOpen() && IOUtils::AppendStringToFile(currentFile_, line);
     ++eventCountInFile_;
-    CachedFile* listed = FindLocked(currentEventCacheFilePath_);
+    // The current file, once listed, is always the newest entry.
+    CachedFile* listed = !cachedFiles_.empty() && cachedFiles_.back().path == currentEventCacheFilePath_
+                             ? &cachedFiles_.back()
+                             : nullptr;
     if (!listed) {
         cachedFiles_.push_back({currentEventCacheFilePath_, Engine::FileSystem::kUtf8Bom.size(), 0});
         cachedBytes_ += Engine::FileSystem::kUtf8Bom.size();

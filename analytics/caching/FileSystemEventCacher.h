@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -65,7 +66,7 @@ private:
     int maxEventCountInFile_ = kDefaultMaxEventCountInFile;
     int64_t currentSecond_ = -1;
     int sameSecondIndex_ = 0;
-    std::vector<CachedFile> cachedFiles_;
+    std::deque<CachedFile> cachedFiles_;  // oldest first; the cap drops from the front
     uint64_t cachedBytes_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "analytics/logging/PondmetricsLogs.h"
 #include "engine/json/IpAddressText.h"
@@ -16,6 +17,7 @@ namespace Kelmwick::Pondmetrics::Client {
 namespace {
 
 constexpr std::string_view kTag = "AnalyticsConfig";
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 std::string TextMember(const Engine::Json& json, std::string_view name) {
     const auto* member = Engine::JsonObject::FindIgnoreCase(json, name);
@@ -101,10 +103,10 @@ std::optional<AnalyticsConfig> AnalyticsConfig::Parse(std::string_view text) {
         return result;
     }
     result.config.sessionIdleTimeout =
-        TuningMember(*config, "sessionIdleTimeout", ClientConfig::kDefaultSessionIdleTimeout, 1, 86'400);
+        TuningMember(*config, "sessionIdleTimeout", ClientConfig::kDefaultSessionIdleTimeout, 1, kMaxInt);
     result.config.batchSize = TuningMember(*config, "batchSize", ClientConfig::kDefaultBatchSize, 1, 500);
     result.config.batchTimeoutMs =
-        TuningMember(*config, "batchTimeoutMs", ClientConfig::kDefaultBatchTimeoutMs, 100, 3'600'000);
+        TuningMember(*config, "batchTimeoutMs", ClientConfig::kDefaultBatchTimeoutMs, 100, kMaxInt);
     return result;
 }
 

@@ -19,13 +19,22 @@ PutOutcome Outcome(PutOutcome::Kind kind, std::string detail) {
 }  // namespace
 
 std::string BuildPutRecordsBody(const std::vector<Engine::Json>& events) {
-    Engine::Json records = Engine::Json::array();
-    for (const auto& event : events) {
+    // Written directly: Base64 needs no escaping, and a document tree of the long data texts would
+    // cost more than the request itself.
+    std::string body = "{\"records\":[";
+    for (size_t i = 0; i < events.size(); ++i) {
+        const auto& event = events[i];
         const auto uuid = event.find("event_uuid");
-        records.push_back({{"data", Engine::Crypto::Base64Encode(Engine::ToJsonText(event))},
-                           {"partition_key", uuid != event.end() && uuid->is_string() ? uuid->get<std::string>() : ""}});
+        const std::string key = uuid != event.end() && uuid->is_string() ? uuid->get<std::string>() : std::string();
+        if (i > 0) body.push_back(',');
+        body += "{\"data\":\"";
+        body += Engine::Crypto::Base64Encode(Engine::ToJsonText(event));
+        body += "\",\"partition_key\":";
+        body += Engine::ToJsonText(Engine::Json(key));
+        body.push_back('}');
     }
-    return Engine::ToJsonText(Engine::Json{{"records", std::move(records)}});
+    body += "]}";
+    return body;
 }
 
 PutOutcome InterpretPutAnswer(const Engine::HttpResponse& response, size_t recordCount) {

@@ -156,7 +156,7 @@ Engine::Task<> Pondmetrics::InitializeAsync(std::function<void(bool)> callback) 
         PondmetricsLogs::Error(std::string("Client initialization failed: ") + e.what(), "InitializeAsync");
     }
     State().status = ok ? InitializationStatus::Successful : InitializationStatus::Failed;
-    if (ok && Live() == this) {
+    if (ok && Live() == this && !quitting_) {
         OnConfigFetched();
         CreateGlobalData();
     }
@@ -260,8 +260,8 @@ void Pondmetrics::OnApplicationPause(bool paused) {
 }
 
 void Pondmetrics::OnApplicationQuit() {
+    quitting_ = true;
     if (eventTrackerManager_) eventTrackerManager_->StopTracking();
-    eventTrackerManager_.reset();
 }
 
 void Pondmetrics::OnDestroy() {

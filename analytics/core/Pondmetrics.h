@@ -137,6 +137,7 @@ private:
     void OnSessionStarted();
 
     bool registered_ = false;
+    bool quitting_ = false;  // no upload loop starts after the quit
     std::shared_ptr<Data::UserData> userData_;
     std::shared_ptr<Data::UserDataLite> userDataLite_;
     std::shared_ptr<Data::GlobalData> globalData_;

@@ -5,7 +5,9 @@
 
 #include "analytics/core/Pondmetrics.h"
 #include "analytics/events/data/UserData.h"
+#include "engine/io/FileSystem.h"
 #include "engine/routines/WorkerTasks.h"
+#include "engine/testing/LoopbackHttpServer.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
@@ -46,53 +48,73 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    // The player's answer to the consent form, as the consent manager keeps it.
-    static void Answer(Consent::GDPRConsentStatus status) {
-        Consent::DataCollectionManagerSave::ConsentStatus.Set(static_cast<int32_t>(status));
-    }
     static size_t CachedFiles() { return Pondmetrics::Instance()->Cacher().CachedFiles().size(); }
+    // The clicks the server accepted (the SDK sends events of its own as well).
+    int DeliveredClicks() const {
+        const std::string text = Engine::FileSystem::ReadAllText(RecordFile()).ValueOr("");
+        int count = 0;
+        for (size_t at = text.find(":\"button_"); at != std::string::npos; at = text.find(":\"button_", at + 1)) ++count;
+        return count;
+    }
+    std::filesystem::path RecordFile() const { return DataDir() / "accepted.jsonl"; }
+    Tools::Ingestion::IngestionOptions Options() const {
+        Tools::Ingestion::IngestionOptions options;
+        options.batchTimeoutMs = 100;
+        options.recordFile = RecordFile().string();
+        return options;
+    }
     static void Click(int n) { ASSERT_TRUE(Pondmetrics::SendClickEvent("home", "button_" + std::to_string(n))); }
 };
 
 TEST_F(PondmetricsUploadTest, CachedEventsReachTheStreamAndTheCacheEmpties) {
-    Tools::Ingestion::IngestionOptions options;
-    options.batchTimeoutMs = 100;
-    IngestionServer server(options);
+    IngestionServer server(Options());
     server.Start();
     BootAgainst(server);
     for (int i = 0; i < 25; ++i) Click(i);
-    RunUntil([&] { return server.Summary().recordsAccepted >= 25 && CachedFiles() == 0; });
-    EXPECT_EQ(server.Summary().recordsAccepted, 25);
-    EXPECT_EQ(server.Summary().eventIds.size(), 25u);
+    RunUntil([&] { return DeliveredClicks() >= 25 && CachedFiles() == 0; });
+    EXPECT_EQ(DeliveredClicks(), 25);
     EXPECT_EQ(CachedFiles(), 0u);
-    EXPECT_TRUE(log.Contains("All Records Successfully Sent : 10"));
+    EXPECT_TRUE(log.Contains("All Records Successfully Sent : 11"));
 }
 
-TEST_F(PondmetricsUploadTest, NothingLeavesBeforeConsentAndAWithdrawalStopsTheNextPut) {
-    Tools::Ingestion::IngestionOptions options;
-    options.batchTimeoutMs = 100;
-    IngestionServer server(options);
+TEST_F(PondmetricsUploadTest, NothingLeavesWhileThePlayerHasNotAnsweredTheConsentPanel) {
+    Engine::Testing::LoopbackHttpServer location;
+    location.Routes().Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"gdpr_applies":true,"country_code":"DE"})", "application/json");
+    });
+    location.Start();
+    IngestionServer server(Options());
     server.Start();
     Settings()->ConsentRequirement = Consent::ConsentRequirement::GDPR;
-    Consent::DataCollectionManagerSave::GDPRComplianceResult.Set(static_cast<int32_t>(Consent::GDPRComplianceResult::Applies));
+    Settings()->PrivacyPolicyPanelTemplate = "PrivacyPolicyPanel";
+    Settings()->SDKConfigs.GDPRLocationUrl = location.Url("/");
     BootAgainst(server);
-    auto* consent = DaduzidozURE::Core::DaduzidozURE::DataCollectionManager();
-    ASSERT_NE(consent, nullptr);
-    Answer(Consent::GDPRConsentStatus::None);
     for (int i = 0; i < 5; ++i) Click(i);
     RunUntil([] { return Pondmetrics::Initialized(); });
     RunUntil([] { return false; }, 0.5);
-    EXPECT_EQ(server.Summary().puts, 0);  // undecided: cached only
+    EXPECT_FALSE(DaduzidozURE::Core::DaduzidozURE::DataCollectionManager()->IsConsentCheckFinished());
+    EXPECT_EQ(server.Summary().puts, 0);
+    EXPECT_GE(CachedFiles(), 1u);
+}
 
-    Answer(Consent::GDPRConsentStatus::Accepted);
-    RunUntil([&] { return server.Summary().recordsAccepted >= 5; });
-    EXPECT_EQ(server.Summary().recordsAccepted, 5);
+TEST_F(PondmetricsUploadTest, AWithdrawalStopsTheNextPutAndTheEventsWait) {
+    IngestionServer server(Options());
+    server.Start();
+    BootAgainst(server);
+    Click(1);
+    RunUntil([&] { return DeliveredClicks() == 1; });
+    ASSERT_EQ(DeliveredClicks(), 1);
 
-    Answer(Consent::GDPRConsentStatus::Rejected);
+    // The player takes the consent back: the GDPR applies and the answer is undecided again.
+    Settings()->ConsentRequirement = Consent::ConsentRequirement::GDPR;
+    Consent::DataCollectionManagerSave::GDPRComplianceResult.Set(static_cast<int32_t>(Consent::GDPRComplianceResult::Applies));
+    Consent::DataCollectionManagerSave::ConsentStatus.Set(static_cast<int32_t>(Consent::GDPRConsentStatus::None));
     Step(2);
+    const int64_t putsBefore = server.Summary().puts;
     for (int i = 0; i < 3; ++i) Click(100 + i);
     RunUntil([] { return false; }, 0.5);
-    EXPECT_EQ(server.Summary().recordsAccepted, 5);
+    EXPECT_EQ(server.Summary().puts, putsBefore);
+    EXPECT_EQ(DeliveredClicks(), 1);
     EXPECT_GE(CachedFiles(), 1u);
 }
 

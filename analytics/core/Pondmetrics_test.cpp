@@ -5,6 +5,7 @@
 #include "analytics/events/data/InteractionRecords.h"
 #include "analytics/logging/PondmetricsLogs.h"
 #include "engine/io/FileSystem.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/WorkerTasks.h"
 #include "sdk/core/SdkTestFixture.h"
@@ -138,6 +139,24 @@ TEST_F(PondmetricsTest, AnUnknownRegionFailsTheInitializationInsteadOfLeavingItI
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_TRUE(log.Contains("SDK initialization failed"));
     EXPECT_TRUE(log.Contains("Client initialization failed: No endpoint for the region 'local-"));
+}
+
+TEST_F(PondmetricsTest, AConfigurationArrivingAfterTheQuitStartsNoUploadLoop) {
+    Tools::Ingestion::IngestionOptions options;
+    options.pingDelaysMs = {50};
+    IngestionServer server(options);
+    server.Start();
+    PointAt(server, {{IngestionServer::RegionName(0), server.Url()}});
+    Engine::WorkerTasks::SetInline(false);
+    BootClient();
+    Engine::FrameLoop::BroadcastQuit();
+    StepUntil([] { return Pondmetrics::Status() == InitializationStatus::Successful; }, 2000);
+    EXPECT_EQ(Pondmetrics::Status(), InitializationStatus::Successful);
+    GiveUserData();
+    ASSERT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
+    Step(30);
+    EXPECT_EQ(server.Summary().puts, 0);
+    Engine::WorkerTasks::SetInline(true);
 }
 
 }  // namespace

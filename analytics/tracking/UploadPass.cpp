@@ -13,6 +13,7 @@ constexpr std::string_view kTag = "StreamEventTracker";
 }
 
 UploadPass::Result UploadPass::Run() {
+    if (mayUpload_ && !mayUpload_()) return Result::NotAllowed;
     PondmetricsLogs::Debug("Retrieve events", kTag);
     std::vector<Caching::FileSystemCachedData> batches;
     try {

@@ -18,6 +18,11 @@ int SyncDescriptor(int fd) {
     } while (rc != 0 && errno == EINTR);
     return rc == 0 ? 0 : errno;
 }
+
+// A file system that cannot sync folders still renamed atomically: nothing is left to make durable.
+bool CannotSyncFolders(int error) {
+    return error == EINVAL || error == ENOTSUP;
+}
 }  // namespace
 
 int DiskSync::Announce(SyncKind kind, const std::filesystem::path& path) {
@@ -32,7 +37,7 @@ int DiskSync::File(int fd, const std::filesystem::path& path) {
 
 int DiskSync::Folder(const std::filesystem::path& dir) {
     const std::filesystem::path folder = dir.empty() ? std::filesystem::path(".") : dir;
-    if (const int injected = Announce(SyncKind::Folder, folder)) return injected;
+    if (const int injected = Announce(SyncKind::Folder, folder)) return CannotSyncFolders(injected) ? 0 : injected;
     int fd;
     do {
         fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -40,7 +45,7 @@ int DiskSync::Folder(const std::filesystem::path& dir) {
     if (fd < 0) return errno;
     const int error = SyncDescriptor(fd);
     ::close(fd);
-    return error;
+    return CannotSyncFolders(error) ? 0 : error;
 }
 
 void DiskSync::SetObserver(Observer* next) {

@@ -23,7 +23,8 @@ public:
 
     // fsync of an open file; 0 or the errno of the failure.
     static int File(int fd, const std::filesystem::path& path);
-    // fsync of the folder (the current folder for an empty path); 0 or the errno of the failure.
+    // fsync of the folder (the current folder for an empty path); 0 or the errno of the failure. A file
+    // system that cannot sync folders (EINVAL, ENOTSUP) gives 0.
     static int Folder(const std::filesystem::path& dir);
     // For a layer that performs the sync itself: 0 when it may go ahead, else the error to report.
     static int Announce(SyncKind kind, const std::filesystem::path& path);

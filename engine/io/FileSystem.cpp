@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/io/DiskSync.h"
+#include "engine/io/FolderSyncBatch.h"
 
 namespace Engine {
 
@@ -165,11 +166,6 @@ private:
     fs::path temp_;
 };
 
-// A file system that cannot sync folders (EINVAL) still renamed atomically: not a failure.
-bool FolderSyncFailed(int error) {
-    return error != 0 && error != EINVAL && error != ENOTSUP;
-}
-
 struct CreationTime {
     int64_t ns = 0;
     bool isBirth = false;
@@ -247,8 +243,10 @@ IoStatus FileSystem::WriteAtomic(const fs::path& path, std::string_view content,
         ::unlink(temp.c_str());
         return IoStatus::Fail(ErrnoText("Cannot replace", path, error));
     }
-    // The new content is in place, but the rename may not survive a power loss.
-    if (const int error = DiskSync::Folder(path.parent_path()); FolderSyncFailed(error))
+    // The new content is in place, but the rename may not survive a power loss until the folder is
+    // synced: now, or by the batch this write belongs to.
+    if (FolderSyncBatch::Defer(path.parent_path())) return IoStatus::Ok();
+    if (const int error = DiskSync::Folder(path.parent_path()); error != 0)
         return IoStatus::Fail(ErrnoText("Cannot sync the folder of", path, error));
     return IoStatus::Ok();
 }

@@ -47,9 +47,9 @@ public:
     static IoStatus WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
     // Crash-safe replace: a temporary file in the same folder is written, flushed and synced, then
-    // renamed over the target, and the folder is synced. A reader sees the old or the new content,
-    // never a mix; a failure before the rename leaves the old file untouched and removes the temporary
-    // file. Syncs go through DiskSync.
+    // renamed over the target, and the folder is synced (inside a FolderSyncBatch: when the batch
+    // closes). A reader sees the old or the new content, never a mix; a failure before the rename
+    // leaves the old file untouched and removes the temporary file. Syncs go through DiskSync.
     static IoStatus WriteAtomic(const std::filesystem::path& path, std::string_view content,
                                 FileAccess access = FileAccess::Default);
     // Deletes the temporary files that atomic writes of this file left behind when they were cut off

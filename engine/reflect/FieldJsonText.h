@@ -6,6 +6,7 @@
 // building the JSON value and its serializer for every member of every save.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -73,16 +74,27 @@ inline void AppendFloating(std::string& out, double value) {
     out.append(digits, static_cast<size_t>(end - digits));
 }
 
+// The bytes a JSON string escapes: control characters, the quote and the backslash.
+inline constexpr auto kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (size_t byte = 0; byte < 0x20; ++byte) escaped[byte] = true;
+    escaped['"'] = escaped['\\'] = true;
+    return escaped;
+}();
+
 // False for text that is not valid UTF-8: the serializer replaces those bytes, so such a text is
 // left to it.
 inline bool AppendString(std::string& out, const std::string& text) {
-    if (!Crypto::IsValidUtf8(text)) return false;
     static constexpr char kHex[] = "0123456789abcdef";
+    const size_t start = out.size();
+    out.reserve(start + text.size() + 2);
     out += '"';
     size_t plainFrom = 0;
+    unsigned bits = 0;  // every byte's bits: only text with a byte from 0x80 on needs the UTF-8 check
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        bits |= byte;
+        if (!kEscaped[byte]) continue;
         out.append(text, plainFrom, i - plainFrom);
         plainFrom = i + 1;
         switch (byte) {
@@ -98,6 +110,10 @@ inline bool AppendString(std::string& out, const std::string& text) {
                 out += kHex[byte >> 4];
                 out += kHex[byte & 0xF];
         }
+    }
+    if ((bits & 0x80) && !Crypto::IsValidUtf8(text)) {
+        out.resize(start);
+        return false;
     }
     out.append(text, plainFrom, text.size() - plainFrom);
     out += '"';

@@ -25,13 +25,12 @@ inline void from_json(const Engine::Json& j, Item& item) { item.amount = j.at("a
 
 struct Record : Engine::StaticClass<Record> {
     static constexpr std::string_view FullName = "FieldTextTest.Record";
-    static inline Engine::StaticField<std::string> Name{Descriptor(), "Name", ""};
-    static inline Engine::StaticField<std::vector<std::string>> Names{Descriptor(), "Names", std::vector<std::string>{}};
-    static inline Engine::StaticField<float> Ratio{Descriptor(), "Ratio", 0.0f};
-    static inline Engine::StaticField<std::vector<float>> Ratios{Descriptor(), "Ratios", std::vector<float>{}};
-    static inline Engine::StaticField<Mood> CurrentMood{Descriptor(), "CurrentMood", Mood::Calm};
-    static inline Engine::StaticField<std::shared_ptr<Item>> Bag{Descriptor(), "Bag",
-                                                                 Engine::DefaultBy([] { return std::make_shared<Item>(); })};
+    ENGINE_FIELD(std::string, Name, "");
+    ENGINE_FIELD(std::vector<std::string>, Names, std::vector<std::string>{});
+    ENGINE_FIELD(float, Ratio, 0.0f);
+    ENGINE_FIELD(std::vector<float>, Ratios, std::vector<float>{});
+    ENGINE_FIELD(Mood, CurrentMood, Mood::Calm);
+    ENGINE_FIELD(std::shared_ptr<Item>, Bag, Engine::DefaultBy([] { return std::make_shared<Item>(); }));
 };
 
 // The direct text and the JSON value's text, for one value.

@@ -5,14 +5,13 @@
 //
 //   struct GlobalSaveData : Engine::StaticClass<GlobalSaveData> {
 //       static constexpr std::string_view FullName = "GameSystem.Data.GlobalSaveData";
-//       static inline Engine::StaticField<int> NthSessionOfTheDay{Descriptor(), "NthSessionOfTheDay", 0};
+//       ENGINE_FIELD(int, NthSessionOfTheDay, 0);  // engine/reflect/StaticClass.h
 //
 //       // A property whose setter has side effects: keep the field private, wrap the access.
 //       static bool IsGameplayFinished() { return isGameplayFinished; }
 //       static void SetIsGameplayFinished(bool v) { isGameplayFinished = v; HandleValueChange(); }
 //   private:
-//       static inline Engine::StaticField<bool> isGameplayFinished{
-//           Descriptor(), "isGameplayFinished", false, Engine::Member::NonPublic().JsonProperty()};
+//       ENGINE_FIELD(bool, isGameplayFinished, false, Engine::Member::NonPublic().JsonProperty());
 //   };
 //
 // Loading (FromJson) and Reset write the value directly, without the owner's setter, as reflection

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -32,8 +33,8 @@ struct RecordSchema {
 
 enum class WriteMode { Synchronous, Asynchronous };
 
-// A member to store (a text) or to remove (no value).
-using MemberChange = std::pair<std::string, std::optional<std::string>>;
+// A member to store (a text) or to remove (no value). Views: the texts are copied into the record.
+using MemberChange = std::pair<std::string_view, std::optional<std::string_view>>;
 
 // An encrypted local store of keyed records, each holding a map of text to text.
 //
@@ -70,8 +71,8 @@ public:
     // Applies the changes to the record at once and stores the record in one transaction.
     // Throws std::runtime_error when a synchronous write fails; asynchronous failures are logged.
     // After a failure the record holds no member as stored (ObjectRecord::Holds) until a write succeeds.
-    // The changes are taken by value so callers can move their texts in.
-    void Write(const std::shared_ptr<ObjectRecord>& record, std::vector<MemberChange> changes,
+    // Changes in key order are applied in one walk over the record.
+    void Write(const std::shared_ptr<ObjectRecord>& record, const std::vector<MemberChange>& changes,
                WriteMode mode);
 
     void WaitForPendingWrites();

@@ -2,14 +2,32 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine::Storage {
 
-using MemberMap = std::map<std::string, std::string>;
+// Ordered by key, and searchable by a view of one.
+using MemberMap = std::map<std::string, std::string, std::less<>>;
+
+// Puts `text` under `key` in a map of member texts whose keys are visited in ascending order. The
+// entry is looked for first at `next` (just after the previous key), so an ordered walk costs one
+// comparison per key instead of a search; any other order still works. Returns the next `next`.
+template <class TextMap, class Key>
+typename TextMap::iterator AssignInKeyOrder(TextMap& map, typename TextMap::iterator next, const Key& key,
+                                            std::string_view text) {
+    if (next == map.end() || next->first != key) {
+        next = map.lower_bound(key);
+        if (next == map.end() || next->first != key) return std::next(map.emplace_hint(next, key, text));
+    }
+    next->second.assign(text);
+    return std::next(next);
+}
 
 // A live view of one stored record: writes through its database update it at once (an asynchronous
 // write is visible here before it reaches the file). It stops being valid when its database closes.
@@ -35,7 +53,7 @@ public:
 
     // True when the record holds exactly this text under the key and it has reached the file. After
     // a failed write nothing counts as held, so the next write of the same values stores them.
-    bool Holds(const std::string& key, const std::string& text) const {
+    bool Holds(std::string_view key, std::string_view text) const {
         if (unsaved_.load()) return false;
         std::lock_guard lock(mutex_);
         auto it = members_.find(key);

@@ -101,7 +101,7 @@ void SequenceCore::Play(float from, float to, bool inclusive, std::int64_t loop,
                 continue;
             }
             const float position = std::clamp(to - item.start, 0.0f, item.tween->TotalDuration());
-            if (!item.tween->rendered_ || item.tween->NestedPosition() != position)
+            if (!item.tween->status_.rendered || item.tween->NestedPosition() != position)
                 item.tween->SeekNested(position);
         }
         return;

@@ -8,13 +8,6 @@
 
 namespace Engine {
 
-namespace {
-// Negative and NaN times mean "none".
-float Seconds(float value) {
-    return value > 0.0f ? value : 0.0f;
-}
-}  // namespace
-
 TweenCore::Extras& TweenCore::Extra() {
     if (!extras_) extras_ = std::make_unique<Extras>();
     return *extras_;
@@ -72,7 +65,7 @@ TweenCore::Playhead TweenCore::Step(float dt) const {
     if (duration_ <= 0.0f) {
         // Without a duration every loop ends at once; an endless one plays one loop per step, not forever.
         if (loops_ >= 0) return Playhead{loops_ - 1, 0.0f};
-        return Playhead{rendered_ ? playhead_.loop + 1 : 0, 0.0f};
+        return Playhead{status_.rendered ? playhead_.loop + 1 : 0, 0.0f};
     }
     Playhead next{playhead_.loop, playhead_.time + Seconds(dt)};
     if (next.time < duration_) return next;
@@ -125,22 +118,22 @@ bool TweenCore::Start() {
 void TweenCore::MoveTo(const Playhead& to, bool forceComplete) {
     const std::uint32_t serial = ++serial_;
     const Playhead from = playhead_;
-    const bool fresh = !rendered_;
-    const bool wasComplete = completed_;
+    const bool fresh = !status_.rendered;
+    const bool wasComplete = status_.completed;
     playhead_ = to;
-    rendered_ = true;
-    completed_ = forceComplete || IsEnd(to);
+    status_.rendered = true;
+    status_.completed = forceComplete || IsEnd(to);
     Render(from, to, fresh);
     if (Interrupted(serial)) return;
     if (extras_) {
         Call(&Extras::onUpdate);
         if (Interrupted(serial)) return;
     }
-    if (completed_ && !wasComplete) Finish(serial);
+    if (status_.completed && !wasComplete) Finish(serial);
 }
 
 void TweenCore::AdvanceGeneral(float dt) {
-    if (killed_ || !LinkHolds() || paused_ || completed_) return;
+    if (status_.killed || !LinkHolds() || status_.paused || status_.completed) return;
     if (delayLeft_ > 0.0f) {
         delayLeft_ -= Seconds(dt);
         if (delayLeft_ > 0.0f) return;
@@ -164,18 +157,18 @@ void TweenCore::Finish(std::uint32_t serial) {
 }
 
 void TweenCore::Rewind(bool includeDelay) {
-    if (killed_) return;
+    if (status_.killed) return;
     ++serial_;
-    if (rendered_ && LinkHolds()) RewindContent();
+    if (status_.rendered && LinkHolds()) RewindContent();
     playhead_ = Playhead{};
     nestedPosition_ = 0.0f;
-    rendered_ = false;
-    completed_ = false;
+    status_.rendered = false;
+    status_.completed = false;
     if (includeDelay) delayLeft_ = delay_;
 }
 
 void TweenCore::CompleteNow() {
-    if (killed_ || completed_ || !LinkHolds()) return;
+    if (status_.killed || status_.completed || !LinkHolds()) return;
     delayLeft_ = 0.0f;
     if (!EnsureStarted()) return;
     MoveTo(loops_ < 0 ? Playhead{playhead_.loop, duration_} : Playhead{loops_ - 1, duration_}, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -70,34 +71,23 @@ public:
     virtual void StartFromGivenValue();
 
     TweenRef Ref() const { return ref_; }
-    bool IsKilled() const { return killed_; }
-    bool IsComplete() const { return completed_; }
+    bool IsKilled() const { return status_.killed; }
+    bool IsComplete() const { return status_.completed; }
     bool IsStarted() const { return started_; }
-    bool IsPaused() const { return paused_; }
+    bool IsPaused() const { return status_.paused; }
     bool IsNested() const { return owner_ != nullptr; }
     bool IsLinkBroken() const { return extras_ && extras_->link && !extras_->link(); }
     float Duration() const { return duration_; }
     // All loops, the delay excluded; infinity for endless loops.
     float TotalDuration() const;
 
-    void Pause() { paused_ = true; }
-    void Play() { paused_ = false; }
+    void Pause() { status_.paused = true; }
+    void Play() { status_.paused = false; }
 
-    // Top-level tweens: move on by dt seconds of this tween's clock. The usual frame of a playing tween,
-    // inside one loop and with no per-frame hook, is taken here with nothing but its Render; every
-    // other moment (delay, start, loop end, completion, callbacks, link) takes the general path.
+    // Top-level tweens: move on by dt seconds (0 or more: the manager clears NaN and negative steps) of
+    // this tween's clock.
     void Advance(float dt) {
-        const float time = playhead_.time + (dt > 0.0f ? dt : 0.0f);  // NaN and negative steps are 0
-        if (!(time < duration_) || !rendered_ || paused_ || killed_ || completed_ || delayLeft_ > 0.0f ||
-            HasFrameHooks()) {
-            AdvanceGeneral(dt);
-            return;
-        }
-        const Playhead from = playhead_;
-        const Playhead to{from.loop, time};
-        ++serial_;
-        playhead_ = to;
-        Render(from, to, false);
+        AdvanceShowing(dt, [this](Playhead from, Playhead to) { Render(from, to, false); });
     }
     // Nested tweens: show the moment `position` seconds after the tween's start.
     void SeekNested(float position);
@@ -110,6 +100,26 @@ public:
 
 protected:
     TweenCore() = default;
+    // Value tweens of the types in TweenLanes name theirs, so that the manager advances them directly.
+    explicit TweenCore(std::uint8_t lane) : lane_(lane) {}
+
+    // The frame of a top-level tween. The usual one, inside one loop of a playing tween with no per-frame
+    // hook, is only `show(from, to)` (Render, or what a subclass knows it to be, without the virtual
+    // call); every other moment (delay, start, loop end, completion, callbacks, link) takes the general
+    // path.
+    template <class Show>
+    void AdvanceShowing(float dt, Show show) {
+        const float time = playhead_.time + dt;
+        if (!(time < duration_) || !status_.IsPlainlyPlaying() || delayLeft_ > 0.0f || HasFrameHooks()) {
+            AdvanceGeneral(dt);
+            return;
+        }
+        const Playhead from = playhead_;
+        const Playhead to{from.loop, time};
+        ++serial_;
+        playhead_ = to;
+        show(from, to);
+    }
 
     // Called once, when the tween first starts: take the start values.
     virtual void CaptureStart() {}
@@ -124,7 +134,8 @@ protected:
 
     // Progress through one loop, 0..1, running backwards on the odd loops of a yoyo.
     float LoopProgress(const Playhead& at) const {
-        float progress = duration_ > 0.0f ? std::clamp(at.time / duration_, 0.0f, 1.0f) : 1.0f;
+        // A playhead's time is never negative; min rather than clamp spares every frame a branch.
+        float progress = duration_ > 0.0f ? std::min(at.time / duration_, 1.0f) : 1.0f;
         if (loopMode_ == LoopMode::Yoyo && at.loop % 2 != 0) progress = 1.0f - progress;
         return progress;
     }
@@ -138,6 +149,8 @@ private:
     friend class TweenManager;
     friend class SequenceCore;
 
+    // Negative and NaN times mean "none".
+    static float Seconds(float value) { return value > 0.0f ? value : 0.0f; }
     // The steps of a frame are inline (defined in TweenCore.cpp, their only user), so that a frame of a
     // playing tween costs one call besides its Render.
     inline bool EnsureStarted();
@@ -151,10 +164,24 @@ private:
     bool HasFrameHooks() const { return extras_ && (extras_->link || extras_->onUpdate); }
     // The completion callback and auto-kill, once the end was reached.
     void Finish(std::uint32_t serial);
-    bool Interrupted(std::uint32_t serial) const { return killed_ || serial_ != serial; }
+    bool Interrupted(std::uint32_t serial) const { return status_.killed || serial_ != serial; }
     // False once the linked object is gone; a top-level tween is then killed silently, a nested one
     // simply stops touching its values.
     inline bool LinkHolds();
+
+    // Where the tween stands, in one word so that a frame checks it at once.
+    struct Status {
+        bool rendered = false;  // shown since its start
+        bool completed = false;
+        bool paused = false;
+        bool killed = false;
+
+        // Shown, and neither complete, paused nor killed: the usual frame.
+        bool IsPlainlyPlaying() const {
+            return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(Status{.rendered = true});
+        }
+    };
+    static_assert(sizeof(Status) == sizeof(std::uint32_t));
 
     // What most tweens never set, kept apart so that the state read every frame stays small.
     struct Extras {
@@ -178,14 +205,12 @@ private:
     int loops_ = 1;
     std::uint32_t serial_ = 0;
     LoopMode loopMode_ = LoopMode::Restart;
+    std::uint8_t lane_ = 0;  // 0: no lane, Advance
     bool speedBased_ = false;
     bool ignoreTimeScale_ = false;
     bool autoKill_ = true;
     bool started_ = false;
-    bool rendered_ = false;
-    bool completed_ = false;
-    bool paused_ = false;
-    bool killed_ = false;
+    Status status_;
     Easing ease_;
     std::unique_ptr<Extras> extras_;
 };

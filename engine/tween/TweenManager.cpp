@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/core/Resettables.h"
+#include "engine/tween/TweenLanes.h"
+#include "engine/tween/ValueTween.h"
 
 namespace Engine {
 
@@ -18,8 +20,27 @@ TweenManager::TweenManager() {
     Resettables::Register("Engine.TweenManager", [] { Instance().Reset(); });
 }
 
+namespace {
+
+template <class T>
+bool AdvanceIfInLaneOf(TweenCore& tween, std::uint8_t lane, float dt) {
+    if (lane != TweenLanes::Of<T>()) return false;
+    static_cast<ValueTween<T>&>(tween).AdvanceValue(dt);  // only a ValueTween<T> takes this lane
+    return true;
+}
+
+// A tween in one of the lanes moves through its own type; any other through the virtual Render.
+template <class... T>
+void AdvanceInLane(TweenCore& tween, std::uint8_t lane, float dt, TweenLaneList<T...>) {
+    if (!(AdvanceIfInLaneOf<T>(tween, lane, dt) || ...)) tween.Advance(dt);
+}
+
+}  // namespace
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     TweenCallbackScope scope(*this);
+    const float scaled = TweenCore::Seconds(deltaTime);
+    const float unscaled = TweenCore::Seconds(unscaledDeltaTime);
     // Tweens added by callbacks during this pass wait for the next Update.
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -28,7 +49,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             nestedInRunning_ = true;
             continue;
         }
-        tween.Advance(tween.ignoreTimeScale_ ? unscaledDeltaTime : deltaTime);
+        AdvanceInLane(tween, tween.lane_, tween.ignoreTimeScale_ ? unscaled : scaled, TweenLanes{});
     }
 }
 
@@ -39,7 +60,7 @@ int TweenManager::KillMatching(Match match, bool complete) {
     const size_t size = running_.size();
     for (size_t i = 0; i < size; ++i) {
         TweenCore& tween = *running_[i];
-        if (tween.killed_ || tween.owner_ != nullptr || !match(tween)) continue;
+        if (tween.status_.killed || tween.owner_ != nullptr || !match(tween)) continue;
         KillCore(tween, complete);
         ++count;
     }
@@ -63,7 +84,7 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::ActiveCount() const {
     return static_cast<int>(std::count_if(running_.begin(), running_.end(), [](const TweenCore* t) {
-        return !t->killed_ && t->owner_ == nullptr;
+        return !t->status_.killed && t->owner_ == nullptr;
     }));
 }
 
@@ -90,14 +111,14 @@ TweenRef TweenManager::Add(std::unique_ptr<TweenCore> tween) {
 }
 
 void TweenManager::KillCore(TweenCore& tween, bool complete, bool silent) {
-    if (tween.killed_) return;
+    if (tween.status_.killed) return;
     TweenCallbackScope scope(*this);
     silent = silent || tween.IsLinkBroken();
     if (complete && !silent) {
         tween.CompleteNow();
-        if (tween.killed_) return;  // completing killed it already
+        if (tween.status_.killed) return;  // completing killed it already
     }
-    tween.killed_ = true;
+    tween.status_.killed = true;
     ++tween.serial_;
     killed_.push_back(&tween);
     tween.KillContent(silent);
@@ -109,7 +130,7 @@ void TweenManager::Purge() {
     if (killed_.empty() && !nestedInRunning_) return;
     ++depth_;  // destructors of freed callbacks may reach the manager; they must not purge in the middle
     for (;;) {
-        std::erase_if(running_, [](const TweenCore* t) { return t->killed_ || t->owner_ != nullptr; });
+        std::erase_if(running_, [](const TweenCore* t) { return t->status_.killed || t->owner_ != nullptr; });
         nestedInRunning_ = false;
         if (killed_.empty()) break;
         std::swap(killed_, freeing_);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenLanes.h"
 #include "engine/tween/TweenValues.h"
 
 namespace Engine {
@@ -17,7 +18,8 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
-    ValueTween(Getter get, Setter set, T end) : set_(std::move(set)), given_(end), get_(std::move(get)) {}
+    ValueTween(Getter get, Setter set, T end)
+        : TweenCore(TweenLanes::Of<T>()), set_(std::move(set)), given_(end), get_(std::move(get)) {}
 
     // A tween between two fixed values, with no getter: the start is never read.
     static std::unique_ptr<ValueTween> Between(T from, T to, Setter set) {
@@ -30,6 +32,11 @@ public:
 
     void SetRelativeEnd(bool relative) override {
         if (CanChangeTiming("a relative end") && !fixedEnds_) relative_ = relative;
+    }
+
+    // The manager's lane for this type: Advance without the virtual call.
+    void AdvanceValue(float dt) {
+        AdvanceShowing(dt, [this](Playhead, Playhead to) { Show(to); });
     }
 
     void StartFromGivenValue() override {
@@ -49,14 +56,16 @@ protected:
 
     float Distance() const override { return TweenValue<T>::Distance(start_, end_); }
 
-    void Render(Playhead, Playhead to, bool) override {
+    void Render(Playhead, Playhead to, bool) override { Show(to); }
+
+private:
+    void Show(Playhead to) {
         T value = TweenValue<T>::Blend(start_, end_, EasedProgress(to));
         if (Mode() == LoopMode::Incremental && to.loop > 0)
             value = TweenValue<T>::Shift(value, start_, end_, to.loop);
         set_(value);
     }
 
-private:
     // What each frame reads first, next to the core's state; the getter serves only at the start.
     Setter set_;
     T start_{};

@@ -222,6 +222,9 @@ TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClo
 }
 
 TEST_F(DaduzidozURETest, AttributionDataTriggersTheOneRemoteFetch) {
+    // Without the analytics client's module, so its stand-in platform shows the event.
+    std::erase_if(Settings()->packageImportSettings.modules,
+                  [](const SelectableObject& module) { return module.type == ModuleType::Analytic; });
     Boot();
     Step(4);  // the stand-by attribution reports its organic data on its start, three frames in
     EXPECT_GE(IndexOf("Dummy SetUserProperty triggered with campaign_name,  params."), 0);
@@ -229,8 +232,8 @@ TEST_F(DaduzidozURETest, AttributionDataTriggersTheOneRemoteFetch) {
     ASSERT_TRUE(DaduzidozURE::RemoteConfig()->IsRemoteFetched());
     Step();
     EXPECT_EQ(
-        CountOf(
-            "Dummy SendEvent triggered with remote_fetch, {\"in_loading\":true,\"fetch_time\":0} params."),
+        CountOf("Dummy SendEvent triggered with {\"event_name\":\"log\",\"event_schema_version\":1,"
+                "\"log_type\":\"remote_fetch\",\"message\":{\"in_loading\":true,\"fetch_time\":0}} params."),
         1);
     EXPECT_EQ(CountOf("Dummy LogGenericEventWithValue triggered with RemoteConfig_Fetched"), 1);
 }

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/io/DeviceKeyValueStorage.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/SyncRecorder.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
 #include "sdk/core/SdkScene.h"
 #include "sdk/core/SdkTestFixture.h"
+#include "sdk/core/utilities/UserUtils.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
 namespace {
@@ -34,16 +37,22 @@ protected:
     }
 };
 
-// A first launch syncs each atomic write (file, then folder): the two device storages and the
-// preferences holding the new user id, the remote configuration, the preferences again at quit; and
-// the new save database: its header, its first WAL write (file and folder) and the checkpoint at
-// close (WAL and file). Creating the database through a rollback journal cost three more.
-TEST_F(LaunchSyncsTest, AFirstLaunchMakesNoRollbackJournalAndAnExitWithNothingChangedSyncsAtMostOnce) {
+// A first launch syncs eleven times, each for something a player relies on:
+// - the new user id in the two device storages: a file each, then their folder once (3); the id is
+//   what finds the player's save, and the preferences take it from there until they are saved;
+// - the first write to the new database's WAL: its header, which must be on disk before any frame,
+//   and its folder, which makes the names of the WAL and of the database durable before a checkpoint
+//   writes into the database (2); the database's own header needs no sync of its own;
+// - the activated remote configuration: its file and its folder (2);
+// - the preferences at quit: file and folder (2);
+// - the checkpoint at close, which makes the quit's save survive a power cut: WAL, then database (2).
+// No rollback journal: creating the database through one cost three more.
+TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndAnExitWithNothingChangedAtMostOnce) {
     Engine::SyncRecorder syncs;
     ASSERT_TRUE(SdkScene::RunStartUp(600, FrameStep()));
     Step(30);
     Quit();
-    EXPECT_LE(syncs.Count(), 15u) << Listing(syncs);
+    EXPECT_LE(syncs.Count(), 11u) << Listing(syncs);
     EXPECT_EQ(Listing(syncs).find("-journal"), std::string::npos) << Listing(syncs);
 
     Restart();
@@ -52,6 +61,24 @@ TEST_F(LaunchSyncsTest, AFirstLaunchMakesNoRollbackJournalAndAnExitWithNothingCh
     syncs.Clear();
     Quit();
     EXPECT_LE(syncs.Count(), 1u) << Listing(syncs);
+}
+
+// A first launch killed before its quit left the new id in the storages only (or, when neither took
+// it, in the preferences saved at once): the next launch finds the same id, and so the same save.
+TEST_F(LaunchSyncsTest, AFirstLaunchKilledBeforeItsQuitKeepsItsUserId) {
+    for (const bool storagesFail : {false, true}) {
+        SCOPED_TRACE(storagesFail ? "storages failing" : "storages working");
+        Engine::DeviceKeyValueStorage::BackedUp()->SetFailing(storagesFail);
+        Engine::DeviceKeyValueStorage::Keychain()->SetFailing(storagesFail);
+        ASSERT_TRUE(SdkScene::RunStartUp(600, FrameStep()));
+        const std::string id = Utilities::UserUtils::ConstantUserId();
+        Restart();
+        ASSERT_TRUE(SdkScene::RunStartUp(600, FrameStep()));
+        EXPECT_EQ(Utilities::UserUtils::ConstantUserId(), id);
+        Restart();
+        std::filesystem::remove_all(DataDir());
+        std::filesystem::create_directories(DataDir());
+    }
 }
 
 }  // namespace

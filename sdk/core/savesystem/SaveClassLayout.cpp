@@ -25,6 +25,12 @@ SaveClassLayout SaveClassLayout::Of(const Engine::StaticClassInfo& info) {
         layout.localList.push_back(saveMember);
         if (saveMember.IsSynced()) layout.syncedList.push_back(saveMember);
     }
+    const auto byKey = [](std::vector<SaveMember> list) {
+        std::sort(list.begin(), list.end(), [](const SaveMember& a, const SaveMember& b) { return a.key < b.key; });
+        return list;
+    };
+    layout.localByKey = byKey(layout.localList);
+    layout.syncedByKey = byKey(layout.syncedList);
     return layout;
 }
 

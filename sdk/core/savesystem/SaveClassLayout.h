@@ -25,6 +25,9 @@ struct SaveClassLayout {
     std::string databaseName;  // DatabaseName, else "default"
     std::vector<SaveMember> localList;   // every saveable persisted member, in declaration order
     std::vector<SaveMember> syncedList;  // those of field type Synced
+    // The same two lists in key order, the order of the stored maps, which writes walk in one pass.
+    std::vector<SaveMember> localByKey;
+    std::vector<SaveMember> syncedByKey;
 
     // Null info when the class carries no save mark.
     static SaveClassLayout Of(const Engine::StaticClassInfo& info);

@@ -230,34 +230,38 @@ void WriteStep(RecordStore& store, const SaveClassLayout& layout, const std::vec
         // is skipped without making its text, one that differs is a change. After another write of
         // the record, or a failed one, the texts are compared again.
         if (!entry.CopiesHold()) entry.ForgetAll();
-        std::map<std::string, std::string>* mirror = nullptr;
-        std::vector<MemberChange> changes;
-        for (const auto& member : members) {
-            Engine::StoredValue* copy = entry.stored[member.index].get();
-            const bool known = copy && copy->IsTaken();
-            if (known && copy->IsCurrent()) continue;
-            std::string text = member.member->ToJsonText();
-            // The whole class goes to the mirror, so the cloud copy holds all of it.
-            if (member.IsSynced()) {
-                if (!mirror) mirror = &State().localSaveDataDict[layout.classKey];
-                (*mirror)[member.key] = text;
+        auto& texts = State().writeTexts;
+        texts.Clear();
+        try {
+            // The members come in key order, so the mirror and the record are each walked once.
+            std::map<std::string, std::string>* mirror = nullptr;
+            std::map<std::string, std::string>::iterator mirrorNext;
+            for (const auto& member : members) {
+                Engine::StoredValue* copy = entry.stored[member.index].get();
+                const bool known = copy && copy->IsTaken();
+                if (known && copy->IsCurrent()) continue;
+                const std::string_view text = texts.Add(member);
+                // The whole class goes to the mirror, so the cloud copy holds all of it.
+                if (member.IsSynced()) {
+                    if (!mirror) {
+                        mirror = &State().localSaveDataDict[layout.classKey];
+                        mirrorNext = mirror->begin();
+                    }
+                    mirrorNext = Engine::Storage::AssignInKeyOrder(*mirror, mirrorNext, member.key, text);
+                }
+                if (!known && record->Holds(member.key, text)) texts.DropLast();
+                // Taken before the write: a write that fails marks the record, and the copies no longer count.
+                if (copy) copy->Take();
             }
-            if (known || !record->Holds(member.key, text)) {
-                if (changes.empty()) changes.reserve(members.size());
-                changes.emplace_back(member.key, std::move(text));
-            }
-            // Taken before the write: a write that fails marks the record, and the copies no longer count.
-            if (copy) copy->Take();
-        }
-        if (!changes.empty()) {
-            try {
-                database->second->Write(record, std::move(changes),
+            if (!texts.Empty()) {
+                database->second->Write(record, texts.Changes(),
                                         isAsync ? WriteMode::Asynchronous : WriteMode::Synchronous);
-            } catch (...) {
-                entry.ForgetAll();
-                throw;
+                if (!isLocal) State().isSyncSessionStartRequested = true;
             }
-            if (!isLocal) State().isSyncSessionStartRequested = true;
+        } catch (...) {
+            // Copies taken for members that were never written would hide them from the next save.
+            entry.ForgetAll();
+            throw;
         }
         entry.revision = record->Revision();
     } catch (const std::exception& e) {
@@ -456,8 +460,8 @@ void SaveManager::SaveClass(std::type_index type, bool fromAllSave, bool isAsync
     const auto* layout = LayoutOf(type);
     if (!layout) return;
     OnBeforeSaveClass.Invoke(type);
-    WriteStep(State().local, *layout, layout->localList, isAsync);
-    WriteStep(State().synced, *layout, layout->syncedList, isAsync);
+    WriteStep(State().local, *layout, layout->localByKey, isAsync);
+    WriteStep(State().synced, *layout, layout->syncedByKey, isAsync);
     if (IsLogEnabled()) SDKLog::Info(fmt::format("Saved save class : {0}", layout->info->FullName()), "SaveClass");
     if (!fromAllSave) RequestCloudSave();
     OnClassSaved.Invoke(type, fromAllSave);
@@ -466,8 +470,8 @@ void SaveManager::SaveClass(std::type_index type, bool fromAllSave, bool isAsync
 void SaveManager::SaveField(std::type_index type, bool isAsync, const std::vector<std::string>& memberNames) {
     const auto* layout = LayoutOf(type);
     if (!layout) return;
-    WriteStep(State().local, *layout, SaveClassLayout::Named(layout->localList, memberNames), isAsync);
-    WriteStep(State().synced, *layout, SaveClassLayout::Named(layout->syncedList, memberNames), isAsync);
+    WriteStep(State().local, *layout, SaveClassLayout::Named(layout->localByKey, memberNames), isAsync);
+    WriteStep(State().synced, *layout, SaveClassLayout::Named(layout->syncedByKey, memberNames), isAsync);
     if (IsLogEnabled()) {
         SDKLog::Info(fmt::format("Saved field at {0}. Field names : {1}", layout->info->FullName(),
                                  fmt::join(memberNames, ", ")),
@@ -533,7 +537,7 @@ void SaveManager::LoadDatabaseForLegacyConversion(std::type_index type) {
 void SaveManager::SaveClassForLegacyConversion(std::type_index type) {
     const auto* layout = LayoutOf(type);
     if (!layout) return;
-    WriteStep(State().local, *layout, layout->localList, false);
+    WriteStep(State().local, *layout, layout->localByKey, false);
 }
 
 // ---- restore ----

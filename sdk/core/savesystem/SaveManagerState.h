@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/storage/ObjectDatabase.h"
+#include "sdk/core/savesystem/MemberTexts.h"
 #include "sdk/core/savesystem/SaveClassLayout.h"
 #include "sdk/core/savesystem/SaveManager.h"
 
@@ -56,6 +57,7 @@ struct SaveManagerState {
     std::vector<std::type_index> saveClassList;
     std::map<std::type_index, SaveClassLayout> layouts;
     std::set<std::type_index> initialValuesApplied;
+    MemberTexts writeTexts;  // the texts of the save being written (under the ReadWriteLocker)
 
     bool isActiveSync = false;
     CloudSave::CloudStorageInitializeState cloudStorageState = CloudSave::CloudStorageInitializeState::NotInitialized;

@@ -273,6 +273,10 @@ void Settings::VisitMembers(Self& s, Visitor& visit) {
     visit("DummyAppOpenTemplate", s.DummyAppOpenTemplate);
     visit("OfflineAdPopupTemplate", s.OfflineAdPopupTemplate);
     visit("isActivePondmetrics", s.isActivePondmetrics);
+    visit("PondmetricsConfigUrl", s.PondmetricsConfigUrl);
+    visit("PondmetricsDevConfigUrl", s.PondmetricsDevConfigUrl);
+    visit("PondmetricsRegionEndpoints", s.PondmetricsRegionEndpoints);
+    visit("PondmetricsCacheMaxBytes", s.PondmetricsCacheMaxBytes);
     visit("GameServiceAutoLogin", s.GameServiceAutoLogin);
     visit("AutoLogin", s.AutoLogin);
     visit("GameType", s.GameType);

@@ -7,6 +7,7 @@
 #include "engine/crypto/Guid.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/io/DeviceKeyValueStorage.h"
+#include "engine/io/FolderSyncBatch.h"
 #include "engine/io/Preferences.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonParse.h"
@@ -86,18 +87,30 @@ std::string ReadStorage(Engine::DeviceKeyValueStorage& storage, const char* key)
     return value.Value().value_or("");
 }
 
-void WriteStorage(Engine::DeviceKeyValueStorage& storage, const char* key, const std::string& value) {
-    auto written = storage.SetString(key, value);
-    if (written) written = storage.Synchronize();
-    if (!written) {
-        SDKLog::Error("Could not write " + std::string(key) + " to storage: " + written.Error(), "SetUserIdToStorage");
-    }
+void LogStorageWriteFailure(const char* key, const std::string& error) {
+    SDKLog::Error("Could not write " + std::string(key) + " to storage: " + error, "SetUserIdToStorage");
 }
 
-void WriteStorages(const char* key, const std::string& value) {
+bool WriteStorage(Engine::DeviceKeyValueStorage& storage, const char* key, const std::string& value) {
+    auto written = storage.SetString(key, value);
+    if (written) written = storage.Synchronize();
+    if (!written) LogStorageWriteFailure(key, written.Error());
+    return written.IsOk();
+}
+
+// Whether at least one storage now holds the value durably. Both are written before their folder is
+// synced, once for the two.
+bool WriteStorages(const char* key, const std::string& value) {
+    Engine::FolderSyncBatch batch;
+    bool stored = false;
     for (const auto& storage : {Engine::DeviceKeyValueStorage::BackedUp(), Engine::DeviceKeyValueStorage::Keychain()}) {
-        WriteStorage(*storage, key, value);
+        stored = WriteStorage(*storage, key, value) || stored;
     }
+    if (const Engine::IoStatus synced = batch.Close(); !synced) {
+        LogStorageWriteFailure(key, synced.Error());
+        return false;
+    }
+    return stored;
 }
 
 // The value of either storage; one found in only one of them is copied to the other.
@@ -120,8 +133,9 @@ std::string CreateConstantUserId() {
     const std::string id = temp.empty() ? Engine::Crypto::Guid::NewGuid() : temp;
     const std::string encrypted = SecurityUtils::Encrypt(id, UserIdPassPhrase());
     Engine::Preferences::SetString(kEncryptedUserIdKey, encrypted);
-    WriteStorages(kStorageUserIdKey, encrypted);
-    Engine::Preferences::Save();
+    // Preferences that lack the id take it from the storages, so while one of them holds it the
+    // preferences can wait for their next save (the quit's at the latest): one write fewer at start.
+    if (!WriteStorages(kStorageUserIdKey, encrypted)) Engine::Preferences::Save();
     return id;
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <sys/types.h>
+
+#include <string>
+
+namespace Game {
+
+// What the analytics options of the game command ask for.
+struct AnalyticsDrillOptions {
+    bool server = false;       // start the local ingestion server and point the client at it
+    int events = 0;            // click events sent once the SDK has started
+    double failRecords = 0.0;  // passed to the server
+    double failRequests = 0.0;
+    bool offline = false;  // the device reports no network for the whole run
+
+    // Declares --analytics-server, --analytics-events, --analytics-fail-records,
+    // --analytics-fail-requests and --offline.
+    void AddTo(CLI::App& cli);
+};
+
+// Drives the analytics client from the game command: starts the local ingestion server, sends the
+// requested events through the SDK's manager, and at the end waits (real time, bounded) until the
+// cache is empty, then stops the server, which prints its summary.
+class AnalyticsDrill {
+public:
+    static constexpr double kDrainSeconds = 30.0;
+
+    explicit AnalyticsDrill(AnalyticsDrillOptions options) : options_(std::move(options)) {}
+    ~AnalyticsDrill();
+    AnalyticsDrill(const AnalyticsDrill&) = delete;
+    AnalyticsDrill& operator=(const AnalyticsDrill&) = delete;
+
+    // Before the SDK starts: the server and the settings. False (error line) when the server does
+    // not start.
+    bool Prepare();
+    // Once the SDK has started.
+    void SendEvents();
+    // Before quitting, with the run's frame step.
+    void Finish(float step);
+
+private:
+    bool StartServer();
+    void StopServer();
+
+    AnalyticsDrillOptions options_;
+    pid_t serverPid_ = -1;
+    int serverOutput_ = -1;
+};
+
+}  // namespace Game
