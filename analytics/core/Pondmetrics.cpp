@@ -90,6 +90,7 @@ void Pondmetrics::Awake() {
         static_cast<uint64_t>(std::max<int64_t>(0, settings->PondmetricsCacheMaxBytes)));
     eventCacherManager_ = std::make_unique<Caching::EventCacherManager>(*fileSystemEventCacher_);
     eventTrackerManager_ = std::make_unique<Tracking::EventTrackerManager>(std::make_unique<Tracking::DummyEventTracker>());
+    pondmetricsEventHelper_ = std::make_unique<PondmetricsAdapter>();
     UserUtils::OnUserIdChangedTempToConstant.Add(this, &Pondmetrics::OnUserIdChangedTempToConstant);
 }
 
@@ -98,7 +99,7 @@ void Pondmetrics::Start() {
         CreateGlobalData();
         sessionHelper_->OnNewSession.Add(this, &Pondmetrics::OnSessionStarted);
     }
-    Initialize({});
+    if (pondmetricsEventHelper_) pondmetricsEventHelper_->Initialize();
 }
 
 void Pondmetrics::Update() {

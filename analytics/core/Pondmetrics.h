@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/adapter/PondmetricsAdapter.h"
 #include "analytics/caching/EventCacherManager.h"
 #include "analytics/events/EventBuilder.h"
 #include "analytics/caching/FileSystemEventCacher.h"
@@ -146,6 +147,7 @@ private:
     std::unique_ptr<Caching::FileSystemEventCacher> fileSystemEventCacher_;
     std::unique_ptr<Caching::EventCacherManager> eventCacherManager_;
     std::unique_ptr<Tracking::EventTrackerManager> eventTrackerManager_;
+    std::unique_ptr<PondmetricsAdapter> pondmetricsEventHelper_;
     // Read by the upload loop before every put: the consent check of this run has finished and data
     // may be shared.
     std::shared_ptr<std::atomic<bool>> uploadAllowed_ = std::make_shared<std::atomic<bool>>(false);

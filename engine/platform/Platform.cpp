@@ -31,6 +31,10 @@ bool Platform::IsEditor() { return Application::IsEditor(); }
 std::string Platform::OperatingSystem() { return Facts().operatingSystem; }
 std::string Platform::Manufacturer() { return Facts().manufacturer; }
 std::string Platform::DeviceModel() { return Facts().model; }
+std::string Platform::DeviceName() { return Facts().deviceName; }
+std::string Platform::GraphicsDeviceName() { return Facts().graphicsDeviceName; }
+std::string Platform::ProcessorManufacturer() { return Facts().processorManufacturer; }
+std::string Platform::ProcessorModel() { return Facts().processorModel; }
 DeviceType Platform::DeviceType() { return Facts().deviceType; }
 std::string Platform::DeviceUniqueIdentifier() { return Facts().uniqueIdentifier; }
 std::string Platform::LocaleLanguage() { return Facts().localeLanguage; }
@@ -65,6 +69,7 @@ int64_t Platform::TotalDiskSpaceMb() { return Facts().totalDiskSpaceMb; }
 
 int Platform::ScreenWidth() { return Facts().screenWidth; }
 int Platform::ScreenHeight() { return Facts().screenHeight; }
+float Platform::ScreenDpi() { return Facts().screenDpi; }
 int Platform::SafeAreaBottomInset() { return Facts().safeAreaBottomInset; }
 
 DeviceFacts& Platform::Device() { return Facts(); }

@@ -25,7 +25,11 @@ struct DeviceFacts {
     std::string operatingSystem = "Android OS 13 / API-33";
     std::string manufacturer = "Headless";
     std::string model = "Headless Device";
+    std::string deviceName = "Headless";
     DeviceType deviceType = DeviceType::Handheld;
+    std::string graphicsDeviceName = "Headless Renderer";
+    std::string processorManufacturer = "Headless";
+    std::string processorModel = "Virtual CPU";
     std::string uniqueIdentifier = "headless-device-0001";
     std::string localeLanguage = "en";
     std::string localeCountry = "US";
@@ -48,6 +52,7 @@ struct DeviceFacts {
 
     int screenWidth = 1080;
     int screenHeight = 2400;
+    float screenDpi = 420.0f;  // 0 when the device cannot tell
     int safeAreaBottomInset = 0;
 };
 
@@ -62,6 +67,10 @@ public:
     static std::string OperatingSystem();
     static std::string Manufacturer();
     static std::string DeviceModel();
+    static std::string DeviceName();
+    static std::string GraphicsDeviceName();
+    static std::string ProcessorManufacturer();
+    static std::string ProcessorModel();
     static Engine::DeviceType DeviceType();
     static std::string DeviceUniqueIdentifier();
     static std::string LocaleLanguage();
@@ -82,6 +91,7 @@ public:
 
     static int ScreenWidth();
     static int ScreenHeight();
+    static float ScreenDpi();
     static int SafeAreaBottomInset();
 
     // The simulated device, for tests and the headless runner to steer.

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -82,6 +83,17 @@ inline constexpr auto kEscaped = [] {
     return escaped;
 }();
 
+constexpr uint64_t kEveryByte = 0x0101010101010101ull;
+
+// True when one of the eight bytes of `word` needs more than a copy: an escaped byte, or one from
+// 0x80 on (UTF-8, to check). Exact for the word as a whole, so a false word is eight plain bytes.
+constexpr bool NeedsCare(uint64_t word) {
+    const auto anyZero = [](uint64_t v) { return (v - kEveryByte) & ~v; };
+    return ((word - kEveryByte * 0x20) | anyZero(word ^ (kEveryByte * '"')) | anyZero(word ^ (kEveryByte * '\\')) |
+            word) &
+           (kEveryByte * 0x80);
+}
+
 // False for text that is not valid UTF-8: the serializer replaces those bytes, so such a text is
 // left to it.
 inline bool AppendString(std::string& out, const std::string& text) {
@@ -90,28 +102,42 @@ inline bool AppendString(std::string& out, const std::string& text) {
     out.reserve(start + text.size() + 2);
     out += '"';
     size_t plainFrom = 0;
-    unsigned bits = 0;  // every byte's bits: only text with a byte from 0x80 on needs the UTF-8 check
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        bits |= byte;
-        if (!kEscaped[byte]) continue;
-        out.append(text, plainFrom, i - plainFrom);
-        plainFrom = i + 1;
-        switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\f': out += "\\f"; break;
-            case '\r': out += "\\r"; break;
-            default:
-                out += "\\u00";
-                out += kHex[byte >> 4];
-                out += kHex[byte & 0xF];
+    bool checkUtf8 = false;
+    // Eight bytes at a time: plain ones, the usual case, are passed over together.
+    for (size_t i = 0; i < text.size();) {
+        const size_t end = std::min(i + 8, text.size());
+        uint64_t word = kEveryByte * ' ';  // plain filler past the end of the text
+        if (end - i == sizeof word) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+        } else {
+            std::memcpy(&word, text.data() + i, end - i);
+        }
+        if (!NeedsCare(word)) {
+            i = end;
+            continue;
+        }
+        for (; i < end; ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x80) checkUtf8 = true;
+            if (!kEscaped[byte]) continue;
+            out.append(text, plainFrom, i - plainFrom);
+            plainFrom = i + 1;
+            switch (byte) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\t': out += "\\t"; break;
+                case '\n': out += "\\n"; break;
+                case '\f': out += "\\f"; break;
+                case '\r': out += "\\r"; break;
+                default:
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+            }
         }
     }
-    if ((bits & 0x80) && !Crypto::IsValidUtf8(text)) {
+    if (checkUtf8 && !Crypto::IsValidUtf8(text)) {
         out.resize(start);
         return false;
     }

@@ -76,6 +76,27 @@ TEST(FieldJsonText, MatchesTheJsonTextForScalarsAndLists) {
     ExpectSameText(std::vector<std::vector<int>>{{1}, {}, {2, 3}});
 }
 
+// Strings are scanned a word at a time: every kind of byte at every place of a word, at the edges of
+// words and in a short tail, must come out as the JSON value writes it.
+TEST(FieldJsonText, MatchesTheJsonTextForEveryBytePlaceInAString) {
+    const std::vector<std::string> insets = {std::string(1, '\0'), "\x1f", " ", "\"", "\\", "\x7f", "~", "\n",
+                                             "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    for (size_t length = 0; length <= 19; ++length) {
+        for (size_t at = 0; at <= length; ++at) {
+            for (const auto& inset : insets) {
+                std::string text(length, 'a');
+                text.insert(at, inset);
+                ExpectSameText(text);
+            }
+            std::string broken(length, 'a');
+            broken.insert(at, "\xFF");
+            std::string out = "x";
+            EXPECT_FALSE(Engine::FieldJsonText::Append(out, broken)) << length << " " << at;
+            EXPECT_EQ(out, "x");
+        }
+    }
+}
+
 TEST(FieldJsonText, MatchesTheJsonTextForRandomFloatingPointBits) {
     std::mt19937_64 bits(20240305);
     for (int i = 0; i < 50000; ++i) {

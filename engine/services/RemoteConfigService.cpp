@@ -106,6 +106,9 @@ void RemoteConfigService::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     const auto path = ActivatedPath();
+    if (auto removed = FileSystem::RemoveStaleTemporaries(path); !removed)
+        Log::Error(fmt::format("Remote config: leftover temporary files of the activated values stay: {}",
+                               removed.Error()));
     if (!FileSystem::FileExists(path)) return;
     auto text = FileSystem::ReadAllText(path);
     if (!text) {

@@ -102,8 +102,12 @@ TEST_F(RemoteConfigServiceTest, FetchedValuesArriveAfterTheLatencyAndActivationS
     EXPECT_EQ(service.GetValue("Cooldown").source, RemoteConfigValueSource::Remote);
     EXPECT_EQ(service.GetValue("Missing").source, RemoteConfigValueSource::Static);
 
+    // The temporary file of a write killed midway goes when the next run loads the values.
+    const auto stale = Paths::PersistentDataPath() / "RemoteConfig" / ".Activated.json.tmp-1-0";
+    ASSERT_TRUE(FileSystem::WriteAllText(stale, "{\"cut"));
     service.Reset();  // the next run of the process
     EXPECT_EQ(service.GetValue("Cooldown").text, "45");
+    EXPECT_FALSE(FileSystem::Exists(stale));
     EXPECT_EQ(service.Info().fetchTime, Clock::UtcNow());
 
     // A torn or hand-edited activation file is reported and the run starts from the defaults.

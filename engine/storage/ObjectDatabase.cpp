@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -50,30 +51,34 @@ Crypto::RecordCipher::Key DeriveRecordKey(std::span<const uint8_t> databaseKey) 
 }
 
 // The sealed plain text of a record: the member count, then each key and value, every number a
-// little-endian base-128 varint and every text its length followed by its bytes.
-void AppendVarint(std::vector<uint8_t>& out, uint64_t value) {
-    while (value >= 0x80) {
-        out.push_back(static_cast<uint8_t>(value | 0x80));
-        value >>= 7;
-    }
-    out.push_back(static_cast<uint8_t>(value));
+// little-endian base-128 varint and every text its length followed by its bytes. Sized first, then
+// written in place.
+size_t VarintSize(uint64_t value) {
+    size_t size = 1;
+    for (; value >= 0x80; value >>= 7) ++size;
+    return size;
 }
 
-void AppendText(std::vector<uint8_t>& out, const std::string& text) {
-    AppendVarint(out, text.size());
-    out.insert(out.end(), text.begin(), text.end());
+size_t TextSize(const std::string& text) { return VarintSize(text.size()) + text.size(); }
+
+uint8_t* PutVarint(uint8_t* out, uint64_t value) {
+    for (; value >= 0x80; value >>= 7) *out++ = static_cast<uint8_t>(value | 0x80);
+    *out++ = static_cast<uint8_t>(value);
+    return out;
+}
+
+uint8_t* PutText(uint8_t* out, const std::string& text) {
+    out = PutVarint(out, text.size());
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 std::vector<uint8_t> EncodeMembers(const MemberMap& members) {
-    size_t size = 10;
-    for (const auto& [key, value] : members) size += key.size() + value.size() + 20;
-    std::vector<uint8_t> out;
-    out.reserve(size);
-    AppendVarint(out, members.size());
-    for (const auto& [key, value] : members) {
-        AppendText(out, key);
-        AppendText(out, value);
-    }
+    size_t size = VarintSize(members.size());
+    for (const auto& [key, value] : members) size += TextSize(key) + TextSize(value);
+    std::vector<uint8_t> out(size);
+    uint8_t* at = PutVarint(out.data(), members.size());
+    for (const auto& [key, value] : members) at = PutText(PutText(at, key), value);
     return out;
 }
 
@@ -211,16 +216,17 @@ void ObjectDatabase::OpenConnection() {
     // One process owns the file: holding the lock for the connection's life spares the file-lock
     // calls of every transaction and keeps the WAL index in memory (set before WAL is entered).
     connection->Execute("PRAGMA locking_mode=EXCLUSIVE");
-    // WAL with NORMAL sync: a commit survives the process being killed at any moment; only a power
-    // loss may drop the newest commits, never corrupt the file.
-    connection->Execute("PRAGMA synchronous=NORMAL");
     // Entering WAL writes the new file's header in one transaction of the current journal mode. The
-    // file holds nothing yet, so a rollback journal (its creation and syncs) would protect nothing: a
-    // header cut off by a crash is found damaged at the next open and set aside.
-    if (creating) connection->Execute("PRAGMA journal_mode=OFF");
+    // file holds nothing yet, so neither a rollback journal nor a sync of the header would protect
+    // anything: the first checkpoint syncs the header with the data, and a header cut off before it
+    // is found damaged at the next open and set aside with the WAL.
+    if (creating) connection->Execute("PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF");
     if (connection->QueryText("PRAGMA journal_mode=WAL").value_or("") != "wal") {
         throw std::runtime_error("cannot switch " + path_.string() + " to WAL journaling");
     }
+    // WAL with NORMAL sync: a commit survives the process being killed at any moment; only a power
+    // loss may drop the newest commits, never corrupt the file.
+    connection->Execute("PRAGMA synchronous=NORMAL");
     const std::string quickCheck = connection->QueryText("PRAGMA quick_check").value_or("");
     if (quickCheck != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + quickCheck);
     const auto q = Statements::Q;
@@ -251,7 +257,9 @@ void ObjectDatabase::MoveDamagedFileAside(const std::string& reason) {
 }
 
 std::vector<uint8_t> ObjectDatabase::AssociatedData(const std::string& id, const std::string& ownerId) const {
-    std::vector<uint8_t> data(kAssociatedPrefix.begin(), kAssociatedPrefix.end());
+    std::vector<uint8_t> data;
+    data.reserve(kAssociatedPrefix.size() + 4 + schema_.className.size() + id.size() + ownerId.size());
+    data.assign(kAssociatedPrefix.begin(), kAssociatedPrefix.end());
     auto append = [&data](std::string_view part) {
         data.push_back(0);
         data.insert(data.end(), part.begin(), part.end());
@@ -339,7 +347,7 @@ std::shared_ptr<ObjectRecord> ObjectDatabase::Create(const std::string& id, cons
     return record;
 }
 
-void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, std::vector<MemberChange> changes,
+void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, const std::vector<MemberChange>& changes,
                            WriteMode mode) {
     if (!record || !record->IsValid()) throw std::runtime_error("write to a record that is no longer valid");
     std::unique_lock lock(mutex_);
@@ -351,11 +359,13 @@ void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, std::vec
     std::vector<uint8_t> plain;
     {
         std::lock_guard recordLock(record->mutex_);
-        for (auto& [key, value] : changes) {
-            if (value) {
-                record->members_.insert_or_assign(std::move(key), std::move(*value));
-            } else {
-                record->members_.erase(key);
+        auto& members = record->members_;
+        auto next = members.begin();
+        for (const auto& [key, text] : changes) {
+            if (text) {
+                next = AssignInKeyOrder(members, next, key, *text);
+            } else if (auto found = members.find(key); found != members.end()) {
+                next = members.erase(found);
             }
         }
         plain = EncodeMembers(record->members_);
@@ -380,15 +390,14 @@ void ObjectDatabase::Persist(const std::string& id, const std::string& ownerId,
     };
     try {
         const std::vector<uint8_t> stored = Seal(id, ownerId, plain);
-        Statements::Run(statements_->begin);
+        // A single statement needs no explicit transaction: outside one it is a transaction of its own.
+        auto& upsert = statements_->upsert;
         try {
-            auto& upsert = statements_->upsert;
             upsert.Reset();
             upsert.Bind(1, id).Bind(2, ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
             upsert.Reset();
-            Statements::Run(statements_->commit);
         } catch (...) {
-            statements_->upsert.Reset();
+            upsert.Reset();
             RollBack();
             throw;
         }

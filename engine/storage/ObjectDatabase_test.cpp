@@ -92,6 +92,25 @@ TEST_F(ObjectDatabaseTest, RecordsSurviveReopeningAndRevealNoValueInTheFile) {
     EXPECT_EQ(all.find("777"), std::string::npos);
 }
 
+TEST_F(ObjectDatabaseTest, ChangesInAnyOrderAddReplaceAndRemoveMembers) {
+    const std::vector<std::vector<MemberChange>> orders = {
+        {{"a", "A"}, {"b", "B2"}, {"c", "C"}, {"d", std::nullopt}, {"f", "F"}, {"z", std::nullopt}},
+        {{"z", std::nullopt}, {"f", "F"}, {"a", "A"}, {"d", std::nullopt}, {"c", "C"}, {"b", "B2"}},
+        {{"d", std::nullopt}, {"b", "B2"}, {"f", "F"}, {"c", "C"}, {"a", "A"}},
+    };
+    const MemberMap expected{{"a", "A"}, {"b", "B2"}, {"c", "C"}, {"f", "F"}, {"g", "G"}};
+    for (size_t i = 0; i < orders.size(); ++i) {
+        const std::string id = "r" + std::to_string(i);
+        {
+            auto db = Open();
+            auto record = Store(*db, id, {{"b", "B"}, {"d", "D"}, {"f", "a longer text than before"}, {"g", "G"}});
+            db->Write(record, orders[i], WriteMode::Synchronous);
+            EXPECT_EQ(record->Members(), expected) << i;
+        }
+        EXPECT_EQ(Open()->Find(id)->Members(), expected) << i;
+    }
+}
+
 TEST_F(ObjectDatabaseTest, AsynchronousWritesLandInRequestOrderAndBeforeALaterSynchronousOne) {
     {
         auto db = Open();
@@ -229,8 +248,9 @@ TEST_F(ObjectDatabaseTest, ANewDatabaseSyncsNoRollbackJournal) {
     std::string listing;
     for (const auto& entry : syncs.Entries()) listing += entry.path.string() + "\n";
     EXPECT_EQ(listing.find("-journal"), std::string::npos) << listing;
-    // The header, the first WAL write (file and folder) and the checkpoint at close (WAL and file).
-    EXPECT_LE(syncs.Count(), 5u) << listing;
+    // The first WAL write (file and folder) and the checkpoint at close (WAL and file); the header of
+    // the new file is synced by that checkpoint.
+    EXPECT_LE(syncs.Count(), 4u) << listing;
     EXPECT_EQ(Open()->Find("r")->Get("Gold"), "5");
 }
 

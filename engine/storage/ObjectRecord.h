@@ -15,9 +15,10 @@ namespace Engine::Storage {
 // Ordered by key, and searchable by a view of one.
 using MemberMap = std::map<std::string, std::string, std::less<>>;
 
-// Puts `text` under `key` in a map of member texts whose keys are visited in ascending order. The
-// entry is looked for first at `next` (just after the previous key), so an ordered walk costs one
-// comparison per key instead of a search; any other order still works. Returns the next `next`.
+// Puts `text` (which lies outside the map) under `key` in a map of member texts whose keys are
+// visited in ascending order. The entry is looked for first at `next` (just after the previous key),
+// so an ordered walk costs one comparison per key instead of a search; any other order still works.
+// Returns the next `next`.
 template <class TextMap, class Key>
 typename TextMap::iterator AssignInKeyOrder(TextMap& map, typename TextMap::iterator next, const Key& key,
                                             std::string_view text) {
@@ -25,7 +26,10 @@ typename TextMap::iterator AssignInKeyOrder(TextMap& map, typename TextMap::iter
         next = map.lower_bound(key);
         if (next == map.end() || next->first != key) return std::next(map.emplace_hint(next, key, text));
     }
-    next->second.assign(text);
+    // Copied over the old text in its buffer; mostly of the same length.
+    std::string& stored = next->second;
+    stored.resize(text.size());
+    text.copy(stored.data(), text.size());
     return std::next(next);
 }
 

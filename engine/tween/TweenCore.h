@@ -178,7 +178,8 @@ private:
 
         // Shown, and neither complete, paused nor killed: the usual frame.
         bool IsPlainlyPlaying() const {
-            return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(Status{.rendered = true});
+            return std::bit_cast<std::uint32_t>(*this) ==
+                   std::bit_cast<std::uint32_t>(Status{.rendered = true});
         }
     };
     static_assert(sizeof(Status) == sizeof(std::uint32_t));
@@ -194,22 +195,24 @@ private:
     // Runs the callback when it is set (a missing Extras means none is).
     void Call(std::function<void()> Extras::*callback);
 
-    // The per-frame state first, so that a tween's hot part shares as few cache lines as possible.
+    // What only starts, options and kills read, first; then the state every frame reads, last, so that it
+    // lies next to the subclass's own per-frame state and the pair spans as few cache lines as it can.
     TweenRef ref_;
-    SequenceCore* owner_ = nullptr;
-    float duration_ = 0.0f;
     float delay_ = 0.0f;
-    float delayLeft_ = 0.0f;
     float nestedPosition_ = 0.0f;
-    Playhead playhead_;
     int loops_ = 1;
-    std::uint32_t serial_ = 0;
-    LoopMode loopMode_ = LoopMode::Restart;
-    std::uint8_t lane_ = 0;  // 0: no lane, Advance
     bool speedBased_ = false;
-    bool ignoreTimeScale_ = false;
     bool autoKill_ = true;
     bool started_ = false;
+
+    SequenceCore* owner_ = nullptr;
+    float duration_ = 0.0f;
+    float delayLeft_ = 0.0f;
+    Playhead playhead_;
+    std::uint32_t serial_ = 0;
+    LoopMode loopMode_ = LoopMode::Restart;
+    std::uint8_t lane_ = 0;  // in TweenLanes; 0 for none
+    bool ignoreTimeScale_ = false;
     Status status_;
     Easing ease_;
     std::unique_ptr<Extras> extras_;

@@ -34,7 +34,7 @@ public:
         if (CanChangeTiming("a relative end") && !fixedEnds_) relative_ = relative;
     }
 
-    // The manager's lane for this type: Advance without the virtual call.
+    // Top-level tweens: Advance without the virtual call (the manager's lane for this type).
     void AdvanceValue(float dt) {
         AdvanceShowing(dt, [this](Playhead, Playhead to) { Show(to); });
     }

@@ -47,7 +47,9 @@ protected:
 // - the preferences at quit: file and folder (2);
 // - the checkpoint at close, which makes the quit's save survive a power cut: WAL, then database (2).
 // No rollback journal: creating the database through one cost three more.
-TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndAnExitWithNothingChangedAtMostOnce) {
+// Every later launch counts itself in the save database, so its exit syncs that checkpoint (WAL and
+// database) and nothing more: the unchanged preferences are not written again.
+TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndALaterExitOnlyItsCheckpoint) {
     Engine::SyncRecorder syncs;
     ASSERT_TRUE(SdkScene::RunStartUp(600, FrameStep()));
     Step(30);
@@ -60,7 +62,8 @@ TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndAnExitWithNothing
     Step(30);
     syncs.Clear();
     Quit();
-    EXPECT_LE(syncs.Count(), 1u) << Listing(syncs);
+    EXPECT_LE(syncs.Count(), 2u) << Listing(syncs);
+    EXPECT_EQ(Listing(syncs).find(Engine::Preferences::kFileName), std::string::npos) << Listing(syncs);
 }
 
 // A first launch killed before its quit left the new id in the storages only (or, when neither took

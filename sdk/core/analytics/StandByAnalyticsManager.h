@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/events/Event.h"
 #include "sdk/core/ManagerBase.h"
+#include "sdk/core/analytics/AnalyticPlatform.h"
 #include "sdk/core/analytics/AnalyticsParameters.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Analytics {
@@ -19,6 +23,18 @@ public:
                     Engine::DateTime firstSessionDateTime) override;
     void OnDataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) override;
     void OnRemoteConfigLoaded() override {}
+
+    Engine::Event<int> OnLevelUpdated;
+    Engine::Event<const std::string&, const std::string&> OnABTestDataUpdated;  // test name, variant name
+
+    void UpdateLevel(int level) { OnLevelUpdated.Invoke(level); }
+    void UpdateABTestData(const std::string& testName, const std::string& variantName) {
+        OnABTestDataUpdated.Invoke(testName, variantName);
+    }
+    // (platform id name, user id) per platform: the one dummy platform, which has no user id.
+    std::vector<std::pair<std::string, std::string>> GetUserIdsEachPlatform() const {
+        return {{Engine::ToString(AnalyticPlatform::Dummy), ""}};
+    }
 
     void SetUserId(const std::string& userId);
     void SetUserProperty(const std::string& propertyName, const std::string& value);

@@ -23,6 +23,11 @@ public:
                               DataCollection::DataCollectionManager* dataCollectionManager);
 
     Engine::Event<const AppTrackingConversionData&> OnConversionDataReceived;
+    // (link, reference token, source)
+    Engine::Event<const std::string&, const std::string&, const std::string&> OnInviteLinkGenerated;
+
+    // The referrer id of the deep link that opened the app; empty without one.
+    std::string ReferrerId;
 
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
                     Engine::DateTime firstSessionDateTime) override;
@@ -31,6 +36,8 @@ public:
 
     // Empty until the service has reported.
     const std::optional<AppTrackingConversionData>& ConversionData() const { return conversionData_; }
+    // The user id the attribution service assigned; empty without a module.
+    std::string AppTrackingUserId() const { return {}; }
     void SetCustomerUserId(const std::string& userId);
 
 private:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/core/DummyCallLog.h"
+#include "sdk/core/notification/NotificationManagerSave.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Notification {
 
@@ -17,6 +18,10 @@ void StandByNotificationManager::Initialize(const DataCollection::UnifiedConsent
                                             Engine::DateTime) {
     SDKLog::Info("Initializing Notification Manager.", "Initialize");
     DummyCallLog::Log("Initialize", consentStatus);
+}
+
+std::string StandByNotificationManager::RegistrationToken() const {
+    return NotificationManagerSave::LastRegistrationToken.Get();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Notification

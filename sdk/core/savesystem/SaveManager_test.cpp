@@ -148,6 +148,23 @@ TEST_F(SaveManagerTest, ChangesThatNoTypedCopyHasSeenAreWritten) {
     EXPECT_EQ(SaveManager::LocalSaveData().at("Tests.SaveStore.ProgressSave").at("Level"), "12");
 }
 
+TEST_F(SaveManagerTest, AMemberWhoseTextFailsHoldsNoOtherMemberBackFromTheNextSave) {
+    SaveManager::LoadAllClasses();
+    CheckedSave::Apples = 5;
+    CheckedSave::Balance = -1;
+    {
+        LogCapture log;
+        SaveManager::SaveClass<CheckedSave>();
+        EXPECT_TRUE(log.Contains(LogChannel::Error, "Could not save " + std::string(CheckedSave::FullName)));
+    }
+    CheckedSave::Balance = 3;
+    SaveManager::SaveClass<CheckedSave>();
+    Restart();
+    SaveManager::LoadAllClasses();
+    EXPECT_EQ(CheckedSave::Apples, 5);
+    EXPECT_EQ(CheckedSave::Balance, 3);
+}
+
 TEST_F(SaveManagerTest, EveryUserIdHasADatabaseOfItsOwnThatFitsTheFileSystem) {
     const std::vector<std::string> ids = {"0f8fad5b-d9cb-469f-a165-70867728950e", "a_b", "a/b", std::string("a\0b", 3),
                                           "../../escape", "\xC3\xBC" "ber", std::string(239, 'x'), std::string(240, 'x'),

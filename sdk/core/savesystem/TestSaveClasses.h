@@ -2,6 +2,7 @@
 
 // Save classes of the save store's tests.
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,23 @@ struct KeyedSave : Engine::StaticClass<KeyedSave> {
     }
 
     ENGINE_FIELD(std::string, Consent, "unknown");
+};
+
+// Its converter refuses negative balances, as a custom converter may refuse a value.
+struct NonNegativeBalance {
+    static Engine::Json ToJson(int value) {
+        if (value < 0) throw std::invalid_argument("a balance cannot be negative");
+        return value;
+    }
+    static int FromJson(const Engine::Json& json) { return json.get<int>(); }
+};
+
+struct CheckedSave : Engine::StaticClass<CheckedSave> {
+    static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.SaveSystem.Testing.CheckedSave";
+    static void DescribeClass(Engine::StaticClassInfo& info) { info.Attach(SaveDefinitionClassAttribute{}); }
+
+    ENGINE_FIELD(int, Apples, 0);
+    ENGINE_CONVERTED_FIELD(int, NonNegativeBalance, Balance, 0);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::SaveSystem::Testing
