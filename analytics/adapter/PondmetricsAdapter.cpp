@@ -1,6 +1,7 @@
 #include "analytics/adapter/PondmetricsAdapter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -62,7 +63,8 @@ bool IsHyperCasual() {
 
 bool IsGdprCountry() {
     const auto* consent = DaduzidozURE::DataCollectionManager();
-    return consent != nullptr && consent->GDPRComplianceResult() == Sdk::DataCollection::GDPRComplianceResult::Applies;
+    return consent != nullptr &&
+           consent->GDPRComplianceResult() == Sdk::DataCollection::GDPRComplianceResult::Applies;
 }
 
 bool IsDataSharable() {
@@ -80,7 +82,9 @@ std::string ReferrerId() {
     return appTracking ? appTracking->ReferrerId : std::string();
 }
 
-std::string Name(ConsentResult result) { return Engine::ToString(result); }
+std::string Name(ConsentResult result) {
+    return Engine::ToString(result);
+}
 const std::string& SignUpScreen() {
     static const std::string screen = Engine::ToString(GameScreen::sign_up);
     return screen;
@@ -103,7 +107,8 @@ Platform MatchInstalledModule(Sdk::ModuleType type, std::string_view member0Suff
     if (found == modules.end()) return Platform::Unknown;
     const std::string member1 = Engine::Text::ToLowerInvariant(Engine::ToString(static_cast<Platform>(1)));
     std::string member0 = Engine::Text::ToLowerInvariant(Engine::ToString(static_cast<Platform>(0)));
-    if (!member0Suffix.empty() && member0.ends_with(member0Suffix)) member0.resize(member0.size() - member0Suffix.size());
+    if (!member0Suffix.empty() && member0.ends_with(member0Suffix))
+        member0.resize(member0.size() - member0Suffix.size());
     for (const auto& module : found->second) {
         const std::string name = Engine::Text::ToLowerInvariant(module.name);
         if (name.find(member1) != std::string::npos) return static_cast<Platform>(1);
@@ -115,7 +120,8 @@ Platform MatchInstalledModule(Sdk::ModuleType type, std::string_view member0Suff
 }  // namespace
 
 PondmetricsAdapter::PondmetricsAdapter() {
-    managersCreated_ = DaduzidozURE::OnManagersCreated.Subscribe(this, &PondmetricsAdapter::OnManagersCreated);
+    managersCreated_ =
+        DaduzidozURE::OnManagersCreated.Subscribe(this, &PondmetricsAdapter::OnManagersCreated);
 }
 
 void PondmetricsAdapter::OnManagersCreated() {
@@ -129,21 +135,23 @@ void PondmetricsAdapter::OnManagersCreated() {
             SendConsentEvent(Engine::ToString(status), "att_status", SignUpScreen());
         }));
         subscriptions_.push_back(consent->OnConsentStatusChanged.Subscribe([](GDPRConsentStatus status) {
-            SendConsentEvent(Name(status == GDPRConsentStatus::Rejected ? ConsentResult::reject : ConsentResult::accept),
-                             "gdpr", SignUpScreen());
+            SendConsentEvent(
+                Name(status == GDPRConsentStatus::Rejected ? ConsentResult::reject : ConsentResult::accept),
+                "gdpr", SignUpScreen());
         }));
         subscriptions_.push_back(consent->OnCMPConsentResultChanged.Subscribe(
             [](const CMPConsentResult& result, const std::string& gameScreen) {
                 const auto screen = Sdk::Utilities::Utils::ToSnakeCase(gameScreen);
-                SendConsentEvent(Name(result.DataSharable() ? ConsentResult::accept : ConsentResult::reject), "cmp",
-                                 screen.value_or(SignUpScreen()));
+                SendConsentEvent(Name(result.DataSharable() ? ConsentResult::accept : ConsentResult::reject),
+                                 "cmp", screen.value_or(SignUpScreen()));
             }));
     }
     if (auto* notifications = DaduzidozURE::NotificationManager()) {
         subscriptions_.push_back(notifications->OnPermissionChanged.Subscribe([](PermissionStatus status) {
             if (!IsHyperCasual()) return;
-            SendConsentEvent(Name(status == PermissionStatus::Authorized ? ConsentResult::accept : ConsentResult::reject),
-                             "notification", SignUpScreen());
+            SendConsentEvent(
+                Name(status == PermissionStatus::Authorized ? ConsentResult::accept : ConsentResult::reject),
+                "notification", SignUpScreen());
         }));
     }
     if (auto* analytics = DaduzidozURE::Analytics()) {
@@ -161,7 +169,8 @@ void PondmetricsAdapter::OnManagersCreated() {
             [](const std::string& userId, const std::string&, Sdk::Authentication::AuthPlatform platform,
                const std::string& source) {
                 const bool socialNetwork = platform == Sdk::Authentication::AuthPlatform::SocialNetwork;
-                Client::SendSocialEvent("social_login", socialNetwork ? "facebook_login" : "undefined", source, userId);
+                Client::SendSocialEvent("social_login", socialNetwork ? "facebook_login" : "undefined",
+                                        source, userId);
             }));
     }
     if (auto* appTracking = DaduzidozURE::AppTracking()) {
@@ -182,10 +191,13 @@ void PondmetricsAdapter::Initialize() {
 }
 
 void PondmetricsAdapter::OnNewSession() {
-    Sdk::Utilities::MainThreadDispatcher::Instance().Enqueue(AfterTwoFrames(&PondmetricsAdapter::SendSessionEvent));
+    Sdk::Utilities::MainThreadDispatcher::Instance().Enqueue(
+        AfterTwoFrames(&PondmetricsAdapter::SendSessionEvent));
 }
 
-bool PondmetricsAdapter::IsSignedUp() { return PondmetricsAdapterSave::IsSignedUp.Get(); }
+bool PondmetricsAdapter::IsSignedUp() {
+    return PondmetricsAdapterSave::IsSignedUp.Get();
+}
 
 void PondmetricsAdapter::SetIsSignedUp(bool value) {
     PondmetricsAdapterSave::IsSignedUp.Set(value);
@@ -226,11 +238,12 @@ void PondmetricsAdapter::SendSessionEvent() {
     }
     const std::string saved = PondmetricsSave::Username.Get();
     const std::string username = saved.empty() ? Client::UserId() : saved;
-    const std::string processor = Engine::Platform::ProcessorManufacturer() + "_" + Engine::Platform::ProcessorModel();
+    const std::string processor =
+        Engine::Platform::ProcessorManufacturer() + "_" + Engine::Platform::ProcessorModel();
     Client::SendSessionEvent(GetIdentifications(), login, notificationId, IsGdprCountry(), IsDataSharable(),
-                             CmpDataSharable(), Sdk::Utilities::UserUtilsSave::CountryCode.Get(), username, "",
-                             Engine::Platform::DeviceModel(), Engine::Platform::DeviceName(), GetDeviceType(),
-                             Engine::Platform::GraphicsDeviceName(), processor);
+                             CmpDataSharable(), Sdk::Utilities::UserUtilsSave::CountryCode.Get(), username,
+                             "", Engine::Platform::DeviceModel(), Engine::Platform::DeviceName(),
+                             GetDeviceType(), Engine::Platform::GraphicsDeviceName(), processor);
 }
 
 Data::Identifications PondmetricsAdapter::GetIdentifications() {
@@ -253,11 +266,13 @@ Data::Identifications PondmetricsAdapter::GetIdentifications() {
     }
     std::string socialId;
     if (const auto* authentication = DaduzidozURE::Authentication();
-        authentication && authentication->LoggedInPlatform() == Sdk::Authentication::AuthPlatform::SocialNetwork)
-        socialId = Sdk::Authentication::AuthenticationsManager::GetUserId(Sdk::Authentication::AuthPlatform::SocialNetwork);
-    return Data::Identifications(attribution, socialId, "", Data::MediationInfo{GetAdPlatform(), UserUtils::UserId()},
-                                 installationId, std::nullopt,
-                                 Sdk::Notification::NotificationManagerSave::LastRegistrationToken.Get());
+        authentication &&
+        authentication->LoggedInPlatform() == Sdk::Authentication::AuthPlatform::SocialNetwork)
+        socialId = Sdk::Authentication::AuthenticationsManager::GetUserId(
+            Sdk::Authentication::AuthPlatform::SocialNetwork);
+    return Data::Identifications(
+        attribution, socialId, "", Data::MediationInfo{GetAdPlatform(), UserUtils::UserId()}, installationId,
+        std::nullopt, Sdk::Notification::NotificationManagerSave::LastRegistrationToken.Get());
 }
 
 Data::AppTrackingPlatform PondmetricsAdapter::GetAppTrackingPlatform() {
@@ -270,10 +285,14 @@ Data::AdMediationPlatform PondmetricsAdapter::GetAdPlatform() {
 
 std::string PondmetricsAdapter::GetDeviceType() {
     switch (Engine::Platform::DeviceType()) {
-        case Engine::DeviceType::Handheld: return GetMobileDeviceType();
-        case Engine::DeviceType::Console: return "console";
-        case Engine::DeviceType::Desktop: return "desktop";
-        case Engine::DeviceType::Unknown: break;
+        case Engine::DeviceType::Handheld:
+            return GetMobileDeviceType();
+        case Engine::DeviceType::Console:
+            return "console";
+        case Engine::DeviceType::Desktop:
+            return "desktop";
+        case Engine::DeviceType::Unknown:
+            break;
     }
     return "unknown";
 }
@@ -300,21 +319,19 @@ double PondmetricsAdapter::DeviceDiagonalSizeInInches() {
     return std::sqrt(width * width + height * height);
 }
 
-void PondmetricsAdapter::SendLevelEvent(int levelProgressIndex, LevelStatus status, const std::string& levelId,
-                                        const std::string& sessionId, std::optional<float> time) {
+void PondmetricsAdapter::SendLevelEvent(int levelProgressIndex, LevelStatus status,
+                                        const std::string& levelId, const std::string& sessionId,
+                                        std::optional<float> time) {
     if (!IsHyperCasual()) return;
-    Data::ProgressType type;
-    switch (status) {
-        case LevelStatus::Fail: type = Data::ProgressType::Fail; break;
-        case LevelStatus::Success: type = Data::ProgressType::Finish; break;
-        case LevelStatus::Start: type = Data::ProgressType::Start; break;
-        case LevelStatus::Skip: type = Data::ProgressType::Skip; break;
-        case LevelStatus::Retry: type = Data::ProgressType::Retry; break;
-        case LevelStatus::Halt: type = Data::ProgressType::Halt; break;
-        default: throw std::out_of_range("status");
-    }
-    Client::SendEvent(Data::LevelData(levelProgressIndex - 1, levelProgressIndex, levelId, sessionId, time, type,
-                                      "experience"));
+    // Indexed by the status's value.
+    constexpr std::array kProgressTypes{Data::ProgressType::Fail,  Data::ProgressType::Finish,
+                                        Data::ProgressType::Start, Data::ProgressType::Skip,
+                                        Data::ProgressType::Retry, Data::ProgressType::Halt};
+    const auto value = static_cast<int32_t>(status);
+    if (value < 0 || static_cast<size_t>(value) >= kProgressTypes.size()) throw std::out_of_range("status");
+    const Data::ProgressType type = kProgressTypes[static_cast<size_t>(value)];
+    Client::SendEvent(Data::LevelData(levelProgressIndex - 1, levelProgressIndex, levelId, sessionId, time,
+                                      type, "experience"));
 }
 
 void PondmetricsAdapter::SetHyperCasualUserData(int level) {

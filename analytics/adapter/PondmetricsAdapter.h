@@ -33,7 +33,8 @@ public:
     static void SendSessionEvent();
     // Hyper-casual games only; a status outside the enum throws std::out_of_range.
     static void SendLevelEvent(int levelProgressIndex, DaduzidozURE::Core::Analytics::LevelStatus status,
-                               const std::string& levelId, const std::string& sessionId, std::optional<float> time);
+                               const std::string& levelId, const std::string& sessionId,
+                               std::optional<float> time);
     static void SetHyperCasualUserData(int level);
     static void SetABDataFromRemote();
 
@@ -48,7 +49,8 @@ public:
 private:
     void OnManagersCreated();
     static void OnNewSession();
-    static void SendConsentEvent(const std::string& action, const std::string& type, const std::string& screen);
+    static void SendConsentEvent(const std::string& action, const std::string& type,
+                                 const std::string& screen);
 
     Engine::Subscription managersCreated_;
     std::vector<Engine::Subscription> subscriptions_;

@@ -68,7 +68,8 @@ TEST_F(PondmetricsAdapterTest, TheSignUpIsCachedOncePerInstallAndRetriedWhileItC
     for (const Case& c : {Case{"user data in time", true, 1}, Case{"no user data yet", false, 0}}) {
         SCOPED_TRACE(c.name);
         Restart();
-        for (const auto& entry : std::filesystem::directory_iterator(DataDir())) std::filesystem::remove_all(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+            std::filesystem::remove_all(entry.path());
         if (c.userDataInFirstRun) {
             BootWithUserData();
         } else {
@@ -176,18 +177,21 @@ TEST_F(PondmetricsAdapterTest, ManagerNewsBecomeConsentSocialAndABTestEvents) {
     };
     const Case cases[] = {
         {"a rejected GDPR consent",
-         [&] { consent->OnConsentStatusChanged.Invoke(Sdk::DataCollection::GDPRConsentStatus::Rejected); }, "consent",
-         R"("action":"reject","type":"gdpr","screen":"sign_up")"},
+         [&] { consent->OnConsentStatusChanged.Invoke(Sdk::DataCollection::GDPRConsentStatus::Rejected); },
+         "consent", R"("action":"reject","type":"gdpr","screen":"sign_up")"},
         {"a tracking-permission answer",
          [&] { consent->OnATTDialogResult.Invoke(Sdk::DataCollection::ATTStatus::Authorized); }, "consent",
          R"("action":"Authorized","type":"att_status","screen":"sign_up")"},
         {"a consent-management change without a screen",
-         [&] { consent->OnCMPConsentResultChanged.Invoke(Sdk::DataCollection::CMPConsentResult{}, ""); }, "consent",
-         R"("action":"accept","type":"cmp","screen":"sign_up")"},
+         [&] { consent->OnCMPConsentResultChanged.Invoke(Sdk::DataCollection::CMPConsentResult{}, ""); },
+         "consent", R"("action":"accept","type":"cmp","screen":"sign_up")"},
         {"a consent-management change on a screen",
-         [&] { consent->OnCMPConsentResultChanged.Invoke(Sdk::DataCollection::CMPConsentResult{}, "MainMenu"); },
+         [&] {
+             consent->OnCMPConsentResultChanged.Invoke(Sdk::DataCollection::CMPConsentResult{}, "MainMenu");
+         },
          "consent", R"("action":"accept","type":"cmp","screen":"main_menu")"},
-        {"an invite link", [] { DaduzidozURE::AppTracking()->OnInviteLinkGenerated.Invoke("https://x", "tok", "menu"); },
+        {"an invite link",
+         [] { DaduzidozURE::AppTracking()->OnInviteLinkGenerated.Invoke("https://x", "tok", "menu"); },
          "social", R"("type":"social_share","action":"share_link_create","reason":"menu","detail":"tok")"},
         {"a fan-out A/B update then any event",
          [&] {
@@ -205,22 +209,52 @@ TEST_F(PondmetricsAdapterTest, ManagerNewsBecomeConsentSocialAndABTestEvents) {
     }
 }
 
-TEST_F(PondmetricsAdapterTest, LevelEventsAndLevelUserDataAreForHyperCasualGamesOnly) {
+TEST_F(PondmetricsAdapterTest, LevelEventsLevelUserDataAndNotificationConsentAreForHyperCasualGamesOnly) {
+    using Sdk::Analytics::LevelStatus;
     Settings()->GameType = Sdk::GameType::HyperCasual;
     BootWithUserData();
-    using Sdk::Analytics::LevelStatus;
+    const auto notificationConsents = [] {
+        std::vector<std::string> found;
+        for (const auto& consent : CachedEnvelopes("consent"))
+            if (consent.find(R"("type":"notification")") != std::string::npos) found.push_back(consent);
+        return found;
+    };
+    DaduzidozURE::Analytics()->UpdateLevel(9);
+    DaduzidozURE::NotificationManager()->OnPermissionChanged.Invoke(
+        Sdk::Notification::PermissionStatus::Denied);
     PondmetricsAdapter::SendLevelEvent(4, LevelStatus::Success, "lvl-4", "s-1", 12.5f);
     const auto levels = CachedEnvelopes("level");
     ASSERT_EQ(levels.size(), 1u);
-    EXPECT_NE(levels[0].find(R"("old_level":3,"new_level":4)"), std::string::npos) << levels[0];
-    EXPECT_NE(levels[0].find(R"("progress_type":"finish","progress_detail":"experience")"), std::string::npos)
-        << levels[0];
+    for (const char* fragment :
+         {R"("old_level":3,"new_level":4)", R"("progress_type":"finish","progress_detail":"experience")",
+          R"("property_name":"level","property_amount":9)"})
+        EXPECT_NE(levels[0].find(fragment), std::string::npos) << fragment << "\n" << levels[0];
+    ASSERT_EQ(notificationConsents().size(), 1u);
+    EXPECT_NE(notificationConsents()[0].find(R"("action":"reject","type":"notification","screen":"sign_up")"),
+              std::string::npos);
+    const std::pair<LevelStatus, const char*> mapped[] = {{LevelStatus::Fail, "fail"},
+                                                          {LevelStatus::Start, "start"},
+                                                          {LevelStatus::Skip, "skip"},
+                                                          {LevelStatus::Retry, "retry"},
+                                                          {LevelStatus::Halt, "halt"}};
+    for (const auto& [status, progress] : mapped) {
+        PondmetricsAdapter::SendLevelEvent(4, status, "lvl-4", "s-1", {});
+        EXPECT_NE(CachedEnvelopes("level").back().find("\"progress_type\":\"" + std::string(progress) + "\""),
+                  std::string::npos)
+            << progress;
+    }
     EXPECT_THROW(PondmetricsAdapter::SendLevelEvent(4, static_cast<LevelStatus>(6), "lvl-4", "s-1", {}),
                  std::out_of_range);
 
     Settings()->GameType = Sdk::GameType::Casual;
+    DaduzidozURE::Analytics()->UpdateLevel(11);
+    DaduzidozURE::NotificationManager()->OnPermissionChanged.Invoke(
+        Sdk::Notification::PermissionStatus::Authorized);
     PondmetricsAdapter::SendLevelEvent(5, LevelStatus::Start, "lvl-5", "s-2", {});
-    EXPECT_EQ(CachedEnvelopes("level").size(), 1u);
+    EXPECT_EQ(CachedEnvelopes("level").size(), 1u + std::size(mapped));
+    EXPECT_EQ(notificationConsents().size(), 1u);
+    ASSERT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
+    EXPECT_NE(CachedEnvelopes("click").back().find(R"("property_amount":9)"), std::string::npos);
 }
 
 TEST_F(PondmetricsAdapterTest, TheManagerForwardsTypedSendersAtOnceAndOnlySendEventWaits) {

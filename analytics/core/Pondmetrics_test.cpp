@@ -122,7 +122,7 @@ TEST_F(PondmetricsTest, InitializationFetchesOnceAndReportsTheOutcomeToEveryCall
     StepUntil([] { return Pondmetrics::Initialized(); });
     ASSERT_TRUE(Pondmetrics::Initialized());
     Pondmetrics::Initialize([&](bool ok) { answers.push_back(ok); });
-    EXPECT_EQ(answers, std::vector<bool>{true});  // the first is the start-up's own, without a callback
+    EXPECT_EQ(answers, std::vector<bool>{true});  // the start-up's own call answers the adapter
     EXPECT_EQ(DaduzidozURE::Core::Utilities::DeviceUtils::IPAddress(), "127.0.0.1");
     Engine::WorkerTasks::SetInline(true);
 }

@@ -10,7 +10,8 @@ namespace Kelmwick::DaduzidozURE::Core::Notification {
 
 // The last push registration token, kept across starts.
 struct NotificationManagerSave : Engine::StaticClass<NotificationManagerSave> {
-    static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.Notification.NotificationManagerSave";
+    static constexpr std::string_view FullName =
+        "Kelmwick.DaduzidozURE.Core.Notification.NotificationManagerSave";
     static void DescribeClass(Engine::StaticClassInfo& info) {
         info.Attach(SaveSystem::SaveDefinitionClassAttribute{});
     }
