@@ -113,10 +113,9 @@ bool AnalyticsDrill::StartServer() {
 void AnalyticsDrill::SendEvents() {
     auto* manager = Sdk::DaduzidozURE::Pondmetrics();
     if (manager == nullptr || options_.events <= 0) return;
-    manager->Platform().SetUserData(std::make_shared<Sdk::Pondmetrics::Events::Data::HyperCasualUserData>(1),
-                                    std::make_shared<Sdk::Pondmetrics::Events::Data::HyperCasualLiteUserData>(1));
-    for (int i = 0; i < options_.events; ++i)
-        manager->Platform().SendClickEvent("drill", fmt::format("button_{}", i));
+    manager->SetUserData(std::make_shared<Sdk::Pondmetrics::Events::Data::HyperCasualUserData>(1),
+                         std::make_shared<Sdk::Pondmetrics::Events::Data::HyperCasualLiteUserData>(1));
+    for (int i = 0; i < options_.events; ++i) manager->SendClickEvent("drill", fmt::format("button_{}", i));
     Engine::Log::Info(fmt::format("Sent {} analytics events", options_.events));
 }
 

@@ -24,7 +24,6 @@ public:
 
     bool IsDummy() const { return isDummy_; }
     bool IsInitialized() const { return platform_->IsInitialized; }
-    PondmetricsPlatformBase& Platform() { return *platform_; }
 
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
                     Engine::DateTime firstSessionDateTime) override;

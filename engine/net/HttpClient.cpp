@@ -6,36 +6,26 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "engine/net/CurlReply.h"
+#include "engine/net/CurlRequestSetup.h"
 
 namespace Engine {
 
 namespace {
+using CurlRequestSetup::Failure;
+
 constexpr int kPollMilliseconds = 20;
 constexpr double kMaxTimeoutSeconds = 24.0 * 3600.0;
-
-void EnsureCurlInitialised() {
-    static const bool ready = [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            throw std::runtime_error("libcurl failed to start");
-        return true;
-    }();
-    (void)ready;
-}
 
 struct EasyDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
 struct MultiDeleter {
     void operator()(CURLM* m) const { curl_multi_cleanup(m); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 struct UrlDeleter {
     void operator()(CURLU* u) const { curl_url_cleanup(u); }
@@ -73,22 +63,7 @@ bool IsRedirectStatus(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-size_t OnBodyData(char* data, size_t size, size_t count, void* user);
-
-bool HasLineBreakOrNul(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
-}
-
-HttpResponse Failure(HttpResult result, std::string error) {
-    HttpResponse response;
-    response.result = result;
-    response.error = std::move(error);
-    return response;
-}
-
-long TimeoutMilliseconds(double seconds);
-
-// One request's libcurl state: the handle, its header list, the body received and the error text.
+// One request's libcurl state: the handle, its header list, the reply and the redirects taken.
 class Transfer {
 public:
     // Empty `Problem()` when ready to run.
@@ -101,28 +76,15 @@ public:
     // After a transfer ended well and left the multi: when its answer is a redirect the request allows
     // to follow, points the handle at the next address (to be run again) and returns true.
     bool PrepareRedirect();
-    HttpResponse Finish(CURLcode code);
-
-    bool Accept(const char* data, size_t bytes) {
-        if (body_.size() + bytes > limit_) {
-            tooLarge_ = true;
-            return false;
-        }
-        body_.append(data, bytes);
-        return true;
-    }
+    HttpResponse Finish(CURLcode code) { return reply_.Finish(easy_.get(), code, stopReason_); }
 
 private:
     std::unique_ptr<CURL, EasyDeleter> easy_;
-    std::unique_ptr<curl_slist, ListDeleter> headers_;
-    std::string body_;
-    size_t limit_;
-    bool tooLarge_ = false;
-    char errorText_[CURL_ERROR_SIZE] = {};
+    CurlRequestSetup::HeaderList headers_;
+    CurlReply reply_;
     std::optional<HttpResponse> problem_;
 
-    const std::string* requestBody_;  // the request outlives the transfer
-    std::optional<Origin> origin_;    // of the request: headers and body stay within it
+    std::optional<Origin> origin_;  // of the request: headers and body stay within it
     bool followRedirects_;
     int redirectsLeft_ = HttpRequest::kMaxRedirects;
     bool post_;
@@ -130,57 +92,20 @@ private:
 };
 
 Transfer::Transfer(const HttpRequest& request)
-    : limit_(request.maxResponseBytes),
-      requestBody_(&request.body),
+    : reply_(request.maxResponseBytes),
       origin_(OriginOf(request.url)),
       followRedirects_(request.followRedirects),
       post_(request.method == "POST") {
-    if (request.method != "GET" && request.method != "POST") {
-        problem_ = Failure(HttpResult::ConnectionError, "unsupported HTTP method " + request.method);
-        return;
-    }
-    for (const auto& [name, value] : request.headers) {
-        if (name.empty() || HasLineBreakOrNul(name) || name.find(':') != std::string::npos ||
-            HasLineBreakOrNul(value)) {
-            problem_ = Failure(HttpResult::ConnectionError, "invalid HTTP header '" + name + "'");
-            return;
-        }
-        // "Name;" is libcurl's way to send a header with an empty value.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* extended = curl_slist_append(headers_.get(), line.c_str());
-        if (extended == nullptr) {
-            problem_ = Failure(HttpResult::ConnectionError, "out of memory for HTTP headers");
-            return;
-        }
-        (void)headers_.release();
-        headers_.reset(extended);
-    }
+    problem_ = CurlRequestSetup::BuildHeaders(request, headers_);
+    if (problem_) return;
     easy_.reset(curl_easy_init());
     if (!easy_) {
         problem_ = Failure(HttpResult::ConnectionError, "libcurl could not create a transfer");
         return;
     }
-    CURL* h = easy_.get();
-    const long timeoutMs = TimeoutMilliseconds(request.timeoutSeconds);
-    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    // Redirects are taken here, not by the transport, which would carry every header and a 307 body
-    // to any host.
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBodyData);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_);
-    if (headers_) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers_.get());
-    if (post_) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_->size()));
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, requestBody_->data());  // not copied
-    }
+    // Redirects are taken in PrepareRedirect, not by the transport. The request outlives the transfer.
+    CurlRequestSetup::ApplyOptions(easy_.get(), request, headers_.get());
+    reply_.Attach(easy_.get());
 }
 
 bool Transfer::PrepareRedirect() {
@@ -216,33 +141,8 @@ bool Transfer::PrepareRedirect() {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
     --redirectsLeft_;
-    body_.clear();
+    reply_.ClearBody();
     return true;
-}
-
-HttpResponse Transfer::Finish(CURLcode code) {
-    if (code == CURLE_OPERATION_TIMEDOUT) return Failure(HttpResult::Timeout, "Request timeout");
-    if (tooLarge_)
-        return Failure(HttpResult::ConnectionError, fmt::format("response larger than {} bytes", limit_));
-    if (code != CURLE_OK)
-        return Failure(HttpResult::ConnectionError,
-                       errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code));
-    if (!stopReason_.empty()) return Failure(HttpResult::ConnectionError, stopReason_);
-    HttpResponse response;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
-    response.body = std::move(body_);
-    if (response.statusCode >= 200 && response.statusCode < 300) {
-        response.result = HttpResult::Success;
-    } else {
-        response.result = HttpResult::ProtocolError;
-        response.error = fmt::format("HTTP {}", response.statusCode);
-    }
-    return response;
-}
-
-size_t OnBodyData(char* data, size_t size, size_t count, void* user) {
-    const size_t bytes = size * count;
-    return static_cast<Transfer*>(user)->Accept(data, bytes) ? bytes : 0;  // 0 stops with a write error
 }
 
 // Runs the transfers together until the first one ends (or `cancelled` is set); the multi interface
@@ -291,15 +191,6 @@ std::optional<HttpClient::FirstCompleted> RunUntilFirstDone(std::vector<std::uni
     }
 }
 
-long TimeoutMilliseconds(double seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0) {
-        Log::Error(fmt::format("HTTP time-out {} is not a positive number of seconds; using {} s", seconds,
-                               HttpRequest::kDefaultTimeoutSeconds));
-        seconds = HttpRequest::kDefaultTimeoutSeconds;
-    }
-    seconds = std::min(seconds, kMaxTimeoutSeconds);
-    return std::max(1L, std::lround(seconds * 1000.0));
-}
 }  // namespace
 
 const char* ToString(HttpResult result) {
@@ -344,7 +235,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const std::atomic<bool
 std::optional<HttpClient::FirstCompleted> HttpClient::SendFirstCompleted(
     const std::vector<HttpRequest>& requests, const std::atomic<bool>* cancelled) {
     if (requests.empty()) return std::nullopt;
-    EnsureCurlInitialised();
+    CurlRequestSetup::EnsureCurlInitialised();
     std::vector<std::unique_ptr<Transfer>> transfers;
     for (size_t i = 0; i < requests.size(); ++i) {
         transfers.push_back(std::make_unique<Transfer>(requests[i]));

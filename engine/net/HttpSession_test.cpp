@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -60,6 +61,28 @@ TEST(HttpSessionTest, FailuresAreReportedNotThrown) {
     auto big = HttpRequest::Get(server.Url("/big"), 5.0);
     big.maxResponseBytes = 1000;
     EXPECT_EQ(session.Send(big).result, HttpResult::ConnectionError);
+}
+
+TEST(HttpSessionTest, BadTimeOutFallsBackAndRedirectIsTheAnswer) {
+    Testing::LoopbackHttpServer server;
+    server.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("ok", "text/plain");
+    });
+    server.Routes().Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/ok", 302);
+    });
+    server.Start();
+
+    HttpSession session;
+    for (const double timeout : {0.0, -1.0, std::nan("")}) {
+        const auto response = session.Send(HttpRequest::Get(server.Url("/ok"), timeout));
+        EXPECT_TRUE(response.Succeeded()) << timeout << ": " << response.error;
+    }
+    auto moved = HttpRequest::Get(server.Url("/moved"), 5.0);
+    moved.followRedirects = true;
+    const auto response = session.Send(moved);
+    EXPECT_EQ(response.result, HttpResult::ProtocolError);
+    EXPECT_EQ(response.statusCode, 302);
 }
 
 }  // namespace
