@@ -186,7 +186,7 @@ BENCHMARK(BM_Signal_LambdaListeners)->LISTENER_COUNTS;
 BENCHMARK(BM_Signal_VirtualListeners)->LISTENER_COUNTS;
 BENCHMARK(BM_Signal_SubscribedListeners)->LISTENER_COUNTS;
 BENCHMARK(BM_Signal_GetThenDispatch)->LISTENER_COUNTS;
-BENCHMARK(BM_Signal_NoListener);
+BENCHMARK(BM_Signal_NoListener)->Arg(0);  // Report reads the listener count from the argument
 BENCHMARK(BM_Signal_ListChangedBeforeEachDispatch)->Arg(5);
 
 const bool compared = Bench::CompareWithBaseline("BM_Signal_MemberListeners", "BM_Baseline_StdFunctionLoop",
