@@ -15,6 +15,7 @@
 #include "analytics/client/Events.h"
 #include "analytics/client/PutRecordsExchange.h"
 #include "analytics/logging/PondmetricsLogs.h"
+#include "bench/support/BaselineRatio.h"
 #include "engine/io/TemporaryFolder.h"
 #include "sdk/core/utilities/SecurityUtils.h"
 #include "tools/ingestion/IngestionServer.h"
@@ -138,12 +139,17 @@ void BM_RawCurlPutLoop(benchmark::State& state) {
     curl_easy_cleanup(curl);
 }
 
-BENCHMARK(BM_CacheEvent);
+// Baselines first: a case is compared with the baseline reported before it.
 BENCHMARK(BM_PlainBufferedAppend);
 BENCHMARK(BM_CipherOnly);
-BENCHMARK(BM_PutBatch)->UseRealTime();
+BENCHMARK(BM_CacheEvent);
 BENCHMARK(BM_RawCurlPutLoop)->UseRealTime();
+BENCHMARK(BM_PutBatch)->UseRealTime();
+
+// The cache's own share is CacheEvent minus CipherOnly. The put is timed in real time (the wire
+// wait is most of it), which the CPU-time ratio would not show: compare its real times by eye.
+const bool compared = Bench::CompareWithBaseline("BM_CacheEvent", "BM_PlainBufferedAppend");
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_WITH_BASELINES();

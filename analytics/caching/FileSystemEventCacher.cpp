@@ -10,6 +10,7 @@
 #include "analytics/logging/PondmetricsLogs.h"
 #include "engine/io/FileSystem.h"
 #include "engine/json/JsonParse.h"
+#include "engine/text/Text.h"
 #include "engine/time/Clock.h"
 #include "sdk/core/utilities/SecurityUtils.h"
 
@@ -24,16 +25,7 @@ int64_t UnixSecondsNow() {
 }
 
 // The non-empty lines of a file's text.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        if (end > start) lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
+std::vector<std::string> Lines(std::string_view text) { return Engine::Text::Split(text, "\n", true); }
 
 }  // namespace
 
@@ -103,10 +95,15 @@ void FileSystemEventCacher::SetCurrentEventCacheFilePathLocked() {
     eventCountInFile_ = 0;
 }
 
-FileSystemEventCacher::CachedFile* FileSystemEventCacher::FindLocked(const std::filesystem::path& path) {
-    const auto it = std::find_if(cachedFiles_.begin(), cachedFiles_.end(),
-                                 [&](const CachedFile& file) { return file.path == path; });
-    return it == cachedFiles_.end() ? nullptr : &*it;
+std::deque<FileSystemEventCacher::CachedFile>::iterator FileSystemEventCacher::FindLocked(
+    const std::filesystem::path& path) {
+    return std::find_if(cachedFiles_.begin(), cachedFiles_.end(),
+                        [&](const CachedFile& file) { return file.path == path; });
+}
+
+void FileSystemEventCacher::EraseLocked(std::deque<CachedFile>::iterator file) {
+    cachedBytes_ -= std::min(cachedBytes_, file->bytes);
+    cachedFiles_.erase(file);
 }
 
 std::string FileSystemEventCacher::EncryptedLine(const Engine::Json& event) const {
@@ -163,8 +160,7 @@ void FileSystemEventCacher::EnforceCapLocked() {
                                  TAG);
         if (const auto status = Engine::FileSystem::DeleteFile(oldest->path); !status)
             PondmetricsLogs::Error(status.Error(), TAG);
-        cachedBytes_ -= std::min(cachedBytes_, oldest->bytes);
-        cachedFiles_.erase(oldest);
+        EraseLocked(oldest);
     }
 }
 
@@ -207,7 +203,7 @@ std::optional<std::vector<Engine::Json>> FileSystemEventCacher::GetEventsFromFil
     }
     std::vector<Engine::Json> events;
     events.reserve(lines.size());
-    for (const auto line : lines) {
+    for (const auto& line : lines) {
         std::string error;
         const auto plain = SecurityUtils::Decrypt(line, passPhrase_);
         if (plain) {
@@ -239,7 +235,7 @@ void FileSystemEventCacher::UpdateFileWithEvents(const std::filesystem::path& pa
     {
         // A file the cap dropped meanwhile stays dropped.
         const std::lock_guard lock(lockObj_);
-        if (!FindLocked(path)) return;
+        if (FindLocked(path) == cachedFiles_.end()) return;
     }
     std::string text;
     for (const auto& event : events) text += EncryptedLine(event);
@@ -250,7 +246,7 @@ void FileSystemEventCacher::UpdateFileWithEvents(const std::filesystem::path& pa
         return;
     }
     const std::lock_guard lock(lockObj_);
-    if (CachedFile* file = FindLocked(path)) {
+    if (const auto file = FindLocked(path); file != cachedFiles_.end()) {
         cachedBytes_ = cachedBytes_ - std::min(cachedBytes_, file->bytes) + text.size();
         file->bytes = text.size();
         file->events = static_cast<int>(events.size());
@@ -282,11 +278,7 @@ void FileSystemEventCacher::RemoveFile(const std::filesystem::path& path) {
 }
 
 void FileSystemEventCacher::RemoveFromListLocked(const std::filesystem::path& path) {
-    const auto it = std::find_if(cachedFiles_.begin(), cachedFiles_.end(),
-                                 [&](const CachedFile& file) { return file.path == path; });
-    if (it == cachedFiles_.end()) return;
-    cachedBytes_ -= std::min(cachedBytes_, it->bytes);
-    cachedFiles_.erase(it);
+    if (const auto file = FindLocked(path); file != cachedFiles_.end()) EraseLocked(file);
 }
 
 }  // namespace Kelmwick::Pondmetrics::Caching

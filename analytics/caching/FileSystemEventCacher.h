@@ -47,7 +47,8 @@ private:
 
     void FetchCachedFiles();
     void SetCurrentEventCacheFilePathLocked();
-    CachedFile* FindLocked(const std::filesystem::path& path);
+    std::deque<CachedFile>::iterator FindLocked(const std::filesystem::path& path);
+    void EraseLocked(std::deque<CachedFile>::iterator file);
     void RemoveFile(const std::filesystem::path& path);
     void RemoveFromListLocked(const std::filesystem::path& path);
     std::optional<std::vector<Engine::Json>> GetEventsFromFile(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "analytics/client/EndpointRules.h"
 #include "analytics/logging/PondmetricsLogs.h"
@@ -44,13 +45,16 @@ bool Events::RenewToken() {
     const auto answer = Engine::TryParseJson(response.body, [](const std::string& line) {
         PondmetricsLogs::Warning(line, "Events");
     });
-    const auto token = answer && answer->is_object() ? answer->find("token") : Engine::Json::const_iterator();
-    if (!answer || !answer->is_object() || token == answer->end() || !token->is_string() ||
-        token->get<std::string>().empty()) {
+    std::string token;
+    if (answer && answer->is_object()) {
+        if (const auto member = answer->find("token"); member != answer->end() && member->is_string())
+            token = member->get<std::string>();
+    }
+    if (token.empty()) {
         PondmetricsLogs::Warning("The credentials answer holds no token", "Events");
         return false;
     }
-    token_ = token->get<std::string>();
+    token_ = std::move(token);
     return true;
 }
 

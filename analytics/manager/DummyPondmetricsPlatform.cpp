@@ -10,7 +10,6 @@ namespace {
 using DummyCallLog::Log;
 
 // The text an absent value shows: empty, as a null argument is formatted.
-std::string Text(const std::optional<std::string>& value) { return value.value_or(""); }
 template <class T>
 std::string Text(const std::optional<T>& value) {
     return value ? DummyCallLog::ArgumentText(*value) : std::string();

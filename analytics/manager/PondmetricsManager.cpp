@@ -16,7 +16,7 @@ PondmetricsManager::PondmetricsManager(Engine::Component* monoHandler, std::shar
         Settings ? ModuleRegistry::FindModuleClass<PondmetricsPlatformBase>(ModuleType::Analytic, *Settings) : nullptr;
     platform_ = ModuleRegistry::Create<PondmetricsPlatformBase>(entry, monoHandler, Settings);
     if (!platform_) platform_ = std::make_unique<DummyPondmetricsPlatform>(monoHandler, Settings);
-    isDummy_ = entry == nullptr || !platform_ || dynamic_cast<DummyPondmetricsPlatform*>(platform_.get()) != nullptr;
+    isDummy_ = dynamic_cast<DummyPondmetricsPlatform*>(platform_.get()) != nullptr;
     SDKLog::Info("Pondmetrics Manager created.", "PondmetricsManager");
 }
 

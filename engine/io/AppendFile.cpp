@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/OpenRetrying.h"
 
 namespace Engine {
 
@@ -46,10 +47,7 @@ AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
 
 IoStatus AppendFile::Open(const std::filesystem::path& path) {
     Close();
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = OpenRetrying(path, O_WRONLY | O_CREAT | O_APPEND, 0666);
     if (fd < 0) return IoStatus::Fail(Failure("Cannot open", path, errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0 ||

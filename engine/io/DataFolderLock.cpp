@@ -8,11 +8,13 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/io/OpenRetrying.h"
+
 namespace Engine {
 
 IoResult<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kFileName;
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = OpenRetrying(file, O_RDWR | O_CREAT, 0600);
     if (fd < 0) return IoResult<DataFolderLock>::Fail("cannot open " + file.string() + ": " + std::strerror(errno));
     int locked;
     do {

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "engine/io/OpenRetrying.h"
+
 namespace Engine {
 
 namespace {
@@ -38,10 +40,7 @@ int DiskSync::File(int fd, const std::filesystem::path& path) {
 int DiskSync::Folder(const std::filesystem::path& dir) {
     const std::filesystem::path folder = dir.empty() ? std::filesystem::path(".") : dir;
     if (const int injected = Announce(SyncKind::Folder, folder)) return CannotSyncFolders(injected) ? 0 : injected;
-    int fd;
-    do {
-        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = OpenRetrying(folder, O_RDONLY | O_DIRECTORY);
     if (fd < 0) return errno;
     const int error = SyncDescriptor(fd);
     ::close(fd);

@@ -15,6 +15,7 @@
 
 #include "engine/io/DiskSync.h"
 #include "engine/io/FolderSyncBatch.h"
+#include "engine/io/OpenRetrying.h"
 
 namespace Engine {
 
@@ -48,14 +49,6 @@ public:
 private:
     int fd_;
 };
-
-int OpenRetrying(const fs::path& path, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 // Writes everything, continuing after short writes and interrupts.
 bool WriteFully(int fd, const char* data, size_t size) {

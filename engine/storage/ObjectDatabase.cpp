@@ -388,20 +388,16 @@ void ObjectDatabase::Persist(const std::string& id, const std::string& ownerId,
     const auto markUnsaved = [&](bool unsaved) {
         if (cached != records_.end()) cached->second->unsaved_ = unsaved;
     };
+    // A single statement needs no explicit transaction: outside one it is a transaction of its own,
+    // which SQLite rolls back itself when the statement fails.
+    auto& upsert = statements_->upsert;
     try {
         const std::vector<uint8_t> stored = Seal(id, ownerId, plain);
-        // A single statement needs no explicit transaction: outside one it is a transaction of its own.
-        auto& upsert = statements_->upsert;
-        try {
-            upsert.Reset();
-            upsert.Bind(1, id).Bind(2, ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
-            upsert.Reset();
-        } catch (...) {
-            upsert.Reset();
-            RollBack();
-            throw;
-        }
+        upsert.Reset();
+        upsert.Bind(1, id).Bind(2, ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
+        upsert.Reset();
     } catch (...) {
+        upsert.Reset();
         markUnsaved(true);
         throw;
     }

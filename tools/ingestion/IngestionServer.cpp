@@ -129,8 +129,10 @@ void IngestionServer::Routes() {
         Engine::Json results = Engine::Json::array();
         int64_t failed = 0;
         for (const auto& record : body["records"]) {
-            const auto data = record.is_object() && record["data"].is_string()
-                                  ? Engine::Crypto::Base64Decode(record["data"].get<std::string>())
+            // find, not [], on a const record: a record without "data" must not read past the end.
+            const auto field = record.find("data");
+            const auto data = field != record.end() && field->is_string()
+                                  ? Engine::Crypto::Base64Decode(field->get<std::string>())
                                   : std::nullopt;
             if (!data || share(random_) < options_.failRecords) {
                 ++failed;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Resettables.h"
 #include "engine/loop/Application.h"
@@ -24,6 +25,7 @@ struct Cache {
     std::optional<std::string> operatingSystem;
     std::optional<std::string> manufacturer;
     std::optional<std::string> model;
+    std::string ipAddress = "0.0.0.0";  // until the network reports one
 };
 
 Cache& Cached() {
@@ -126,22 +128,8 @@ bool DeviceUtils::IsAppLive() {
     return market && *market != MarketName::Unknown && *market != MarketName::TestFlight;
 }
 
-namespace {
+std::string DeviceUtils::IPAddress() { return Cached().ipAddress; }
 
-constexpr std::string_view kUnknownAddress = "0.0.0.0";
-
-std::string& CurrentIPAddress() {
-    static std::string address(kUnknownAddress);
-    return address;
-}
-
-const bool ipAddressRegistered = Engine::Resettables::Register(
-    "Kelmwick::DaduzidozURE::Core::Utilities::DeviceUtils::IPAddress", [] { CurrentIPAddress() = kUnknownAddress; });
-
-}  // namespace
-
-std::string DeviceUtils::IPAddress() { return CurrentIPAddress(); }
-
-void DeviceUtils::SetIPAddress(std::string address) { CurrentIPAddress() = std::move(address); }
+void DeviceUtils::SetIPAddress(std::string address) { Cached().ipAddress = std::move(address); }
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities
