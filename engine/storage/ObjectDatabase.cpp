@@ -212,14 +212,15 @@ void ObjectDatabase::OpenConnection() {
     statements_.reset();
     connection_.reset();
     const bool creating = !FileSystem::Exists(path_);
+    createdByThisOpen_ = creating;
     auto connection = std::make_unique<SqliteConnection>(path_);
     // One process owns the file: holding the lock for the connection's life spares the file-lock
     // calls of every transaction and keeps the WAL index in memory (set before WAL is entered).
     connection->Execute("PRAGMA locking_mode=EXCLUSIVE");
     // Entering WAL writes the new file's header in one transaction of the current journal mode. The
     // file holds nothing yet, so neither a rollback journal nor a sync of the header would protect
-    // anything: the first checkpoint syncs the header with the data, and a header cut off before it
-    // is found damaged at the next open and set aside with the WAL.
+    // anything: the first close syncs the header after the WAL, and a header cut off before it is
+    // found damaged at the next open and set aside with the WAL.
     if (creating) connection->Execute("PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF");
     if (connection->QueryText("PRAGMA journal_mode=WAL").value_or("") != "wal") {
         throw std::runtime_error("cannot switch " + path_.string() + " to WAL journaling");
@@ -452,7 +453,23 @@ void ObjectDatabase::Close() {
     for (auto& [id, record] : records_) record->valid_ = false;
     records_.clear();
     statements_.reset();
+    SyncBeforeClose();
     connection_.reset();
+}
+
+// Closing keeps the WAL, checkpointed only as it grows, so that an exit costs one sync of it when
+// this open wrote and none when it only read. A file made by this open also syncs its own header,
+// written unsynced when it entered WAL. A failed sync leaves the checkpoint at close to try again.
+void ObjectDatabase::SyncBeforeClose() {
+    if (!connection_) return;
+    try {
+        if (createdByThisOpen_ || connection_->ChangesSinceOpen() > 0) connection_->SyncWal();
+        if (createdByThisOpen_) connection_->SyncDatabaseFile();
+        connection_->KeepWalAtClose();
+    } catch (const SqliteError& e) {
+        Log::Error("Object database " + path_.filename().string() + ": " + e.what() +
+                   "; it is checkpointed at close instead.");
+    }
 }
 
 }  // namespace Engine::Storage

@@ -103,6 +103,7 @@ private:
     void WaitIdle(std::unique_lock<std::mutex>& lock);
     void RunWorker();
     void RequireOpen() const;
+    void SyncBeforeClose();
 
     std::filesystem::path path_;
     RecordSchema schema_;
@@ -113,6 +114,7 @@ private:
     std::condition_variable idle_;
     std::unique_ptr<SqliteConnection> connection_;
     std::unique_ptr<Statements> statements_;
+    bool createdByThisOpen_ = false;
     std::map<std::string, std::shared_ptr<ObjectRecord>> records_;
     std::deque<Job> queue_;
     bool workerBusy_ = false;

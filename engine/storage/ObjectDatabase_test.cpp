@@ -216,6 +216,7 @@ TEST_F(ObjectDatabaseTest, ADamagedFileIsMovedAsideAndReplacedByAnEmptyDatabase)
 
 TEST_F(ObjectDatabaseTest, AFolderThatRefusesTheDatabaseIsNamedWithTheCause) {
     { Open(); }
+    fs::remove(path_.string() + "-wal");
     fs::create_directory(path_.string() + "-wal");  // the journal cannot be created
     try {
         Open();
@@ -248,10 +249,50 @@ TEST_F(ObjectDatabaseTest, ANewDatabaseSyncsNoRollbackJournal) {
     std::string listing;
     for (const auto& entry : syncs.Entries()) listing += entry.path.string() + "\n";
     EXPECT_EQ(listing.find("-journal"), std::string::npos) << listing;
-    // The first WAL write (file and folder) and the checkpoint at close (WAL and file); the header of
-    // the new file is synced by that checkpoint.
+    // The first WAL write (file and folder) and the close (WAL, then the new file's header).
     EXPECT_LE(syncs.Count(), 4u) << listing;
     EXPECT_EQ(Open()->Find("r")->Get("Gold"), "5");
+}
+
+// Closing keeps the WAL: a later open that wrote syncs it once, one that only read syncs nothing,
+// and the next open reads what was written from the WAL.
+TEST_F(ObjectDatabaseTest, ALaterCloseSyncsTheWalOnceWhenItWroteAndNothingWhenItRead) {
+    Store(*Open(), "r", {{"Gold", "5"}});
+    for (const bool writes : {true, false}) {
+        SCOPED_TRACE(writes ? "writing" : "reading");
+        std::vector<SyncRecorder::Entry> entries;
+        {
+            SyncRecorder syncs;
+            {
+                auto db = Open();
+                if (writes) {
+                    Store(*db, "r", {{"Gold", "6"}});
+                }
+                EXPECT_EQ(db->Find("r")->Get("Gold"), "6");
+            }
+            entries = syncs.Entries();
+        }
+        std::string listing;
+        for (const auto& entry : entries) listing += entry.path.string() + "\n";
+        ASSERT_EQ(entries.size(), writes ? 1u : 0u) << listing;
+        if (writes) {
+            EXPECT_EQ(entries[0].path, path_.string() + "-wal");
+        }
+        EXPECT_TRUE(fs::exists(path_.string() + "-wal"));
+    }
+}
+
+// A WAL that cannot be synced at close is checkpointed instead, with an error line.
+TEST_F(ObjectDatabaseTest, AWalThatCannotBeSyncedAtCloseIsCheckpointed) {
+    Store(*Open(), "r", {{"Gold", "5"}});
+    LogCapture log;
+    {
+        SyncRecorder syncs;
+        syncs.Fail(SyncKind::File, path_.string() + "-wal", EIO);
+        Store(*Open(), "r", {{"Gold", "6"}});
+    }
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "cannot sync the WAL"));
+    EXPECT_EQ(Open()->Find("r")->Get("Gold"), "6");
 }
 
 TEST_F(ObjectDatabaseTest, AFailedSyncFailsTheOpenAndLeavesTheFileUsable) {

@@ -121,6 +121,26 @@ std::optional<std::string> SqliteConnection::QueryText(std::string_view sql) {
     return statement.ColumnText(0);
 }
 
+int64_t SqliteConnection::ChangesSinceOpen() const { return sqlite3_total_changes64(db_); }
+
+void SqliteConnection::KeepWalAtClose() {
+    const int rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (rc != SQLITE_OK) throw SqliteError(rc, Describe(db_, rc));
+}
+
+void SqliteConnection::SyncWal() { SyncFile(SQLITE_FCNTL_JOURNAL_POINTER, "WAL"); }
+
+void SqliteConnection::SyncDatabaseFile() { SyncFile(SQLITE_FCNTL_FILE_POINTER, "database file"); }
+
+void SqliteConnection::SyncFile(int filePointerOperation, const char* what) {
+    sqlite3_file* file = nullptr;
+    int rc = sqlite3_file_control(db_, "main", filePointerOperation, &file);
+    if (rc != SQLITE_OK) throw SqliteError(rc, Describe(db_, rc));
+    if (file == nullptr || file->pMethods == nullptr) return;
+    rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+    if (rc != SQLITE_OK) throw SqliteError(rc, std::string("cannot sync the ") + what + ": " + sqlite3_errstr(rc));
+}
+
 std::string SqliteConnection::QuoteIdentifier(std::string_view name) {
     std::string quoted = "\"";
     for (char c : name) {

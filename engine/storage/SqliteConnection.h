@@ -61,9 +61,20 @@ public:
     std::optional<std::string> QueryText(std::string_view sql);
     sqlite3* Handle() const { return db_; }
 
+    // Rows changed through this connection since it opened.
+    int64_t ChangesSinceOpen() const;
+    // Closing leaves the WAL as it is instead of checkpointing it into the database file.
+    void KeepWalAtClose();
+    // One sync of the WAL, which makes every commit in it durable (none without a WAL).
+    void SyncWal();
+    // One sync of the database file itself.
+    void SyncDatabaseFile();
+
     static std::string QuoteIdentifier(std::string_view name);
 
 private:
+    void SyncFile(int filePointerOperation, const char* what);
+
     sqlite3* db_ = nullptr;
 };
 

@@ -139,11 +139,19 @@ int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
     auto* ours = new (file) ReportingFile{};
     if (name) ours->path = name;
     const int type = flags & 0x0FFF00;
-    ours->syncsFolder =
-        (flags & SQLITE_OPEN_CREATE) != 0 &&
-        (type == SQLITE_OPEN_MAIN_JOURNAL || type == SQLITE_OPEN_SUPER_JOURNAL || type == SQLITE_OPEN_WAL);
+    const bool journal = type == SQLITE_OPEN_MAIN_JOURNAL || type == SQLITE_OPEN_SUPER_JOURNAL || type == SQLITE_OPEN_WAL;
     sqlite3_file* real = ours->Real();
-    const int rc = DefaultVfs(vfs)->xOpen(DefaultVfs(vfs), name, real, flags, outFlags);
+    // A journal that is opened with permission to create it has its folder synced after its first
+    // sync, to make its name durable. A WAL kept from an earlier run has a durable name already, so
+    // an existing journal is opened without that permission, which spares the folder sync.
+    int rc = SQLITE_CANTOPEN;
+    if (journal && (flags & SQLITE_OPEN_CREATE) != 0 && name != nullptr) {
+        rc = DefaultVfs(vfs)->xOpen(DefaultVfs(vfs), name, real, flags & ~SQLITE_OPEN_CREATE, outFlags);
+    }
+    if (rc != SQLITE_OK) {
+        ours->syncsFolder = journal && (flags & SQLITE_OPEN_CREATE) != 0;
+        rc = DefaultVfs(vfs)->xOpen(DefaultVfs(vfs), name, real, flags, outFlags);
+    }
     if (real->pMethods && real->pMethods->iVersion < kMethods.iVersion) {
         real->pMethods->xClose(real);
         ours->~ReportingFile();

@@ -42,14 +42,16 @@ protected:
 //   what finds the player's save, and the preferences take it from there until they are saved;
 // - the first write to the new database's WAL: its header, which must be on disk before any frame,
 //   and its folder, which makes the names of the WAL and of the database durable before a checkpoint
-//   writes into the database (2); the database's own header needs no sync of its own;
+//   writes into the database (2);
 // - the activated remote configuration: its file and its folder (2);
 // - the preferences at quit: file and folder (2);
-// - the checkpoint at close, which makes the quit's save survive a power cut: WAL, then database (2).
+// - the close of the new database, which makes the quit's save survive a power cut: its WAL, then
+//   the database's own header (2).
 // No rollback journal: creating the database through one cost three more.
-// Every later launch counts itself in the save database, so its exit syncs that checkpoint (WAL and
-// database) and nothing more: the unchanged preferences are not written again.
-TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndALaterExitOnlyItsCheckpoint) {
+// The database keeps its WAL between runs (checkpointed as it grows), and every later launch counts
+// itself in it, so its exit syncs that WAL once and nothing more: the unchanged preferences are not
+// written again, and the kept WAL's name needs no folder sync.
+TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndALaterExitOnlyItsWal) {
     Engine::SyncRecorder syncs;
     ASSERT_TRUE(SdkScene::RunStartUp(600, FrameStep()));
     Step(30);
@@ -62,7 +64,7 @@ TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndALaterExitOnlyIts
     Step(30);
     syncs.Clear();
     Quit();
-    EXPECT_LE(syncs.Count(), 2u) << Listing(syncs);
+    EXPECT_LE(syncs.Count(), 1u) << Listing(syncs);
     EXPECT_EQ(Listing(syncs).find(Engine::Preferences::kFileName), std::string::npos) << Listing(syncs);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/GameObject.h"
 #include "engine/storage/ObjectDatabase.h"
+#include "engine/storage/SqliteConnection.h"
 #include "sdk/core/cloudsave/ICloudStorageController.h"
 #include "sdk/core/savesystem/DatabasePref.h"
 #include "sdk/core/savesystem/FakeCloudStorageController.h"
@@ -185,14 +186,17 @@ TEST_F(SaveManagerTest, EveryUserIdHasADatabaseOfItsOwnThatFitsTheFileSystem) {
     }
     EXPECT_FALSE(log.Contains(LogChannel::Error, "Could not open"));
 
-    // Ordinary ids keep their names; one file per id, every name within the file system's limit.
+    // Ordinary ids keep their names; one database per id (beside the WAL it keeps between runs),
+    // every name within the file system's limit with room for a companion's or a set-aside suffix.
     Restart();
     EXPECT_TRUE(fs::exists(dataPath_ / "SaveDatabases" / ("default_" + ids[0])));
     EXPECT_TRUE(fs::exists(dataPath_ / "SaveDatabases" / "default_a_b"));
     size_t files = 0;
     for (const auto& file : fs::directory_iterator(dataPath_ / "SaveDatabases")) {
+        const std::string name = file.path().filename().string();
+        if (name.ends_with("-wal")) continue;
         ++files;
-        EXPECT_LE(file.path().filename().string().size(), 255u - 32u);
+        EXPECT_LE(name.size(), 255u - 32u);
     }
     EXPECT_EQ(files, ids.size());
 }
@@ -223,7 +227,9 @@ TEST_F(SaveManagerTest, ATruncatedDatabaseFileFallsBackToInitialValuesWithAnErro
         ProgressSave::Name = std::string(300, static_cast<char>('a' + i % 26));
         SaveManager::SaveAllClasses(false);
     }
-    Restart();  // closing folds the journal into the file
+    Restart();
+    // The WAL kept at close is folded into the file, which is then cut.
+    Engine::Storage::SqliteConnection(DatabaseFile()).Execute("PRAGMA wal_checkpoint(TRUNCATE)");
     fs::resize_file(DatabaseFile(), fs::file_size(DatabaseFile()) / 3);
     LogCapture log;
     SaveManager::LoadAllClasses();
