@@ -7,14 +7,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include <unistd.h>
+#include <pthread.h>
 
 #include "tools/ingestion/IngestionServer.h"
-
-namespace {
-volatile std::sig_atomic_t stopRequested = 0;
-void OnSignal(int) { stopRequested = 1; }
-}  // namespace
 
 int main(int argc, char** argv) {
     Tools::Ingestion::IngestionOptions options;
@@ -28,8 +23,13 @@ int main(int argc, char** argv) {
     app.add_option("--batch-timeout-ms", options.batchTimeoutMs, "batchTimeoutMs of the configuration");
     CLI11_PARSE(app, argc, argv);
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // Blocked before the server's threads start, so that they inherit the mask and the signal waits
+    // for sigwait below however early it comes.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     Tools::Ingestion::IngestionServer server(options);
     try {
         server.Start();
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "ingestion_server " << server.ConfigUrl() << std::endl;
-    while (!stopRequested) pause();
+    int received = 0;
+    sigwait(&stopSignals, &received);
     server.Stop();
     std::cout << "ingestion_server summary: " << server.SummaryText() << std::endl;
     return 0;
