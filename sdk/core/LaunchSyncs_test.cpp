@@ -28,6 +28,26 @@ protected:
         Engine::Runtime::ResetWorld();
     }
 
+    // Files of the stand-ins for the device's own services (its two key-value storages, the remote
+    // configuration's cache), whose writes a phone makes outside the game's process.
+    static bool IsDeviceServiceFile(const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        return name.find(Engine::DeviceKeyValueStorage::kBackedUpFileName) != std::string::npos ||
+               name.find(Engine::DeviceKeyValueStorage::kKeychainFileName) != std::string::npos ||
+               file.parent_path().filename() == "RemoteConfig";
+    }
+
+    // The syncs of the game's own files; a folder sync counts for the file synced just before it.
+    static size_t GameSyncs(const Engine::SyncRecorder& syncs) {
+        size_t count = 0;
+        bool lastFileIsDevice = false;
+        for (const auto& entry : syncs.Entries()) {
+            if (entry.kind == Engine::SyncKind::File) lastFileIsDevice = IsDeviceServiceFile(entry.path);
+            if (!lastFileIsDevice) ++count;
+        }
+        return count;
+    }
+
     static std::string Listing(const Engine::SyncRecorder& syncs) {
         std::string listing;
         for (const auto& entry : syncs.Entries())
@@ -37,13 +57,14 @@ protected:
     }
 };
 
-// A first launch syncs eleven times, each for something a player relies on:
-// - the new user id in the two device storages: a file each, then their folder once (3); the id is
-//   what finds the player's save, and the preferences take it from there until they are saved;
+// A first launch syncs eleven times, each for something a player relies on, six of them for the
+// game's own files and five for the stand-ins of the device's services:
+// - (device) the new user id in the two device storages: a file each, then their folder once (3);
+//   the id is what finds the player's save, and the preferences take it from there until saved;
 // - the first write to the new database's WAL: its header, which must be on disk before any frame,
 //   and its folder, which makes the names of the WAL and of the database durable before a checkpoint
 //   writes into the database (2);
-// - the activated remote configuration: its file and its folder (2);
+// - (device) the activated remote configuration: its file and its folder (2);
 // - the preferences at quit: file and folder (2);
 // - the close of the new database, which makes the quit's save survive a power cut: its WAL, then
 //   the database's own header (2).
@@ -57,6 +78,7 @@ TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndALaterExitOnlyIts
     Step(30);
     Quit();
     EXPECT_LE(syncs.Count(), 11u) << Listing(syncs);
+    EXPECT_LE(GameSyncs(syncs), 6u) << Listing(syncs);
     EXPECT_EQ(Listing(syncs).find("-journal"), std::string::npos) << Listing(syncs);
 
     Restart();
