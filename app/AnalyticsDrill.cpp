@@ -57,7 +57,8 @@ void AnalyticsDrillOptions::AddTo(CLI::App& cli) {
         ->check(CLI::Range(0.0, 1.0));
     cli.add_option("--analytics-fail-requests", failRequests, "Share of puts the local server answers 503 or 429")
         ->check(CLI::Range(0.0, 1.0));
-    cli.add_flag("--offline", offline, "The device has no network for the whole run");
+    cli.add_flag("--offline", offline,
+                 "The device has no network for the whole run (remote values and analytics uploads fail)");
 }
 
 AnalyticsDrill::~AnalyticsDrill() { StopServer(); }

@@ -4,33 +4,91 @@
 
 #include <csignal>
 #include <system_error>
+#include <vector>
 
 #include "analytics/logging/PondmetricsLogs.h"
+#include "core/boot/GameScenes.h"
+#include "core/boot/LoadingScene.h"
+#include "core/managers/AppManager.h"
+#include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/StartupSignals.h"
+#include "engine/events/Subscription.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
-#include "engine/time/Time.h"
-#include "engine/io/Preferences.h"
+#include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "gameplay/actions/GameplayStartActionData.h"
+#include "gameplay/manager/GameplayManager.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/SdkScene.h"
+#include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
+#include "ui/framework/UIManager.h"
 
 namespace Game {
 
-namespace Sdk = Kelmwick::DaduzidozURE::Core;
+namespace {
 
-void GameRunner::RegisterScenes() {
-    Engine::SceneManager::Register(0, "Boot", [](Engine::Scene) { Engine::Log::Info("Boot scene built"); });
-    Sdk::SdkScene::Register();
+namespace Sdk = Kelmwick::DaduzidozURE::Core;
+using GameSystem::Managers::AppManager;
+using GameSystem::Managers::AppState;
+using GameSystem::SaveSystem::GlobalSaveData;
+
+AppState CurrentState() {
+    const AppManager* app = AppManager::Instance();
+    return app != nullptr ? app->CurrentAppState() : AppState::None;
 }
+
+bool IsBlockingPopupShown() {
+    const Engine::Scene game = Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex);
+    if (!game.IsValid()) return false;
+    for (const Engine::GameObject* root : game.GetRootGameObjects())
+        if (const auto* ui = root->GetComponent<UI::UIManager>(); ui != nullptr && ui->BlockingPopup()) return true;
+    return false;
+}
+
+// Lines for whoever watches the run, whatever the game's log level: the start's milestones.
+std::vector<Engine::Subscription> FollowTheStart() {
+    using Vantor::Utils::Signals;
+    std::vector<Engine::Subscription> subscriptions;
+    subscriptions.push_back(Signals::Get<::Common::LoadingFinished>().Subscribe([] {
+        Engine::Log::Info(fmt::format("LoadingFinished, loading bar at {}%", Startup::LoadingScene::Percentage()));
+    }));
+    subscriptions.push_back(Signals::Get<::Common::AllManagersInitialized>().Subscribe([] {
+        Engine::Log::Info("Managers initialised: the remote-configuration pass, then the initialisation pass");
+    }));
+    subscriptions.push_back(Signals::Get<::Common::AppStateChanged>().Subscribe([](AppState previous, AppState next) {
+        std::string request;
+        const AppManager* app = AppManager::Instance();
+        if (next == AppState::Gameplay && app != nullptr && app->gameplayManager != nullptr &&
+            !app->gameplayManager->StartRequests().empty()) {
+            const auto& data = *app->gameplayManager->StartRequests().back();
+            request = fmt::format(" (level request: {}, {}, {})", Engine::ToString(data.ActionDetail()),
+                                  Engine::ToString(data.StartType()), Engine::ToString(data.LevelBaseType()));
+        }
+        Engine::Log::Info(fmt::format("Application state {} -> {}{}", Engine::ToString(previous), Engine::ToString(next),
+                                      request));
+    }));
+    return subscriptions;
+}
+
+}  // namespace
 
 void GameRunner::ApplyLogLevel() const {
     if (!options_.logLevel) return;
     if (const auto settings = Sdk::DaduzidozURE::Settings()) settings->LogLevel = *options_.logLevel;
     Sdk::SDKLog::SetLogLevel(*options_.logLevel, true);
     Kelmwick::Pondmetrics::PondmetricsLogs::SetLogLevel(*options_.logLevel, true);
+}
+
+void GameRunner::ApplyRemoteValues() const {
+    if (options_.remoteValues.empty()) return;
+    if (const auto settings = Sdk::DaduzidozURE::Settings())
+        settings->RemoteConfigSimulation.source = std::filesystem::absolute(options_.remoteValues).string();
 }
 
 std::optional<Engine::DataFolderLock> GameRunner::TakeDataFolder() const {
@@ -50,6 +108,38 @@ std::optional<Engine::DataFolderLock> GameRunner::TakeDataFolder() const {
     return std::move(lock.Value());
 }
 
+bool GameRunner::IsSettled() {
+    const AppState state = CurrentState();
+    return (state != AppState::None && state != AppState::Loading) || IsBlockingPopupShown();
+}
+
+void GameRunner::StepUntilTheEnd() {
+    const auto step = static_cast<float>(options_.step);
+    if (const std::optional<int> limit = options_.FrameLimit()) {
+        while (Engine::Time::FrameCount() < *limit) Engine::FrameLoop::Step(step);
+        return;
+    }
+    std::optional<double> settledAt;
+    while (Engine::Time::UnscaledTimeAsDouble() < kMaxUnattendedSeconds) {
+        if (!settledAt && IsSettled()) settledAt = Engine::Time::UnscaledTimeAsDouble();
+        if (settledAt && Engine::Time::UnscaledTimeAsDouble() - *settledAt >= kSettleSeconds) return;
+        Engine::FrameLoop::Step(step);
+    }
+}
+
+void GameRunner::EndAsADevice() {
+    Engine::FrameLoop::BroadcastFocus(false);
+    Engine::FrameLoop::BroadcastPause(true);
+    Engine::FrameLoop::BroadcastQuit();
+}
+
+std::string GameRunner::SummaryLine() {
+    return fmt::format("Game ended: state {}, session {} of the day, first open {}, gold {}, hints {}, level {}",
+                       Engine::ToString(CurrentState()), GlobalSaveData::NthSessionOfTheDay.Get(),
+                       GlobalSaveData::FirstOpenDate->ToString("yyyy-MM-dd HH:mm:ss"), GlobalSaveData::Gold->Amount(),
+                       GlobalSaveData::Hint->Amount(), GlobalSaveData::Level->Amount());
+}
+
 int GameRunner::Run() {
     // A write past a file-size limit then fails with its reason and is reported, instead of the
     // signal ending the game without a word.
@@ -57,30 +147,31 @@ int GameRunner::Run() {
     // Held until the run ends: a second game on the same folder would lose its saves to a locked database.
     const auto dataFolder = TakeDataFolder();
     if (!dataFolder) return 1;
-    const std::optional<int> frames = options_.FrameCount();
-    if (!frames) {
-        Engine::Log::Error("The run is too long for the frame step");
-        return 1;
-    }
-    RegisterScenes();
+    Startup::GameScenes::Register();
     ApplyLogLevel();
+    ApplyRemoteValues();
+    // The SDK applies its settings' level as it starts; the command line wins.
+    Engine::Subscription sdkStarted = Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] { ApplyLogLevel(); });
     AnalyticsDrill analytics(options_.analytics);
     if (!analytics.Prepare()) return 1;
-    Engine::SceneManager::LoadScene(0, Engine::LoadSceneMode::Single);
-    Engine::SceneManager::LoadScene(Sdk::SdkScene::kBuildIndex, Engine::LoadSceneMode::Additive);
-    ApplyLogLevel();  // the SDK applies its settings' level as it starts; the command line wins
-    const auto step = static_cast<float>(options_.step);
-    // The consent check and the first remote fetch; the store is saved when they are done.
-    const bool started = Sdk::SdkScene::RunStartUp(*frames, step);
-    if (started) analytics.SendEvents();
-    while (Engine::Time::FrameCount() < *frames) Engine::FrameLoop::Step(step);
-    analytics.Finish(step);
-    Engine::FrameLoop::BroadcastQuit();
-    const bool saved = Engine::Preferences::Save();
+    bool loadingFinished = false;
+    Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe([&] {
+        loadingFinished = true;
+        analytics.SendEvents();
+    });
+    const std::vector<Engine::Subscription> milestones = FollowTheStart();
+    Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
+    StepUntilTheEnd();
+    analytics.Finish(static_cast<float>(options_.step));
+    EndAsADevice();
+    if (!Engine::Preferences::Save()) Engine::Log::Error("The preferences could not be saved at quit");
+    if (!loadingFinished) Engine::Log::Error("The game did not finish loading");
     Engine::Log::Info(fmt::format("Game stopped after {} frames ({:.3f} s)", Engine::Time::FrameCount(),
                                   Engine::Time::UnscaledTimeAsDouble()));
+    const std::string summary = SummaryLine();
     Engine::Runtime::ResetWorld();
-    return started && saved ? 0 : 1;
+    Engine::Log::Info(summary);
+    return loadingFinished ? 0 : 1;
 }
 
 }  // namespace Game

@@ -1,21 +1,28 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/RunnerOptions.h"
 #include "engine/io/DataFolderLock.h"
 
 namespace Game {
 
-// Boots the game headless and steps its frames: locks the data folder for this process, registers
-// the scenes, loads the boot scene and the SDK scene, runs the SDK start-up (consent, first remote
-// fetch, store saved), then the rest of the requested frames with the fixed step, sends the quit
-// broadcast, saves the preferences and tears the world down.
+// Boots the game headless as a device does: locks the data folder for this process, registers the
+// three scenes, loads the boot scene (which loads the others), steps frames with the fixed step until
+// the end rule says so, then loses focus, pauses and quits, saves the preferences, writes the last
+// line and tears the world down.
+//
+// End rule: the first of --frames and --seconds reached; without either, one second after the
+// application leaves its loading state or a blocking popup is shown, at most kMaxUnattendedSeconds.
 class GameRunner {
 public:
+    static constexpr double kSettleSeconds = 1.0;
+    static constexpr double kMaxUnattendedSeconds = 30.0;
+
     explicit GameRunner(RunnerOptions options) : options_(std::move(options)) {}
-    // The process exit code: 1 when the data folder is unusable or taken by another game process,
-    // the SDK did not start, or the preferences could not be saved at quit.
+    // The process exit code: 1 when loading never finished (the data folder unusable or taken by
+    // another game process, the SDK not started, or the run too short), else 0.
     int Run();
 
     const RunnerOptions& Options() const { return options_; }
@@ -23,8 +30,17 @@ public:
 private:
     // The data folder, created and locked for this process; empty (error line) when it cannot be.
     std::optional<Engine::DataFolderLock> TakeDataFolder() const;
-    static void RegisterScenes();
     void ApplyLogLevel() const;
+    // The settings' remote source replaced by --remote-values.
+    void ApplyRemoteValues() const;
+    // Steps frames until the end rule holds.
+    void StepUntilTheEnd();
+    // Whether the run without limits has reached its settling point.
+    static bool IsSettled();
+    // Focus lost, pause, quit.
+    static void EndAsADevice();
+    // "Game ended: ..." with the state, the day's session, the first-open date, gold, hints and level.
+    static std::string SummaryLine();
 
     RunnerOptions options_;
 };

@@ -5,8 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <regex>
 #include <string>
+#include <vector>
+
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/StartupSignals.h"
+#include "engine/events/Subscription.h"
+#include "engine/io/FileSystem.h"
+#include "engine/time/Clock.h"
 
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Paths.h"
@@ -19,13 +29,117 @@ namespace {
 
 class GameRunnerTest : public Engine::Testing::EngineTest {
 protected:
-    int RunGame(int frames = 600) {
+    int RunGame(std::optional<int> frames = 600) {
         RunnerOptions options;
-        options.dataDir = DataDir();
         options.frames = frames;
+        return RunGame(options);
+    }
+
+    int RunGame(RunnerOptions options) {
+        if (options.dataDir.empty()) options.dataDir = DataDir();
+        loadingFinishedAt.reset();
+        Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe(
+            [this] { loadingFinishedAt = Engine::Time::UnscaledTimeAsDouble(); });
         return GameRunner(options).Run();
     }
+
+    // The next game process on the same device.
+    static void NextProcess() {
+        Engine::Testing::ResetEngine();
+        Engine::Clock::SetFake(FakeNowUtc());
+    }
+
+    // The game time the run reported at its end ("Game stopped after N frames (T s)").
+    double StoppedAfterSeconds() const {
+        for (const auto& entry : log.Entries()) {
+            std::smatch match;
+            if (std::regex_search(entry.message, match, std::regex(R"(Game stopped after \d+ frames \(([0-9.]+) s\))")))
+                return std::stod(match[1]);
+        }
+        ADD_FAILURE() << "no end line";
+        return -1.0;
+    }
+
+    std::string LastLine() const {
+        const auto entries = log.Entries();
+        return entries.empty() ? std::string() : entries.back().message;
+    }
+
+    std::optional<double> loadingFinishedAt;
 };
+
+TEST_F(GameRunnerTest, TheGameCommandTwiceOnOneFolderStartsInALevelThenInTheMenuWithoutASecondGrant) {
+    EXPECT_EQ(RunGame(std::nullopt), 0);
+    const std::vector<std::string> milestones{"Scene 0 (Boot) built", "Scene 1 (SDK) built", "Scene 2 (Game) built",
+                                              "Application state None -> Loading", "LoadingFinished, loading bar at 100%",
+                                              "Managers initialised",
+                                              "Application state Loading -> Gameplay (level request: start_app_open, Start, Default)"};
+    const auto entries = log.Entries();
+    auto at = entries.begin();
+    for (const std::string& milestone : milestones) {
+        at = std::find_if(at, entries.end(), [&](const auto& e) { return e.message.find(milestone) != std::string::npos; });
+        EXPECT_NE(at, entries.end()) << milestone;
+    }
+    EXPECT_EQ(LastLine(), "Game ended: state Gameplay, session 0 of the day, first open 2024-03-05 12:00:00, gold 200, "
+                          "hints 2, level 1");
+
+    NextProcess();
+    log.Clear();
+    EXPECT_EQ(RunGame(std::nullopt), 0);
+    EXPECT_TRUE(log.Contains("Application state Loading -> Menu"));
+    EXPECT_EQ(LastLine(), "Game ended: state Menu, session 1 of the day, first open 2024-03-05 12:00:00, gold 200, "
+                          "hints 2, level 1");
+}
+
+// Without limits a run ends one second after the game leaves its loading state or shows a blocking
+// popup; the limits end it at the first one reached.
+TEST_F(GameRunnerTest, TheEndRuleStopsAtTheFirstLimitElseOneSecondAfterLoadingOrABlockingPopup) {
+    struct Case {
+        const char* name;
+        std::optional<int> frames;
+        std::optional<double> seconds;
+        const char* remoteValues;
+        bool offline;
+        double stopAfterLoading;  // seconds after LoadingFinished; below 0: the fixed end below
+        double stop;
+    };
+    for (const Case& c : {Case{"frames", 30, std::nullopt, nullptr, false, -1, 0.5},
+                          Case{"seconds", std::nullopt, 0.75, nullptr, false, -1, 0.75},
+                          Case{"the first of both", 90, 0.75, nullptr, false, -1, 0.75},
+                          Case{"no limit", std::nullopt, std::nullopt, nullptr, false, 1.0, 0},
+                          Case{"blocking popup", std::nullopt, std::nullopt, R"({"ForceUpdateBuildVersion":"99.0"})", false,
+                               1.0, 0},
+                          Case{"offline first start", std::nullopt, std::nullopt, nullptr, true, 1.0, 0}}) {
+        SCOPED_TRACE(c.name);
+        NextProcess();
+        log.Clear();
+        const auto folder = DataDir() / c.name;
+        std::filesystem::create_directories(folder);
+        RunnerOptions options;
+        options.frames = c.frames;
+        options.seconds = c.seconds;
+        options.analytics.offline = c.offline;
+        if (c.remoteValues != nullptr) {
+            options.remoteValues = folder / "remote.json";
+            ASSERT_TRUE(Engine::FileSystem::WriteAllText(options.remoteValues, c.remoteValues));
+        }
+        options.dataDir = folder;
+        const int code = RunGame(options);
+        if (c.stopAfterLoading < 0) {
+            EXPECT_NEAR(StoppedAfterSeconds(), c.stop, 1e-3);
+            continue;
+        }
+        EXPECT_EQ(code, 0);
+        ASSERT_TRUE(loadingFinishedAt);
+        EXPECT_NEAR(StoppedAfterSeconds() - *loadingFinishedAt, c.stopAfterLoading, 0.02);
+        if (c.offline) {
+            EXPECT_GE(*loadingFinishedAt, 10.0);
+        }
+        if (c.remoteValues != nullptr) {
+            EXPECT_NE(LastLine().find("state Loading"), std::string::npos) << LastLine();
+        }
+    }
+}
 
 TEST_F(GameRunnerTest, ASecondGameOnTheSameDataFolderStopsAtOnceWithTheReason) {
     auto held = Engine::DataFolderLock::Acquire(DataDir());
@@ -39,11 +153,12 @@ TEST_F(GameRunnerTest, ASecondGameOnTheSameDataFolderStopsAtOnceWithTheReason) {
 TEST_F(GameRunnerTest, AGameWithoutItsSettingsExitsWithTheReason) {
     Engine::TemporaryFolder emptyAssets("no-assets");
     Engine::Paths::SetAssetsPath(emptyAssets.Path());
-    const int code = RunGame(5);
+    const int code = RunGame(std::nullopt);
     Engine::Paths::SetAssetsPath({});
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "The SDK does not start: the settings asset could not be loaded"));
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "The SDK did not start."));
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "The game did not finish loading"));
+    EXPECT_NEAR(StoppedAfterSeconds(), GameRunner::kMaxUnattendedSeconds, 0.02);
 }
 
 // Runs the game in a child process under a file-size limit; the child sends back its error lines.
@@ -71,7 +186,8 @@ TEST_F(GameRunnerTest, AFileSizeLimitFailsTheWritesWithErrorLinesInsteadOfKillin
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    // The game still loads: the exit code tells only whether loading finished.
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_NE(errors.find("File too large"), std::string::npos) << errors;
 }
 

@@ -9,11 +9,10 @@ namespace Game {
 
 void RunnerOptions::AddTo(CLI::App& cli) {
     cli.add_option("--data-dir", dataDir, "Persistent data folder (saves, preferences, caches)");
-    CLI::Option* framesOption =
-        cli.add_option("--frames", frames, "Number of frames to run")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Number of frames to run (with --seconds: the first limit reached)")
+        ->check(CLI::NonNegativeNumber);
     CLI::Option* secondsOption =
         cli.add_option("--seconds", seconds, "Seconds of game time to run")->check(CLI::NonNegativeNumber);
-    framesOption->excludes(secondsOption);
     const auto number = [](bool positive) {
         return CLI::Validator(
             [positive](std::string& text) {
@@ -27,6 +26,9 @@ void RunnerOptions::AddTo(CLI::App& cli) {
     };
     secondsOption->check(number(false));
     cli.add_option("--step", step, "Fixed frame step in seconds (default 1/60)")->check(number(true));
+    cli.add_option("--remote-values", remoteValues,
+                   "JSON file of remote values (key -> value) that replaces the settings' remote source")
+        ->check(CLI::ExistingFile);
     cli.add_option_function<std::string>(
            "--log-level",
            [this](const std::string& text) {
@@ -37,12 +39,14 @@ void RunnerOptions::AddTo(CLI::App& cli) {
     analytics.AddTo(cli);
 }
 
-std::optional<int> RunnerOptions::FrameCount() const {
-    if (frames) return *frames;
-    if (!seconds) return 60;
-    const double count = std::ceil(*seconds / step - 1e-9);
-    if (!(count <= INT_MAX)) return std::nullopt;
-    return static_cast<int>(std::max(0.0, count));
+std::optional<int> RunnerOptions::FrameLimit() const {
+    std::optional<int> limit = frames;
+    if (seconds) {
+        const double count = std::ceil(*seconds / step - 1e-9);
+        const int secondsFrames = count <= INT_MAX ? static_cast<int>(std::max(0.0, count)) : INT_MAX;
+        limit = limit ? std::min(*limit, secondsFrames) : secondsFrames;
+    }
+    return limit;
 }
 
 }  // namespace Game

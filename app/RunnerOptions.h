@@ -11,19 +11,23 @@ namespace Game {
 
 struct RunnerOptions {
     std::filesystem::path dataDir;  // empty: the default persistent folder
+    // The run ends at the first of the two limits reached; without either, by the end rule (see GameRunner).
     std::optional<int> frames;
     std::optional<double> seconds;
     double step = 1.0 / 60.0;
+    // A file of remote values (key -> value) in place of the settings' remote source.
+    std::filesystem::path remoteValues;
     // Overrides the SDK settings' log level, which the game's log follows too.
     std::optional<Kelmwick::DaduzidozURE::Core::LogLevel> logLevel;
     // The analytics drill: local ingestion server, events to send, failure shares, no network.
     AnalyticsDrillOptions analytics;
 
-    // Declares --data-dir, --frames, --seconds, --step, --log-level and the analytics options.
+    // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level and the analytics
+    // options (--offline among them).
     void AddTo(CLI::App& cli);
-    // Frames to run: --frames, or enough whole frames to cover --seconds, or 60. Empty when the count
-    // does not fit an int.
-    std::optional<int> FrameCount() const;
+    // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
+    // without either. An int limit when the seconds need more frames than an int holds.
+    std::optional<int> FrameLimit() const;
 };
 
 }  // namespace Game

@@ -1,8 +1,9 @@
 // The analytics client's cache: CacheEvent of a 1 KB envelope (compact text, cipher, one write of an
 // open append handle, rotation every 11 lines) beside a plain buffered append of the same enciphered
-// line and the cipher alone, so the cache's own share is CacheEvent minus the cipher row. And its
-// upload: one put of an 11-record batch as the cache hands it over, through the ingestion client,
-// beside a raw libcurl loop posting the same body over one kept-alive handle to the same local server.
+// line and the cipher alone (its key schedule set up once, as the cache does), so the cache's own
+// share is CacheEvent minus the cipher row. And its upload: one put of an 11-record batch as the
+// cache hands it over, through the ingestion client, beside a raw libcurl loop posting the same body
+// over one kept-alive handle to the same local server; both are mostly waiting, so real time counts.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -16,6 +17,8 @@
 #include "analytics/client/PutRecordsExchange.h"
 #include "analytics/logging/PondmetricsLogs.h"
 #include "bench/support/BaselineRatio.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/TripleDes.h"
 #include "engine/io/TemporaryFolder.h"
 #include "sdk/core/utilities/SecurityUtils.h"
 #include "tools/ingestion/IngestionServer.h"
@@ -67,9 +70,19 @@ void BM_PlainBufferedAppend(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Encipher and encode, into buffers that keep their capacity.
 void BM_CipherOnly(benchmark::State& state) {
+    using namespace Engine::Crypto;
     const std::string text = Engine::ToJsonText(Envelope());
-    for (auto _ : state) benchmark::DoNotOptimize(SecurityUtils::Encrypt(text, kPassPhrase));
+    TripleDesEcbEncryptor cipher(TripleDes::KeyFromPassPhrase(kPassPhrase));
+    Bytes cipherText;
+    std::string line;
+    for (auto _ : state) {
+        cipher.Encrypt(AsBytes(text), cipherText);
+        line.clear();
+        Base64EncodeTo(cipherText, line);
+        benchmark::DoNotOptimize(line.data());
+    }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
@@ -146,9 +159,10 @@ BENCHMARK(BM_CacheEvent);
 BENCHMARK(BM_RawCurlPutLoop)->UseRealTime();
 BENCHMARK(BM_PutBatch)->UseRealTime();
 
-// The cache's own share is CacheEvent minus CipherOnly. The put is timed in real time (the wire
-// wait is most of it), which the CPU-time ratio would not show: compare its real times by eye.
-const bool compared = Bench::CompareWithBaseline("BM_CacheEvent", "BM_PlainBufferedAppend");
+// The cache's own share is CacheEvent minus CipherOnly.
+const bool compared =
+    Bench::CompareWithBaseline("BM_CacheEvent", "BM_PlainBufferedAppend") &&
+    Bench::CompareWithBaseline("BM_PutBatch", "BM_RawCurlPutLoop", 1.1, Bench::Measure::RealTime);
 
 }  // namespace
 

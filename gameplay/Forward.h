@@ -8,6 +8,8 @@
 namespace GameSystem::Gameplay {
 class GameplayFinishActionData;
 class GameplayHomeActionData;
+// The result of the level being played (the gameplay manager).
+class GameplayResultData;
 class GameplayStartActionData;
 }  // namespace GameSystem::Gameplay
 
@@ -18,6 +20,10 @@ enum class InputState : int32_t;
 namespace GameSystem::LevelSystem {
 enum class LevelDifficulty : int32_t;
 }  // namespace GameSystem::LevelSystem
+
+namespace GameSystem::RevovaZevuvi {
+enum class ObjectType : int32_t;
+}  // namespace GameSystem::RevovaZevuvi
 
 namespace GameSystem::RevovaZevuvi::TutorialSystem {
 // One authored step of the first-level tutorial, an entry of the tutorial settings asset.

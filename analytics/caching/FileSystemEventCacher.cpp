@@ -106,27 +106,23 @@ void FileSystemEventCacher::EraseLocked(std::deque<CachedFile>::iterator file) {
     cachedFiles_.erase(file);
 }
 
-std::string FileSystemEventCacher::EncryptedLine(const Engine::Json& event) const {
-    std::string line = SecurityUtils::Encrypt(Engine::ToJsonText(event), passPhrase_);
-    line.push_back('\n');
-    return line;
-}
-
 bool FileSystemEventCacher::CacheEvent(const Engine::Json& event) {
     const std::lock_guard lock(lockObj_);
+    if (!encoder_) encoder_.emplace(passPhrase_);
+    const std::string_view line = encoder_->Line(event);
     if (PondmetricsLogs::CurrentLevel() >= PondmetricsLogs::LogLevel::Debug)
-        PondmetricsLogs::Debug("Cache Event: " + Engine::ToJsonText(event), TAG);
-    const std::string line = EncryptedLine(event);
+        PondmetricsLogs::Debug("Cache Event: " + std::string(encoder_->Text()), TAG);
     if (!currentFile_.IsOpen()) {
         if (const auto status = currentFile_.Open(currentEventCacheFilePath_); !status)
             PondmetricsLogs::Error(status.Error(), "AppendStringToFile");
     }
     const bool written = currentFile_.IsOpen() && IOUtils::AppendStringToFile(currentFile_, line);
     ++eventCountInFile_;
-    // The current file, once listed, is always the newest entry.
-    CachedFile* listed = !cachedFiles_.empty() && cachedFiles_.back().path == currentEventCacheFilePath_
-                             ? &cachedFiles_.back()
-                             : nullptr;
+    // The current file, once listed, is always the newest entry. Both paths are built the same way,
+    // so their texts compare (path equality would parse both).
+    const bool isListed =
+        !cachedFiles_.empty() && cachedFiles_.back().path.native() == currentEventCacheFilePath_.native();
+    CachedFile* listed = isListed ? &cachedFiles_.back() : nullptr;
     if (!listed) {
         cachedFiles_.push_back({currentEventCacheFilePath_, Engine::FileSystem::kUtf8Bom.size(), 0});
         cachedBytes_ += Engine::FileSystem::kUtf8Bom.size();
@@ -237,8 +233,10 @@ void FileSystemEventCacher::UpdateFileWithEvents(const std::filesystem::path& pa
         const std::lock_guard lock(lockObj_);
         if (FindLocked(path) == cachedFiles_.end()) return;
     }
+    // Its own encoder: the rewrite runs outside the lock that guards the cacher's.
+    CacheLineEncoder encoder(passPhrase_);
     std::string text;
-    for (const auto& event : events) text += EncryptedLine(event);
+    for (const auto& event : events) text += encoder.Line(event);
     text.push_back('\n');
     // Atomic: a kill during the rewrite leaves the old batch, whose events are sent again.
     if (const auto status = Engine::FileSystem::WriteAtomic(path, text); !status) {

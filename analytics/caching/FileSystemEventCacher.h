@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/caching/CacheLineEncoder.h"
 #include "analytics/caching/IEventCacher.h"
 #include "engine/io/AppendFile.h"
 
@@ -54,13 +55,13 @@ private:
     std::optional<std::vector<Engine::Json>> GetEventsFromFile(const std::filesystem::path& path);
     void UpdateFileWithEvents(const std::filesystem::path& path, const std::vector<Engine::Json>& events);
     void EnforceCapLocked();
-    std::string EncryptedLine(const Engine::Json& event) const;
 
     const std::filesystem::path rootDir_;
     const std::string passPhrase_;
     const uint64_t maxBytes_;
 
     mutable std::mutex lockObj_;
+    std::optional<CacheLineEncoder> encoder_;  // made by the first event: a missing cipher fails that event
     std::filesystem::path currentEventCacheFilePath_;
     Engine::AppendFile currentFile_;
     int eventCountInFile_ = 0;

@@ -58,24 +58,22 @@ bool Events::RenewToken() {
     return true;
 }
 
-Engine::HttpResponse Events::Put(const std::string& body) {
-    auto request = Engine::HttpRequest::Post(putUrl_, body, "application/json", kPutTimeoutSeconds);
-    request.headers.emplace_back("Authorization", "Bearer " + token_);
-    return session_.Send(request);
-}
-
 Client::PutOutcome Events::SendBatchedEvents(const std::vector<Engine::Json>& events) {
     PondmetricsLogs::Debug("Put Records Called", "Events");
     if (PondmetricsLogs::CurrentLevel() >= PondmetricsLogs::LogLevel::Debug)
         for (const auto& event : events) PondmetricsLogs::Debug("Putting event : " + Engine::ToJsonText(event), "Events");
-    const std::string body = BuildPutRecordsBody(events);
+    // One request for every attempt (the body is most of it); only the token may change.
+    auto request =
+        Engine::HttpRequest::Post(putUrl_, BuildPutRecordsBody(events), "application/json", kPutTimeoutSeconds);
+    std::string& authorization = request.headers.emplace_back("Authorization", std::string()).second;
     PondmetricsLogs::Debug("Record Formatted", "PutRecords");
 
     if (token_.empty() && !RenewToken()) return InterpretPutAnswer(Engine::HttpResponse{}, events.size());
     bool renewed = false;
     Engine::HttpResponse response;
     for (int attempt = 0;; ++attempt) {
-        response = Put(body);
+        authorization = "Bearer " + token_;
+        response = session_.Send(request);
         if (response.statusCode == 401 && !renewed) {
             renewed = true;
             if (!RenewToken()) break;

@@ -34,7 +34,6 @@ public:
 
 private:
     bool RenewToken();
-    Engine::HttpResponse Put(const std::string& body);
 
     std::string credentialsUrl_;
     std::string putUrl_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/utilities/CompactJson.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/JsonParse.h"
 
@@ -22,15 +23,20 @@ std::string BuildPutRecordsBody(const std::vector<Engine::Json>& events) {
     // Written directly: Base64 needs no escaping, and a document tree of the long data texts would
     // cost more than the request itself.
     std::string body = "{\"records\":[";
+    std::string text;
     for (size_t i = 0; i < events.size(); ++i) {
         const auto& event = events[i];
-        const auto uuid = event.find("event_uuid");
-        const std::string key = uuid != event.end() && uuid->is_string() ? uuid->get<std::string>() : std::string();
         if (i > 0) body.push_back(',');
         body += "{\"data\":\"";
-        body += Engine::Crypto::Base64Encode(Engine::ToJsonText(event));
+        text.clear();
+        Utilities::AppendCompactJson(event, text);
+        Engine::Crypto::Base64EncodeTo(Engine::Crypto::AsBytes(text), body);
         body += "\",\"partition_key\":";
-        body += Engine::ToJsonText(Engine::Json(key));
+        const auto uuid = event.find("event_uuid");
+        if (uuid != event.end() && uuid->is_string())
+            Utilities::AppendCompactJson(*uuid, body);
+        else
+            body += "\"\"";
         body.push_back('}');
     }
     body += "]}";

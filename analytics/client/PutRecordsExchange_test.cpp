@@ -28,10 +28,12 @@ std::string Entries(const std::vector<bool>& failed) {
 }
 
 TEST(PutRecordsExchangeTest, TheBodyCarriesEachEnvelopeInBase64KeyedByItsUuid) {
-    const std::vector<Engine::Json> events{{{"event_uuid", "u-1"}, {"a", "é"}}, {{"event_uuid", "u-2"}}};
+    const std::vector<Engine::Json> events{
+        {{"event_uuid", "u-1"}, {"a", "é"}}, {{"event_uuid", "u-2"}}, {{"event_uuid", 7}}};
     const auto body = Engine::Json::parse(BuildPutRecordsBody(events));
-    ASSERT_EQ(body["records"].size(), 2u);
+    ASSERT_EQ(body["records"].size(), 3u);
     EXPECT_EQ(body["records"][0]["partition_key"], "u-1");
+    EXPECT_EQ(body["records"][2]["partition_key"], "");  // no text id: an empty key
     const auto data = Engine::Crypto::Base64Decode(body["records"][0]["data"].get<std::string>());
     ASSERT_TRUE(data);
     EXPECT_EQ(std::string(data->begin(), data->end()), R"({"event_uuid":"u-1","a":"é"})");

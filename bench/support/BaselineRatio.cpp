@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,17 +18,12 @@ struct Comparison {
     std::string caseName;
     std::string baselineName;
     double target = 0.0;
+    Measure measure = Measure::CpuTime;
 };
 
 std::vector<Comparison>& Comparisons() {
     static std::vector<Comparison> comparisons;
     return comparisons;
-}
-
-const Comparison* ComparisonFor(const std::string& caseName) {
-    for (const Comparison& c : Comparisons())
-        if (c.caseName == caseName) return &c;
-    return nullptr;
 }
 
 // Which run of its family a run is: its arguments and threads, and its repetition or aggregate.
@@ -44,31 +40,46 @@ bool IsComparable(const Run& run) {
     return run.aggregate_unit == benchmark::kTime && (run.aggregate_name == "mean" || run.aggregate_name == "median");
 }
 
-double CpuSeconds(const Run& run) {
-    return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+struct Seconds {
+    double cpu = 0.0;
+    double real = 0.0;
+
+    double Of(Measure measure) const { return measure == Measure::RealTime ? real : cpu; }
+};
+
+Seconds SecondsOf(const Run& run) {
+    const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+    return {run.GetAdjustedCPUTime() / unit, run.GetAdjustedRealTime() / unit};
+}
+
+const char* NameOf(Measure measure) {
+    return measure == Measure::RealTime ? "real time" : "CPU time";
 }
 
 class BaselineReporter : public benchmark::ConsoleReporter {
 public:
     BaselineReporter() : ConsoleReporter(OO_None) {}
 
+    // A ratio is taken when the second of the pair is reported, whichever it is (interleaved
+    // repetitions report their aggregates in any order); only a case reported after its baseline
+    // shows the counter.
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> shown = runs;
         for (Run& run : shown) {
             if (!IsComparable(run)) continue;
             const std::string& name = run.run_name.function_name;
             const std::string place = PlaceInFamily(run);
-            cpuSeconds_[{name, place}] = CpuSeconds(run);
-            const Comparison* comparison = ComparisonFor(name);
-            if (comparison == nullptr) continue;
-            const auto baseline = cpuSeconds_.find({comparison->baselineName, place});
-            if (baseline == cpuSeconds_.end() || baseline->second <= 0.0) continue;
-            const double ratio = CpuSeconds(run) / baseline->second;
-            run.counters["x_baseline"] = benchmark::Counter(ratio);
-            // The median of repetitions wins over single runs for the summary.
-            Summary& summary = summaries_[{name, run.run_name.args}];
-            if (run.aggregate_name == "median" || summary.kind != "median") {
-                summary = {comparison, run.run_type == Run::RT_Aggregate ? run.aggregate_name : "run", ratio};
+            seconds_[{name, place}] = SecondsOf(run);
+            for (const Comparison& comparison : Comparisons()) {
+                if (comparison.caseName != name && comparison.baselineName != name) continue;
+                const auto ratio = RatioAt(comparison, place);
+                if (!ratio) continue;
+                if (comparison.caseName == name) run.counters["x_baseline"] = benchmark::Counter(*ratio);
+                // The median of repetitions wins over single runs for the summary.
+                Summary& summary = summaries_[{comparison.caseName, run.run_name.args}];
+                if (run.aggregate_name == "median" || summary.kind != "median") {
+                    summary = {&comparison, run.run_type == Run::RT_Aggregate ? run.aggregate_name : "run", *ratio};
+                }
             }
         }
         ConsoleReporter::ReportRuns(shown);
@@ -77,11 +88,12 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (summaries_.empty()) return;
-        std::string text = "Ratios to baselines (CPU time):\n";
+        std::string text = "Ratios to baselines:\n";
         for (const auto& [key, summary] : summaries_) {
             const std::string args = key.second.empty() ? "" : "/" + key.second;
-            text += fmt::format("  {}{} ({}): {:.2f}x {}{}", key.first, args, summary.kind, summary.ratio,
-                                summary.comparison->baselineName, args);
+            text += fmt::format("  {}{} ({}, {}): {:.2f}x {}{}", key.first, args, summary.kind,
+                                NameOf(summary.comparison->measure), summary.ratio, summary.comparison->baselineName,
+                                args);
             if (summary.comparison->target > 0.0)
                 text += fmt::format(", target at most {:.2f}x{}", summary.comparison->target,
                                     summary.ratio <= summary.comparison->target ? "" : "  [ABOVE TARGET]");
@@ -91,19 +103,28 @@ public:
     }
 
 private:
+    std::optional<double> RatioAt(const Comparison& comparison, const std::string& place) const {
+        const auto found = seconds_.find({comparison.caseName, place});
+        const auto baseline = seconds_.find({comparison.baselineName, place});
+        if (found == seconds_.end() || baseline == seconds_.end()) return std::nullopt;
+        const double baselineSeconds = baseline->second.Of(comparison.measure);
+        if (baselineSeconds <= 0.0) return std::nullopt;
+        return found->second.Of(comparison.measure) / baselineSeconds;
+    }
+
     struct Summary {
         const Comparison* comparison = nullptr;
         std::string kind;
         double ratio = 0.0;
     };
-    std::map<std::pair<std::string, std::string>, double> cpuSeconds_;
+    std::map<std::pair<std::string, std::string>, Seconds> seconds_;
     std::map<std::pair<std::string, std::string>, Summary> summaries_;
 };
 
 }  // namespace
 
-bool CompareWithBaseline(std::string caseName, std::string baselineName, double targetRatio) {
-    Comparisons().push_back({std::move(caseName), std::move(baselineName), targetRatio});
+bool CompareWithBaseline(std::string caseName, std::string baselineName, double targetRatio, Measure measure) {
+    Comparisons().push_back({std::move(caseName), std::move(baselineName), targetRatio, measure});
     return true;
 }
 

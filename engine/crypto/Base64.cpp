@@ -13,12 +13,19 @@ bool IsAlphabet(char c) {
 }  // namespace
 
 std::string Base64Encode(std::span<const uint8_t> data) {
-    if (data.empty()) return {};
-    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
-                                        CheckedLength(data.size()));
-    out.resize(static_cast<size_t>(written));
+    std::string out;
+    Base64EncodeTo(data, out);
     return out;
+}
+
+void Base64EncodeTo(std::span<const uint8_t> data, std::string& out) {
+    if (data.empty()) return;
+    const size_t start = out.size();
+    // EVP_EncodeBlock also writes a terminating zero.
+    out.resize(start + 4 * ((data.size() + 2) / 3) + 1);
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + start), data.data(),
+                                        CheckedLength(data.size()));
+    out.resize(start + static_cast<size_t>(written));
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text) {

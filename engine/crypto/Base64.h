@@ -11,6 +11,8 @@ namespace Engine::Crypto {
 
 // Standard Base64 with "=" padding.
 std::string Base64Encode(std::span<const uint8_t> data);
+// The same text appended to `out`, reusing its capacity.
+void Base64EncodeTo(std::span<const uint8_t> data, std::string& out);
 inline std::string Base64Encode(std::string_view text) {
     return Base64Encode(AsBytes(text));
 }

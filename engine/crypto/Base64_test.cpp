@@ -24,6 +24,14 @@ TEST(Base64Test, RoundTripsEveryPaddingLength) {
     EXPECT_EQ(Base64UrlDecode("Zg=="), ToBytes("f"));  // the padded form is accepted too
 }
 
+TEST(Base64Test, EncodeToAppendsAfterWhatTheTextHolds) {
+    std::string text = "line:";
+    Base64EncodeTo(AsBytes("fo"), text);
+    Base64EncodeTo(AsBytes(""), text);
+    Base64EncodeTo(AsBytes("foo"), text);
+    EXPECT_EQ(text, "line:Zm8=Zm9v");
+}
+
 TEST(Base64Test, DecodeRejectsMalformedText) {
     for (std::string_view bad : {"Zg=", "Zg", "Z===", "Zg==Zg==", "Zm9v\n", " Zm9v", "Zm9*", "=Zm9", "Zm=v"})
         EXPECT_FALSE(Base64Decode(bad).has_value()) << bad;

@@ -36,9 +36,9 @@ const EVP_CIPHER* Cipher() {
     return cipher.get();
 }
 
-std::optional<Bytes> Run(const TripleDes::Key& key, std::span<const uint8_t> input, bool encrypt) {
+std::optional<Bytes> Decrypt(const TripleDes::Key& key, std::span<const uint8_t> input) {
     std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex2(ctx.get(), Cipher(), key.data(), nullptr, encrypt ? 1 : 0, nullptr) != 1)
+    if (!ctx || EVP_CipherInit_ex2(ctx.get(), Cipher(), key.data(), nullptr, 0, nullptr) != 1)
         throw std::runtime_error("libcrypto cannot start DES-EDE-ECB");
     Bytes out(input.size() + kBlock);
     int written = 0;
@@ -56,18 +56,39 @@ TripleDes::Key TripleDes::KeyFromPassPhrase(std::string_view passPhrase) {
 }
 
 Bytes TripleDes::EncryptEcb(const Key& key, std::span<const uint8_t> plain) {
-    std::optional<Bytes> out = Run(key, plain, true);
-    if (!out) throw std::runtime_error("DES-EDE-ECB encryption failed");
-    return *out;
+    Bytes out;
+    TripleDesEcbEncryptor(key).Encrypt(plain, out);
+    return out;
 }
 
 std::optional<Bytes> TripleDes::DecryptEcb(const Key& key, std::span<const uint8_t> cipher) {
     if (cipher.empty() || cipher.size() % kBlock != 0) return std::nullopt;
-    return Run(key, cipher, false);
+    return Decrypt(key, cipher);
 }
 
 void TripleDes::EnsureAvailable() {
     Cipher();
+}
+
+void TripleDesEcbEncryptor::ContextDeleter::operator()(evp_cipher_ctx_st* context) const {
+    EVP_CIPHER_CTX_free(context);
+}
+
+TripleDesEcbEncryptor::TripleDesEcbEncryptor(const TripleDes::Key& key) : context_(EVP_CIPHER_CTX_new()) {
+    if (!context_ || EVP_EncryptInit_ex2(context_.get(), Cipher(), key.data(), nullptr, nullptr) != 1)
+        throw std::runtime_error("libcrypto cannot start DES-EDE-ECB");
+}
+
+void TripleDesEcbEncryptor::Encrypt(std::span<const uint8_t> plain, Bytes& out) {
+    out.resize(plain.size() + kBlock);
+    int written = 0;
+    int final = 0;
+    // A null cipher and key restart the context on the key schedule it holds.
+    if (EVP_EncryptInit_ex2(context_.get(), nullptr, nullptr, nullptr, nullptr) != 1 ||
+        EVP_EncryptUpdate(context_.get(), out.data(), &written, plain.data(), CheckedLength(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(context_.get(), out.data() + written, &final) != 1)
+        throw std::runtime_error("DES-EDE-ECB encryption failed");
+    out.resize(static_cast<size_t>(written + final));
 }
 
 }  // namespace Engine::Crypto

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "engine/crypto/Bytes.h"
+
+struct evp_cipher_ctx_st;
 
 namespace Engine::Crypto {
 
@@ -26,6 +29,24 @@ public:
 
     // Throws std::runtime_error when libcrypto cannot provide the cipher at all.
     static void EnsureAvailable();
+};
+
+// The encrypting half of TripleDes for many texts under one key: the context and its key schedule
+// are set up once, and the output buffer is the caller's, so repeated calls allocate nothing once
+// the buffer has grown. Not thread-safe: one user at a time.
+class TripleDesEcbEncryptor {
+public:
+    // Throws std::runtime_error when libcrypto cannot provide or start the cipher.
+    explicit TripleDesEcbEncryptor(const TripleDes::Key& key);
+
+    // Replaces `out` with the padded cipher text of `plain`.
+    void Encrypt(std::span<const uint8_t> plain, Bytes& out);
+
+private:
+    struct ContextDeleter {
+        void operator()(evp_cipher_ctx_st* context) const;
+    };
+    std::unique_ptr<evp_cipher_ctx_st, ContextDeleter> context_;
 };
 
 }  // namespace Engine::Crypto

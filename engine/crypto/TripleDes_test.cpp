@@ -23,6 +23,22 @@ TEST(TripleDesTest, MatchesTheReferenceCipherTexts) {
     EXPECT_EQ(Encipher("12345678"), "vYNeszs3PnJTASUJ82WGwg==");  // a full block adds a padding block
 }
 
+TEST(TripleDesTest, AReusedEncryptorGivesEachTextItsOwnCipherText) {
+    // Longest first: a reused context or buffer must not carry blocks or bytes into shorter texts.
+    TripleDesEcbEncryptor encryptor(TripleDes::KeyFromPassPhrase(kPassPhrase));
+    Bytes out;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{\"Gold\":120,\"Name\":\"Zo\xC3\xAB\"}", "k1JWPYoh7/152MzxueEEPn+kbHyUhOEsheMG0FeVp6g="},
+        {"12345678", "vYNeszs3PnJTASUJ82WGwg=="},
+        {"", "UwElCfNlhsI="},
+        {"12345678", "vYNeszs3PnJTASUJ82WGwg=="},
+    };
+    for (const auto& [plain, expected] : cases) {
+        encryptor.Encrypt(AsBytes(plain), out);
+        EXPECT_EQ(Base64Encode(out), expected) << plain;
+    }
+}
+
 TEST(TripleDesTest, DecryptsWhatItEncryptsAndRefusesBadInput) {
     const TripleDes::Key key = TripleDes::KeyFromPassPhrase(kPassPhrase);
     const Bytes cipher = TripleDes::EncryptEcb(key, AsBytes("event line"));

@@ -58,8 +58,27 @@ float AnimationCurve::EndTime() const {
     return keys_.empty() ? 0.0f : keys_.back().time;
 }
 
-float AnimationCurve::Evaluate(float time) const {
+float AnimationCurve::WrapTime(float time) const {
+    const float start = keys_.front().time;
+    const float end = keys_.back().time;
+    const float span = end - start;
+    if (!(time < start || time > end) || !(span > 0.0f) || !std::isfinite(time)) return time;
+    const CurveWrapMode mode = time < start ? preWrapMode_ : postWrapMode_;
+    if (mode == CurveWrapMode::Clamp) return time;
+    if (mode == CurveWrapMode::Loop) {
+        float offset = std::fmod(time - start, span);
+        if (offset < 0.0f) offset += span;
+        return start + offset;
+    }
+    // Ping-pong: forwards on even passes, backwards on odd ones.
+    float offset = std::fmod(time - start, 2.0f * span);
+    if (offset < 0.0f) offset += 2.0f * span;
+    return start + (offset <= span ? offset : 2.0f * span - offset);
+}
+
+float AnimationCurve::Evaluate(float requestedTime) const {
     if (keys_.empty()) return 0.0f;
+    const float time = WrapTime(requestedTime);
     if (!(time > keys_.front().time)) return keys_.front().value;  // NaN reads as the start
     if (time >= keys_.back().time) return keys_.back().value;
 

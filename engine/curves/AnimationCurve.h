@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/curves/CurveWrapMode.h"
+
 namespace Engine {
 
 // One key of a curve. Tangents are slopes (value per unit of time); an infinite tangent holds the value
@@ -17,8 +19,9 @@ struct Keyframe {
     bool operator==(const Keyframe&) const = default;
 };
 
-// A curve through keyframes, cubic Hermite between neighbouring keys and clamped to the first and last
-// value outside them. Authored tuning (zoom speeds, eases, sizes over time) is kept as such curves.
+// A curve through keyframes, cubic Hermite between neighbouring keys. Before the first key and after the
+// last it follows its wrap modes (held at the end value unless set otherwise). Authored tuning (zoom
+// speeds, eases, sizes over time) is kept as such curves.
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -38,6 +41,11 @@ public:
     float StartTime() const;
     float EndTime() const;
 
+    CurveWrapMode PreWrapMode() const { return preWrapMode_; }
+    CurveWrapMode PostWrapMode() const { return postWrapMode_; }
+    void SetPreWrapMode(CurveWrapMode mode) { preWrapMode_ = mode; }
+    void SetPostWrapMode(CurveWrapMode mode) { postWrapMode_ = mode; }
+
     // 0 for an empty curve; the value of a single key everywhere.
     float Evaluate(float time) const;
 
@@ -45,8 +53,12 @@ public:
 
 private:
     void SortAndCheck();
+    // The time inside the keys' span that a time outside it reads as.
+    float WrapTime(float time) const;
 
     std::vector<Keyframe> keys_;
+    CurveWrapMode preWrapMode_ = CurveWrapMode::Clamp;
+    CurveWrapMode postWrapMode_ = CurveWrapMode::Clamp;
 };
 
 }  // namespace Engine

@@ -69,4 +69,39 @@ TEST(AnimationCurveTest, KeysStayInTimeOrder) {
     EXPECT_TRUE(capture.Contains(LogChannel::Error, "not a finite number"));
 }
 
+TEST(AnimationCurveTest, WrapModesReadOutsideTheKeys) {
+    // From 1 at t=2 to 3 at t=4, a line; each mode sets both sides.
+    struct Case {
+        CurveWrapMode mode;
+        float time;
+        float expected;
+    };
+    const Case cases[] = {
+        {CurveWrapMode::Clamp, 1.0f, 1.0f},     {CurveWrapMode::Clamp, 9.0f, 3.0f},
+        {CurveWrapMode::Loop, 5.0f, 2.0f},      {CurveWrapMode::Loop, 1.5f, 2.5f},
+        {CurveWrapMode::Loop, 4.0f, 3.0f},      {CurveWrapMode::Loop, 6.0f, 1.0f},
+        {CurveWrapMode::PingPong, 5.0f, 2.0f},  {CurveWrapMode::PingPong, 7.0f, 2.0f},
+        {CurveWrapMode::PingPong, 1.5f, 1.5f},  {CurveWrapMode::PingPong, 3.0f, 2.0f},
+        {CurveWrapMode::PingPong, -1.0f, 2.0f}, {CurveWrapMode::Loop, NAN, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << ToString(c.mode) << " at " << c.time);
+        AnimationCurve curve = AnimationCurve::Linear(2.0f, 1.0f, 4.0f, 3.0f);
+        curve.SetPreWrapMode(c.mode);
+        curve.SetPostWrapMode(c.mode);
+        EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f);
+    }
+
+    // The two sides are independent.
+    AnimationCurve mixed = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    mixed.SetPostWrapMode(CurveWrapMode::Loop);
+    EXPECT_EQ(mixed.Evaluate(-0.5f), 0.0f);
+    EXPECT_NEAR(mixed.Evaluate(1.25f), 0.25f, 1e-6f);
+
+    // A single key has no span to repeat.
+    AnimationCurve single{{1.0f, 7.0f}};
+    single.SetPostWrapMode(CurveWrapMode::Loop);
+    EXPECT_EQ(single.Evaluate(5.0f), 7.0f);
+}
+
 }  // namespace Engine

@@ -32,14 +32,16 @@
 // count), so an Invoke never allocates; Add/Remove mutate in place unless an Invoke holds the list.
 // A list copied that way keeps the one it replaced reachable until no Invoke reads it, so that a
 // subscription ending meanwhile can be skipped there too.
-// Each listener costs one indirect call (a virtual method: two). The loop reads only a compact array
-// of calls; identities and owned callables sit in a parallel array that only Add/Remove touch.
+// Each listener costs one indirect call (a virtual method: after two loads from the owner's table).
+// The loop reads only a compact array of calls; identities and owned callables sit in a parallel
+// array that only Add/Remove touch.
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -96,12 +98,18 @@ Identity MakeIdentity(const void* owner, const void* kind, Pointer pointer) noex
     return id;
 }
 
-// The address of a member function that can be called as a plain function taking the object first,
-// or null. Under the Itanium C++ ABI a member pointer is {address or vtable offset, this adjustment};
-// a non-virtual one without adjustment is the function's address, and the method's calling
-// convention is that of a function whose first parameter is `this`. Elsewhere: always null.
+// A member function called as a plain function whose first parameter is the object.
+struct PlainMethod {
+    void* address = nullptr;        // null for a virtual function
+    std::size_t tableOffset = 0;    // a virtual function's byte offset in the object's virtual table
+    std::ptrdiff_t adjustment = 0;  // from the owner's address to the object the method expects
+};
+
+// Under the Itanium C++ ABI a member pointer is {address, or 1 + virtual table offset; adjustment}
+// (ARM: {address or table offset; twice the adjustment, plus 1 if virtual}), and a method's calling
+// convention is that of a function whose first parameter is `this`. Elsewhere: none.
 template <class Method>
-void* DirectAddress(Method method) noexcept {
+std::optional<PlainMethod> AsPlainMethod(Method method) noexcept {
 #if defined(__x86_64__) || defined(__aarch64__)
     struct ItaniumMemberPointer {
         std::uintptr_t pointer;
@@ -111,15 +119,27 @@ void* DirectAddress(Method method) noexcept {
         ItaniumMemberPointer parts;
         std::memcpy(&parts, &method, sizeof parts);
 #if defined(__x86_64__)
-        const bool plain = (parts.pointer & 1) == 0 && parts.adjustment == 0;  // odd: a vtable offset
+        if ((parts.pointer & 1) != 0) return PlainMethod{nullptr, parts.pointer - 1, parts.adjustment};
+        const std::ptrdiff_t adjustment = parts.adjustment;
 #else
-        const bool plain = parts.adjustment == 0;  // ARM keeps the virtual flag in the adjustment
+        if ((parts.adjustment & 1) != 0) return PlainMethod{nullptr, parts.pointer, parts.adjustment >> 1};
+        const std::ptrdiff_t adjustment = parts.adjustment >> 1;
 #endif
-        if (plain && parts.pointer != 0) return reinterpret_cast<void*>(parts.pointer);
+        if (parts.pointer != 0) return PlainMethod{reinterpret_cast<void*>(parts.pointer), 0, adjustment};
     }
 #endif
     static_cast<void>(method);
-    return nullptr;
+    return std::nullopt;
+}
+
+// The function a virtual method resolves to for this object now: its type decides, as in a call.
+template <class Call>
+Call VirtualFunction(const void* object, std::size_t tableOffset) noexcept {
+    const char* table = nullptr;
+    std::memcpy(&table, object, sizeof table);
+    Call function = nullptr;
+    std::memcpy(&function, table + tableOffset, sizeof function);
+    return function;
 }
 
 inline ListenerToken NextToken() noexcept {
@@ -240,10 +260,17 @@ public:
         if (slot == end) return;
         Retain(snapshot);
         const Hold hold{snapshot};
-        for (; slot != end; ++slot) {
-            if (slot->onceToken != 0 && !TakeOnce(slot->onceToken)) continue;
-            slot->call(slot->object, args...);
-        }
+        // Laid out straight, without a jump into the loop: with one listener, taken branches are most
+        // of the fixed cost. The table read is kept inline ([[likely]]): out of line, a virtual
+        // listener pays two taken jumps, while a direct one only skips the read.
+        do {
+            if (slot->onceToken == 0 || TakeOnce(slot->onceToken)) [[likely]] {
+                Call call = slot->call;
+                if (!call) [[likely]]
+                    call = EventDetail::VirtualFunction<Call>(slot->object, slot->tableOffset);
+                call(slot->object, args...);
+            }
+        } while (++slot != end);
     }
 
     size_t Count() const noexcept { return list_ ? list_->slots.size() : 0; }
@@ -260,16 +287,18 @@ private:
 
     // A listener being added: what to call and who it is.
     struct Entry {
-        Call call = nullptr;
+        Call call = nullptr;  // null: the virtual function at `tableOffset` of the object's table
         void* object = nullptr;
+        std::size_t tableOffset = 0;
         EventDetail::Identity id;
         std::shared_ptr<void> callable;  // owns what `object` points to, when it is not the owner
     };
 
     // What the dispatch loop reads, one per listener.
     struct Slot {
-        Call call;
+        Call call;  // null: a virtual method, looked up in the object's table at each call
         void* object;
+        std::size_t tableOffset;
         ListenerToken onceToken;  // 0 unless one-shot
     };
 
@@ -345,14 +374,15 @@ private:
         auto* self = static_cast<Event*>(event);
         for (List* list = self->list_; list; list = list->older)
             for (size_t i = 0; i < list->bindings.size(); ++i)
-                if (list->bindings[i].token == token) list->slots[i].call = &EventDetail::SkipListener<Args...>;
+                if (list->bindings[i].token == token)
+                    list->slots[i].call = &EventDetail::SkipListener<Args...>;
         self->Remove(token);
     }
 
     ListenerToken Append(Entry entry, bool once) {
         const ListenerToken token = EventDetail::NextToken();
         List& list = Writable();
-        list.slots.push_back(Slot{entry.call, entry.object, once ? token : 0});
+        list.slots.push_back(Slot{entry.call, entry.object, entry.tableOffset, once ? token : 0});
         try {
             list.bindings.push_back(Binding{entry.id, std::move(entry.callable), token});
         } catch (...) {
@@ -389,16 +419,19 @@ private:
                                          method);
     }
 
-    // Target is the method's class (const-qualified for const methods). A plain method is called
-    // directly with the owner as its object; a virtual one through a small thunk, so that it
-    // dispatches on the owner's type at call time.
+    // Target is the method's class (const-qualified for const methods). The method is called as a
+    // plain function with the (adjusted) owner as its object; a virtual one is looked up in the
+    // owner's table at each call, so that the owner's type at call time decides. Where member
+    // pointers cannot be taken apart, a small thunk calls the method.
     template <class Target, class Method>
     static Entry MemberEntry(Target* owner, Method method) {
         Entry e;
         e.id = MemberIdentity(static_cast<const Target*>(owner), method);
-        if (void* address = EventDetail::DirectAddress(method)) {
-            e.call = reinterpret_cast<Call>(address);
-            e.object = const_cast<void*>(static_cast<const void*>(owner));
+        if (const std::optional<EventDetail::PlainMethod> plain = EventDetail::AsPlainMethod(method)) {
+            e.call = reinterpret_cast<Call>(plain->address);
+            e.object = const_cast<char*>(static_cast<const char*>(static_cast<const void*>(owner))) +
+                       plain->adjustment;
+            e.tableOffset = plain->tableOffset;
             return e;
         }
         struct Bound {

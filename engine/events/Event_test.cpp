@@ -34,6 +34,28 @@ struct Composite : Padding, Listener {
     Composite() : Listener{"composite"} {}
 };
 
+// A virtual method of a non-first base, overridden further down.
+struct Second {
+    virtual ~Second() = default;
+    virtual void Handle(int v) { calls.push_back("second:" + std::to_string(v)); }
+    long pad = 0;
+};
+struct Both : Padding, Second {
+    void Handle(int v) override { calls.push_back("both:" + std::to_string(v)); }
+};
+
+// Subscribes in its own constructor, before the derived part exists: the call must still reach the
+// override of the finished object.
+struct SelfSubscriber {
+    explicit SelfSubscriber(Engine::Event<int>& event) { event.Add(this, &SelfSubscriber::Handle); }
+    virtual ~SelfSubscriber() = default;
+    virtual void Handle(int v) { calls.push_back("base:" + std::to_string(v)); }
+};
+struct LateOverride : SelfSubscriber {
+    using SelfSubscriber::SelfSubscriber;
+    void Handle(int v) override { calls.push_back("late:" + std::to_string(v)); }
+};
+
 void FreeA(int v) {
     calls.push_back("freeA:" + std::to_string(v));
 }
@@ -98,11 +120,26 @@ TEST_F(EventTest, EqualityIsOwnerPlusHandler) {
 
 TEST_F(EventTest, MethodsOfANonFirstBaseGetTheirOwnSubobject) {
     Composite owner;
+    Both both;
+    // Named through the derived class, the member pointers themselves carry the move to the base.
+    using CompositeMethod = void (Composite::*)(int);
+    using BothMethod = void (Both::*)(int);
     event.Add(&owner, &Listener::On);
+    event.Add(&owner, static_cast<CompositeMethod>(&Listener::On));
+    event.Add(&both, &Second::Handle);
+    event.Add(&both, static_cast<BothMethod>(&Second::Handle));
     event.Invoke(4);
-    EXPECT_EQ(Take(), (Calls{"composite:4"}));
+    EXPECT_EQ(Take(), (Calls{"composite:4", "composite:4", "both:4", "both:4"}));
     EXPECT_TRUE(event.Remove(&owner, &Listener::On));
-    EXPECT_TRUE(event.Empty());
+    EXPECT_TRUE(event.Remove(&both, &Second::Handle));
+    EXPECT_EQ(event.Count(), 2u);
+}
+
+TEST_F(EventTest, VirtualListenersReachTheOverrideOfTheOwnerAsItIsAtTheCall) {
+    LateOverride owner(event);
+    event.Invoke(6);
+    EXPECT_EQ(Take(), (Calls{"late:6"}));
+    EXPECT_TRUE(event.Remove(&owner, &SelfSubscriber::Handle));
 }
 
 TEST_F(EventTest, KeyedCallablesAreIdentifiedByOwnerAndKey) {

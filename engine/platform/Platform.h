@@ -46,6 +46,8 @@ struct DeviceFacts {
     std::optional<AdvertisingIdAnswer> advertisingId = AdvertisingIdAnswer{
         "38400000-8cf0-11bd-b23e-10b96e40000d", true, ""};
     bool notificationsEnabled = true;
+    // A vibration motor that the haptics service can drive (amplitude control, haptic engine).
+    bool hapticsHardware = true;
 
     int64_t availableDiskSpaceMb = 16 * 1024;
     int64_t totalDiskSpaceMb = 64 * 1024;

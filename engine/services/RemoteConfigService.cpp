@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/numbers/NumberParse.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/services/ServiceScheduler.h"
 #include "engine/time/Clock.h"
 
@@ -221,6 +222,16 @@ void RemoteConfigService::FetchAsync(TimeSpan cacheExpiration,
             break;
     }
 
+    if (Network::Reachability() == NetworkReachability::NotReachable) {
+        // Without a network the request reaches no backend and ends at its time-out, as on a device.
+        ServiceScheduler::Post(static_cast<double>(fetchTimeoutMs_) / 1000.0, Guard([this, onComplete] {
+            fetchInFlight_ = false;
+            info_.lastFetchStatus = RemoteConfigFetchStatus::Failure;
+            info_.lastFetchFailureReason = RemoteConfigFailureReason::Error;
+            if (onComplete) onComplete(Faulted("The fetch timed out: the device has no network."));
+        }));
+        return;
+    }
     if (source_.empty()) {
         // No tuner document: the backend answers with no values.
         answer([this, onComplete] { CompleteFetch(std::map<std::string, std::string>(), {}, onComplete); });

@@ -8,6 +8,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/Paths.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/services/ServiceScheduler.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackHttpServer.h"
@@ -151,6 +152,21 @@ TEST_F(RemoteConfigServiceTest, FailuresThrottlingAndBadDocumentsEndTheFetchAsFa
     StepFrame();
     ASSERT_TRUE(cached.has_value());
     EXPECT_FALSE(cached->faulted);
+}
+
+TEST_F(RemoteConfigServiceTest, WithoutANetworkTheFetchFailsAtItsTimeOut) {
+    service.SetSource(WriteSource(R"({"a":"1"})"));
+    Network::SetReachability(NetworkReachability::NotReachable);
+    std::optional<RemoteConfigTaskResult> result;
+    service.FetchAsync(TimeSpan::Zero, [&](const RemoteConfigTaskResult& r) { result = r; });
+    StepSeconds(static_cast<float>(service.FetchTimeoutMs()) / 1000.0f - 1.0f);
+    EXPECT_FALSE(result.has_value());
+    EXPECT_TRUE(service.IsFetchInFlight());
+    StepSeconds(1.5f);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->faulted);
+    EXPECT_EQ(service.Info().lastFetchStatus, RemoteConfigFetchStatus::Failure);
+    EXPECT_TRUE(service.GetValue("a").StringValue().empty());
 }
 
 TEST_F(RemoteConfigServiceTest, ATunerDocumentIsReadOverHttp) {

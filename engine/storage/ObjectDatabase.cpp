@@ -73,13 +73,13 @@ uint8_t* PutText(uint8_t* out, const std::string& text) {
     return out + text.size();
 }
 
-std::vector<uint8_t> EncodeMembers(const MemberMap& members) {
+// Replaces the contents of `out`, reusing its capacity.
+void EncodeMembers(const MemberMap& members, std::vector<uint8_t>& out) {
     size_t size = VarintSize(members.size());
     for (const auto& [key, value] : members) size += TextSize(key) + TextSize(value);
-    std::vector<uint8_t> out(size);
+    out.resize(size);
     uint8_t* at = PutVarint(out.data(), members.size());
     for (const auto& [key, value] : members) at = PutText(PutText(at, key), value);
-    return out;
 }
 
 class Reader {
@@ -257,32 +257,33 @@ void ObjectDatabase::MoveDamagedFileAside(const std::string& reason) {
                aside.filename().string() + " and an empty database was created.");
 }
 
-std::vector<uint8_t> ObjectDatabase::AssociatedData(const std::string& id, const std::string& ownerId) const {
-    std::vector<uint8_t> data;
-    data.reserve(kAssociatedPrefix.size() + 4 + schema_.className.size() + id.size() + ownerId.size());
-    data.assign(kAssociatedPrefix.begin(), kAssociatedPrefix.end());
+std::span<const uint8_t> ObjectDatabase::AssociatedData(const std::string& id, const std::string& ownerId) {
+    std::vector<uint8_t>& data = associated_;
+    const auto* prefix = reinterpret_cast<const uint8_t*>(kAssociatedPrefix.data());
+    data.assign(prefix, prefix + kAssociatedPrefix.size());
+    data.push_back(kRecordFormatVersion);
+    // Each part after a 0, copied as bytes: one copy rather than a loop converting characters.
     auto append = [&data](std::string_view part) {
         data.push_back(0);
-        data.insert(data.end(), part.begin(), part.end());
+        const auto* bytes = reinterpret_cast<const uint8_t*>(part.data());
+        data.insert(data.end(), bytes, bytes + part.size());
     };
-    data.push_back(kRecordFormatVersion);
     append(schema_.className);
     append(id);
     append(ownerId);
     return data;
 }
 
-std::vector<uint8_t> ObjectDatabase::Seal(const std::string& id, const std::string& ownerId,
-                                          const std::vector<uint8_t>& plain) const {
-    std::vector<uint8_t> stored;
-    stored.reserve(1 + plain.size() + Crypto::RecordCipher::kOverhead);
-    stored.push_back(kRecordFormatVersion);
-    cipher_.SealAppend(plain, AssociatedData(id, ownerId), stored);
-    return stored;
+std::span<const uint8_t> ObjectDatabase::Seal(const std::string& id, const std::string& ownerId,
+                                              std::span<const uint8_t> plain) {
+    const std::span<const uint8_t> associatedData = AssociatedData(id, ownerId);
+    sealed_.assign(1, kRecordFormatVersion);
+    cipher_.SealAppend(plain, associatedData, sealed_);
+    return sealed_;
 }
 
 std::optional<MemberMap> ObjectDatabase::Unseal(const std::string& id, const std::string& ownerId,
-                                                const std::vector<uint8_t>& stored) const {
+                                                const std::vector<uint8_t>& stored) {
     if (stored.empty() || stored.front() != kRecordFormatVersion) return std::nullopt;
     auto plain = cipher_.Open(std::span(stored).subspan(1), AssociatedData(id, ownerId));
     if (!plain) return std::nullopt;
@@ -342,7 +343,8 @@ std::shared_ptr<ObjectRecord> ObjectDatabase::Create(const std::string& id, cons
     std::unique_lock lock(mutex_);
     RequireOpen();
     WaitIdle(lock);
-    Persist(id, ownerId, EncodeMembers({}));
+    EncodeMembers({}, encoded_);
+    Persist(id, ownerId, encoded_);
     auto record = std::make_shared<ObjectRecord>(id, ownerId, MemberMap{});
     records_.emplace(id, record);
     return record;
@@ -356,8 +358,10 @@ void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, const st
     // Changes are applied and snapshotted under the database lock, so snapshots reach the file in
     // the order the writes were asked for.
     if (mode == WriteMode::Synchronous) WaitIdle(lock);
-    // The snapshot is the encoded map: cheaper to take than a copy of the map itself.
-    std::vector<uint8_t> plain;
+    // The snapshot is the encoded map: cheaper to take than a copy of the map itself. A synchronous
+    // write encodes into the kept buffer; a queued one needs its own.
+    std::vector<uint8_t> queued;
+    std::vector<uint8_t>& plain = mode == WriteMode::Synchronous ? encoded_ : queued;
     {
         std::lock_guard recordLock(record->mutex_);
         auto& members = record->members_;
@@ -369,20 +373,19 @@ void ObjectDatabase::Write(const std::shared_ptr<ObjectRecord>& record, const st
                 next = members.erase(found);
             }
         }
-        plain = EncodeMembers(record->members_);
+        EncodeMembers(record->members_, plain);
         ++record->revision_;
     }
     if (mode == WriteMode::Synchronous) {
         Persist(record->Id(), record->OwnerId(), plain);
         return;
     }
-    queue_.push_back({record->Id(), record->OwnerId(), std::move(plain)});
+    queue_.push_back({record->Id(), record->OwnerId(), std::move(queued)});
     if (!worker_.joinable()) worker_ = std::thread([this] { RunWorker(); });
     wake_.notify_one();
 }
 
-void ObjectDatabase::Persist(const std::string& id, const std::string& ownerId,
-                             const std::vector<uint8_t>& plain) {
+void ObjectDatabase::Persist(const std::string& id, const std::string& ownerId, std::span<const uint8_t> plain) {
     // Every job stores the record's whole map, so a success also covers the changes of a failed
     // earlier job.
     const auto cached = records_.find(id);
@@ -391,11 +394,11 @@ void ObjectDatabase::Persist(const std::string& id, const std::string& ownerId,
     };
     // A single statement needs no explicit transaction: outside one it is a transaction of its own,
     // which SQLite rolls back itself when the statement fails.
+    // Every use leaves the statement reset.
     auto& upsert = statements_->upsert;
     try {
-        const std::vector<uint8_t> stored = Seal(id, ownerId, plain);
-        upsert.Reset();
-        upsert.Bind(1, id).Bind(2, ownerId).Bind(3, std::span<const uint8_t>(stored)).Step();
+        const std::span<const uint8_t> sealed = Seal(id, ownerId, plain);
+        upsert.Bind(1, id).Bind(2, ownerId).Bind(3, sealed).Step();
         upsert.Reset();
     } catch (...) {
         upsert.Reset();

@@ -92,13 +92,13 @@ private:
     void OpenConnection();
     void MoveDamagedFileAside(const std::string& reason);
     std::optional<MemberMap> Unseal(const std::string& id, const std::string& ownerId,
-                                    const std::vector<uint8_t>& stored) const;
-    std::vector<uint8_t> Seal(const std::string& id, const std::string& ownerId,
-                              const std::vector<uint8_t>& plain) const;
-    std::vector<uint8_t> AssociatedData(const std::string& id, const std::string& ownerId) const;
+                                    const std::vector<uint8_t>& stored);
+    // Both fill a buffer of this database and return a view of it, valid until the next call.
+    std::span<const uint8_t> Seal(const std::string& id, const std::string& ownerId,
+                                  std::span<const uint8_t> plain);
+    std::span<const uint8_t> AssociatedData(const std::string& id, const std::string& ownerId);
     void SetAside(const std::string& id);
-    void Persist(const std::string& id, const std::string& ownerId,
-                 const std::vector<uint8_t>& plain);
+    void Persist(const std::string& id, const std::string& ownerId, std::span<const uint8_t> plain);
     void RollBack();
     void WaitIdle(std::unique_lock<std::mutex>& lock);
     void RunWorker();
@@ -117,6 +117,11 @@ private:
     bool createdByThisOpen_ = false;
     std::map<std::string, std::shared_ptr<ObjectRecord>> records_;
     std::deque<Job> queue_;
+    // Kept from write to write (under mutex_), so that a synchronous write allocates nothing once
+    // they have grown to the largest record.
+    std::vector<uint8_t> encoded_;
+    std::vector<uint8_t> sealed_;
+    std::vector<uint8_t> associated_;
     bool workerBusy_ = false;
     bool stopping_ = false;
     std::thread worker_;

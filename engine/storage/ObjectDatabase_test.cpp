@@ -129,6 +129,27 @@ TEST_F(ObjectDatabaseTest, AsynchronousWritesLandInRequestOrderAndBeforeALaterSy
     EXPECT_EQ(record->Get("Last"), "sync");
 }
 
+// Writes share the database's encoding and sealing buffers: records of other ids, owners and sizes
+// written in turn, queued or not, must each be stored whole and under their own id.
+TEST_F(ObjectDatabaseTest, RecordsWrittenInTurnAreEachStoredWhole) {
+    const MemberMap large{{"Gold", std::string(300, 'g')}, {"Name", "\"a fairly long player name\""}, {"Xp", "1"}};
+    const MemberMap small{{"Gold", "5"}};
+    {
+        auto db = Open();
+        auto first = db->Create("u_Game.Save_prod", "owner-with-a-long-id");
+        auto second = db->Create("s", "o");
+        for (const WriteMode mode : {WriteMode::Synchronous, WriteMode::Asynchronous}) {
+            db->Write(first, {{"Gold", large.at("Gold")}, {"Name", large.at("Name")}, {"Xp", "1"}}, mode);
+            db->Write(second, {{"Gold", "5"}}, mode);
+        }
+    }
+    auto db = Open();
+    ASSERT_NE(db->Find("u_Game.Save_prod"), nullptr);
+    EXPECT_EQ(db->Find("u_Game.Save_prod")->Members(), large);
+    ASSERT_NE(db->Find("s"), nullptr);
+    EXPECT_EQ(db->Find("s")->Members(), small);
+}
+
 TEST_F(ObjectDatabaseTest, ARecordWrittenUnderAnotherKeyIsSetAsideWithAnErrorLine) {
     Store(*Open(1), "r", {{"Gold", "5"}});
     LogCapture log;

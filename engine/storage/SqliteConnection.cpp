@@ -52,14 +52,14 @@ SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
     const int rc =
-        sqlite3_bind_text(statement_, index, text.data(), CheckedLength(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement_, index, text.data(), CheckedLength(text.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK) Fail(db_, rc, "bind failed");
     return *this;
 }
 
 SqliteStatement& SqliteStatement::Bind(int index, std::span<const uint8_t> blob) {
     const int rc =
-        sqlite3_bind_blob(statement_, index, blob.data(), CheckedLength(blob.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(statement_, index, blob.data(), CheckedLength(blob.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK) Fail(db_, rc, "bind failed");
     return *this;
 }

@@ -33,11 +33,14 @@ public:
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
+    // Text and blob values are bound as views, not copied: they must stay alive and unchanged until
+    // the statement is reset.
     SqliteStatement& Bind(int index, std::string_view text);
     SqliteStatement& Bind(int index, std::span<const uint8_t> blob);
     SqliteStatement& Bind(int index, int64_t value);
     // True while a row is available; false when done. Throws SqliteError.
     bool Step();
+    // Ends the run and drops the bound values.
     void Reset();
 
     std::string ColumnText(int index) const;

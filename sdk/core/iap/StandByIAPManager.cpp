@@ -25,4 +25,10 @@ void StandByIAPManager::UpdateStoreInfo(const Engine::Json& storeInfo, const std
     DummyCallLog::Log("UpdateStoreInfo", storeInfo, updatedKeys, source);
 }
 
+void StandByIAPManager::SimulatePurchaseCompleted(const std::string& productId, const ProductInfo& product,
+                                                  const std::string& receipt, const std::string& purchaseScreen,
+                                                  bool isRestored) {
+    OnPurchaseCompleted.Invoke(productId, product.Clone(), receipt, purchaseScreen, isRestored);
+}
+
 }  // namespace Kelmwick::DaduzidozURE::Core::IAP

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/events/Event.h"
 #include "engine/json/Json.h"
 #include "sdk/core/ManagerBase.h"
+#include "sdk/core/iap/ProductInfo.h"
 #include "sdk/core/settings/SettingsEnums.h"
 
 namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring {
@@ -28,6 +30,17 @@ public:
     // The store layout from the remote configuration or the maker's backend.
     void UpdateStoreInfo(const Engine::Json& storeInfo, const std::string& updatedKeys,
                          StoreInfoSource source);
+
+    // A completed purchase: product id, a copy of the product, the receipt (JSON text), the screen the
+    // purchase was started from, and whether it was restored. Raised on the main thread.
+    Engine::Event<const std::string&, const std::shared_ptr<ProductInfo>&, const std::string&, const std::string&,
+                  bool>
+        OnPurchaseCompleted;
+
+    // Without a store module nothing is ever bought: tests raise a completion here. Listeners get a
+    // copy of `product`.
+    void SimulatePurchaseCompleted(const std::string& productId, const ProductInfo& product,
+                                   const std::string& receipt, const std::string& purchaseScreen, bool isRestored);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::IAP

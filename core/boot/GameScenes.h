@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace Startup {
+
+// The game's three scenes by build index: the boot scene (0) with the loading bar, the SDK scene (1)
+// with the game's purchase connector, and the game scene (2) with the application object.
+class GameScenes {
+public:
+    static constexpr int kBootSceneIndex = 0;
+    static constexpr int kSdkSceneIndex = 1;
+    static constexpr int kGameSceneIndex = 2;
+
+    static void Register();
+
+    static void BuildBootScene(Engine::Scene scene);
+    // Lists the game's save and remote classes first: the SDK reads only those registered by then.
+    static void BuildSdkScene(Engine::Scene scene);
+    // The auto-save comes before the application object, so every load of the scene has one listening.
+    static void BuildGameScene(Engine::Scene scene);
+};
+
+}  // namespace Startup

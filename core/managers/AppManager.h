@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Forward.h"
+#include "core/managers/AppState.h"
+#include "core/managers/IManager.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/WeakRef.h"
+#include "gameplay/Forward.h"
+
+namespace Kelmwick::Utility::GenericUtilities {
+class DynamicSettings;
+}
+namespace GameSystem::RevovaZevuvi::CollectionSystem {
+class CollectionManager;
+}
+namespace GameSystem::Gameplay {
+class GameplayManager;
+}
+
+namespace GameSystem::Managers {
+
+// The application object, root of the game scene: registers the managers below it by their exact
+// class, owns the application state, starts the managers once loading has finished, decides where a
+// session starts, routes the gameplay requests and applies the economy requests, and cleans the
+// shared services up when the game scene goes away.
+class AppManager : public Engine::Component {
+public:
+    // Set when created; reads null once the object is gone.
+    static AppManager* Instance() { return instance_.Get(); }
+
+    // The registered manager of exactly class T; std::out_of_range when there is none.
+    template <class T>
+    static T& GetManager();
+    // The registered manager of exactly class T, or null.
+    template <class T>
+    static T* TryGetManager();
+
+    // References set by the scene's builder.
+    Gameplay::GameplayManager* gameplayManager = nullptr;
+    RevovaZevuvi::CollectionSystem::CollectionManager* collectionManager = nullptr;
+
+    AppState CurrentAppState() const { return currentAppState_; }
+    AppState PreviousAppState() const { return previousAppState_; }
+    bool IsAllManagersInitialized() const { return isAllManagersInitialized_; }
+    bool IsLoadingFinished() const { return currentAppState_ == AppState::Menu || currentAppState_ == AppState::Gameplay; }
+
+    // Moves the state and announces it, also when it does not change.
+    void ChangeCurrentAppState(AppState newAppState);
+    // The start-up after loading: both manager passes, the frozen remote values, the first run's
+    // starting items and the session's start. Called once by the screen manager.
+    void LoadingFinished();
+    void ActivateHaptic(bool isOn);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    void RegisterManagers();
+    void AddListeners();
+    void OnDebugPanelVisibilityChanged(bool visible);
+    static void SetDateRelated();
+    std::vector<IManager*> CollectManagers() const;
+    void InitializeManagers();
+    static void GiveStartingItems();
+    void OnSessionStarted();
+    void HandleUnsentFinishFailDataEvent();
+
+    // Gameplay requests.
+    void OnRequestGameplayStartAction(std::shared_ptr<Gameplay::GameplayStartActionData> data);
+    void OnRequestGameplayFinishAction(std::shared_ptr<Gameplay::GameplayFinishActionData> data);
+    void OnRequestGameplayHomeAction(std::shared_ptr<Gameplay::GameplayHomeActionData> data);
+    void TakeActionIfGameIsClosedOrCrashedOnGameplay();
+
+    static inline Engine::WeakRef<AppManager> instance_;
+
+    Kelmwick::Utility::GenericUtilities::DynamicSettings* dynamicSettings_ = nullptr;
+    AppState currentAppState_ = AppState::None;
+    AppState previousAppState_ = AppState::None;
+    bool isAllManagersInitialized_ = false;
+    std::unordered_map<std::type_index, IManager*> managers_;
+};
+
+template <class T>
+T& AppManager::GetManager() {
+    T* manager = TryGetManager<T>();
+    if (manager == nullptr) throw std::out_of_range("The given key was not present in the dictionary.");
+    return *manager;
+}
+
+template <class T>
+T* AppManager::TryGetManager() {
+    AppManager* app = Instance();
+    if (app == nullptr) return nullptr;
+    const auto found = app->managers_.find(std::type_index(typeid(T)));
+    return found == app->managers_.end() ? nullptr : dynamic_cast<T*>(found->second);
+}
+
+}  // namespace GameSystem::Managers

@@ -1,0 +1,41 @@
+#include "core/managers/GameReloader.h"
+
+#include "core/delayedcall/MicroDelayedCall.h"
+#include "core/localization/LocalizationHelper.h"
+#include "core/pools/Pools.h"
+#include "core/signals/Signals.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/backend/BackendServiceManager.h"
+
+namespace Utils {
+
+void GameReloader::ResetGameActions() {
+    if (auto* backend = Kelmwick::DaduzidozURE::Core::DaduzidozURE::BackendServiceManager()) backend->CancelAllQueries();
+    GameSystem::PoolSystem::Pools::DisposeAll();
+    Engine::TweenManager::Instance().KillAll(false);
+    MicroDelayedCall::MicroDelayedCall::KillAll(false);
+    MicroDelayedCall::MicroDelayedCall::ResetStaticVariables();
+    Vantor::Utils::Signals::RemoveAll();
+    SDKBinding::Analytics::PondmetricsEventHelper::Dispose();
+    Common::Localization::LocalizationHelper::Dispose();
+}
+
+Engine::Task<> GameReloader::UnloadGameScene() {
+    const Engine::Scene gameScene = Engine::SceneManager::GetSceneByBuildIndex(kGameSceneIndex);
+    ResetGameActions();
+    co_await Engine::SceneManager::UnloadSceneAsync(gameScene);
+    ResetGameActions();
+}
+
+void GameReloader::ReloadGameScene() { Reload().Forget(); }
+
+Engine::Task<> GameReloader::Reload() {
+    co_await UnloadGameScene();
+    co_await Engine::SceneManager::LoadSceneAsync(kBootSceneIndex, Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByBuildIndex(kBootSceneIndex));
+}
+
+}  // namespace Utils

@@ -1,0 +1,20 @@
+#include "core/save/GameSaveClasses.h"
+
+#include "core/managers/RemoteConfig.h"
+#include "core/save/GlobalSaveData.h"
+#include "core/save/ProfileSaveData.h"
+#include "engine/reflect/StaticClass.h"
+#include "features/profile/ProfileCreationSaveData.h"
+#include "gameplay/hints/HintRemoteConfig.h"
+#include "gameplay/items/PlayerHealthRemoteConfigs.h"
+#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+
+namespace GameSystem::SaveSystem {
+
+void RegisterGameSaveClasses() {
+    Engine::EnsureRegistered<GlobalSaveData, ProfileSaveData, Modules::ProfileCreate::ProfileCreationSaveData>();
+    Engine::EnsureRegistered<RemoteConfigNS::RemoteConfig, RevovaZevuvi::RevovaZevuviRemoteConfig,
+                             RevovaZevuvi::HintSystem::HintRemoteConfig, Items::PlayerHealthRemoteConfigs>();
+}
+
+}  // namespace GameSystem::SaveSystem

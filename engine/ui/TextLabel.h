@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/objects/Component.h"
+
+namespace Engine::UI {
+
+// A line of interface text.
+class TextLabel : public Component {
+public:
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace Engine::UI

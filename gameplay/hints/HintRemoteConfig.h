@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "sdk/core/remoteconfig/RemoteConfigClass.h"
+
+namespace GameSystem::RevovaZevuvi::HintSystem {
+
+struct HintRemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteConfigClass<HintRemoteConfig> {
+    static constexpr std::string_view FullName = "GameSystem.RevovaZevuvi.HintSystem.HintRemoteConfig";
+
+    ENGINE_FIELD(bool, HintAvailable, true);
+    // Hints granted once on the first run.
+    ENGINE_FIELD(int32_t, StartingHintAmount, 2);
+    // The hint widget's looping highlight and the pause (seconds) before each round of it.
+    ENGINE_FIELD(bool, HintHighlightActive, true);
+    ENGINE_FIELD(float, HintHighlightDuration, 15.0f);
+    // Unlock conditions as JSON; the default (level at least 0) unlocks hints from the start.
+    ENGINE_FIELD(std::string, HintUnlockConditionJson, R"({"or":[{"and":[{"type":"0","count":0}]}]})");
+};
+
+}  // namespace GameSystem::RevovaZevuvi::HintSystem

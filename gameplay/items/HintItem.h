@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gameplay/items/ConsumableItem.h"
+#include "gameplay/items/ItemOfType.h"
+
+namespace GameSystem::Items {
+
+// Hints.
+class HintItem final : public ItemOfType<ConsumableItem, Enum::ConsumableItemType::Hint> {
+public:
+    using ItemOfType::ItemOfType;
+};
+
+}  // namespace GameSystem::Items

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gameplay/items/ConsumableItem.h"
+#include "gameplay/items/ItemOfType.h"
+
+namespace GameSystem::Items {
+
+// Rockets, the level-start booster.
+class RocketItem final : public ItemOfType<ConsumableItem, Enum::ConsumableItemType::Rocket> {
+public:
+    using ItemOfType::ItemOfType;
+};
+
+}  // namespace GameSystem::Items

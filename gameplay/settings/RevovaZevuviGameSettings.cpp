@@ -1,0 +1,11 @@
+#include "gameplay/settings/RevovaZevuviGameSettings.h"
+
+#include "gameplay/settings/LoadSettingsAsset.h"
+
+namespace GameSystem::RevovaZevuvi::Settings {
+
+std::shared_ptr<const RevovaZevuviGameSettings> RevovaZevuviGameSettings::Load() {
+    return LoadSettingsAsset<RevovaZevuviGameSettings>(ResourcePath);
+}
+
+}  // namespace GameSystem::RevovaZevuvi::Settings

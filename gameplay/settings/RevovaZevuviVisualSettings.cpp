@@ -1,0 +1,11 @@
+#include "gameplay/settings/RevovaZevuviVisualSettings.h"
+
+#include "gameplay/settings/LoadSettingsAsset.h"
+
+namespace GameSystem::RevovaZevuvi::Settings {
+
+std::shared_ptr<const RevovaZevuviVisualSettings> RevovaZevuviVisualSettings::Load() {
+    return LoadSettingsAsset<RevovaZevuviVisualSettings>(ResourcePath);
+}
+
+}  // namespace GameSystem::RevovaZevuvi::Settings

@@ -1,0 +1,60 @@
+#include "tools/content_gen/ContentGenerator.h"
+
+#include <fmt/format.h>
+
+#include "engine/io/FileSystem.h"
+#include "engine/log/Log.h"
+#include "tools/content_gen/localization/TermsWriter.h"
+#include "tools/content_gen/settings/GameSettingsWriter.h"
+#include "tools/content_gen/settings/TutorialSettingsWriter.h"
+#include "tools/content_gen/settings/VisualSettingsWriter.h"
+
+namespace ContentGen {
+
+namespace {
+
+template <auto Build>
+Engine::Json BuildJson() {
+    return Engine::Json(Build());
+}
+
+// One writer per asset; a new asset adds its writer here.
+struct AssetWriter {
+    const char* path;
+    Engine::Json (*write)();
+};
+
+constexpr AssetWriter kWriters[] = {
+    {"Settings/GameSettings.json", &BuildJson<&BuildGameSettings>},
+    {"Settings/TutorialSettings.json", &BuildJson<&BuildTutorialSettings>},
+    {"Settings/VisualSettings.json", &BuildJson<&BuildVisualSettings>},
+    {"Localization/Terms.json", &BuildJson<&BuildTerms>},
+};
+
+}  // namespace
+
+std::string AssetText(const Engine::Json& document) {
+    return Engine::ToPrettyJsonText(document, 2) + "\n";
+}
+
+std::vector<GeneratedFile> GenerateContent() {
+    std::vector<GeneratedFile> files;
+    for (const AssetWriter& writer : kWriters) files.push_back({writer.path, AssetText(writer.write())});
+    return files;
+}
+
+bool WriteContent(const std::vector<GeneratedFile>& files, const std::filesystem::path& assetsRoot) {
+    bool allWritten = true;
+    for (const GeneratedFile& file : files) {
+        const std::filesystem::path target = assetsRoot / file.path;
+        Engine::IoStatus status = Engine::FileSystem::CreateDirectory(target.parent_path());
+        if (status) status = Engine::FileSystem::WriteAtomic(target, file.text);
+        if (!status) {
+            Engine::Log::Error(fmt::format("Could not write {0}: {1}", target.string(), status.Error()));
+            allWritten = false;
+        }
+    }
+    return allWritten;
+}
+
+}  // namespace ContentGen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace ContentGen {
+
+// One generated asset: its path below the assets folder and its exact bytes.
+struct GeneratedFile {
+    std::string path;
+    std::string text;
+};
+
+// Every asset the generator makes, in a fixed order. Deterministic: the same bytes on every run.
+std::vector<GeneratedFile> GenerateContent();
+
+// The committed text of a JSON asset: members in their written order, two-space indents, one final
+// line break.
+std::string AssetText(const Engine::Json& document);
+
+// Writes the files below `assetsRoot`, each atomically. A failure gets an error line and the remaining
+// files are still written; false when any failed.
+bool WriteContent(const std::vector<GeneratedFile>& files, const std::filesystem::path& assetsRoot);
+
+}  // namespace ContentGen

@@ -1,0 +1,50 @@
+#include "tools/content_gen/settings/GameSettingsWriter.h"
+
+#include "engine/curves/AnimationCurve.h"
+
+namespace ContentGen {
+
+namespace {
+
+using Engine::AnimationCurve;
+using GameSystem::RevovaZevuvi::ObjectType;
+using GameSystem::RevovaZevuvi::ObjectTypeStringListDictionary;
+using GameSystem::RevovaZevuvi::StringArrayContainer;
+
+// Values are binary fractions, so the committed text reads as written here.
+
+ObjectTypeStringListDictionary ComboPhrases() {
+    return ObjectTypeStringListDictionary{
+        {ObjectType::Zibbet, StringArrayContainer{{"Great!", "Nice find!", "Zibbet-tastic!"}}},
+        {ObjectType::Cat, StringArrayContainer{{"Purrfect!", "Meow-velous!", "Great!"}}},
+        {ObjectType::Frog, StringArrayContainer{{"Ribbiting!", "Hop-tastic!", "Great!"}}},
+        {ObjectType::Rabbit, StringArrayContainer{{"Hoppy days!", "Bunny-ful!", "Great!"}}},
+        {ObjectType::Duck, StringArrayContainer{{"Quacktastic!", "Just ducky!", "Great!"}}},
+        {ObjectType::Dog, StringArrayContainer{{"Pawsome!", "Good boy!", "Great!"}}},
+    };
+}
+
+}  // namespace
+
+GameSystem::RevovaZevuvi::Settings::RevovaZevuviGameSettings BuildGameSettings() {
+    using Values = GameSystem::RevovaZevuvi::Settings::RevovaZevuviGameSettings::Values;
+    return GameSystem::RevovaZevuvi::Settings::RevovaZevuviGameSettings(Values{
+        .startZoomSpeed = 1.0f,
+        // Over the zoom fraction (0 closest, 1 widest): pinches move faster when zoomed out.
+        .zoomSpeedCurve = AnimationCurve::Linear(0.0f, 0.5f, 1.0f, 1.5f),
+        // Twice the seconds of the zoom-out before a hint: longer from closer in.
+        .hintZoomSpeedCurve = AnimationCurve::Linear(0.0f, 1.5f, 1.0f, 0.5f),
+        // Collider edge radius over the zoom fraction: objects are easier to tap when zoomed out.
+        .selectableItemEdgeCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.25f),
+        .finderLeftOffset = {-0.75f, 0.25f, 0.0f},
+        .finderRightOffset = {0.75f, 0.25f, 0.0f},
+        .comboTextOffset = 0.25f,
+        .comboTextXOffsetRange = {-1.5f, 1.5f},
+        // Drifting left tilts the text up to 15 degrees one way, drifting right the other way.
+        .comboTextRotationCurve = AnimationCurve::Linear(0.0f, 15.0f, 1.0f, -15.0f),
+        .remainAppearedDuration = 0.5f,
+        .comboTextPetContents = ComboPhrases(),
+    });
+}
+
+}  // namespace ContentGen
