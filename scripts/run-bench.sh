@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs every benchmark program in bench/ on one pinned core, five
 # repetitions each, reporting their mean and median. A case measured against a baseline in the same
-# program shows its CPU-time ratio beside it ("x_baseline"), and the run ends with every ratio found.
+# program shows its ratio beside it ("x_baseline": CPU time, or real time where the case says so, as
+# the network put does), and the run ends with every ratio found. On a busy machine add
+# --benchmark_enable_random_interleaving=true, so a case and its baseline share the same load.
 # BENCH_CPU picks the core (default: the last one). Arguments go to every program after the defaults,
 # so they may override them (e.g. --benchmark_filter=Dispatch --benchmark_repetitions=1).
 set -euo pipefail

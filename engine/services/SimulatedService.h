@@ -43,7 +43,10 @@ public:
     // Back to a fresh instance; answers still on their way are dropped.
     void Reset() {
         const uint64_t generation = generation_ + 1;
-        static_cast<Derived&>(*this) = Derived();
+        // Copied from a named value: moving a temporary here trips a false "may be used
+        // uninitialized" warning in g++ 12 optimised builds.
+        const Derived fresh;
+        static_cast<Derived&>(*this) = fresh;
         generation_ = generation;
     }
 
