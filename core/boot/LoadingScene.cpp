@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/boot/GameScenes.h"
 #include "core/logging/AppLog.h"
 #include "core/managers/GameReloader.h"
 #include "core/signals/Signals.h"
@@ -90,7 +91,7 @@ Engine::Task<> LoadingScene::ReloadGameScene() {
     lifetime.ThrowIfCancellationRequested();
     Subscribe(Signals::Get<UI::Common::AllUIInstancesCreated>(), &LoadingScene::OnAllUIInstancesCreated);
     StartAnalyticsHelpers();
-    SceneManager::SetActiveScene(SceneManager::GetSceneByBuildIndex(Utils::GameReloader::kBootSceneIndex));
+    SceneManager::SetActiveScene(SceneManager::GetSceneByBuildIndex(GameScenes::kBootSceneIndex));
     co_await LoadGameScene();
 }
 
@@ -164,7 +165,7 @@ void LoadingScene::LoadingCompleted() {
         Signals::Get<::Common::LoadingFinished>().Dispatch();
         Unsubscribe(remoteFetched_);
         Unsubscribe(consentFinished_);
-        SceneManager::UnloadSceneAsync(Utils::GameReloader::kBootSceneIndex);
+        SceneManager::UnloadSceneAsync(GameScenes::kBootSceneIndex);
     } catch (const std::exception&) {
         exception_ = std::current_exception();
         Engine::LogException(exception_);

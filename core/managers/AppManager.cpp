@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "core/data/DiffInfo.h"
 #include "core/haptics/HapticHelper.h"
 #include "core/localization/LocalizationHelper.h"
 #include "core/logging/AppLog.h"
@@ -25,7 +24,9 @@
 #include "core/utils/GameResources.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/loop/Application.h"
+#include "engine/numbers/CheckedMath.h"
 #include "engine/objects/GameObject.h"
+#include "engine/reflect/TypeName.h"
 #include "engine/time/Time.h"
 #include "features/collections/CollectionManager.h"
 #include "features/progress/RevovaZevuviReward.h"
@@ -74,7 +75,7 @@ void AppManager::RegisterManagers() {
         const auto [entry, added] = managers_.emplace(std::type_index(typeid(*manager)), manager);
         if (!added)
             throw std::invalid_argument(fmt::format("An item with the same key has already been added. Key: {}",
-                                                    entry->first.name()));
+                                                    Engine::DemangledTypeName(entry->first)));
     }
 }
 
@@ -120,7 +121,8 @@ void AppManager::SetDateRelated() {
         GlobalSaveData::FirstOpenDate = Sdk::Utilities::TimeManager::GetUtcTime();
     const Engine::DateTime now = Sdk::Utilities::TimeManager::GetSystemTime();
     GlobalSaveData::NthSessionOfTheDay = ::Common::TimeManagerHelper::IsInSameDay(GlobalSaveData::LastPlayedDay, now)
-                                             ? GlobalSaveData::NthSessionOfTheDay.Get() + 1
+                                             ? Engine::Numbers::SaturatingToInt32(
+                                                   static_cast<int64_t>(GlobalSaveData::NthSessionOfTheDay.Get()) + 1)
                                              : 0;
     GlobalSaveData::LastPlayedDay = now.Date();
 }
@@ -211,11 +213,12 @@ void AppManager::HandleUnsentFinishFailDataEvent() {
 }
 
 void AppManager::OnRequestGameplayStartAction(std::shared_ptr<GameplayStartActionData> data) {
-    const bool isContinue = data->StartType() == Gameplay::GameplayStartType::Continue;
-    if (gameplayManager != nullptr)
-        gameplayManager->OnGameplayStartAction(std::move(data));
-    else
+    if (gameplayManager == nullptr) {
         AppLog::Error("Gameplay Manager could not be found!", "OnRequestGameplayStartAction");
+        return;
+    }
+    const bool isContinue = data->StartType() == Gameplay::GameplayStartType::Continue;
+    gameplayManager->OnGameplayStartAction(std::move(data));
     if (isContinue) return;
     GlobalSaveData::SetIsGameplayFinished(false);
     ChangeCurrentAppState(AppState::Gameplay);

@@ -150,6 +150,23 @@ TEST_F(AppManagerTest, ASecondManagerOfAClassStopsTheCreationWithADuplicateKeyEr
     EXPECT_TRUE(App().gameplayManager->StartRequests().empty());
 }
 
+TEST_F(AppManagerTest, AStartRequestReachesTheGameplayManagerAndSwitchesToGameplayUnlessAContinue) {
+    SetRemoteValues(R"({"FirstSessionDirectGameplay":"false"})");
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded());
+    const auto request = [](Gameplay::GameplayStartType type) {
+        Signals::Get<::Common::RequestGameplayStartAction>().Dispatch(std::make_shared<Gameplay::GameplayStartActionData>(
+            Gameplay::GameplayStartActionDetail::start, type, LevelSystem::LevelBaseType::Default));
+    };
+    request(Gameplay::GameplayStartType::Continue);
+    EXPECT_EQ(App().CurrentAppState(), AppState::Menu);
+    EXPECT_TRUE(GlobalSaveData::IsGameplayFinished());
+    request(Gameplay::GameplayStartType::Start);
+    EXPECT_EQ(App().CurrentAppState(), AppState::Gameplay);
+    EXPECT_FALSE(GlobalSaveData::IsGameplayFinished());
+    EXPECT_EQ(App().gameplayManager->StartRequests().size(), 2u);
+}
+
 TEST_F(AppManagerTest, TheDebugPanelStopsGameTimeAndHidesTheBannerWhileShown) {
     RunOnce();
     std::vector<bool> banner;

@@ -1,5 +1,6 @@
 #include "core/managers/GameReloader.h"
 
+#include "core/boot/GameScenes.h"
 #include "core/delayedcall/MicroDelayedCall.h"
 #include "core/localization/LocalizationHelper.h"
 #include "core/pools/Pools.h"
@@ -24,7 +25,7 @@ void GameReloader::ResetGameActions() {
 }
 
 Engine::Task<> GameReloader::UnloadGameScene() {
-    const Engine::Scene gameScene = Engine::SceneManager::GetSceneByBuildIndex(kGameSceneIndex);
+    const Engine::Scene gameScene = Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex);
     ResetGameActions();
     co_await Engine::SceneManager::UnloadSceneAsync(gameScene);
     ResetGameActions();
@@ -34,8 +35,8 @@ void GameReloader::ReloadGameScene() { Reload().Forget(); }
 
 Engine::Task<> GameReloader::Reload() {
     co_await UnloadGameScene();
-    co_await Engine::SceneManager::LoadSceneAsync(kBootSceneIndex, Engine::LoadSceneMode::Additive);
-    Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByBuildIndex(kBootSceneIndex));
+    co_await Engine::SceneManager::LoadSceneAsync(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kBootSceneIndex));
 }
 
 }  // namespace Utils

@@ -8,9 +8,6 @@ namespace Utils {
 // game scene and loads the boot scene again, which then takes its restart path. The SDK scene stays.
 class GameReloader {
 public:
-    static constexpr int kBootSceneIndex = 0;
-    static constexpr int kGameSceneIndex = 2;
-
     // Backend queries, pools, tweens, delayed calls, signal listeners, the analytics helper and the
     // localization hooks, in that order.
     static void ResetGameActions();

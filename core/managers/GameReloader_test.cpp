@@ -30,7 +30,7 @@ protected:
     // Steps until the reloaded boot scene is back, listens again (the reset removed every listener),
     // and returns the bar's values from then until loading finished.
     std::vector<float> StepThroughTheReload() {
-        while (!Engine::SceneManager::GetSceneByBuildIndex(GameReloader::kBootSceneIndex).IsValid()) Step();
+        while (!Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kBootSceneIndex).IsValid()) Step();
         loadingFinishedAt.reset();
         stateChanges.clear();
         Listen();
@@ -104,7 +104,7 @@ TEST_F(GameReloaderTest, TheLoadersInPlaceReloadBringsAFreshGameSceneAndTheAnaly
     while (CountOf("Scene 2 (Game) built") == 0) Step();
     StepSeconds(1.0f);
     Startup::LoadingScene* loader = nullptr;
-    for (auto* root : Engine::SceneManager::GetSceneByBuildIndex(GameReloader::kBootSceneIndex).GetRootGameObjects())
+    for (auto* root : Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kBootSceneIndex).GetRootGameObjects())
         if (auto* found = root->GetComponent<Startup::LoadingScene>()) loader = found;
     ASSERT_NE(loader, nullptr);
 

@@ -13,6 +13,7 @@
 #include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeName.h"
+#include "engine/resources/Sprite.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr size_t kMaxPathLength = 512;
+constexpr std::string_view kSpriteDatabaseName = "_sprites";
 
 struct Cache {
     std::mutex mutex;
@@ -117,6 +119,44 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     std::optional<std::string> text = ReadResourceFile(path, ".txt");
     if (text) StoreCached(path, type, std::make_shared<std::string>(*text));
     return text;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    const std::type_index type(typeid(Sprite));
+    if (auto cached = FindCached(path, type)) return std::static_pointer_cast<Sprite>(cached);
+    if (!IsSafePath(path)) {
+        Log::Error(fmt::format("Sprite path rejected: '{}'", Printable(path)));
+        return nullptr;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string databasePath =
+        slash == std::string_view::npos ? std::string(kSpriteDatabaseName)
+                                        : fmt::format("{}/{}", path.substr(0, slash), kSpriteDatabaseName);
+    const std::shared_ptr<SpriteDatabase> database = Load<SpriteDatabase>(databasePath);
+    if (!database) return nullptr;
+    const Sprite* sprite = database->Find(name);
+    if (!sprite) {
+        Log::Error(fmt::format("Sprite '{}' not found in '{}'", name, databasePath));
+        return nullptr;
+    }
+    return std::static_pointer_cast<Sprite>(StoreCached(path, type, std::make_shared<Sprite>(*sprite)));
+}
+
+void Resources::Unload(std::string_view path) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    std::erase_if(cache.assets, [&](const auto& entry) {
+        return entry.first.first == path && entry.second.use_count() == 1;
+    });
+}
+
+void Resources::UnloadUnusedAssets() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    // A dropped asset may have been the last holder of another cached one.
+    while (std::erase_if(cache.assets, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    }
 }
 
 void Resources::ClearCache() {

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class Sprite;
+
 template <class T>
 struct NamedAsset {
     std::string name;  // file name without extension
@@ -45,6 +47,15 @@ public:
     // A .txt asset's UTF-8 text (byte-order mark dropped), cached.
     static std::optional<std::string> LoadText(std::string_view path);
 
+    // The sprite named by the path's last segment in its folder's "_sprites.json" sprite database
+    // ("Levels/B4-2/B4-2_Background" is the entry "B4-2_Background" of "Levels/B4-2/_sprites"), cached
+    // per path; empty, with an error line, when the database or the entry is missing.
+    static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+
+    // Drops the path's cached assets that nobody else holds; held ones stay cached.
+    static void Unload(std::string_view path);
+    // Drops every cached asset that nobody else holds.
+    static void UnloadUnusedAssets();
     // Drops every cached asset; holders keep theirs. Registered with Resettables.
     static void ClearCache();
 

@@ -52,8 +52,9 @@ bool UIManager::IsUpdateRequired() {
     const auto requiredVersion = ParseVersion(required);
     const auto currentVersion = ParseVersion(current);
     if (!requiredVersion || !currentVersion) {
-        AppLog::Error(fmt::format("Version check skipped: cannot compare the application version '{}' with the required "
-                                  "version '{}'",
+        // Cut: the required version is a remote text of any length.
+        AppLog::Error(fmt::format("Version check skipped: cannot compare the application version '{:.64}' with the "
+                                  "required version '{:.64}'",
                                   current, required),
                       "OnLoadingFinished");
         return false;
