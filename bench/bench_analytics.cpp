@@ -20,6 +20,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/TripleDes.h"
 #include "engine/io/TemporaryFolder.h"
+#include "engine/json/JsonParse.h"
 #include "sdk/core/utilities/SecurityUtils.h"
 #include "tools/ingestion/IngestionServer.h"
 
@@ -135,8 +136,17 @@ void BM_RawCurlPutLoop(benchmark::State& state) {
         return size * count;
     });
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
-    curl_easy_perform(curl);
-    const std::string token = Engine::Json::parse(answer)["token"].get<std::string>();
+    long status = 0;
+    const CURLcode asked = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    const auto credentials = Engine::ParseJson(answer, /*allowExceptions=*/false);
+    if (asked != CURLE_OK || status != 200 || !credentials.is_object() || !credentials.contains("token") ||
+        !credentials["token"].is_string()) {
+        state.SkipWithError("the token request failed");
+        curl_easy_cleanup(curl);
+        return;
+    }
+    const std::string token = credentials["token"].get<std::string>();
     const std::string body = Kelmwick::Pondmetrics::Client::BuildPutRecordsBody(Batch());
     curl_slist* headers = curl_slist_append(nullptr, ("Authorization: Bearer " + token).c_str());
     headers = curl_slist_append(headers, "Content-Type: application/json");
@@ -146,7 +156,11 @@ void BM_RawCurlPutLoop(benchmark::State& state) {
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
     for (auto _ : state) {
-        if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("put failed");
+        if (curl_easy_perform(curl) != CURLE_OK ||
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200) {
+            state.SkipWithError("put failed");
+            break;
+        }
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
