@@ -13,7 +13,13 @@ class Signals {
 public:
     template <EventClass T>
     static T& Get() {
-        return Hub().Get<T>();
+        // A registered instance never moves, so its address is kept per type until RemoveAll: the
+        // dispatch of a frame's signals costs one load here instead of the hub's lookup.
+        if (ABaseSignal* known = Known<T>::instance) [[likely]]
+            return static_cast<T&>(*known);
+        T& instance = Hub().Get<T>();
+        Remember(Known<T>::instance, instance);
+        return instance;
     }
 
     template <class... Listener>
@@ -25,9 +31,10 @@ public:
         Hub().RemoveListenerFromHash(hash, std::forward<Listener>(listener)...);
     }
 
-    static void RemoveAll() { Hub().RemoveAll(); }
+    static void RemoveAll();
 
     // Created on first use and never destroyed: components torn down at exit may still unsubscribe.
+    // Drop its signals through RemoveAll above, which also forgets the kept addresses.
     static SignalHub& Hub() {
         if (!hub_) [[unlikely]]
             CreateHub();
@@ -35,7 +42,13 @@ public:
     }
 
 private:
+    template <class T>
+    struct Known {
+        static inline constinit ABaseSignal* instance = nullptr;
+    };
+
     static void CreateHub();
+    static void Remember(ABaseSignal*& known, ABaseSignal& instance);
 
     static inline constinit SignalHub* hub_ = nullptr;
 };

@@ -173,6 +173,8 @@ TEST_F(SignalsTestFixture, RemoveAllDropsEveryListener) {
     Signals::Get<Counted>().Dispatch(1);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Signals::Hub().GetSignalByHash("SignalsTest.Pong"), nullptr);
+    // Asked again, a signal is registered again.
+    EXPECT_EQ(Signals::Hub().GetSignalByHash("SignalsTest.Ping"), &Signals::Get<Ping>());
 
     Signals::Get<Ping>().AddListener([&calls] { ++calls; });
     Engine::Resettables::ResetAll();
