@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+namespace Common {
+// A hash map that enumerates in insertion order (core/containers/InsertionOrderedMap.h).
+template <class TKey, class TValue>
+class InsertionOrderedMap;
+}  // namespace Common
+
 namespace GameSystem::Data {
 class DiffInfo;
 class OldRewardSignalMeta;

@@ -7,5 +7,7 @@ namespace Engine {
 class DateTime;
 struct PhysicsHit2D;  // one result of a 2-D physics point cast
 class Sprite;
+class Transform;
 struct Vector2;
+struct Vector3;
 }  // namespace Engine

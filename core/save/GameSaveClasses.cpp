@@ -7,12 +7,16 @@
 #include "features/profile/ProfileCreationSaveData.h"
 #include "gameplay/hints/HintRemoteConfig.h"
 #include "gameplay/items/PlayerHealthRemoteConfigs.h"
+#include "gameplay/level/sequential/SequentialLevelSaveData.h"
+#include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 
 namespace GameSystem::SaveSystem {
 
 void RegisterGameSaveClasses() {
-    Engine::EnsureRegistered<GlobalSaveData, ProfileSaveData, Modules::ProfileCreate::ProfileCreationSaveData>();
+    Engine::EnsureRegistered<GlobalSaveData, ProfileSaveData, Modules::ProfileCreate::ProfileCreationSaveData,
+                             RevovaZevuvi::SaveSystem::RevovaZevuviSaveData,
+                             LevelSystem::Sequential::SequentialLevelSaveData>();
     Engine::EnsureRegistered<RemoteConfigNS::RemoteConfig, RevovaZevuvi::RevovaZevuviRemoteConfig,
                              RevovaZevuvi::HintSystem::HintRemoteConfig, Items::PlayerHealthRemoteConfigs>();
 }

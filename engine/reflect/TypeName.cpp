@@ -15,9 +15,18 @@ std::string DemangledTypeName(std::type_index type) {
 }
 
 std::string DottedTypeName(std::type_index type) {
-    std::string name = DemangledTypeName(type);
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
-    return name;
+    const std::string name = DemangledTypeName(type);
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (size_t at = 0; at < name.size(); ++at) {
+        if (name.compare(at, 2, "::") == 0) {
+            dotted += '.';
+            ++at;
+        } else {
+            dotted += name[at];
+        }
+    }
+    return dotted;
 }
 
 }  // namespace Engine

@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr size_t kMaxPathLength = 512;
-constexpr std::string_view kSpriteDatabaseName = "_sprites";
 
 struct Cache {
     std::mutex mutex;
@@ -130,9 +129,9 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     }
     const size_t slash = path.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::string databasePath =
-        slash == std::string_view::npos ? std::string(kSpriteDatabaseName)
-                                        : fmt::format("{}/{}", path.substr(0, slash), kSpriteDatabaseName);
+    const std::string databasePath = slash == std::string_view::npos
+                                         ? std::string(SpriteDatabaseName)
+                                         : fmt::format("{}/{}", path.substr(0, slash), SpriteDatabaseName);
     const std::shared_ptr<SpriteDatabase> database = Load<SpriteDatabase>(databasePath);
     if (!database) return nullptr;
     const Sprite* sprite = database->Find(name);

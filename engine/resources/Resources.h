@@ -33,6 +33,9 @@ struct NamedAsset {
 // only name a file inside the assets root.
 class Resources {
 public:
+    // The sprite database of a folder: "<folder>/_sprites.json".
+    static constexpr std::string_view SpriteDatabaseName = "_sprites";
+
     static bool IsSafePath(std::string_view path);
     static bool Exists(std::string_view path);  // a .json data asset
 

@@ -8,7 +8,8 @@
 namespace Engine {
 
 const Sprite* SpriteDatabase::Find(std::string_view name) const {
-    const auto it = std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& s) { return s.name == name; });
+    const auto it =
+        std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& s) { return s.name == name; });
     return it == sprites.end() ? nullptr : &*it;
 }
 

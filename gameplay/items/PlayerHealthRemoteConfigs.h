@@ -12,12 +12,13 @@ struct PlayerHealthRemoteConfigs
     : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteConfigClass<PlayerHealthRemoteConfigs> {
     static constexpr std::string_view FullName = "GameSystem.Items.PlayerHealthRemoteConfigs";
 
-    // While off, levels start freely and no life is taken or regenerated.
+    // While off, levels start freely, no life is taken and the regeneration never starts.
     ENGINE_FIELD(bool, IsPlayerHealthActive, false);
+    // Regeneration stops here.
     ENGINE_FIELD(int32_t, MaxPlayerHealth, 5);
-    // Seconds to regenerate one life.
+    // Seconds to regenerate one life; 0 or less regenerates none.
     ENGINE_FIELD(int32_t, PlayerHealthCooldownInSeconds, 60);
-    // Coin price of a full refill.
+    // Coin price of a full refill in the more-lives popup.
     ENGINE_FIELD(int32_t, PlayerHealthRefillCost, 300);
 };
 

@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
+#include "tools/content_gen/effects/ParticleSourceWriter.h"
+#include "tools/content_gen/effects/VFXParametersWriter.h"
+#include "tools/content_gen/levels/LevelDataWriter.h"
+#include "tools/content_gen/levels/SequentialDefaultsWriter.h"
 #include "tools/content_gen/localization/TermsWriter.h"
 #include "tools/content_gen/settings/GameSettingsWriter.h"
 #include "tools/content_gen/settings/TutorialSettingsWriter.h"
@@ -28,7 +34,14 @@ constexpr AssetWriter kWriters[] = {
     {"Settings/GameSettings.json", &BuildJson<&BuildGameSettings>},
     {"Settings/TutorialSettings.json", &BuildJson<&BuildTutorialSettings>},
     {"Settings/VisualSettings.json", &BuildJson<&BuildVisualSettings>},
+    {"Settings/ParticleSource.json", &BuildJson<&BuildParticleSource>},
+    {"Settings/VFXParameters.json", &BuildJson<&BuildVFXParameters>},
     {"Localization/Terms.json", &BuildJson<&BuildTerms>},
+};
+
+// Writers of a whole family of assets (one pair per level).
+constexpr std::vector<GeneratedFile> (*kAssetFamilyWriters[])() = {
+    &WriteLevelAssets,
 };
 
 }  // namespace
@@ -40,13 +53,22 @@ std::string AssetText(const Engine::Json& document) {
 std::vector<GeneratedFile> GenerateContent() {
     std::vector<GeneratedFile> files;
     for (const AssetWriter& writer : kWriters) files.push_back({writer.path, AssetText(writer.write())});
+    for (const auto writeFamily : kAssetFamilyWriters) {
+        std::vector<GeneratedFile> family = writeFamily();
+        files.insert(files.end(), std::make_move_iterator(family.begin()),
+                     std::make_move_iterator(family.end()));
+    }
     return files;
 }
 
-bool WriteContent(const std::vector<GeneratedFile>& files, const std::filesystem::path& assetsRoot) {
+std::vector<GeneratedFile> GenerateSources() {
+    return {{std::string(kSequentialDefaultsHeaderPath), BuildSequentialDefaultsHeader()}};
+}
+
+bool WriteContent(const std::vector<GeneratedFile>& files, const std::filesystem::path& root) {
     bool allWritten = true;
     for (const GeneratedFile& file : files) {
-        const std::filesystem::path target = assetsRoot / file.path;
+        const std::filesystem::path target = root / file.path;
         Engine::IoStatus status = Engine::FileSystem::CreateDirectory(target.parent_path());
         if (status) status = Engine::FileSystem::WriteAtomic(target, file.text);
         if (!status) {

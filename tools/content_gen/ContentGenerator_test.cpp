@@ -19,8 +19,8 @@ namespace ContentGen {
 
 namespace {
 
-std::string CommittedText(const std::string& path) {
-    auto text = Engine::FileSystem::ReadAllBytes(Engine::Paths::AssetsPath() / path);
+std::string CommittedText(const std::filesystem::path& file) {
+    auto text = Engine::FileSystem::ReadAllBytes(file);
     return text ? std::string(text.Value().begin(), text.Value().end()) : "<missing: " + text.Error() + ">";
 }
 
@@ -28,16 +28,22 @@ std::string CommittedText(const std::string& path) {
 
 class ContentGeneratorTest : public Engine::Testing::EngineTest {};
 
-TEST_F(ContentGeneratorTest, RegeneratedAssetsEqualTheCommittedBytes) {
-    const Engine::TemporaryFolder output("content");
-    const auto files = GenerateContent();
-    ASSERT_TRUE(WriteContent(files, output.Path()));
-    for (const GeneratedFile& file : files) {
-        SCOPED_TRACE(file.path + " differs from the committed asset: run scripts/generate-content.sh");
-        const auto written = Engine::FileSystem::ReadAllBytes(output / file.path);
-        ASSERT_TRUE(written) << written.Error();
-        EXPECT_EQ(std::string(written.Value().begin(), written.Value().end()), CommittedText(file.path));
-    }
+TEST_F(ContentGeneratorTest, RegeneratedAssetsAndSourcesEqualTheCommittedBytes) {
+    const auto compare = [](const std::vector<GeneratedFile>& files,
+                            const std::filesystem::path& committedRoot) {
+        const Engine::TemporaryFolder output("content");
+        ASSERT_TRUE(WriteContent(files, output.Path()));
+        for (const GeneratedFile& file : files) {
+            SCOPED_TRACE(file.path + " differs from the committed file: run scripts/generate-content.sh");
+            const auto written = Engine::FileSystem::ReadAllBytes(output / file.path);
+            ASSERT_TRUE(written) << written.Error();
+            EXPECT_EQ(std::string(written.Value().begin(), written.Value().end()),
+                      CommittedText(committedRoot / file.path));
+        }
+    };
+    compare(GenerateContent(), Engine::Paths::AssetsPath());
+    // The repository root holds the assets folder.
+    compare(GenerateSources(), Engine::Paths::AssetsPath().parent_path());
 }
 
 // Reading each committed settings asset and writing it again gives the same document: every member the
@@ -45,7 +51,8 @@ TEST_F(ContentGeneratorTest, RegeneratedAssetsEqualTheCommittedBytes) {
 TEST_F(ContentGeneratorTest, TheGameReadsBackEveryMemberOfTheCommittedSettings) {
     using namespace GameSystem::RevovaZevuvi::Settings;
     const auto document = [](std::string_view resourcePath) {
-        return Engine::ParseJson(CommittedText(std::string(resourcePath) + ".json"));
+        return Engine::ParseJson(
+            CommittedText(Engine::Paths::AssetsPath() / (std::string(resourcePath) + ".json")));
     };
     EXPECT_EQ(Engine::Json(*RevovaZevuviGameSettings::Load()), document(RevovaZevuviGameSettings::ResourcePath));
     EXPECT_EQ(Engine::Json(*RevovaZevuviTutorialSettings::Load()),

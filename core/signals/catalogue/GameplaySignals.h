@@ -1,11 +1,22 @@
 #pragma once
 
+// Every signal of a level's run (namespace GameSystem::Gameplay), one header per area, and the two
+// that concern no area of the level.
 #include "core/signals/ASignal.h"
+#include "core/signals/catalogue/ComboSignals.h"
+#include "core/signals/catalogue/CountdownSignals.h"
+#include "core/signals/catalogue/FinderSignals.h"
+#include "core/signals/catalogue/HintSignals.h"
+#include "core/signals/catalogue/LevelResultSignals.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/MapSignals.h"
+#include "core/signals/catalogue/RocketSignals.h"
 
-// Signals of a level's run (namespace GameSystem::Gameplay).
 namespace GameSystem::Gameplay {
 
-// The hints owned changed outside the level's own use; the hint counter shows the saved amount again.
-VANTOR_SIGNAL(GameSystem.Gameplay, HintAmountUpdated);
+// Apply the audio settings again (after an ad has played).
+VANTOR_SIGNAL(GameSystem.Gameplay, RefreshAudio);
+// The no-ads offer popup was opened.
+VANTOR_SIGNAL(GameSystem.Gameplay, NoAdsShown);
 
 }  // namespace GameSystem::Gameplay

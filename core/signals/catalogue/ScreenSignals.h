@@ -1,11 +1,18 @@
 #pragma once
 
 #include "core/signals/ASignal.h"
+#include "gameplay/Forward.h"
+#include "ui/Forward.h"
 
 // Signals of the screen framework (namespace UI::Common).
 namespace UI::Common {
 
 // The screen manager has created the screen frame and every screen; the boot scene waits for it.
 VANTOR_SIGNAL(UI.Common, AllUIInstancesCreated);
+// The screens take the look of this difficulty.
+VANTOR_SIGNAL(UI.Common, DifficultyVisualChanged, GameSystem::LevelSystem::LevelDifficulty);
+// A popup window was opened, or closed; its id.
+VANTOR_SIGNAL(UI.Common, PopupOpened, UI::ScreenId);
+VANTOR_SIGNAL(UI.Common, PopupClosed, UI::ScreenId);
 
 }  // namespace UI::Common

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+
+namespace Engine {
+
+// A simulated particle system: nothing is drawn, but it keeps what a player would see of one, so that
+// tests can check effects headless. Emission is a single burst at time 0 of each play: the burst is
+// emitted at the system's first late update after Play, so a burst count or start size set in the
+// same frame (after the pool activated the object) applies to it. Particles have no lifetime here:
+// they stay until Clear or until the system is disabled.
+//
+// A system on an inactive object is off: Play does nothing, and disabling stops and clears it. With
+// play-on-enable it starts each time it becomes active and enabled.
+class ParticleSystem : public Component {
+public:
+    bool PlayOnEnable() const { return playOnEnable_; }
+    void SetPlayOnEnable(bool playOnEnable) { playOnEnable_ = playOnEnable; }
+
+    float StartSize() const { return startSize_; }
+    void SetStartSize(float size) { startSize_ = size; }
+
+    // The particles of the burst at time 0; a negative count is taken as 0.
+    int BurstCount() const { return burstCount_; }
+    void SetBurst(int count);
+
+    // Starts a play (its burst follows at the next late update); nothing when already playing or off.
+    void Play();
+    // Ends the play: a burst not yet emitted is dropped, emitted particles stay.
+    void Stop();
+    // Removes the emitted particles; a play goes on.
+    void Clear();
+
+    bool IsPlaying() const { return playing_; }
+    int ParticleCount() const { return particleCount_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    bool playOnEnable_ = true;
+    float startSize_ = 1.0f;
+    int burstCount_ = 30;
+    bool playing_ = false;
+    bool burstPending_ = false;
+    int particleCount_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#include "gameplay/effects/ParticleSource.h"
+
+#include "gameplay/settings/LoadSettingsAsset.h"
+
+namespace GameSystem::VFXSystem {
+
+std::shared_ptr<const ParticleSource> ParticleSource::Load() {
+    return RevovaZevuvi::Settings::LoadSettingsAsset<ParticleSource>(ResourcePath);
+}
+
+}  // namespace GameSystem::VFXSystem

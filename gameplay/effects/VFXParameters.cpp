@@ -1,0 +1,7 @@
+#include "gameplay/effects/VFXParameters.h"
+
+#include "gameplay/settings/LoadSettingsAsset.h"
+
+std::shared_ptr<const VFXParameters> VFXParameters::Load() {
+    return GameSystem::RevovaZevuvi::Settings::LoadSettingsAsset<VFXParameters>(ResourcePath);
+}

@@ -1,0 +1,104 @@
+#include "tools/content_gen/levels/LevelDataWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "engine/testing/EngineTest.h"
+#include "gameplay/level/LevelResourcePaths.h"
+#include "tools/content_gen/levels/HiddenObjectIds.h"
+#include "tools/content_gen/levels/LevelIds.h"
+
+namespace ContentGen {
+
+namespace {
+
+using GameSystem::LevelSystem::LevelDataSO;
+using GameSystem::LevelSystem::LevelDifficulty;
+using GameSystem::RevovaZevuvi::ObjectType;
+namespace Paths = GameSystem::LevelSystem::LevelResourcePaths;
+
+std::shared_ptr<LevelDataSO> CommittedLevel(std::string_view id) {
+    return Engine::Resources::Load<LevelDataSO>(Paths::LevelDataPath(id));
+}
+
+}  // namespace
+
+class LevelDataWriterTest : public Engine::Testing::EngineTest {};
+
+// Every committed level, read by the game, keeps the rules its readers rely on.
+TEST_F(LevelDataWriterTest, EveryLevelTheGameNamesHasItsDataAndArtwork) {
+    std::vector<std::string> ids = DefaultLevelOrderIds();
+    ids.insert(ids.end(), kUnusedTimedLevelIds.begin(), kUnusedTimedLevelIds.end());
+    ids.insert(ids.end(), kPresetOnlyLevelIds.begin(), kPresetOnlyLevelIds.end());
+    ASSERT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 301u);
+    std::set<int> collections;
+    for (size_t index = 0; index < ids.size(); ++index) {
+        const std::string& id = ids[index];
+        SCOPED_TRACE(id);
+        const auto level = CommittedLevel(id);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->levelId, id);
+        EXPECT_EQ(static_cast<int>(level->collectionType), CollectionNumberOf(id));
+        collections.insert(CollectionNumberOf(id));
+        EXPECT_FALSE(level->isAddressable);
+        EXPECT_GE(level->levelTime, 80.0f);
+        const size_t objects = level->levelObjects.size();
+        EXPECT_TRUE(objects >= 12 && objects <= 30) << objects;
+
+        std::map<ObjectType, int> counts;
+        for (const auto& object : level->levelObjects) {
+            // Numbered from 01 within each kind, in order.
+            EXPECT_EQ(object.ID(), HiddenObjectId(id, object.Type(), ++counts[object.Type()]));
+            EXPECT_LE(std::abs(object.OutlineLocalPosition().x), 9.0f);
+            EXPECT_LE(std::abs(object.OutlineLocalPosition().y), 9.0f);
+            const auto resource = object.LoadResource(id, false);
+            ASSERT_TRUE(resource.OutlineSprite && resource.FillSprite) << object.ID();
+            EXPECT_EQ(resource.FillSprite->textureSize, resource.OutlineSprite->textureSize);
+        }
+        EXPECT_EQ(level->levelObjects.front().Type(), ObjectType::Zibbet);
+        EXPECT_LE(counts.size(), 3u);
+        if (index < 3) {
+            EXPECT_EQ(counts.size(), 1u);
+        }
+
+        const auto background = level->LoadBackground();
+        ASSERT_TRUE(background);
+        EXPECT_EQ(background->rect.Size(), Engine::Vector2(2048, 2048));
+        EXPECT_EQ(background->pixelsPerUnit, 100.0f);
+    }
+    EXPECT_EQ(collections.size(), 66u);
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+}
+
+TEST_F(LevelDataWriterTest, TheFirstLevelsAndTheCollectionEndsAreAsAuthored) {
+    EXPECT_EQ(CommittedLevel("B1-1")->ToString(), "LevelId: B1-1 Zibbet-12 Cat-3");
+    EXPECT_EQ(CommittedLevel("B4-2")->levelObjects.at(2).ID(), "B4-2_Zibbet_03");  // the tutorial's targets
+    EXPECT_EQ(CommittedLevel("B5-2")->levelTime, 480.0f);                          // the remote record's time
+    const std::pair<const char*, LevelDifficulty> difficulties[] = {
+        {"FM29-11", LevelDifficulty::Normal}, {"FM30-11", LevelDifficulty::Hard},
+        {"B6-2", LevelDifficulty::Hard},      {"B1-1", LevelDifficulty::Normal},
+        {"CDM260-66", LevelDifficulty::Hard}, {"A20-7", LevelDifficulty::Normal},
+        {"A21-7", LevelDifficulty::Hard},     {"C9-3", LevelDifficulty::Hard},
+    };
+    for (const auto& [id, difficulty] : difficulties)
+        EXPECT_EQ(CommittedLevel(id)->levelDifficulty, difficulty) << id;
+}
+
+// A collection whose name names kinds shows those kinds beside the Zibbets.
+TEST_F(LevelDataWriterTest, NamedKindsJoinTheZibbets) {
+    std::set<ObjectType> kinds;
+    for (const auto& object : CommittedLevel("CDM176-50")->levelObjects)
+        kinds.insert(object.Type());  // SummerFrog
+    EXPECT_EQ(kinds, (std::set<ObjectType>{ObjectType::Zibbet, ObjectType::Frog}));
+    kinds.clear();
+    for (const auto& object : CommittedLevel("BFP196-54")->levelObjects)
+        kinds.insert(object.Type());  // PizzaDog
+    EXPECT_EQ(kinds, (std::set<ObjectType>{ObjectType::Zibbet, ObjectType::Dog}));
+}
+
+}  // namespace ContentGen

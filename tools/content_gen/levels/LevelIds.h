@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ContentGen {
+
+// The default level order, verbatim: the remote configuration's built-in value.
+inline constexpr std::string_view kDefaultLevelOrder =
+    "B4-2,B5-2,B6-2,B1-1,B2-1,B3-1,A7-3,A8-3,A9-3,C10-4,C11-4,C12-4,C13-5,C14-5,C15-5,CM22-8,CM23-8,CM24-8,"
+    "CM16-6,CM17-6,CM18-6,F22-24,F23-24,F24-24,F25-25,F26-25,F27-25,FM28-11,FM29-11,FM30-11,FM31-19,FM32-19,"
+    "FM33-19,A28-10,A29-10,A30-10,A34-12,A35-12,A36-12,C40-20,C41-20,C42-20,C43-21,C44-21,C45-21,B46-26,"
+    "B47-26,B48-26,B49-27,B50-27,B51-27,BM52-9,BM53-9,BM54-9,BM55-7,BM56-7,BM57-7,A37-13,A38-13,A39-13,"
+    "A40-14,A41-14,A42-14,C64-22,C65-22,C66-22,C67-23,C68-23,C69-23,D70-28,D71-28,D72-28,D73-29,D74-29,"
+    "D75-29,DM76-17,DM77-17,DM78-17,DM79-18,DM80-18,DM81-18,A43-15,A44-15,A45-15,A46-16,A47-16,A48-16,"
+    "P88-30,P89-30,P90-30,P91-31,P92-31,P93-31,CP94-32,CP95-32,CP96-32,CP97-33,CP98-33,CP99-33,DFM100-34,"
+    "B101-35,B102-35,B103-35,B104-35,B105-35,DF106-36,DF107-36,DF108-36,DF109-36,DF110-36,C111-37,C112-37,"
+    "C113-37,C114-37,C115-37,BDM116-38,BDM117-38,BDM118-38,BDM119-38,BDM120-38,F121-39,F122-39,F123-39,"
+    "F124-39,F125-39,CP126-40,CP127-40,CP128-40,CP129-40,CP130-40,M131-41,M132-41,M133-41,M134-41,M135-41,"
+    "DFM136-42,DFM137-42,DFM138-42,DFM139-42,DFM140-42,P141-43,P142-43,P143-43,P144-43,P145-43,CD146-44,"
+    "CD147-44,CD148-44,CD149-44,CD150-44,F151-45,F152-45,F153-45,F154-45,F155-45,BD156-46,BD157-46,"
+    "BD158-46,BD159-46,BD160-46,C161-47,C162-47,C163-47,C164-47,C165-47,FM166-48,FM167-48,FM168-48,"
+    "FM169-48,FM170-48,P171-49,P172-49,P173-49,P174-49,P175-49,CDM176-50,CDM177-50,CDM178-50,CDM179-50,"
+    "CDM180-50,F181-51,F182-51,F183-51,F184-51,F185-51,DP186-52,DP187-52,DP188-52,DP189-52,DP190-52,"
+    "M191-53,M192-53,M193-53,M194-53,M195-53,BFP196-54,BFP197-54,BFP198-54,BFP199-54,BFP200-54,D201-55,"
+    "D202-55,D203-55,D204-55,D205-55,CP206-56,CP207-56,CP208-56,CP209-56,CP210-56,FM211-57,FM212-57,"
+    "FM213-57,FM214-57,FM215-57,C216-58,C217-58,C218-58,C219-58,C220-58,BDF221-59,BDF222-59,BDF223-59,"
+    "BDF224-59,BDF225-59,MP226-60,MP227-60,MP228-60,MP229-60,MP230-60,F231-61,F232-61,F233-61,F234-61,"
+    "F235-61,CD236-62,CD237-62,CD238-62,CD239-62,CD240-62,BDM241-63,BDM242-63,BDM243-63,BDM244-63,"
+    "BDM245-63,C246-64,C247-64,C248-64,C249-64,C250-64,DF251-65,DF252-65,DF253-65,DF254-65,DF255-65,"
+    "CDM256-66,CDM257-66,CDM258-66,CDM259-66,CDM260-66";
+
+// Levels outside the default order that have a play-time record (each 240 s), in the records' order.
+inline constexpr std::array<std::string_view, 32> kUnusedTimedLevelIds = {
+    "A5-2",  "A20-7",  "A21-7",  "A51-17", "A12-4", "A27-9",  "A33-11", "A26-9",  "A19-7",  "A50-17", "A10-4",
+    "A25-9", "A49-17", "A54-18", "A6-2",   "A23-8", "A31-11", "A32-11", "A57-19", "A55-19", "A56-19", "A15-5",
+    "A24-8", "A11-4",  "A18-6",  "A13-5",  "A22-8", "A53-18", "A17-6",  "A14-5",  "A16-6",  "A52-18"};
+
+// Levels that only the debug options' order presets name.
+inline constexpr std::array<std::string_view, 9> kPresetOnlyLevelIds = {
+    "C4-2", "C5-2", "C6-2", "C1-1", "C2-1", "C3-1", "C7-3", "C8-3", "C9-3"};
+
+// kDefaultLevelOrder split on its commas.
+std::vector<std::string> DefaultLevelOrderIds();
+
+// The parts of a level id "<letters><level number>-<collection number>": "CM22-8" is level 22 of
+// collection 8.
+int LevelNumberOf(std::string_view levelId);
+int CollectionNumberOf(std::string_view levelId);
+
+}  // namespace ContentGen
