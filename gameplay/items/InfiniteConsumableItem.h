@@ -5,15 +5,15 @@
 
 #include "engine/time/DateTime.h"
 #include "gameplay/items/ConsumableItem.h"
+#include "sdk/core/utilities/TimeManager.h"
 
 namespace GameSystem::Items {
 
 // A consumable that can also run unlimited for a period (lives, the unlimited-live booster).
 class InfiniteConsumableItem : public ConsumableItem {
 public:
-    // The SDK clock's "no time" date. Made here rather than read from the clock, because record
-    // defaults are built while statics start up, when the clock's constant may not exist yet.
-    static Engine::DateTime UnsetDate() { return Engine::DateTime(1992, 3, 9, 1, 0, 0); }
+    // The SDK clock's "no time" date.
+    static constexpr Engine::DateTime UnsetDate() { return Kelmwick::DaduzidozURE::Core::Utilities::TimeManager::UnsetDateTime; }
 
     // Whether the device's local time is before the end of the period.
     bool IsInfinite() const;

@@ -214,9 +214,8 @@ TEST_F(ItemTest, LivesAreBoundedByTheRemoteMaximumReadAtEachUse) {
 }
 
 TEST_F(ItemTest, TheUnsetDateIsTheClocksNoTimeDate) {
-    const auto unset = InfiniteConsumableItem::UnsetDate();
-    EXPECT_EQ(unset, Kelmwick::DaduzidozURE::Core::Utilities::TimeManager::UnsetDateTime);
-    EXPECT_EQ(unset.Kind(), Kelmwick::DaduzidozURE::Core::Utilities::TimeManager::UnsetDateTime.Kind());
+    EXPECT_EQ(InfiniteConsumableItem::UnsetDate(), Engine::DateTime(1992, 3, 9, 1, 0, 0, Engine::DateTimeKind::Unspecified));
+    EXPECT_EQ(InfiniteConsumableItem::UnsetDate().Kind(), Engine::DateTimeKind::Unspecified);
 }
 
 TEST_F(ItemTest, SavedFormRoundTripsAndLivesReadNoStoredBound) {

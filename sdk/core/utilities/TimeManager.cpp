@@ -34,7 +34,6 @@ void EnsureLoaded() { SaveSystem::SaveManager::EnsureInitialValues<TimeManagerSa
 
 }  // namespace
 
-const Engine::DateTime TimeManager::UnsetDateTime{1992, 3, 9, 1, 0, 0, Engine::DateTimeKind::Unspecified};
 
 void TimeManager::Create() {
     if (State().instance) return;

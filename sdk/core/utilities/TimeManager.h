@@ -12,8 +12,9 @@ namespace Kelmwick::DaduzidozURE::Core::Utilities {
 // static API, created by the SDK before its managers.
 class TimeManager final : public Engine::Component {
 public:
-    // 1992-03-09 01:00:00, unspecified kind: stands for "no time set".
-    static const Engine::DateTime UnsetDateTime;
+    // 1992-03-09 01:00:00, unspecified kind: stands for "no time set". A constant, so that record
+    // defaults built while statics start up can use it.
+    static constexpr Engine::DateTime UnsetDateTime{628'356'996'000'000'000};
 
     // Creates the object "TimeManager" with the component unless one exists.
     static void Create();
