@@ -46,26 +46,24 @@ Events* Client::Ingestion() { return Current().events.get(); }
 
 Engine::Task<bool> Client::Initialize(ClientEndpoints endpoints) {
     State& state = Current();
+    // Every way of not getting a configuration ends the same: a warning, and the state as it was.
+    const auto notFetched = [&state] {
+        PondmetricsLogs::Warning("Couldn't fetch AnalyticsConfig", "Client");
+        return state.initialized;
+    };
     if (endpoints.configUrl.empty() || !IsAllowedEndpoint(endpoints.configUrl)) {
         PondmetricsLogs::Warning(endpoints.configUrl.empty()
                                      ? std::string("No configuration endpoint is set")
                                      : "The configuration endpoint is not HTTPS: " + endpoints.configUrl,
                                  "Client");
-        PondmetricsLogs::Warning("Couldn't fetch AnalyticsConfig", "Client");
-        co_return state.initialized;
+        co_return notFetched();
     }
     auto fetch = FetchAnalyticsConfigAsync(endpoints.configUrl);
     auto config = co_await fetch;
-    if (!config) {
-        PondmetricsLogs::Warning("Couldn't fetch AnalyticsConfig", "Client");
-        co_return state.initialized;
-    }
+    if (!config) co_return notFetched();
     auto find = FindBestRegionAsync(*config);
     auto region = co_await find;
-    if (!region) {
-        PondmetricsLogs::Warning("Couldn't fetch AnalyticsConfig", "Client");
-        co_return state.initialized;
-    }
+    if (!region) co_return notFetched();
     PondmetricsLogs::Info(
         fmt::format("region : {}\ncloudPing : {}\npoolId : {}", region->region, region->cloudPing, region->poolId),
         "Client");

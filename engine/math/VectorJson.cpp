@@ -40,9 +40,30 @@ void Read(const BasicJson& json, Vector3& vector) {
     vector = read;
 }
 
+template <class BasicJson>
+void Write(BasicJson& json, const Rect& rect) {
+    json = BasicJson::object();
+    json["x"] = rect.x;
+    json["y"] = rect.y;
+    json["width"] = rect.width;
+    json["height"] = rect.height;
+}
+
+template <class BasicJson>
+void Read(const BasicJson& json, Rect& rect) {
+    JsonObject::RequireObject(json);
+    Rect read;
+    JsonObject::Read(json, "x", read.x);
+    JsonObject::Read(json, "y", read.y);
+    JsonObject::Read(json, "width", read.width);
+    JsonObject::Read(json, "height", read.height);
+    rect = read;
+}
+
 }  // namespace
 
 ENGINE_DEFINE_JSON_CONVERTERS(Vector2, Write, Read)
 ENGINE_DEFINE_JSON_CONVERTERS(Vector3, Write, Read)
+ENGINE_DEFINE_JSON_CONVERTERS(Rect, Write, Read)
 
 }  // namespace Engine

@@ -16,26 +16,6 @@ const Sprite* SpriteDatabase::Find(std::string_view name) const {
 namespace {
 
 template <class BasicJson>
-void Write(BasicJson& json, const Rect& rect) {
-    json = BasicJson::object();
-    json["x"] = rect.x;
-    json["y"] = rect.y;
-    json["width"] = rect.width;
-    json["height"] = rect.height;
-}
-
-template <class BasicJson>
-void Read(const BasicJson& json, Rect& rect) {
-    JsonObject::RequireObject(json);
-    Rect read;
-    JsonObject::Read(json, "x", read.x);
-    JsonObject::Read(json, "y", read.y);
-    JsonObject::Read(json, "width", read.width);
-    JsonObject::Read(json, "height", read.height);
-    rect = read;
-}
-
-template <class BasicJson>
 void Write(BasicJson& json, const Sprite& sprite) {
     json = BasicJson::object();
     json["name"] = sprite.name;
@@ -73,7 +53,6 @@ void Read(const BasicJson& json, SpriteDatabase& database) {
 
 }  // namespace
 
-ENGINE_DEFINE_JSON_CONVERTERS(Rect, Write, Read)
 ENGINE_DEFINE_JSON_CONVERTERS(Sprite, Write, Read)
 ENGINE_DEFINE_JSON_CONVERTERS(SpriteDatabase, Write, Read)
 

@@ -6,6 +6,7 @@
 
 #include "engine/json/JsonConverters.h"
 #include "engine/math/Rect.h"
+#include "engine/math/VectorJson.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -33,7 +34,6 @@ struct SpriteDatabase {
 };
 
 // A rectangle as {"x", "y", "width", "height"}; a missing member is 0.
-ENGINE_DECLARE_JSON_CONVERTERS(Rect)
 ENGINE_DECLARE_JSON_CONVERTERS(Sprite)
 ENGINE_DECLARE_JSON_CONVERTERS(SpriteDatabase)
 
