@@ -3,15 +3,20 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <system_error>
 #include <vector>
 
 #include "analytics/logging/PondmetricsLogs.h"
+#include "app/LevelDrive.h"
 #include "core/boot/GameScenes.h"
 #include "core/boot/LoadingScene.h"
 #include "core/managers/AppManager.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/io/Paths.h"
@@ -23,7 +28,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/manager/GameplayManager.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -61,12 +65,17 @@ std::vector<Engine::Subscription> FollowTheStart() {
     subscriptions.push_back(Signals::Get<::Common::AllManagersInitialized>().Subscribe([] {
         Engine::Log::Info("Managers initialised: the remote-configuration pass, then the initialisation pass");
     }));
-    subscriptions.push_back(Signals::Get<::Common::AppStateChanged>().Subscribe([](AppState previous, AppState next) {
+    subscriptions.push_back(Signals::Get<::Common::RequestLevelWrapUp>().Subscribe([] {
+        Engine::Log::Info("Level wrap-up: the level left pre-failed is finished as failed");
+    }));
+    // The level request behind a move into Gameplay, as the level system received it.
+    auto lastRequest = std::make_shared<std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>>();
+    subscriptions.push_back(Signals::Get<GameSystem::Gameplay::GameplayStarted>().Subscribe(
+        [lastRequest](const auto& data) { *lastRequest = data; }));
+    subscriptions.push_back(Signals::Get<::Common::AppStateChanged>().Subscribe([lastRequest](AppState previous, AppState next) {
         std::string request;
-        const AppManager* app = AppManager::Instance();
-        if (next == AppState::Gameplay && app != nullptr && app->gameplayManager != nullptr &&
-            !app->gameplayManager->StartRequests().empty()) {
-            const auto& data = *app->gameplayManager->StartRequests().back();
+        if (next == AppState::Gameplay && *lastRequest != nullptr) {
+            const auto& data = **lastRequest;
             request = fmt::format(" (level request: {}, {}, {})", Engine::ToString(data.ActionDetail()),
                                   Engine::ToString(data.StartType()), Engine::ToString(data.LevelBaseType()));
         }
@@ -113,6 +122,30 @@ bool GameRunner::IsSettled() {
     return (state != AppState::None && state != AppState::Loading) || IsBlockingPopupShown();
 }
 
+bool GameRunner::DriveUntilTheEnd() {
+    const auto step = static_cast<float>(options_.step);
+    const std::optional<int> limit = options_.FrameLimit();
+    const auto withinLimit = [&] { return !limit || Engine::Time::FrameCount() < *limit; };
+    while (withinLimit() && !IsSettled()) {
+        if (Engine::Time::UnscaledTimeAsDouble() >= kMaxUnattendedSeconds) {
+            Engine::Log::Error("The game never settled: the drive did not run");
+            return false;
+        }
+        Engine::FrameLoop::Step(step);
+    }
+    LevelDrive drive(options_.drive);
+    while (withinLimit() && !drive.IsDone()) {
+        drive.Step();
+        if (drive.IsDone()) break;
+        Engine::FrameLoop::Step(step);
+    }
+    if (!drive.IsDone()) return false;
+    Engine::Log::Info(LevelDrive::Summary(options_.drive.size()));
+    if (drive.IsKilled()) return true;
+    if (withinLimit()) Engine::FrameLoop::Step(step);
+    return false;
+}
+
 void GameRunner::StepUntilTheEnd() {
     const auto step = static_cast<float>(options_.step);
     if (const std::optional<int> limit = options_.FrameLimit()) {
@@ -131,6 +164,13 @@ void GameRunner::EndAsADevice() {
     Engine::FrameLoop::BroadcastFocus(false);
     Engine::FrameLoop::BroadcastPause(true);
     Engine::FrameLoop::BroadcastQuit();
+}
+
+void GameRunner::EndAsKilled() {
+    Engine::Log::Info(SummaryLine());
+    std::fflush(nullptr);
+    // As a kill does: no focus loss, pause, quit, preference save or teardown.
+    std::_Exit(0);
 }
 
 std::string GameRunner::SummaryLine() {
@@ -161,7 +201,11 @@ int GameRunner::Run() {
     });
     const std::vector<Engine::Subscription> milestones = FollowTheStart();
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
-    StepUntilTheEnd();
+    if (!options_.drive.empty()) {
+        if (DriveUntilTheEnd()) EndAsKilled();
+    } else {
+        StepUntilTheEnd();
+    }
     analytics.Finish(static_cast<float>(options_.step));
     EndAsADevice();
     if (!Engine::Preferences::Save()) Engine::Log::Error("The preferences could not be saved at quit");

@@ -15,6 +15,7 @@ namespace Game {
 //
 // End rule: the first of --frames and --seconds reached; without either, one second after the
 // application leaves its loading state or a blocking popup is shown, at most kMaxUnattendedSeconds.
+// With --drive, one frame after the drive's last action (a kill ends the process at once).
 class GameRunner {
 public:
     static constexpr double kSettleSeconds = 1.0;
@@ -35,6 +36,11 @@ private:
     void ApplyRemoteValues() const;
     // Steps frames until the end rule holds.
     void StepUntilTheEnd();
+    // With --drive: steps until the game settles, runs the drive and its summary, then one frame more;
+    // the frame limits still cut it short. True when the drive ended in a kill.
+    bool DriveUntilTheEnd();
+    // Writes the last line and ends the process at once.
+    [[noreturn]] static void EndAsKilled();
     // Whether the run without limits has reached its settling point.
     static bool IsSettled();
     // Focus lost, pause, quit.

@@ -68,12 +68,13 @@ protected:
     std::optional<double> loadingFinishedAt;
 };
 
-TEST_F(GameRunnerTest, TheGameCommandTwiceOnOneFolderStartsInALevelThenInTheMenuWithoutASecondGrant) {
+// While the first level is unwon the tutorial is pending, so a later start goes to the level too.
+TEST_F(GameRunnerTest, TheGameCommandTwiceOnOneFolderStartsInTheUnwonFirstLevelBothTimesWithoutASecondGrant) {
     EXPECT_EQ(RunGame(std::nullopt), 0);
     const std::vector<std::string> milestones{"Scene 0 (Boot) built", "Scene 1 (SDK) built", "Scene 2 (Game) built",
                                               "Application state None -> Loading", "LoadingFinished, loading bar at 100%",
                                               "Managers initialised",
-                                              "Application state Loading -> Gameplay (level request: start_app_open, Start, Default)"};
+                                              "Application state Loading -> Gameplay (level request: start_app_open, Start, Sequential)"};
     const auto entries = log.Entries();
     auto at = entries.begin();
     for (const std::string& milestone : milestones) {
@@ -86,8 +87,8 @@ TEST_F(GameRunnerTest, TheGameCommandTwiceOnOneFolderStartsInALevelThenInTheMenu
     NextProcess();
     log.Clear();
     EXPECT_EQ(RunGame(std::nullopt), 0);
-    EXPECT_TRUE(log.Contains("Application state Loading -> Menu"));
-    EXPECT_EQ(LastLine(), "Game ended: state Menu, session 1 of the day, first open 2024-03-05 12:00:00, gold 200, "
+    EXPECT_TRUE(log.Contains("Application state Loading -> Gameplay"));
+    EXPECT_EQ(LastLine(), "Game ended: state Gameplay, session 1 of the day, first open 2024-03-05 12:00:00, gold 200, "
                           "hints 2, level 1");
 }
 
@@ -189,6 +190,113 @@ TEST_F(GameRunnerTest, AFileSizeLimitFailsTheWritesWithErrorLinesInsteadOfKillin
     // The game still loads: the exit code tells only whether loading finished.
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_NE(errors.find("File too large"), std::string::npos) << errors;
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+class GameRunnerDriveTest : public GameRunnerTest {
+protected:
+    int Drive(const std::string& actions) {
+        RunnerOptions options;
+        options.drive = DriveAction::ParseList(actions);
+        options.logLevel = Kelmwick::DaduzidozURE::Core::LogLevel::Info;
+        return RunGame(options);
+    }
+
+    std::string DriveSummary() const {
+        for (const auto& entry : log.Entries())
+            if (entry.message.starts_with("Drive done: ")) return entry.message;
+        ADD_FAILURE() << "no drive summary";
+        return {};
+    }
+
+    static std::string Field(const std::string& summary, const std::string& pattern) {
+        std::smatch match;
+        if (!std::regex_search(summary, match, std::regex(pattern))) {
+            ADD_FAILURE() << pattern << " not in: " << summary;
+            return {};
+        }
+        return match[1];
+    }
+
+    bool Logged(const std::string& text) const { return log.Contains(text); }
+};
+
+// The three runs of a player who wins the first level, leaves the second in the middle, comes back
+// to lose it, and starts the game once more.
+TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtTheNextStart) {
+    ASSERT_EQ(Drive("find-all,wait:1,home,start,touch,find:3,wait:100,home"), 0);
+    std::string summary = DriveSummary();
+    EXPECT_EQ(Field(summary, R"(; level (\S+) \()"), "B5-2");
+    EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");
+    EXPECT_NEAR(std::stod(Field(summary, R"(time left ([0-9.]+) s)")), 380.0, 0.5);
+    EXPECT_EQ(Field(summary, R"(gold (\d+),)"), "210");
+    EXPECT_EQ(Field(summary, R"(, level (\d+)$)"), "2");
+    EXPECT_TRUE(Logged("ProgressType: finish ProgressDetail: success"));
+    EXPECT_NE(LastLine().find("state Menu"), std::string::npos) << LastLine();
+    const std::string session = Field(summary, R"(\(session ([0-9a-f-]{36})\))");
+
+    NextProcess();
+    log.Clear();
+    ASSERT_EQ(Drive("start,touch,mistake:5,wait:1"), 0);
+    summary = DriveSummary();
+    EXPECT_EQ(Field(summary, R"(\(session ([0-9a-f-]{36})\))"), session);
+    EXPECT_TRUE(Logged("LevelId: B5-2 LevelSessionId: " + session + " ProgressType: start ProgressDetail: continue"));
+    EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");
+    EXPECT_NEAR(std::stod(Field(summary, R"(time left ([0-9.]+) s)")), 380.0, 0.5);
+    EXPECT_EQ(Field(summary, R"(level status (\w+),)"), "PreFailed");
+    EXPECT_EQ(Field(summary, R"(gameplay state (\w+),)"), "PreFail");
+    EXPECT_EQ(Field(summary, R"(mistakes left (\d+),)"), "0");
+    EXPECT_TRUE(Logged("ProgressType: fail ProgressDetail: fail_life"));
+
+    NextProcess();
+    log.Clear();
+    RunnerOptions options;
+    options.frames = 600;
+    options.logLevel = Kelmwick::DaduzidozURE::Core::LogLevel::Info;
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_TRUE(Logged("Level wrap-up: the level left pre-failed is finished as failed"));
+    EXPECT_TRUE(Logged("LevelId: B5-2 LevelSessionId: " + session + " ProgressType: finish ProgressDetail: fail"));
+    EXPECT_NE(LastLine().find("state Menu"), std::string::npos) << LastLine();
+
+    NextProcess();
+    log.Clear();
+    ASSERT_EQ(Drive("wait:0"), 0);
+    EXPECT_EQ(Field(DriveSummary(), R"(finish status (\w+),)"), "FinishFailed");
+}
+
+TEST_F(GameRunnerDriveTest, ActionsWithoutALevelOnScreenLeaveAnErrorLineAndTheDriveGoesOn) {
+    ASSERT_EQ(Drive("home,find:1,mistake:2,start,find:1,find-all,find:1"), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no level is on screen"));
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'mistake:2': no level is on screen"));
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no object is left to find"));
+    EXPECT_TRUE(Logged("ProgressType: finish ProgressDetail: success"));
+    EXPECT_NE(DriveSummary().find("level 2"), std::string::npos) << DriveSummary();
+}
+
+// A kill in a child process ends it without the quit save; the next start finds the level as it was.
+TEST_F(GameRunnerDriveTest, AKillAfterFindsKeepsThemForTheNextStart) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Drive("find:3,kill");
+        _exit(7);  // a kill never returns
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    NextProcess();
+    log.Clear();
+    ASSERT_EQ(Drive("wait:0"), 0);
+    const std::string summary = DriveSummary();
+    EXPECT_EQ(Field(summary, R"(; level (\S+) \()"), "B4-2");
+    EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace Game {
@@ -36,6 +37,18 @@ void RunnerOptions::AddTo(CLI::App& cli) {
                if (!logLevel) throw CLI::ValidationError("--log-level", "None, Error, Warning, Info or Debug");
            },
            "None, Error, Warning, Info or Debug (default: the SDK settings' level)");
+    cli.add_option_function<std::string>(
+           "--drive",
+           [this](const std::string& text) {
+               try {
+                   drive = DriveAction::ParseList(text);
+               } catch (const std::invalid_argument& error) {
+                   throw CLI::ValidationError("--drive", error.what());
+               }
+           },
+           "Comma-separated actions run in order once the game has settled: start, next, retry, continue, touch, "
+           "find:N, find-all, mistake:N, wait:S (game seconds), home (success after a win, fail after a fail, else "
+           "the in-level settings' quit), kill (ends at once, without the quit save); a summary follows the last");
     analytics.AddTo(cli);
 }
 

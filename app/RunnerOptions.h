@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "app/AnalyticsDrill.h"
+#include "app/DriveAction.h"
 #include "sdk/core/settings/LogLevel.h"
 
 namespace Game {
@@ -21,9 +23,12 @@ struct RunnerOptions {
     std::optional<Kelmwick::DaduzidozURE::Core::LogLevel> logLevel;
     // The analytics drill: local ingestion server, events to send, failure shares, no network.
     AnalyticsDrillOptions analytics;
+    // A scripted level run: the actions in order, from the first settled frame on; the run then ends one
+    // frame after the last (or at once after a kill).
+    std::vector<DriveAction> drive;
 
-    // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level and the analytics
-    // options (--offline among them).
+    // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive and the
+    // analytics options (--offline among them).
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.

@@ -6,21 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
-#include <string>
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BaselineRatio.h"
-#include "core/save/GameSaveClasses.h"
+#include "bench/support/GameSaveStore.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/save/SaveManagerHelper.h"
 #include "engine/core/Resettables.h"
-#include "engine/io/Paths.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/GameObject.h"
 #include "sdk/core/savesystem/SaveManager.h"
-#include "sdk/core/settings/Settings.h"
-#include "sdk/core/utilities/SecurityUtils.h"
 
 namespace {
 
@@ -38,17 +33,7 @@ fs::path Folder() {
 
 // A fresh store holding the global save record, as the SDK scene leaves it.
 void OpenStore() {
-    fs::remove_all(Folder());
-    Engine::Resettables::ResetAll();
-    Engine::Paths::SetPersistentDataPath(Folder());
-    auto settings = std::make_shared<Kelmwick::DaduzidozURE::Core::Settings>();
-    settings->SaveDatabaseKey.assign(64, 7);
-    settings->SelectedKelmwickBackendServerName = "prod";
-    settings->IsActiveCloudSaveForAllSave = false;  // the store alone, without the cloud mirror upload
-    SaveManager::SetSettings(settings);
-    Kelmwick::DaduzidozURE::Core::Utilities::SecurityUtils::SetSecrets(
-        {"bench-user-id-passphrase1", "bench-password-phrase", "bench-legacy-phr", std::string(86, 's')});
-    GameSystem::SaveSystem::RegisterGameSaveClasses();
+    Bench::OpenGameSaveStore(Folder());
     SaveManager::LoadClass<GlobalSaveData>();
     SaveManager::SaveClass<GlobalSaveData>();
 }

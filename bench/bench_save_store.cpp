@@ -4,7 +4,6 @@
 // allocations of the timed loop.
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BaselineRatio.h"
+#include "bench/support/PlainUpsert.h"
 #include "engine/core/Resettables.h"
 #include "engine/io/Paths.h"
 #include "engine/reflect/StaticClass.h"
@@ -105,36 +105,17 @@ void BM_Baseline_PlainUpsert(benchmark::State& state) {
     const std::string second = MemberMapText();
 
     fs::remove_all(Folder());
-    fs::create_directories(Folder());
-    sqlite3* db = nullptr;
-    sqlite3_open((Folder() / "plain.db").c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                 "CREATE TABLE t (id TEXT PRIMARY KEY, owner TEXT, data BLOB)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO t VALUES (?1, ?2, ?3) ON CONFLICT(id) DO UPDATE SET owner = excluded.owner, "
-                       "data = excluded.data",
-                       -1, &upsert, nullptr);
+    Bench::PlainUpsert store(Folder());
     bool flip = false;
     const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         flip = !flip;
         SetAll(setters, changed, flip);
         const std::string& bytes = flip ? second : first;
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(upsert, 1, "user_Bench.SaveStore.BenchSave_prod", -1, SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, "user", -1, SQLITE_STATIC);
-        sqlite3_bind_blob(upsert, 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-        sqlite3_step(upsert);
-        sqlite3_reset(upsert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        store.Write("user_Bench.SaveStore.BenchSave_prod", bytes);
     }
     ReportAllocations(state, before);
     state.counters["record_bytes"] = static_cast<double>(first.size());
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
     Engine::Resettables::ResetAll();
 }
 

@@ -15,6 +15,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "features/collections/CollectionManager.h"
+#include "features/piggy_bank/PiggyBankManager.h"
+#include "features/profile/ProfileCreationManager.h"
+#include "features/progress/ProgressManager.h"
+#include "features/progressive_event/ProgressiveEventManager.h"
+#include "gameplay/level/endless/EndlessLevelController.h"
+#include "gameplay/level/framework/LevelManager.h"
+#include "gameplay/level/sequential/SequentialLevelController.h"
+#include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "sdk/core/SdkScene.h"
 #include "ui/framework/AdvancedImage.h"
@@ -26,6 +34,12 @@ namespace Startup {
 namespace {
 
 using Engine::GameObject;
+
+// A manager as a child object of the application object, so that both manager passes reach it.
+template <class T>
+T* AddManager(GameObject* appObject, const char* name) {
+    return GameObject::Create(name, appObject->GetTransform())->AddComponent<T>();
+}
 
 }  // namespace
 
@@ -65,12 +79,31 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     GameObject* appObject = GameObject::Create("AppManager");
     auto* app = appObject->AddComponent<GameSystem::Managers::AppManager>();
     appObject->AddComponent<Kelmwick::Utility::GenericUtilities::DynamicSettings>();
-    app->gameplayManager =
-        GameObject::Create("GameplayManager", appObject->GetTransform())->AddComponent<GameSystem::Gameplay::GameplayManager>();
-    app->collectionManager = GameObject::Create("CollectionManager", appObject->GetTransform())
-                                 ->AddComponent<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>();
+    app->gameplayManager = BuildLevelSystem(appObject->GetTransform());
+    app->playerHealthManager = AddManager<GameSystem::Managers::PlayerHealthManager>(appObject, "PlayerHealthManager");
+    app->progressiveEventManager =
+        AddManager<GameSystem::Modules::ProgressiveEvent::ProgressiveEventManager>(appObject, "ProgressiveEventManager");
+    app->piggyBankManager = AddManager<GameSystem::Modules::PiggyBank::PiggyBankManager>(appObject, "PiggyBankManager");
+    app->profileCreationManager =
+        AddManager<GameSystem::Modules::ProfileCreate::ProfileCreationManager>(appObject, "ProfileCreationManager");
+    AddManager<GameSystem::RevovaZevuvi::ProgressSystem::ProgressManager>(appObject, "ProgressManager");
+    app->collectionManager =
+        AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
 
     GameObject::Create("UIManager")->AddComponent<UI::UIManager>();
+}
+
+GameSystem::Gameplay::GameplayManager* GameScenes::BuildLevelSystem(Engine::Transform* parent) {
+    GameObject* gameplayObject = GameObject::Create("GameplayManager", parent);
+    auto* levelManager =
+        GameObject::Create("LevelManager", gameplayObject->GetTransform())->AddComponent<GameSystem::LevelSystem::LevelManager>();
+    Engine::Transform* controllers = levelManager->GetTransform();
+    levelManager->SetLevelControllerObjects(
+        {GameSystem::LevelSystem::Sequential::SequentialLevelController::BuildForScene(controllers),
+         GameObject::Create("EndlessLevelController", controllers)->AddComponent<GameSystem::LevelSystem::Endless::EndlessLevelController>()});
+    auto* gameplay = gameplayObject->AddComponent<GameSystem::Gameplay::GameplayManager>();
+    gameplay->SetLevelManager(levelManager);
+    return gameplay;
 }
 
 }  // namespace Startup

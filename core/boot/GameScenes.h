@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/scene/Scene.h"
+
+namespace GameSystem::Gameplay {
+class GameplayManager;
+}
 
 namespace Startup {
 
@@ -19,6 +24,9 @@ public:
     static void BuildSdkScene(Engine::Scene scene);
     // The auto-save comes before the application object, so every load of the scene has one listening.
     static void BuildGameScene(Engine::Scene scene);
+    // The gameplay manager under parent with its level manager and the level controllers (the
+    // sequential one with its neighbours, the endless one), linked; the manager passes initialise them.
+    static GameSystem::Gameplay::GameplayManager* BuildLevelSystem(Engine::Transform* parent);
 };
 
 }  // namespace Startup

@@ -12,12 +12,16 @@
 #include "core/pools/Pools.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
+#include "core/data/DiffInfo.h"
+#include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/CollectionSignals.h"
 #include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/ProgressiveEventSignals.h"
+#include "core/signals/catalogue/RewardRunSignals.h"
+#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/SettingsSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/time/TimeManagerHelper.h"
@@ -34,6 +38,10 @@
 #include "gameplay/actions/GameplayHomeActionData.h"
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/hints/HintRemoteConfig.h"
+#include "gameplay/items/PlayerHealth.h"
+#include "gameplay/items/PlayerHealthRemoteConfigs.h"
+#include "gameplay/level/LevelDataSO.h"
+#include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialManager.h"
@@ -56,6 +64,10 @@ using Gameplay::GameplayStartActionData;
 using SaveSystem::GlobalSaveData;
 using Vantor::Utils::Signals;
 namespace Sdk = Kelmwick::DaduzidozURE::Core;
+
+std::shared_ptr<Data::DiffInfo> LevelFailedDiff() {
+    return std::make_shared<Data::DiffInfo>(Enum::DiffReason::level_fail, Enum::DiffReasonAction::level_end_failed);
+}
 
 }  // namespace
 
@@ -85,27 +97,20 @@ std::vector<IManager*> AppManager::CollectManagers() const {
 
 void AppManager::AddListeners() {
     // Never removed here: they go with Signals::RemoveAll when the game scene goes away.
-    Signals::Get<::Common::NonConsumableEarned>().AddListener(
-        [](const auto&, const auto&, const auto&) { AppLog::Info("Non-consumable grant received", "NonConsumableEarned"); });
-    Signals::Get<::Common::ConsumableEarned>().AddListener(
-        [](const auto&, const auto&, const auto&) { AppLog::Info("Consumable grant received", "ConsumableEarned"); });
-    Signals::Get<::Common::ConsumableConsumed>().AddListener(
-        [](const auto&, const auto&) { AppLog::Info("Consumable spend received", "ConsumableConsumed"); });
-    Signals::Get<::Common::ProgressEarned>().AddListener(
-        [](const auto&, const auto&) { AppLog::Info("Progress grant received", "ProgressEarned"); });
-    Signals::Get<::Common::CurrentProgressiveEventGameData>().AddListener([](const auto&, const auto&) {
-        AppLog::Info("Progressive event progress received", "CurrentProgressiveEventGameData");
-    });
-    Signals::Get<Gameplay::GameplayFinished>().AddListener(
-        [](bool isSuccess, const auto&) { AppLog::Info(fmt::format("Level finished, success: {}", isSuccess), "GameplayFinished"); });
+    Signals::Get<::Common::NonConsumableEarned>().AddListener(&economy_, &EconomyRequestHandler::OnNonConsumableEarned);
+    Signals::Get<::Common::ConsumableEarned>().AddListener(&economy_, &EconomyRequestHandler::OnConsumableEarned);
+    Signals::Get<::Common::ConsumableConsumed>().AddListener(&economy_, &EconomyRequestHandler::OnConsumableConsumed);
+    Signals::Get<::Common::ProgressEarned>().AddListener(&economy_, &EconomyRequestHandler::OnProgressEarned);
+    Signals::Get<::Common::CurrentProgressiveEventGameData>().AddListener(
+        &economy_, &EconomyRequestHandler::OnCurrentProgressiveEventGameData);
+    Signals::Get<Gameplay::GameplayFinished>().AddListener(&economy_, &EconomyRequestHandler::OnGameplayFinished);
     Signals::Get<::Common::ChangeHapticState>().AddListener(this, &AppManager::ActivateHaptic);
     Signals::Get<::Common::RequestGameplayStartAction>().AddListener(this, &AppManager::OnRequestGameplayStartAction);
     Signals::Get<::Common::RequestGameplayFinishAction>().AddListener(this, &AppManager::OnRequestGameplayFinishAction);
     Signals::Get<::Common::RequestGameplayHomeAction>().AddListener(this, &AppManager::OnRequestGameplayHomeAction);
-    Signals::Get<::Common::RewardDoubleClaimed>().AddListener(
-        [](const auto&) { AppLog::Info("Double reward claim received", "RewardDoubleClaimed"); });
+    Signals::Get<::Common::RewardDoubleClaimed>().AddListener(&economy_, &EconomyRequestHandler::OnRewardDoubleClaimed);
     Signals::Get<::Common::CollectionInfoAnimationCompleted>().AddListener(
-        [] { AppLog::Info("Collection info animation completed", "OnCollectionInfoAnimationCompleted"); });
+        this, &AppManager::OnCollectionInfoAnimationCompleted);
 }
 
 void AppManager::OnDebugPanelVisibilityChanged(bool visible) {
@@ -193,9 +198,17 @@ void AppManager::GiveStartingItems() {
 
 void AppManager::OnSessionStarted() {
     const auto startLevel = [this] {
-        OnRequestGameplayStartAction(std::make_shared<GameplayStartActionData>(
-            Gameplay::GameplayStartActionDetail::start_app_open, Gameplay::GameplayStartType::Start,
-            LevelSystem::LevelBaseType::Default));
+        // Called directly, not through the bus: a failing level system would otherwise escape the
+        // start-up and leave the player in Loading.
+        try {
+            OnRequestGameplayStartAction(std::make_shared<GameplayStartActionData>(
+                Gameplay::GameplayStartActionDetail::start_app_open, Gameplay::GameplayStartType::Start,
+                LevelSystem::LevelBaseType::Default));
+        } catch (const std::exception& e) {
+            AppLog::Error(fmt::format("The session's level could not start, the menu opens: {0}", e.what()),
+                          "OnSessionStarted");
+            ChangeCurrentAppState(AppState::Menu);
+        }
     };
     if (GlobalSaveData::IsFirstSession) {
         GlobalSaveData::IsFirstSession = false;
@@ -212,31 +225,83 @@ void AppManager::HandleUnsentFinishFailDataEvent() {
         Signals::Get<::Common::RequestLevelWrapUp>().Dispatch();
 }
 
+bool AppManager::CanStartGameplay() {
+    if (!Items::PlayerHealthRemoteConfigs::IsPlayerHealthActive) return true;
+    Items::PlayerHealth& lives = GlobalSaveData::Health.Ref();
+    if (PlayerHealthManager::UnlimitedRemainingTime() >= 1) {
+        lives.IsGameplayStartedWithUnlimitedHealth = true;
+        return true;
+    }
+    if (lives.Amount() < 1) return false;
+    lives.IsGameplayStartedWithUnlimitedHealth = false;
+    return true;
+}
+
 void AppManager::OnRequestGameplayStartAction(std::shared_ptr<GameplayStartActionData> data) {
+    if (!data) throw std::invalid_argument("A gameplay start request needs its action data");
+    if (!CanStartGameplay()) {
+        Signals::Get<::Common::PlayerNoHealth>().Dispatch();
+        return;
+    }
+    const Gameplay::GameplayStartType startType = data->StartType();
+    if (startType == Gameplay::GameplayStartType::Next) Signals::Get<::Common::InstantRunRewards>().Dispatch();
+    // Costs nothing while lives are off.
+    if (startType == Gameplay::GameplayStartType::Retry) PlayerHealthManager::ConsumeSingleHealth(LevelFailedDiff());
     if (gameplayManager == nullptr) {
         AppLog::Error("Gameplay Manager could not be found!", "OnRequestGameplayStartAction");
         return;
     }
-    const bool isContinue = data->StartType() == Gameplay::GameplayStartType::Continue;
     gameplayManager->OnGameplayStartAction(std::move(data));
-    if (isContinue) return;
+    // A continue resumes the level in the state it never left.
+    if (startType == Gameplay::GameplayStartType::Continue) return;
     GlobalSaveData::SetIsGameplayFinished(false);
     ChangeCurrentAppState(AppState::Gameplay);
 }
 
 void AppManager::OnRequestGameplayFinishAction(std::shared_ptr<Gameplay::GameplayFinishActionData> data) {
-    AppLog::Info(fmt::format("Gameplay finish requested: {}", Engine::ToString(data->ActionDetail())),
-                 "OnRequestGameplayFinishAction");
+    GlobalSaveData::SetIsGameplayFinished(true);
+    RequiredGameplayManager().OnGameplayFinishAction(std::move(data));
 }
 
 void AppManager::OnRequestGameplayHomeAction(std::shared_ptr<Gameplay::GameplayHomeActionData> data) {
-    AppLog::Info(fmt::format("Gameplay home requested: {}", Engine::ToString(data->ActionDetail())),
-                 "OnRequestGameplayHomeAction");
+    if (!data) throw std::invalid_argument("A gameplay home request needs its action data");
+    const bool isSuccess = data->IsSuccess();
+    GlobalSaveData::SetIsGameplayFinished(true);
+    Gameplay::GameplayManager& gameplay = RequiredGameplayManager();
+    gameplay.OnGameplayHomeAction(std::move(data));
+    if (isSuccess) Signals::Get<::Common::EnqueueRunRewards>().Dispatch();
+    ChangeCurrentAppState(AppState::Menu);
+    Signals::Get<::Common::ReturnToMainMenu>().Dispatch(isSuccess);
+    // The level item counts from 1 and was already raised after a win: the level just played is the
+    // 0-based index level - 2.
+    const int32_t playedIndex = Engine::Numbers::SaturatingToInt32(GlobalSaveData::Level->Amount() - 2);
+    DispatchDifficultyVisual(isSuccess && !gameplay.IsLevelIndexLooped(playedIndex));
+    if (isSuccess) Signals::Get<::Common::NotificationPermissionRequest>().Dispatch();
+}
+
+void AppManager::OnCollectionInfoAnimationCompleted() { DispatchDifficultyVisual(false); }
+
+void AppManager::DispatchDifficultyVisual(bool showPreviousLevel) {
+    Gameplay::GameplayManager& gameplay = RequiredGameplayManager();
+    const auto levelData = showPreviousLevel ? gameplay.GetPreviousLevelData() : gameplay.GetCurrentLevelData();
+    if (!levelData) {
+        AppLog::Error("No level data: the difficulty visuals stay as they are", "DifficultyVisualChanged");
+        return;
+    }
+    Signals::Get<::UI::Common::DifficultyVisualChanged>().Dispatch(levelData->levelDifficulty);
+}
+
+Gameplay::GameplayManager& AppManager::RequiredGameplayManager() const {
+    if (gameplayManager == nullptr) throw std::logic_error("Gameplay Manager could not be found!");
+    return *gameplayManager;
 }
 
 void AppManager::TakeActionIfGameIsClosedOrCrashedOnGameplay() {
-    // The life a quit level costs is taken once the lives manager exists.
     if (GlobalSaveData::IsGameplayFinished()) return;
+    // The game stopped while a level ran: the level costs its life now (applied at once by the
+    // economy's listener; nothing while lives are off).
+    PlayerHealthManager::ConsumeSingleHealth(
+        std::make_shared<Data::DiffInfo>(Enum::DiffReason::health, Enum::DiffReasonAction::in_game_quit));
     GlobalSaveData::SetIsGameplayFinished(true);
     GlobalSaveData::Health.Ref().IsGameplayStartedWithUnlimitedHealth = false;
 }

@@ -8,6 +8,7 @@
 
 #include "core/Forward.h"
 #include "core/managers/AppState.h"
+#include "core/managers/EconomyRequestHandler.h"
 #include "core/managers/IManager.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/WeakRef.h"
@@ -22,13 +23,26 @@ class CollectionManager;
 namespace GameSystem::Gameplay {
 class GameplayManager;
 }
+namespace GameSystem::Managers {
+class PlayerHealthManager;
+}
+namespace GameSystem::Modules::PiggyBank {
+class PiggyBankManager;
+}
+namespace GameSystem::Modules::ProfileCreate {
+class ProfileCreationManager;
+}
+namespace GameSystem::Modules::ProgressiveEvent {
+class ProgressiveEventManager;
+}
 
 namespace GameSystem::Managers {
 
 // The application object, root of the game scene: registers the managers below it by their exact
 // class, owns the application state, starts the managers once loading has finished, decides where a
-// session starts, routes the gameplay requests and applies the economy requests, and cleans the
-// shared services up when the game scene goes away.
+// session starts, routes the gameplay requests (applying the lives rule and the crash recovery),
+// applies the economy requests through its EconomyRequestHandler, and cleans the shared services up
+// when the game scene goes away.
 class AppManager : public Engine::Component {
 public:
     // Set when created; reads null once the object is gone.
@@ -43,6 +57,10 @@ public:
 
     // References set by the scene's builder.
     Gameplay::GameplayManager* gameplayManager = nullptr;
+    PlayerHealthManager* playerHealthManager = nullptr;
+    Modules::ProgressiveEvent::ProgressiveEventManager* progressiveEventManager = nullptr;
+    Modules::PiggyBank::PiggyBankManager* piggyBankManager = nullptr;
+    Modules::ProfileCreate::ProfileCreationManager* profileCreationManager = nullptr;
     RevovaZevuvi::CollectionSystem::CollectionManager* collectionManager = nullptr;
 
     AppState CurrentAppState() const { return currentAppState_; }
@@ -56,6 +74,9 @@ public:
     // starting items and the session's start. Called once by the screen manager.
     void LoadingFinished();
     void ActivateHaptic(bool isOn);
+    // Whether a level may start: lives are off, unlimited lives run (the level is marked as started
+    // with them) or a life is left.
+    bool CanStartGameplay();
 
 protected:
     void Awake() override;
@@ -78,6 +99,10 @@ private:
     void OnRequestGameplayStartAction(std::shared_ptr<Gameplay::GameplayStartActionData> data);
     void OnRequestGameplayFinishAction(std::shared_ptr<Gameplay::GameplayFinishActionData> data);
     void OnRequestGameplayHomeAction(std::shared_ptr<Gameplay::GameplayHomeActionData> data);
+    void OnCollectionInfoAnimationCompleted();
+    // The menu takes the look of the level just won (previous) or of the level to play next.
+    void DispatchDifficultyVisual(bool showPreviousLevel);
+    Gameplay::GameplayManager& RequiredGameplayManager() const;
     void TakeActionIfGameIsClosedOrCrashedOnGameplay();
 
     static inline Engine::WeakRef<AppManager> instance_;
@@ -87,6 +112,7 @@ private:
     AppState previousAppState_ = AppState::None;
     bool isAllManagersInitialized_ = false;
     std::unordered_map<std::type_index, IManager*> managers_;
+    EconomyRequestHandler economy_{*this};
 };
 
 template <class T>

@@ -87,7 +87,8 @@ TEST_F(GameReloaderTest, AReloadDropsTheOldScenesWorkAndBootsAFreshGameSceneOnTh
     const int heard = SDKBinding::Analytics::AnalyticsEventHelper::HeardCount();
     Signals::Get<GameSystem::Gameplay::GameplayFinished>().Dispatch(true, nullptr);
     EXPECT_EQ(SDKBinding::Analytics::AnalyticsEventHelper::HeardCount(), heard + 1);
-    EXPECT_EQ(stateChanges.back().second, AppState::Menu);
+    // The first level is still unwon, so the fresh session starts in it.
+    EXPECT_EQ(stateChanges.back().second, AppState::Gameplay);
 
     // The fresh game scene's auto-save writes.
     int saves = 0;

@@ -7,7 +7,11 @@
 #include "features/profile/ProfileCreationSaveData.h"
 #include "gameplay/hints/HintRemoteConfig.h"
 #include "gameplay/items/PlayerHealthRemoteConfigs.h"
+#include "gameplay/keepplaying/KeepPlayingRemoteConfig.h"
+#include "gameplay/level/endless/EndlessLevelSaveData.h"
+#include "gameplay/level/endless/EndlessRemoteConfig.h"
 #include "gameplay/level/sequential/SequentialLevelSaveData.h"
+#include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 
@@ -16,9 +20,11 @@ namespace GameSystem::SaveSystem {
 void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<GlobalSaveData, ProfileSaveData, Modules::ProfileCreate::ProfileCreationSaveData,
                              RevovaZevuvi::SaveSystem::RevovaZevuviSaveData,
-                             LevelSystem::Sequential::SequentialLevelSaveData>();
+                             LevelSystem::Sequential::SequentialLevelSaveData, LevelSystem::Endless::EndlessLevelSaveData>();
     Engine::EnsureRegistered<RemoteConfigNS::RemoteConfig, RevovaZevuvi::RevovaZevuviRemoteConfig,
-                             RevovaZevuvi::HintSystem::HintRemoteConfig, Items::PlayerHealthRemoteConfigs>();
+                             RevovaZevuvi::HintSystem::HintRemoteConfig, Items::PlayerHealthRemoteConfigs,
+                             LevelSystem::Sequential::SequentialRemoteConfig, LevelSystem::Endless::EndlessRemoteConfig,
+                             KeepPlaying::KeepPlayingRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

@@ -92,6 +92,16 @@ void RevovaZevuviSaveData::SetCurrentRemainingTime(float value) {
     Store::SaveManager::SaveField<RevovaZevuviSaveData>(false, kMember);
 }
 
+void RevovaZevuviSaveData::SetCurrentMistakeCount(int32_t value) {
+    CurrentMistakeCount = value;
+    Store::SaveManager::SaveField<RevovaZevuviSaveData>(false, {"CurrentMistakeCount"});
+}
+
+void RevovaZevuviSaveData::SetCurrentLevelSessionId(std::string value) {
+    CurrentLevelSessionId = std::move(value);
+    Store::SaveManager::SaveField<RevovaZevuviSaveData>(false, {"CurrentLevelSessionId"});
+}
+
 // ---- hidden objects ----
 
 void RevovaZevuviSaveData::SaveSelectableItem(const std::string& id, bool isSelected, bool isHinted) {

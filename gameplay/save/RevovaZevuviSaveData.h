@@ -54,6 +54,9 @@ struct RevovaZevuviSaveData : Engine::StaticClass<RevovaZevuviSaveData> {
     static float CurrentRemainingTime() { return _currentRemainingTime; }
     // Stored at once, every frame of a running countdown too.
     static void SetCurrentRemainingTime(float value);
+    // Stored at once too: a level resumed after a kill needs its mistakes and its analytics session.
+    static void SetCurrentMistakeCount(int32_t value);
+    static void SetCurrentLevelSessionId(std::string value);
 
     // Sets the flags of the object's record, made on first touch, and its levelTime. The record joins
     // SelectedItems when it first becomes found, and both lists are stored together, so a kill cannot

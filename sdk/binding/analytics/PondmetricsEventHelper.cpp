@@ -1,7 +1,11 @@
 #include "sdk/binding/analytics/PondmetricsEventHelper.h"
 
+#include <fmt/format.h>
+
+#include <utility>
 #include <vector>
 
+#include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/MenuSignals.h"
@@ -23,6 +27,8 @@ struct HelperState {
     bool initialized = false;
     int heard = 0;
     std::vector<Engine::Subscription> subscriptions;
+    std::vector<RevovaZevuviLevelData> levelEvents;
+    std::vector<TutorialData> tutorialEvents;
 };
 
 HelperState& State() {
@@ -56,10 +62,53 @@ void PondmetricsEventHelper::Dispose() {
     HelperState& state = State();
     state.initialized = false;
     state.subscriptions.clear();
+    ResetSentEvents();
 }
 
 bool PondmetricsEventHelper::IsInitialized() { return State().initialized; }
 
 int PondmetricsEventHelper::HeardCount() { return State().heard; }
+
+void PondmetricsEventHelper::SendLevelEvent(int32_t totalLife, int32_t remainingLife,
+                                            int32_t totalObjectCount, int32_t remainingObjectCount,
+                                            std::vector<std::vector<std::string>> objectSequence,
+                                            int32_t previousLevel, int32_t currentLevel, std::string levelId,
+                                            float time, std::string levelSessionId, std::string progressType,
+                                            std::string progressDetail) {
+    RevovaZevuviLevelData record{totalLife,
+                                 remainingLife,
+                                 totalObjectCount,
+                                 remainingObjectCount,
+                                 std::move(objectSequence),
+                                 previousLevel,
+                                 currentLevel,
+                                 std::move(levelId),
+                                 std::move(levelSessionId),
+                                 time,
+                                 std::move(progressType),
+                                 std::move(progressDetail)};
+    ::Common::AppLog::Info(fmt::format("SendLevelEvent: {}", record.ToString()), "SendLevelEvent");
+    State().levelEvents.push_back(std::move(record));
+}
+
+void PondmetricsEventHelper::SendTutorialEvent(int32_t step, std::string tutorialStepName,
+                                               std::string tutorialName) {
+    TutorialData record{step, std::move(tutorialStepName), std::move(tutorialName)};
+    ::Common::AppLog::Info(fmt::format("SendTutorialEvent: {}", record.ToString()), "SendTutorialEvent");
+    State().tutorialEvents.push_back(std::move(record));
+}
+
+const std::vector<RevovaZevuviLevelData>& PondmetricsEventHelper::SentLevelEvents() {
+    return State().levelEvents;
+}
+
+const std::vector<TutorialData>& PondmetricsEventHelper::SentTutorialEvents() {
+    return State().tutorialEvents;
+}
+
+void PondmetricsEventHelper::ResetSentEvents() {
+    State().levelEvents.clear();
+    State().tutorialEvents.clear();
+}
 
 }  // namespace SDKBinding::Analytics

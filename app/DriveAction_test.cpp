@@ -1,0 +1,51 @@
+#include "app/DriveAction.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using Kind = DriveAction::Kind;
+
+TEST(DriveActionTest, AListParsesInOrderWithCountsAndSeconds) {
+    const std::vector<DriveAction> actions =
+        DriveAction::ParseList("find-all,wait:1,home,start,touch,find:3,wait:0.5,mistake:5,next,retry,continue,kill");
+    const std::vector<Kind> kinds{Kind::FindAll, Kind::Wait,  Kind::Home,    Kind::Start, Kind::Touch, Kind::Find,
+                                  Kind::Wait,    Kind::Mistake, Kind::Next, Kind::Retry, Kind::Continue, Kind::Kill};
+    ASSERT_EQ(actions.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(actions[i].kind, kinds[i]) << i;
+    EXPECT_DOUBLE_EQ(actions[1].seconds, 1.0);
+    EXPECT_EQ(actions[5].count, 3);
+    EXPECT_EQ(actions[5].text, "find:3");
+    EXPECT_DOUBLE_EQ(actions[6].seconds, 0.5);
+    EXPECT_EQ(actions[7].count, 5);
+}
+
+TEST(DriveActionTest, EntriesThatAreNotActionsAreRefusedWithTheirText) {
+    const struct {
+        std::string list;
+        std::string named;
+    } cases[] = {
+        {"", "empty action"},          {"start,,home", "empty action"}, {"start,", "empty action"},
+        {"jump", "'jump' is not"},      {"Start", "'Start' is not"},     {"find", "needs a value"},
+        {"find:", "count"},            {"find:0", "count"},             {"find:-2", "count"},
+        {"find:3x", "count"},          {"find:99999999999", "count"},   {"wait:-1", "seconds"},
+        {"wait:nan", "seconds"},       {"wait:inf", "seconds"},         {"wait:1e9", "seconds"},
+        {"home:1", "takes no value"},  {"start, touch", "' touch' is not"},
+    };
+    for (const auto& c : cases) {
+        try {
+            DriveAction::ParseList(c.list);
+            ADD_FAILURE() << "accepted: " << c.list;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << c.list << ": " << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/save/GlobalSaveData.h"
+#include "engine/events/Subscription.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TemporaryAssets.h"
+#include "gameplay/actions/GameplayStartActionData.h"
+#include "gameplay/level/sequential/SequentialLevel.h"
+#include "gameplay/level/sequential/SequentialLevelController.h"
+#include "gameplay/level/sequential/SequentialRemoteConfig.h"
+#include "gameplay/map/MapController.h"
+#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+
+namespace GameSystem::LevelSystem::Sequential::Testing {
+
+// A sequential controller over four small levels ("B4-2" first: 600 s remote, "B5-2" 480 s remote,
+// "B6-2" and "X1-1" on their own 100 s), built as the scene builds it and initialised.
+class SequentialLevelTest : public Engine::Testing::EngineTest {
+protected:
+    static constexpr int kObjects = 12;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (const char* id : {"B4-2", "B5-2", "B6-2", "X1-1"}) WriteLevel(id);
+        ASSERT_TRUE(assets.Write("Levels/B5-2/_sprites.json", R"({"sprites": [{"name": "B5-2_Background",
+            "textureSize": {"x": 2048, "y": 2048}, "rect": {"width": 2048, "height": 2048}, "pixelsPerUnit": 100}]})"));
+        SequentialRemoteConfig::LevelOrder = "B4-2,B5-2,B6-2,X1-1";
+        SequentialRemoteConfig::ExcludedLevelCountFromStart = 1;
+        SetLevelNumber(2);
+        controller = SequentialLevelController::BuildForScene(nullptr);
+        controller->InitializeController();
+        SDKBinding::Analytics::PondmetricsEventHelper::ResetSentEvents();
+    }
+
+    void WriteLevel(const std::string& id) {
+        std::string objects;
+        for (int i = 1; i <= kObjects; ++i)
+            objects += fmt::format(R"({0}{{"id": "{1}_Zibbet_{2:02}", "type": 1, "outlineId": "o", "fillId": "f"}})",
+                                   i == 1 ? "" : ",", id, i);
+        ASSERT_TRUE(assets.Write("LevelData/" + id + "_LevelData.json",
+                                 fmt::format(R"({{"levelId": "{0}", "collectionType": {1}, "levelTime": 100,
+                                                "levelObjects": [{2}]}})",
+                                             id, id.substr(id.find('-') + 1), objects)));
+    }
+
+    static void SetLevelNumber(int64_t number) { SaveSystem::GlobalSaveData::Level = Items::LevelItem(number); }
+
+    void Request(Gameplay::GameplayStartType type,
+                 Gameplay::GameplayStartActionDetail detail = Gameplay::GameplayStartActionDetail::start) {
+        auto data = std::make_shared<Gameplay::GameplayStartActionData>(detail, type, LevelBaseType::Sequential);
+        controller->SetControllerProperties(data);
+        controller->OnGameplayStartAction(data);
+    }
+
+    SequentialLevel& Level() const { return *controller->RunningLevel(); }
+    RevovaZevuvi::MapSystem::MapController& Map() const { return *controller->mapController; }
+
+    static const std::vector<SDKBinding::Analytics::RevovaZevuviLevelData>& Sent() {
+        return SDKBinding::Analytics::PondmetricsEventHelper::SentLevelEvents();
+    }
+    // "type/detail" of each level event sent.
+    static std::vector<std::string> SentKinds() {
+        std::vector<std::string> kinds;
+        for (const auto& event : Sent()) kinds.push_back(event.ProgressType + "/" + event.ProgressDetail);
+        return kinds;
+    }
+
+    Engine::Testing::TemporaryAssets assets;
+    SequentialLevelController* controller = nullptr;
+    std::vector<Engine::Subscription> listeners;
+};
+
+}  // namespace GameSystem::LevelSystem::Sequential::Testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/events/Subscription.h"
+#include "gameplay/Forward.h"
+#include "gameplay/level/LevelDifficulty.h"
+#include "gameplay/manager/GameplayDataType.h"
+#include "gameplay/manager/GameplayResultData.h"
+
+namespace GameSystem::Gameplay {
+
+// Holds the current level result and sets its amounts from AddAmountToGameplayData, from its creation
+// on. The value replaces the amount; an unknown type throws std::out_of_range naming "dataType".
+class GameplayResultDataController {
+public:
+    GameplayResultDataController();
+    GameplayResultDataController(const GameplayResultDataController&) = delete;
+    GameplayResultDataController& operator=(const GameplayResultDataController&) = delete;
+
+    // Null before the first start request.
+    const std::shared_ptr<GameplayResultData>& GetCurrentResultData() const { return current_; }
+    void CreateResultData(const GameplayStartActionData& data);
+    void SetLevelId(std::string levelId);
+    void SetLevelDifficulty(LevelSystem::LevelDifficulty difficulty);
+
+private:
+    void OnAddAmountToGameplayData(GameplayDataType dataType, int32_t amount);
+
+    std::shared_ptr<GameplayResultData> current_;
+    Engine::Subscription addAmountSubscription_;
+};
+
+}  // namespace GameSystem::Gameplay

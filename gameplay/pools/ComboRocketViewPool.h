@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/pools/APool.h"
+#include "gameplay/rockets/ComboRocketView.h"
+
+namespace GameSystem::Gameplay {
+
+class ComboRocketViewPool : public PoolSystem::APool<::UI::Windows::Gameplay::ComboUISystem::ComboRocketView> {};
+
+}  // namespace GameSystem::Gameplay
