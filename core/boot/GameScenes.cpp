@@ -19,6 +19,8 @@
 #include "features/profile/ProfileCreationManager.h"
 #include "features/progress/ProgressManager.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
+#include "gameplay/effects/ParticleTemplates.h"
+#include "gameplay/effects/VFXManager.h"
 #include "gameplay/level/endless/EndlessLevelController.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
@@ -80,7 +82,7 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     auto* app = appObject->AddComponent<GameSystem::Managers::AppManager>();
     appObject->AddComponent<Kelmwick::Utility::GenericUtilities::DynamicSettings>();
     app->gameplayManager = BuildLevelSystem(appObject->GetTransform());
-    app->playerHealthManager = AddManager<GameSystem::Managers::PlayerHealthManager>(appObject, "PlayerHealthManager");
+    AddManager<GameSystem::Managers::PlayerHealthManager>(appObject, "PlayerHealthManager");
     app->progressiveEventManager =
         AddManager<GameSystem::Modules::ProgressiveEvent::ProgressiveEventManager>(appObject, "ProgressiveEventManager");
     app->piggyBankManager = AddManager<GameSystem::Modules::PiggyBank::PiggyBankManager>(appObject, "PiggyBankManager");
@@ -90,7 +92,19 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     app->collectionManager =
         AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
 
+    BuildEffects();
+
     GameObject::Create("UIManager")->AddComponent<UI::UIManager>();
+}
+
+void GameScenes::BuildEffects() {
+    GameSystem::VFXSystem::ParticleTemplates::Register();
+    // Inactive until its template table is set: the manager builds its pools when it wakes.
+    GameObject* effects = GameObject::Create("VFXManager");
+    effects->SetActive(false);
+    auto* manager = effects->AddComponent<GameSystem::VFXSystem::VFXManager>();
+    if (const auto source = GameSystem::VFXSystem::ParticleSource::Load()) manager->particleSource = *source;
+    effects->SetActive(true);
 }
 
 GameSystem::Gameplay::GameplayManager* GameScenes::BuildLevelSystem(Engine::Transform* parent) {

@@ -27,6 +27,8 @@ public:
     // The gameplay manager under parent with its level manager and the level controllers (the
     // sequential one with its neighbours, the endless one), linked; the manager passes initialise them.
     static GameSystem::Gameplay::GameplayManager* BuildLevelSystem(Engine::Transform* parent);
+    // The effects manager with the particle templates registered and its template table loaded.
+    static void BuildEffects();
 };
 
 }  // namespace Startup

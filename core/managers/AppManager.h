@@ -23,9 +23,6 @@ class CollectionManager;
 namespace GameSystem::Gameplay {
 class GameplayManager;
 }
-namespace GameSystem::Managers {
-class PlayerHealthManager;
-}
 namespace GameSystem::Modules::PiggyBank {
 class PiggyBankManager;
 }
@@ -57,7 +54,6 @@ public:
 
     // References set by the scene's builder.
     Gameplay::GameplayManager* gameplayManager = nullptr;
-    PlayerHealthManager* playerHealthManager = nullptr;
     Modules::ProgressiveEvent::ProgressiveEventManager* progressiveEventManager = nullptr;
     Modules::PiggyBank::PiggyBankManager* piggyBankManager = nullptr;
     Modules::ProfileCreate::ProfileCreationManager* profileCreationManager = nullptr;
