@@ -18,6 +18,7 @@
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/events/Subscription.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
@@ -166,6 +167,12 @@ void GameRunner::EndAsADevice() {
     Engine::FrameLoop::BroadcastQuit();
 }
 
+void GameRunner::WriteAudioLog() const {
+    if (!options_.audioLog) return;
+    Engine::Log::Info(fmt::format("Sounds started: {}", Engine::AudioMixer::Entries().size()));
+    for (const auto& entry : Engine::AudioMixer::Entries()) Engine::Log::Info("Sound: " + Engine::AudioMixer::FormatEntry(entry));
+}
+
 void GameRunner::EndAsKilled() {
     Engine::Log::Info(SummaryLine());
     std::fflush(nullptr);
@@ -200,14 +207,19 @@ int GameRunner::Run() {
         analytics.SendEvents();
     });
     const std::vector<Engine::Subscription> milestones = FollowTheStart();
+    if (options_.audioLog) Engine::AudioMixer::SetRecording(true);
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
     if (!options_.drive.empty()) {
-        if (DriveUntilTheEnd()) EndAsKilled();
+        if (DriveUntilTheEnd()) {
+            WriteAudioLog();
+            EndAsKilled();
+        }
     } else {
         StepUntilTheEnd();
     }
     analytics.Finish(static_cast<float>(options_.step));
     EndAsADevice();
+    WriteAudioLog();
     if (!Engine::Preferences::Save()) Engine::Log::Error("The preferences could not be saved at quit");
     if (!loadingFinished) Engine::Log::Error("The game did not finish loading");
     Engine::Log::Info(fmt::format("Game stopped after {} frames ({:.3f} s)", Engine::Time::FrameCount(),

@@ -39,6 +39,8 @@ private:
     // With --drive: steps until the game settles, runs the drive and its summary, then one frame more;
     // the frame limits still cut it short. True when the drive ended in a kill.
     bool DriveUntilTheEnd();
+    // With --audio-log, a line per sound the run started.
+    void WriteAudioLog() const;
     // Writes the last line and ends the process at once.
     [[noreturn]] static void EndAsKilled();
     // Whether the run without limits has reached its settling point.

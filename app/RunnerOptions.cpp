@@ -49,6 +49,8 @@ void RunnerOptions::AddTo(CLI::App& cli) {
            "Comma-separated actions run in order once the game has settled: start, next, retry, continue, touch, "
            "find:N, find-all, mistake:N, wait:S (game seconds), home (success after a win, fail after a fail, else "
            "the in-level settings' quit), kill (ends at once, without the quit save); a summary follows the last");
+    cli.add_flag("--audio-log", audioLog,
+                 "Write every sound the run started (frame, source, clip, volume, mute) at its end");
     analytics.AddTo(cli);
 }
 

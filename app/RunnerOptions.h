@@ -26,8 +26,10 @@ struct RunnerOptions {
     // A scripted level run: the actions in order, from the first settled frame on; the run then ends one
     // frame after the last (or at once after a kill).
     std::vector<DriveAction> drive;
+    // Every sound started in the run, written at its end.
+    bool audioLog = false;
 
-    // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive and the
+    // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive, --audio-log and the
     // analytics options (--offline among them).
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty

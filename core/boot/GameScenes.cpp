@@ -1,5 +1,7 @@
 #include "core/boot/GameScenes.h"
 
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioTable.h"
 #include "core/boot/LoadingScene.h"
 #include "core/boot/SDKSceneConnector.h"
 #include "core/delayedcall/MicroDelayedCallManager.h"
@@ -21,11 +23,13 @@
 #include "features/progressive_event/ProgressiveEventManager.h"
 #include "gameplay/effects/ParticleTemplates.h"
 #include "gameplay/effects/VFXManager.h"
+#include "gameplay/keepplaying/KeepPlayingManager.h"
 #include "gameplay/level/endless/EndlessLevelController.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
+#include "gameplay/unlock/UnlockManager.h"
 #include "sdk/core/SdkScene.h"
 #include "ui/framework/AdvancedImage.h"
 #include "ui/framework/UIManager.h"
@@ -83,6 +87,9 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     appObject->AddComponent<Kelmwick::Utility::GenericUtilities::DynamicSettings>();
     app->gameplayManager = BuildLevelSystem(appObject->GetTransform());
     AddManager<GameSystem::Managers::PlayerHealthManager>(appObject, "PlayerHealthManager");
+    // Hears a continue request before the application object does (its execution order comes first).
+    AddManager<GameSystem::KeepPlaying::KeepPlayingManager>(appObject, "KeepPlayingManager");
+    AddManager<GameSystem::UnlockSystem::UnlockManager>(appObject, "UnlockManager");
     app->progressiveEventManager =
         AddManager<GameSystem::Modules::ProgressiveEvent::ProgressiveEventManager>(appObject, "ProgressiveEventManager");
     app->piggyBankManager = AddManager<GameSystem::Modules::PiggyBank::PiggyBankManager>(appObject, "PiggyBankManager");
@@ -93,6 +100,7 @@ void GameScenes::BuildGameScene(Engine::Scene) {
         AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
 
     BuildEffects();
+    Audio::AudioManager::Create(*Audio::AudioTable::Load());
 
     GameObject::Create("UIManager")->AddComponent<UI::UIManager>();
 }

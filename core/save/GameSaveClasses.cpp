@@ -8,6 +8,7 @@
 #include "gameplay/hints/HintRemoteConfig.h"
 #include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "gameplay/keepplaying/KeepPlayingRemoteConfig.h"
+#include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/level/endless/EndlessLevelSaveData.h"
 #include "gameplay/level/endless/EndlessRemoteConfig.h"
 #include "gameplay/level/sequential/SequentialLevelSaveData.h"
@@ -20,7 +21,8 @@ namespace GameSystem::SaveSystem {
 void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<GlobalSaveData, ProfileSaveData, Modules::ProfileCreate::ProfileCreationSaveData,
                              RevovaZevuvi::SaveSystem::RevovaZevuviSaveData,
-                             LevelSystem::Sequential::SequentialLevelSaveData, LevelSystem::Endless::EndlessLevelSaveData>();
+                             LevelSystem::Sequential::SequentialLevelSaveData, LevelSystem::Endless::EndlessLevelSaveData,
+                             KeepPlaying::KeepPlayingSaveData>();
     Engine::EnsureRegistered<RemoteConfigNS::RemoteConfig, RevovaZevuvi::RevovaZevuviRemoteConfig,
                              RevovaZevuvi::HintSystem::HintRemoteConfig, Items::PlayerHealthRemoteConfigs,
                              LevelSystem::Sequential::SequentialRemoteConfig, LevelSystem::Endless::EndlessRemoteConfig,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/TouchInput.h"
 #include "engine/log/ExceptionLog.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Lifecycle.h"
@@ -88,6 +89,7 @@ void FrameLoop::Step(float deltaSeconds) {
     Time::Advance(step);
     MainThreadQueue::Drain();
     SceneManager::AdvanceOperations();
+    TouchInput::RunInputPhase();
     RunCallbacks(FramePhase::Input);
     Lifecycle::RunStartPhase();
     TaskScheduler::RunTaskPhase();

@@ -7,13 +7,14 @@ namespace Engine {
 
 // Points of the frame where other systems hook in.
 enum class FramePhase : uint8_t {
-    Input,       // after time, the main-thread queue and scene operations; before Start and Update
+    Input,       // after time, the main-thread queue, scene operations and the frame's touches;
+                 // before Start and Update
     EndOfFrame,  // after end-of-frame routine waits, before deferred destruction
 };
 
 // The headless frame loop: each Step runs one frame, in this order:
 //   1. time advance                        2. main-thread queue drain
-//   3. scene loads and unloads advance     4. input phase
+//   3. scene loads and unloads advance     4. input phase: the touches of the frame, then callbacks
 //   5. Start of components new since the last frame
 //   6. async tasks resumed (delays, next frame, awaited operations)
 //   7. Update                              8. timed routines resumed

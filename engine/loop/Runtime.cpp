@@ -6,6 +6,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Templates.h"
+#include "engine/physics/Physics.h"
 #include "engine/routines/MainThreadQueue.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/TaskScheduler.h"
@@ -38,6 +39,7 @@ void Runtime::ResetWorld() {
     RoutineScheduler::Reset();
     MainThreadQueue::Reset();
     Lifecycle::Reset();
+    Physics::Reset();
     Templates::Reset();
     FrameLoop::Reset();
     Tasks::SetUnobservedExceptionHandler(nullptr);

@@ -70,6 +70,10 @@ int64_t Platform::TotalDiskSpaceMb() { return Facts().totalDiskSpaceMb; }
 int Platform::ScreenWidth() { return Facts().screenWidth; }
 int Platform::ScreenHeight() { return Facts().screenHeight; }
 float Platform::ScreenDpi() { return Facts().screenDpi; }
+float Platform::EffectiveDpi() {
+    const float dpi = Facts().screenDpi;
+    return dpi > 0.0f ? dpi : kFallbackDpi;
+}
 int Platform::SafeAreaBottomInset() { return Facts().safeAreaBottomInset; }
 
 DeviceFacts& Platform::Device() { return Facts(); }

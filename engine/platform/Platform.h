@@ -94,6 +94,10 @@ public:
     static int ScreenWidth();
     static int ScreenHeight();
     static float ScreenDpi();
+    // The dpi to measure physical distances with: kFallbackDpi when the device reports none (0 or
+    // less), so that screen distances never divide by zero.
+    static float EffectiveDpi();
+    static constexpr float kFallbackDpi = 160.0f;
     static int SafeAreaBottomInset();
 
     // The simulated device, for tests and the headless runner to steer.

@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace Engine {
 
@@ -56,13 +57,17 @@ inline float TweenLength(Vector2 v) {
 inline float TweenLength(Vector3 v) {
     return v.Magnitude();
 }
+inline float TweenLength(Vector4 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z + v.w * v.w);
+}
 inline float TweenLength(Color c) {
     return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a);
 }
 
 // Vectors and colours blend channel by channel.
 template <class T>
-requires std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Color>
+requires std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Vector4> ||
+         std::same_as<T, Color>
 struct TweenValue<T> {
     static T Blend(T start, T end, float t) { return start + (end - start) * t; }
     static T Add(T a, T b) { return a + b; }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
-
 namespace GameSystem::UnlockSystem {
+
+class UnlockConditionsToBeOrd;
 
 // A feature that starts locked and opens once its conditions hold. Features register themselves with
 // the unlock manager, which calls only Unlock(); each feature keeps its unlocked flag in its own save record.

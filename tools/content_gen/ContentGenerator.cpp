@@ -6,12 +6,14 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
+#include "tools/content_gen/audio/AudioTableWriter.h"
 #include "tools/content_gen/effects/ParticleSourceWriter.h"
 #include "tools/content_gen/effects/VFXParametersWriter.h"
 #include "tools/content_gen/levels/LevelDataWriter.h"
 #include "tools/content_gen/levels/SequentialDefaultsWriter.h"
 #include "tools/content_gen/localization/TermsWriter.h"
 #include "tools/content_gen/settings/GameSettingsWriter.h"
+#include "tools/content_gen/settings/PhysicsLayersWriter.h"
 #include "tools/content_gen/settings/TutorialSettingsWriter.h"
 #include "tools/content_gen/settings/VisualSettingsWriter.h"
 
@@ -34,8 +36,10 @@ constexpr AssetWriter kWriters[] = {
     {"Settings/GameSettings.json", &BuildJson<&BuildGameSettings>},
     {"Settings/TutorialSettings.json", &BuildJson<&BuildTutorialSettings>},
     {"Settings/VisualSettings.json", &BuildJson<&BuildVisualSettings>},
+    {"Settings/PhysicsLayers.json", &BuildJson<&BuildPhysicsLayers>},
     {"Settings/ParticleSource.json", &BuildJson<&BuildParticleSource>},
     {"Settings/VFXParameters.json", &BuildJson<&BuildVFXParameters>},
+    {"Settings/AudioTable.json", &BuildJson<&BuildAudioTable>},
     {"Localization/Terms.json", &BuildJson<&BuildTerms>},
 };
 

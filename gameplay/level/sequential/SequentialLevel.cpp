@@ -16,7 +16,7 @@
 #include "core/signals/catalogue/RocketSignals.h"
 #include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/TutorialSignals.h"
-#include "engine/objects/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Sprite.h"
 #include "engine/time/Time.h"
 #include "gameplay/camera/CameraManager.h"

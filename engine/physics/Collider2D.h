@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/objects/Component.h"
+#include "engine/physics/ColliderShape2D.h"
+
+class b2Body;
+
+namespace Engine {
+
+// A 2-D collider: a static body in the physics world while the component is enabled on an active
+// object, following the object's world position and scale (rotation is not followed). Point casts list
+// colliders in the order they were created.
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    // Counts up from 0 with every collider made since the last physics reset.
+    std::uint64_t CreationOrder() const { return creationOrder_; }
+    // In the physics world now: enabled on an active object.
+    bool InWorld() const { return body_ != nullptr; }
+    // The area the collider covers with its object where it is now, in world units.
+    ColliderShape2D CurrentShape() const;
+
+protected:
+    Collider2D();
+
+    // The area for an object at `position` with world scale `scale`.
+    virtual ColliderShape2D ShapeAt(Vector2 position, Vector2 scale) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+
+    std::uint64_t creationOrder_;
+    b2Body* body_ = nullptr;
+    ColliderShape2D shape_;  // as the body has it
+    int worldSlot_ = -1;     // place in the world's collider list
+};
+
+}  // namespace Engine
