@@ -278,6 +278,16 @@ TEST_F(GameRunnerDriveTest, ActionsWithoutALevelOnScreenLeaveAnErrorLineAndTheDr
     EXPECT_NE(DriveSummary().find("level 2"), std::string::npos) << DriveSummary();
 }
 
+TEST_F(GameRunnerDriveTest, TheAudioLogListsTheSoundsOfTheRunAtItsEnd) {
+    RunnerOptions options;
+    options.drive = DriveAction::ParseList("find-all,wait:1,home");
+    options.audioLog = true;
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_TRUE(Logged("Sounds started: "));
+    EXPECT_TRUE(Logged("MusicController#0 InGameMusic volume 1"));
+    EXPECT_TRUE(Logged("MusicController#0 MenuMusic volume 1"));
+}
+
 // A kill in a child process ends it without the quit save; the next start finds the level as it was.
 TEST_F(GameRunnerDriveTest, AKillAfterFindsKeepsThemForTheNextStart) {
     const pid_t child = fork();
