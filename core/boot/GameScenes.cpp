@@ -41,7 +41,7 @@ namespace {
 
 using Engine::GameObject;
 
-// A manager as a child object of the application object, so that both manager passes reach it.
+// A manager as a child object of the application object: registered ones are reached by both manager passes.
 template <class T>
 T* AddManager(GameObject* appObject, const char* name) {
     return GameObject::Create(name, appObject->GetTransform())->AddComponent<T>();

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/logging/AppLog.h"
@@ -100,13 +103,20 @@ void SequentialLevelController::InitializeController() {
 }
 
 void SequentialLevelController::CalculateLoopOrders() {
+    // Every level is loaded once here; the order's check and the collections are read from that.
+    std::unordered_set<std::string_view> paths;
+    std::unordered_map<std::string_view, SequentialLevelOrder::CollectionType> collections;
     const auto levels = Engine::Resources::LoadAll<LevelDataSO>(LevelResourcePaths::LevelDataFolder);
-    order_.Calculate(SequentialRemoteConfig::LevelOrderArray(), SequentialRemoteConfig::ExcludedLevelCountFromStart,
-                     [&levels](std::string_view levelId) {
-                         for (const auto& level : levels)
-                             if (level.asset->levelId == levelId) return level.asset->collectionType;
-                         return SequentialLevelOrder::CollectionType::None;
-                     });
+    for (const auto& level : levels) {
+        paths.insert(level.path);
+        collections.try_emplace(level.asset->levelId, level.asset->collectionType);
+    }
+    const auto order = SequentialRemoteConfig::LevelOrderArray(
+        [&paths](std::string_view levelId) { return paths.contains(LevelResourcePaths::LevelDataPath(levelId)); });
+    order_.Calculate(order, SequentialRemoteConfig::ExcludedLevelCountFromStart, [&collections](std::string_view levelId) {
+        const auto found = collections.find(levelId);
+        return found != collections.end() ? found->second : SequentialLevelOrder::CollectionType::None;
+    });
 }
 
 int64_t SequentialLevelController::LevelCounter() { return GlobalSaveData::Level->Amount(); }

@@ -24,11 +24,11 @@ bool IsPlainLevelId(std::string_view id) {
 }
 
 // Why the order cannot be played, or empty when it can.
-std::string OrderFault(const std::vector<std::string>& ids) {
+std::string OrderFault(const std::vector<std::string>& ids, const SequentialRemoteConfig::LevelDataCheck& hasLevelData) {
     if (ids.empty()) return "it holds no level id";
     for (const std::string& id : ids) {
         if (!IsPlainLevelId(id)) return fmt::format("\"{0}\" is not a level id", id);
-        if (!Engine::Resources::Exists(LevelResourcePaths::LevelDataPath(id)))
+        if (hasLevelData ? !hasLevelData(id) : !Engine::Resources::Exists(LevelResourcePaths::LevelDataPath(id)))
             return fmt::format("\"{0}\" has no level data", id);
     }
     return {};
@@ -50,9 +50,9 @@ std::vector<std::string> SequentialRemoteConfig::SplitCommaList(std::string_view
                                ",", true);
 }
 
-std::vector<std::string> SequentialRemoteConfig::LevelOrderArray() {
+std::vector<std::string> SequentialRemoteConfig::LevelOrderArray(const LevelDataCheck& hasLevelData) {
     std::vector<std::string> ids = SplitCommaList(LevelOrder.Get());
-    if (const std::string fault = OrderFault(ids); !fault.empty()) {
+    if (const std::string fault = OrderFault(ids, hasLevelData); !fault.empty()) {
         Common::AppLog::Error(fmt::format("The level order cannot be played ({0}); using the built-in order.", fault),
                               "LevelOrderArray");
         ids = SplitCommaList(Defaults::LevelOrder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,10 @@ struct SequentialRemoteConfig
 
     // LevelOrder without white space or empty entries. An order that is empty, or names an id that is
     // not a plain name ([A-Za-z0-9_-]) or has no level data asset, cannot be played: it is logged and
-    // the built-in order is used instead.
-    static std::vector<std::string> LevelOrderArray();
+    // the built-in order is used instead. `hasLevelData` answers from level data already loaded; without
+    // it each id's asset is looked up.
+    using LevelDataCheck = std::function<bool(std::string_view levelId)>;
+    static std::vector<std::string> LevelOrderArray(const LevelDataCheck& hasLevelData = {});
     // None when LevelData does not parse (logged).
     static std::optional<std::vector<LevelExport>> LevelDataArray();
     static std::optional<std::vector<RevovaZevuvi::MapSystem::MapExport>> MapDataArray();
