@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 
 #include "analytics/logging/PondmetricsLogs.h"
 #include "app/LevelDrive.h"
+#include "app/bot/RunSeeds.h"
+#include "app/bot/ScriptedPlayer.h"
 #include "core/boot/GameScenes.h"
 #include "core/boot/LoadingScene.h"
 #include "core/managers/AppManager.h"
@@ -19,6 +22,7 @@
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/content/Content.h"
 #include "engine/events/Subscription.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
@@ -26,6 +30,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "gameplay/actions/GameplayStartActionData.h"
@@ -123,19 +128,52 @@ bool GameRunner::IsSettled() {
     return (state != AppState::None && state != AppState::Loading) || IsBlockingPopupShown();
 }
 
-bool GameRunner::DriveUntilTheEnd() {
-    const auto step = static_cast<float>(options_.step);
+bool GameRunner::WithinFrameLimit() const {
     const std::optional<int> limit = options_.FrameLimit();
-    const auto withinLimit = [&] { return !limit || Engine::Time::FrameCount() < *limit; };
-    while (withinLimit() && !IsSettled()) {
+    return !limit || Engine::Time::FrameCount() < *limit;
+}
+
+bool GameRunner::StepUntilSettled(std::string_view what) const {
+    const auto step = static_cast<float>(options_.step);
+    while (WithinFrameLimit() && !IsSettled()) {
         if (Engine::Time::UnscaledTimeAsDouble() >= kMaxUnattendedSeconds) {
-            Engine::Log::Error("The game never settled: the drive did not run");
+            Engine::Log::Error(fmt::format("The game never settled: {} did not run", what));
             return false;
         }
         Engine::FrameLoop::Step(step);
     }
-    LevelDrive drive(options_.drive);
-    while (withinLimit() && !drive.IsDone()) {
+    return WithinFrameLimit();
+}
+
+bool GameRunner::PlayUntilTheEnd(Bot::ScriptedPlayer& player) const {
+    if (!StepUntilSettled("the scripted player")) return false;
+    const auto step = static_cast<float>(options_.step);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const int firstFrame = Engine::Time::FrameCount();
+    while (WithinFrameLimit() && !player.IsDone()) {
+        player.Step();
+        if (player.IsDone()) break;
+        Engine::FrameLoop::Step(step);
+    }
+    const int frames = Engine::Time::FrameCount() - firstFrame;
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    Engine::Log::Info(fmt::format("Bot: {} of {} levels played; wall time per frame {:.3f} ms over {} frames",
+                                  player.Lines().size(), options_.bot.playLevels, frames > 0 ? wallMs / frames : 0.0,
+                                  frames));
+    if (!player.IsDone()) Engine::Log::Error("The frame limit ended the run before the scripted player was done");
+    return player.IsDone() && !player.Stalled();
+}
+
+void GameRunner::ApplyRunSettings() const {
+    if (options_.bot.seed || options_.bot.Plays())
+        Engine::Random::InitState(Bot::RunSeeds::From(options_.bot.Seed()).engine);
+    if (options_.addressableLatencyMs) Engine::Content::SetLatencyMs(*options_.addressableLatencyMs);
+}
+
+bool GameRunner::DriveUntilTheEnd(LevelDrive& drive) const {
+    const auto step = static_cast<float>(options_.step);
+    if (!StepUntilSettled("the drive")) return false;
+    while (WithinFrameLimit() && !drive.IsDone()) {
         drive.Step();
         if (drive.IsDone()) break;
         Engine::FrameLoop::Step(step);
@@ -143,7 +181,7 @@ bool GameRunner::DriveUntilTheEnd() {
     if (!drive.IsDone()) return false;
     Engine::Log::Info(LevelDrive::Summary(options_.drive.size()));
     if (drive.IsKilled()) return true;
-    if (withinLimit()) Engine::FrameLoop::Step(step);
+    if (WithinFrameLimit()) Engine::FrameLoop::Step(step);
     return false;
 }
 
@@ -208,9 +246,18 @@ int GameRunner::Run() {
     });
     const std::vector<Engine::Subscription> milestones = FollowTheStart();
     if (options_.audioLog) Engine::AudioMixer::SetRecording(true);
+    ApplyRunSettings();
+    // Made before the first scene so that it hears the first level start.
+    std::optional<Bot::ScriptedPlayer> player;
+    if (options_.bot.Plays()) player.emplace(options_.bot);
+    std::optional<LevelDrive> drive;
+    if (!options_.drive.empty()) drive.emplace(options_.drive);
+    bool played = true;
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
-    if (!options_.drive.empty()) {
-        if (DriveUntilTheEnd()) {
+    if (player) {
+        played = PlayUntilTheEnd(*player);
+    } else if (drive) {
+        if (DriveUntilTheEnd(*drive)) {
             WriteAudioLog();
             EndAsKilled();
         }
@@ -225,9 +272,11 @@ int GameRunner::Run() {
     Engine::Log::Info(fmt::format("Game stopped after {} frames ({:.3f} s)", Engine::Time::FrameCount(),
                                   Engine::Time::UnscaledTimeAsDouble()));
     const std::string summary = SummaryLine();
+    player.reset();
+    drive.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
-    return loadingFinished ? 0 : 1;
+    return loadingFinished && played ? 0 : 1;
 }
 
 }  // namespace Game

@@ -2,11 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/RunnerOptions.h"
 #include "engine/io/DataFolderLock.h"
 
 namespace Game {
+
+class LevelDrive;
+namespace Bot {
+class ScriptedPlayer;
+}
 
 // Boots the game headless as a device does: locks the data folder for this process, registers the
 // three scenes, loads the boot scene (which loads the others), steps frames with the fixed step until
@@ -15,7 +21,8 @@ namespace Game {
 //
 // End rule: the first of --frames and --seconds reached; without either, one second after the
 // application leaves its loading state or a blocking popup is shown, at most kMaxUnattendedSeconds.
-// With --drive, one frame after the drive's last action (a kill ends the process at once).
+// With --drive, one frame after the drive's last action (a kill ends the process at once); with
+// --play-levels, once the scripted player has played its levels.
 class GameRunner {
 public:
     static constexpr double kSettleSeconds = 1.0;
@@ -23,7 +30,8 @@ public:
 
     explicit GameRunner(RunnerOptions options) : options_(std::move(options)) {}
     // The process exit code: 1 when loading never finished (the data folder unusable or taken by
-    // another game process, the SDK not started, or the run too short), else 0.
+    // another game process, the SDK not started, or the run too short) or the scripted player did not
+    // play all its levels, else 0.
     int Run();
 
     const RunnerOptions& Options() const { return options_; }
@@ -34,11 +42,20 @@ private:
     void ApplyLogLevel() const;
     // The settings' remote source replaced by --remote-values.
     void ApplyRemoteValues() const;
+    // The engine generator's seed (--seed, or with --play-levels its default) and the content latency.
+    void ApplyRunSettings() const;
+    bool WithinFrameLimit() const;
+    // Steps until the game settles; false (error line naming `what`) when it never does, or when the
+    // frame limit comes first.
+    bool StepUntilSettled(std::string_view what) const;
+    // With --play-levels: from the settled game until the player is done, then the wall time per
+    // frame; false when the frame limit or a stall stopped it first.
+    bool PlayUntilTheEnd(Bot::ScriptedPlayer& player) const;
     // Steps frames until the end rule holds.
     void StepUntilTheEnd();
     // With --drive: steps until the game settles, runs the drive and its summary, then one frame more;
     // the frame limits still cut it short. True when the drive ended in a kill.
-    bool DriveUntilTheEnd();
+    bool DriveUntilTheEnd(LevelDrive& drive) const;
     // With --audio-log, a line per sound the run started.
     void WriteAudioLog() const;
     // Writes the last line and ends the process at once.

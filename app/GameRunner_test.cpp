@@ -233,7 +233,10 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
     std::string summary = DriveSummary();
     EXPECT_EQ(Field(summary, R"(; level (\S+) \()"), "B5-2");
     EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");
-    EXPECT_NEAR(std::stod(Field(summary, R"(time left ([0-9.]+) s)")), 380.0, 0.5);
+    // The countdown runs from the touch: the three finds by touch, then the 100 s wait.
+    const double timeLeft = std::stod(Field(summary, R"(time left ([0-9.]+) s)"));
+    EXPECT_GT(timeLeft, 370.0);
+    EXPECT_LT(timeLeft, 380.0);
     EXPECT_EQ(Field(summary, R"(gold (\d+),)"), "210");
     EXPECT_EQ(Field(summary, R"(, level (\d+)$)"), "2");
     EXPECT_TRUE(Logged("ProgressType: finish ProgressDetail: success"));
@@ -247,7 +250,10 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
     EXPECT_EQ(Field(summary, R"(\(session ([0-9a-f-]{36})\))"), session);
     EXPECT_TRUE(Logged("LevelId: B5-2 LevelSessionId: " + session + " ProgressType: start ProgressDetail: continue"));
     EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");
-    EXPECT_NEAR(std::stod(Field(summary, R"(time left ([0-9.]+) s)")), 380.0, 0.5);
+    // Resumed with the time it had, less the five wrong taps 1.1 s apart.
+    const double resumedTimeLeft = std::stod(Field(summary, R"(time left ([0-9.]+) s)"));
+    EXPECT_LT(resumedTimeLeft, timeLeft - 5.0);
+    EXPECT_GT(resumedTimeLeft, timeLeft - 10.0);
     EXPECT_EQ(Field(summary, R"(level status (\w+),)"), "PreFailed");
     EXPECT_EQ(Field(summary, R"(gameplay state (\w+),)"), "PreFail");
     EXPECT_EQ(Field(summary, R"(mistakes left (\d+),)"), "0");
@@ -270,7 +276,8 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
 }
 
 TEST_F(GameRunnerDriveTest, ActionsWithoutALevelOnScreenLeaveAnErrorLineAndTheDriveGoesOn) {
-    ASSERT_EQ(Drive("home,find:1,mistake:2,start,find:1,find-all,find:1"), 0);
+    // Home once the opening zoom is over: its end starts the tutorial, also after a quit.
+    ASSERT_EQ(Drive("wait:3,home,find:1,mistake:2,start,find:1,find-all,find:1"), 0);
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no level is on screen"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'mistake:2': no level is on screen"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no object is left to find"));
@@ -301,9 +308,11 @@ TEST_F(GameRunnerDriveTest, AKillAfterFindsKeepsThemForTheNextStart) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
+    // The third find came after the tutorial's hint and info-panel steps had completed it, so the next
+    // session opens in the menu, and its play button resumes the level.
     NextProcess();
     log.Clear();
-    ASSERT_EQ(Drive("wait:0"), 0);
+    ASSERT_EQ(Drive("start"), 0);
     const std::string summary = DriveSummary();
     EXPECT_EQ(Field(summary, R"(; level (\S+) \()"), "B4-2");
     EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");

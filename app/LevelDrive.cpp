@@ -2,73 +2,53 @@
 
 #include <fmt/format.h>
 
-#include <memory>
-
-#include "core/managers/AppManager.h"
+#include "app/bot/PopupPresses.h"
+#include "app/bot/RunningLevel.h"
 #include "core/save/GlobalSaveData.h"
-#include "core/signals/Signals.h"
-#include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/LevelRequestSignals.h"
 #include "engine/log/Log.h"
-#include "engine/math/Vector2.h"
+#include "engine/platform/Platform.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/Time.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/level/framework/LevelManager.h"
+#include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
-#include "gameplay/manager/GameplayManager.h"
 #include "gameplay/manager/GameplayState.h"
-#include "gameplay/map/MapController.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 
 namespace Game {
 
 namespace {
 
+using Bot::PopupPresses;
+using Bot::RunningLevel;
 using GameSystem::Enum::GameplayState;
-using GameSystem::Gameplay::GameplayHomeActionData;
-using GameSystem::Gameplay::GameplayHomeActionDetail;
-using GameSystem::Gameplay::GameplayStartActionData;
-using GameSystem::Gameplay::GameplayStartActionDetail;
-using GameSystem::Gameplay::GameplayStartType;
-using GameSystem::Managers::AppManager;
 using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
 using GameSystem::SaveSystem::GlobalSaveData;
-using Vantor::Utils::Signals;
 using Kind = DriveAction::Kind;
 
-GameSystem::Gameplay::GameplayManager* Gameplay() {
-    AppManager* app = AppManager::Instance();
-    return app != nullptr ? app->gameplayManager : nullptr;
+// A drive plays steadily: no drawn extras, the unfound objects in level order.
+constexpr Bot::PlayStyle kDriveStyle{.restSeconds = 0.2};
+// The touch action's pan goes this many times the pan threshold.
+constexpr float kTouchPanThresholds = 3.0f;
+constexpr int kTouchPanFrames = 6;
+
+double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
+
+bool LevelOnScreen(const DriveAction& action) {
+    if (RunningLevel::Map() != nullptr) return true;
+    Engine::Log::Error(fmt::format("Drive '{}': no level is on screen", action.text));
+    return false;
 }
 
-GameSystem::LevelSystem::Sequential::SequentialLevelController* SequentialController() {
-    auto* gameplay = Gameplay();
-    if (gameplay == nullptr || gameplay->GetLevelManager() == nullptr) return nullptr;
-    return dynamic_cast<GameSystem::LevelSystem::Sequential::SequentialLevelController*>(
-        gameplay->GetLevelManager()->GetLevelController());
-}
-
-// The map of the level on screen, or null with an error line naming the action.
-GameSystem::RevovaZevuvi::MapSystem::MapController* RunningMap(const DriveAction& action) {
-    // A level left for the menu stays built until the next start, but is not on screen.
-    const AppManager* app = AppManager::Instance();
-    auto* controller = SequentialController();
-    if (app == nullptr || app->CurrentAppState() != GameSystem::Managers::AppState::Gameplay || controller == nullptr ||
-        controller->mapController == nullptr || controller->GetLevelProperties() == nullptr) {
-        Engine::Log::Error(fmt::format("Drive '{}': no level is on screen", action.text));
-        return nullptr;
-    }
-    return controller->mapController;
-}
-
-GameplayState CurrentGameplayState() {
-    const auto* gameplay = Gameplay();
-    return gameplay != nullptr ? gameplay->CurrentGameplayState() : GameplayState::None;
+bool LevelInPlay() {
+    const GameplayState state = RunningLevel::State();
+    return state != GameplayState::PreFail && state != GameplayState::FinishFail && state != GameplayState::FinishSuccess;
 }
 
 }  // namespace
+
+LevelDrive::LevelDrive(std::vector<DriveAction> actions)
+    : actions_(std::move(actions)), touch_(aim_), hand_(touch_, aim_, 0, kDriveStyle) {}
 
 void LevelDrive::Step() {
     if (IsDone() || killed_) return;
@@ -78,75 +58,98 @@ void LevelDrive::Step() {
     ++next_;
     remaining_ = 0;
     waitEndsAt_.reset();
+    gestureQueued_ = false;
 }
 
 bool LevelDrive::RunStep(const DriveAction& action) {
     switch (action.kind) {
-        case Kind::Start:
-        case Kind::Next:
-        case Kind::Retry:
-        case Kind::Continue: RequestStart(action); return true;
-        case Kind::Touch: Signals::Get<::Common::InputPointerDown>().Dispatch(Engine::Vector2{0.0f, 0.0f}); return true;
-        case Kind::Home: RequestHome(); return true;
+        case Kind::Start: return RunStart(action);
+        case Kind::Next: PopupPresses::Next(); return true;
+        case Kind::Retry: PopupPresses::Retry(); return true;
+        case Kind::Continue:
+            if (!PopupPresses::CoinContinue())
+                Engine::Log::Error(fmt::format("Drive '{}': the gold ({}) does not cover the continue ({})", action.text,
+                                               GlobalSaveData::Gold->Amount(), PopupPresses::ContinuePrice()));
+            return true;
+        case Kind::Touch: return RunTouch();
+        case Kind::Home: return RunHome(action);
         case Kind::Kill: killed_ = true; return true;
         case Kind::Wait:
-            if (!waitEndsAt_) waitEndsAt_ = Engine::Time::UnscaledTimeAsDouble() + action.seconds;
-            return Engine::Time::UnscaledTimeAsDouble() + 1e-9 >= *waitEndsAt_;
-        case Kind::FindAll: return !FindOne(action);
+            if (!waitEndsAt_) waitEndsAt_ = Now() + action.seconds;
+            return Now() + 1e-9 >= *waitEndsAt_;
         case Kind::Find:
-        case Kind::Mistake:
-            if (remaining_ == 0) remaining_ = action.count;
-            if (!(action.kind == Kind::Find ? FindOne(action) : MistakeOne(action))) return true;
-            return --remaining_ == 0;
+        case Kind::FindAll: return RunFind(action);
+        case Kind::Mistake: return RunMistake(action);
     }
     return true;
 }
 
-void LevelDrive::RequestStart(const DriveAction& action) {
-    const auto [detail, type] = [&] {
-        switch (action.kind) {
-            case Kind::Next: return std::pair{GameplayStartActionDetail::start, GameplayStartType::Next};
-            case Kind::Retry: return std::pair{GameplayStartActionDetail::start, GameplayStartType::Retry};
-            case Kind::Continue:
-                return std::pair{GameplayStartActionDetail::continue_with_currency, GameplayStartType::Continue};
-            default: return std::pair{GameplayStartActionDetail::start, GameplayStartType::Start};
-        }
-    }();
-    Signals::Get<::Common::RequestGameplayStartAction>().Dispatch(
-        std::make_shared<GameplayStartActionData>(detail, type, GameSystem::LevelSystem::LevelBaseType::Default));
+bool LevelDrive::RunStart(const DriveAction& action) {
+    if (!waitEndsAt_) waitEndsAt_ = Now() + kContentWaitSeconds;
+    if (PopupPresses::Play()) return true;
+    if (Now() + 1e-9 < *waitEndsAt_) return false;
+    Engine::Log::Error(fmt::format("Drive '{}': the level's artwork did not arrive within {} s", action.text,
+                                   kContentWaitSeconds));
+    return true;
 }
 
-void LevelDrive::RequestHome() {
-    // What the screen on top would send: the success popup after a win, the fail popups after a
-    // failure, else the in-level settings.
-    const GameplayState state = CurrentGameplayState();
-    const auto [detail, success] = state == GameplayState::FinishSuccess
-                                       ? std::pair{GameplayHomeActionDetail::success, true}
-                                   : state == GameplayState::PreFail || state == GameplayState::FinishFail
-                                       ? std::pair{GameplayHomeActionDetail::fail, false}
-                                       : std::pair{GameplayHomeActionDetail::in_game_settings_quit, false};
-    Signals::Get<::Common::RequestGameplayHomeAction>().Dispatch(std::make_shared<GameplayHomeActionData>(detail, success));
-}
-
-bool LevelDrive::FindOne(const DriveAction& action) {
-    auto* map = RunningMap(action);
-    if (map == nullptr) return false;
-    if (!map->FindNext()) {
-        if (action.kind != Kind::FindAll) Engine::Log::Error(fmt::format("Drive '{}': no object is left to find", action.text));
-        return false;
+bool LevelDrive::RunHome(const DriveAction& action) {
+    if (!waitEndsAt_) {
+        waitEndsAt_ = Now() + kHomeWaitSeconds;
+        PopupPresses::Home();
     }
+    if (RunningLevel::Map() == nullptr) return true;
+    if (Now() + 1e-9 < *waitEndsAt_) return false;
+    Engine::Log::Error(fmt::format("Drive '{}': the level did not leave the screen within {} s", action.text,
+                                   kHomeWaitSeconds));
     return true;
 }
 
-bool LevelDrive::MistakeOne(const DriveAction& action) {
-    auto* map = RunningMap(action);
-    if (map == nullptr) return false;
-    map->Mistake();
+bool LevelDrive::RunFind(const DriveAction& action) {
+    if (!LevelOnScreen(action)) return true;
+    if (remaining_ == 0) {
+        remaining_ = action.count;
+        hand_.Reset();
+    }
+    const bool all = action.kind == Kind::FindAll;
+    switch (hand_.Step()) {
+        case Bot::LevelHand::Progress::Found: return !all && --remaining_ == 0;
+        case Bot::LevelHand::Progress::NothingLeft:
+            if (!all) Engine::Log::Error(fmt::format("Drive '{}': no object is left to find", action.text));
+            return true;
+        case Bot::LevelHand::Progress::Busy: break;
+    }
+    if (LevelInPlay()) return false;
+    Engine::Log::Error(fmt::format("Drive '{}': the level is no longer in play ({})", action.text,
+                                   Engine::ToString(RunningLevel::State())));
     return true;
+}
+
+bool LevelDrive::RunMistake(const DriveAction& action) {
+    if (!LevelOnScreen(action)) return true;
+    if (remaining_ == 0) {
+        remaining_ = action.count;
+        // Apart from the gesture before too: a pan or pinch holds back the next mistake.
+        touch_.RestAfter(kMistakeSpacingSeconds);
+    }
+    if (!hand_.TapEmptySpot()) return false;
+    touch_.RestAfter(kMistakeSpacingSeconds);
+    return --remaining_ == 0;
+}
+
+bool LevelDrive::RunTouch() {
+    if (gestureQueued_) return touch_.Ready();
+    if (!touch_.Ready()) return false;
+    const float threshold = GameSystem::RevovaZevuvi::RevovaZevuviRemoteConfig::PanThreshold.Get() *
+                            Engine::Platform::EffectiveDpi() * kTouchPanThresholds;
+    const Engine::Vector2 from = aim_.Middle();
+    touch_.Pan(from, {from.x, from.y + threshold}, kTouchPanFrames);
+    gestureQueued_ = true;
+    return false;
 }
 
 std::string LevelDrive::Summary(size_t actionCount) {
-    const auto* controller = SequentialController();
+    const auto* controller = RunningLevel::Controller();
     const std::string levelId = GlobalSaveData::LastSequentialLevelId().value_or("none");
     const auto properties = controller != nullptr ? controller->GetLevelProperties() : nullptr;
     const auto levelData = properties != nullptr ? properties->LevelData() : nullptr;
@@ -156,7 +159,7 @@ std::string LevelDrive::Summary(size_t actionCount) {
         "time left {:.1f} s, mistakes left {}, gold {}, level {}",
         actionCount, levelId, RevovaZevuviSaveData::CurrentLevelSessionId.Get(),
         controller != nullptr ? Engine::ToString(controller->CurrentLevelStatus()) : std::string("none"),
-        Engine::ToString(CurrentGameplayState()), Engine::ToString(GlobalSaveData::CurrentLevelFinishStatus()),
+        Engine::ToString(RunningLevel::State()), Engine::ToString(GlobalSaveData::CurrentLevelFinishStatus()),
         RevovaZevuviSaveData::GetSelectedItemCount(), total, RevovaZevuviSaveData::CurrentRemainingTime(),
         RevovaZevuviSaveData::CurrentMistakeCount.Get(), GlobalSaveData::Gold->Amount(), GlobalSaveData::Level->Amount());
 }

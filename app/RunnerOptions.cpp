@@ -8,6 +8,13 @@
 
 namespace Game {
 
+namespace {
+
+// A minute: longer answers are typing mistakes, and a run would only wait.
+constexpr int kMaxLatencyMs = 60000;
+
+}  // namespace
+
 void RunnerOptions::AddTo(CLI::App& cli) {
     cli.add_option("--data-dir", dataDir, "Persistent data folder (saves, preferences, caches)");
     cli.add_option("--frames", frames, "Number of frames to run (with --seconds: the first limit reached)")
@@ -46,11 +53,20 @@ void RunnerOptions::AddTo(CLI::App& cli) {
                    throw CLI::ValidationError("--drive", error.what());
                }
            },
-           "Comma-separated actions run in order once the game has settled: start, next, retry, continue, touch, "
-           "find:N, find-all, mistake:N, wait:S (game seconds), home (success after a win, fail after a fail, else "
-           "the in-level settings' quit), kill (ends at once, without the quit save); a summary follows the last");
+           "Comma-separated actions run in order once the game has settled, played by scripted touches and the "
+           "popups' buttons: start (the home screen's play, after the artwork check), next, retry, continue (the "
+           "fail popup's coin continue), touch (a short pan: starts the countdown, finds nothing), find:N and "
+           "find-all (taps on the unfound objects; on level 1 through the tutorial's steps), mistake:N (taps on "
+           "empty map spots 1.1 s apart), wait:S (game seconds), home (the popup's home button: success after a "
+           "win, fail after a fail, else the in-level settings' quit), kill (ends at once, without the quit save); "
+           "a summary follows the last");
     cli.add_flag("--audio-log", audioLog,
                  "Write every sound the run started (frame, source, clip, volume, mute) at its end");
+    cli.add_option("--addressable-latency-ms", addressableLatencyMs,
+                   "Milliseconds before the downloadable level artwork answers (default 0)")
+        ->check(CLI::Range(0, kMaxLatencyMs));
+    bot.AddTo(cli);
+    cli.get_option("--drive")->excludes("--play-levels");
     analytics.AddTo(cli);
 }
 

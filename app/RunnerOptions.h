@@ -7,6 +7,7 @@
 
 #include "app/AnalyticsDrill.h"
 #include "app/DriveAction.h"
+#include "app/bot/BotOptions.h"
 #include "sdk/core/settings/LogLevel.h"
 
 namespace Game {
@@ -28,9 +29,14 @@ struct RunnerOptions {
     std::vector<DriveAction> drive;
     // Every sound started in the run, written at its end.
     bool audioLog = false;
+    // The scripted player (--play-levels and its options) and the run's seed.
+    Bot::BotOptions bot;
+    // Milliseconds before the downloadable content answers; empty: the engine's default.
+    std::optional<int> addressableLatencyMs;
 
-    // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive, --audio-log and the
-    // analytics options (--offline among them).
+    // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive, --audio-log,
+    // --addressable-latency-ms, the scripted player's options (--drive and --play-levels exclude each other)
+    // and the analytics options (--offline among them).
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.

@@ -7,7 +7,9 @@ int main(int argc, char** argv) {
     cli.footer(
         "The run ends at the first of --frames and --seconds reached; without either, one second after the game "
         "leaves its loading state or shows a blocking popup, and at most after 30 s of game time; with --drive, one frame "
-        "after the drive's summary. It ends as on a device (focus lost, pause, quit) and exits with 1 when loading never finished.");
+        "after the drive's summary; with --play-levels, once the scripted player has played its levels. It ends "
+        "as on a device (focus lost, pause, quit) and exits with 1 when loading never finished or the scripted "
+        "player could not play all its levels.");
     Game::RunnerOptions options;
     options.AddTo(cli);
     CLI11_PARSE(cli, argc, argv);

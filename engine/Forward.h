@@ -4,6 +4,8 @@
 // in its owner's header, included where a value is made, read, dispatched or listened to.
 
 namespace Engine {
+class AssetReference;
+class ContentLoad;
 class DateTime;
 struct PhysicsHit2D;  // one result of a 2-D physics point cast
 class Sprite;

@@ -1,5 +1,6 @@
 #include "core/boot/GameScenes.h"
 
+#include "core/addressables/AddressablesManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioTable.h"
 #include "core/boot/LoadingScene.h"
@@ -23,12 +24,17 @@
 #include "features/progressive_event/ProgressiveEventManager.h"
 #include "gameplay/effects/ParticleTemplates.h"
 #include "gameplay/effects/VFXManager.h"
+#include "gameplay/hints/HintManager.h"
 #include "gameplay/keepplaying/KeepPlayingManager.h"
 #include "gameplay/level/endless/EndlessLevelController.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
+#include "gameplay/standins/GameplayWindow.h"
+#include "gameplay/standins/HintButton.h"
+#include "gameplay/tutorial/TutorialManager.h"
+#include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/unlock/UnlockManager.h"
 #include "sdk/core/SdkScene.h"
 #include "ui/framework/AdvancedImage.h"
@@ -90,6 +96,11 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     // Hears a continue request before the application object does (its execution order comes first).
     AddManager<GameSystem::KeepPlaying::KeepPlayingManager>(appObject, "KeepPlayingManager");
     AddManager<GameSystem::UnlockSystem::UnlockManager>(appObject, "UnlockManager");
+    // After the unlock manager: the hint manager registers its unlockable when the managers initialise.
+    AddManager<GameSystem::RevovaZevuvi::HintSystem::HintManager>(appObject, "HintManager");
+    // Before the first level is prepared: a pending tutorial clears the level's saved finds on waking.
+    AddManager<GameSystem::RevovaZevuvi::TutorialSystem::TutorialManager>(appObject, "TutorialManager");
+    AddManager<Addressable::AddressablesManager>(appObject, "AddressablesManager");
     app->progressiveEventManager =
         AddManager<GameSystem::Modules::ProgressiveEvent::ProgressiveEventManager>(appObject, "ProgressiveEventManager");
     app->piggyBankManager = AddManager<GameSystem::Modules::PiggyBank::PiggyBankManager>(appObject, "PiggyBankManager");
@@ -102,7 +113,16 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     BuildEffects();
     Audio::AudioManager::Create(*Audio::AudioTable::Load());
 
-    GameObject::Create("UIManager")->AddComponent<UI::UIManager>();
+    GameObject* uiObject = GameObject::Create("UIManager");
+    uiObject->AddComponent<UI::UIManager>();
+    BuildGameplayUI(uiObject->GetTransform());
+}
+
+void GameScenes::BuildGameplayUI(Engine::Transform* uiRoot) {
+    // Built after the level system, whose camera hears the window's margins.
+    GameObject::Create("GameplayWindow", uiRoot)->AddComponent<UI::Windows::Gameplay::GameplayWindow>();
+    GameObject::Create("HintButton", uiRoot)->AddComponent<GameSystem::RevovaZevuvi::HintSystem::HintButton>();
+    GameSystem::RevovaZevuvi::TutorialSystem::TutorialPanelController::BuildForScene(uiRoot);
 }
 
 void GameScenes::BuildEffects() {

@@ -29,6 +29,9 @@ public:
     static GameSystem::Gameplay::GameplayManager* BuildLevelSystem(Engine::Transform* parent);
     // The effects manager with the particle templates registered and its template table loaded.
     static void BuildEffects();
+    // The level screen's stand-ins under the UI root: the gameplay window, the hint button and the
+    // tutorial overlay.
+    static void BuildGameplayUI(Engine::Transform* uiRoot);
 };
 
 }  // namespace Startup

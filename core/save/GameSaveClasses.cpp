@@ -1,11 +1,16 @@
 #include "core/save/GameSaveClasses.h"
 
+#include "core/addressables/AddressablesRemoteConfig.h"
 #include "core/managers/RemoteConfig.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/save/ProfileSaveData.h"
 #include "engine/reflect/StaticClass.h"
 #include "features/profile/ProfileCreationSaveData.h"
+#include "gameplay/combo/ComboRemoteConfig.h"
+#include "gameplay/finder/FinderRemoteConfig.h"
+#include "gameplay/finder/FinderSaveData.h"
 #include "gameplay/hints/HintRemoteConfig.h"
+#include "gameplay/hints/HintSaveData.h"
 #include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "gameplay/keepplaying/KeepPlayingRemoteConfig.h"
 #include "gameplay/keepplaying/KeepPlayingSaveData.h"
@@ -13,6 +18,7 @@
 #include "gameplay/level/endless/EndlessRemoteConfig.h"
 #include "gameplay/level/sequential/SequentialLevelSaveData.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
+#include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 
@@ -22,11 +28,14 @@ void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<GlobalSaveData, ProfileSaveData, Modules::ProfileCreate::ProfileCreationSaveData,
                              RevovaZevuvi::SaveSystem::RevovaZevuviSaveData,
                              LevelSystem::Sequential::SequentialLevelSaveData, LevelSystem::Endless::EndlessLevelSaveData,
-                             KeepPlaying::KeepPlayingSaveData>();
+                             KeepPlaying::KeepPlayingSaveData, RevovaZevuvi::HintSystem::HintSaveData,
+                             RevovaZevuvi::FinderSystem::FinderSaveData>();
     Engine::EnsureRegistered<RemoteConfigNS::RemoteConfig, RevovaZevuvi::RevovaZevuviRemoteConfig,
                              RevovaZevuvi::HintSystem::HintRemoteConfig, Items::PlayerHealthRemoteConfigs,
                              LevelSystem::Sequential::SequentialRemoteConfig, LevelSystem::Endless::EndlessRemoteConfig,
-                             KeepPlaying::KeepPlayingRemoteConfig>();
+                             KeepPlaying::KeepPlayingRemoteConfig, Addressable::AddressablesRemoteConfig>();
+    Engine::EnsureRegistered<RevovaZevuvi::FinderSystem::FinderRemoteConfig, RevovaZevuvi::RocketSystem::RocketRemoteConfig,
+                             RevovaZevuvi::ComboSystem::ComboRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

@@ -8,6 +8,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentLoad.h"
+#include "engine/json/JsonConverters.h"
 
 namespace Engine {
 
@@ -47,6 +48,6 @@ private:
 };
 
 // A reference is written as its key.
-void from_json(const nlohmann::json& json, AssetReference& reference);
+ENGINE_DECLARE_JSON_CONVERTERS(AssetReference)
 
 }  // namespace Engine

@@ -11,7 +11,7 @@
 namespace GameSystem::VFXSystem {
 
 // The effect template of each particle type, in the order the effects manager builds their pools.
-class ParticleSource : public Common::SerializedDictionary<ParticleType, Engine::TemplateRef> {
+class ParticleSource : public ::Common::SerializedDictionary<ParticleType, Engine::TemplateRef> {
 public:
     using SerializedDictionary::SerializedDictionary;
 

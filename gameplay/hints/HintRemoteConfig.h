@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "sdk/core/remoteconfig/RemoteConfigClass.h"
+
+namespace GameSystem::UnlockSystem {
+class UnlockConditionsToBeOrd;
+}
 
 namespace GameSystem::RevovaZevuvi::HintSystem {
 
@@ -19,6 +24,9 @@ struct HintRemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteConf
     ENGINE_FIELD(float, HintHighlightDuration, 15.0f);
     // Unlock conditions as JSON; the default (level at least 0) unlocks hints from the start.
     ENGINE_FIELD(std::string, HintUnlockConditionJson, R"({"or":[{"and":[{"type":"0","count":0}]}]})");
+
+    // The conditions, parsed afresh on each read; null (logged) when the text does not parse.
+    static std::shared_ptr<UnlockSystem::UnlockConditionsToBeOrd> UnlockConditions();
 };
 
 }  // namespace GameSystem::RevovaZevuvi::HintSystem

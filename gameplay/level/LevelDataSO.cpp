@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/addressables/AddressablesManager.h"
 #include "core/logging/AppLog.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/resources/Resources.h"
@@ -14,6 +15,8 @@ namespace GameSystem::LevelSystem {
 
 std::shared_ptr<Engine::Sprite> LevelDataSO::LoadBackground() const {
     if (isAddressable) {
+        const auto content = Addressable::AddressablesManager::FindBufferedContent(levelId);
+        if (content && content->bgSprite) return content->bgSprite;
         Common::AppLog::TestFlight("No BackgroundSprite found in Addressable for Level " + levelId,
                                    "LoadBackground");
         return nullptr;

@@ -24,8 +24,8 @@ struct LevelDataSO {
     float levelTime = 0.0f;  // seconds, when the remote configuration has no time for the level
     std::vector<LevelObjectData> levelObjects;  // in the order the map places them
 
-    // The built-in sprite "<levelId>_Background" of the level's artwork folder; none (with a line) for
-    // addressable artwork, whose downloadable content cannot be fetched yet.
+    // The built-in sprite "<levelId>_Background" of the level's artwork folder, or (addressable artwork)
+    // the background of the level's buffered downloadable content; none, with a line, when it has none.
     std::shared_ptr<Engine::Sprite> LoadBackground() const;
 
     // "LevelId: B1-1 Zibbet-12 Cat-3": each object type with its count, in the order the types first

@@ -32,8 +32,7 @@ public:
     Engine::Vector3 FillLocalPosition() const { return fillLocalPosition_; }
 
     // The outline and fill sprites: from the level's built-in artwork folder, or (addressable artwork)
-    // from the level's downloadable content, which has none until that content can be fetched. A
-    // missing sprite is empty.
+    // from the level's buffered downloadable content. A missing sprite (or content) is empty.
     SelectableItemResource LoadResource(std::string_view levelId, bool isAddressable) const;
 
     bool operator==(const LevelObjectData&) const = default;

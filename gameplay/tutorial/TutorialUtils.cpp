@@ -1,12 +1,19 @@
 #include "gameplay/tutorial/TutorialUtils.h"
 
+#include "core/managers/AppManager.h"
+#include "gameplay/level/LevelDataSO.h"
+#include "gameplay/manager/GameplayManager.h"
+
 namespace GameSystem::RevovaZevuvi::TutorialSystem {
 
 namespace {
 
-// The id of the level in play. No level is in play until the gameplay manager holds level data.
+// The id of the level in play: the gameplay manager's current level data, if any.
 std::optional<std::string> CurrentLevelId() {
-    return std::nullopt;
+    const auto* app = Managers::AppManager::Instance();
+    if (app == nullptr || app->gameplayManager == nullptr) return std::nullopt;
+    const auto levelData = app->gameplayManager->GetCurrentLevelData();
+    return levelData != nullptr ? std::optional<std::string>(levelData->levelId) : std::nullopt;
 }
 
 }  // namespace

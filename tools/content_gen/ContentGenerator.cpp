@@ -16,6 +16,7 @@
 #include "tools/content_gen/settings/PhysicsLayersWriter.h"
 #include "tools/content_gen/settings/TutorialSettingsWriter.h"
 #include "tools/content_gen/settings/VisualSettingsWriter.h"
+#include "tools/content_gen/ui/GameplayWindowLayoutWriter.h"
 
 namespace ContentGen {
 
@@ -41,9 +42,10 @@ constexpr AssetWriter kWriters[] = {
     {"Settings/VFXParameters.json", &BuildJson<&BuildVFXParameters>},
     {"Settings/AudioTable.json", &BuildJson<&BuildAudioTable>},
     {"Localization/Terms.json", &BuildJson<&BuildTerms>},
+    {"UI/GameplayWindowLayout.json", &BuildJson<&BuildGameplayWindowLayout>},
 };
 
-// Writers of a whole family of assets (one pair per level).
+// Writers of a whole family of assets (the levels with their artwork and downloadable content).
 constexpr std::vector<GeneratedFile> (*kAssetFamilyWriters[])() = {
     &WriteLevelAssets,
 };

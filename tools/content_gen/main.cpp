@@ -1,5 +1,6 @@
-// Writes the game's generated content (settings assets, localization terms, level data and artwork
-// databases) into an assets folder, and the generated sources (built-in remote defaults) into the tree.
+// Writes the game's generated content (settings assets, localization terms, the window layout, level
+// data, artwork databases and downloadable level content) into an assets folder, and the generated
+// sources (built-in remote defaults) into the tree.
 
 #include <CLI/CLI.hpp>
 

@@ -104,6 +104,8 @@ const std::vector<CatalogueEntry>& Catalogue() {
         SCREEN_ENTRY(DifficultyVisualChanged),
         SCREEN_ENTRY(PopupOpened),
         SCREEN_ENTRY(PopupClosed),
+        SCREEN_ENTRY(RequestLoadingPopup),
+        SCREEN_ENTRY(OpenBuyBoosterPopup),
     };
     return entries;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "core/signals/ASignal.h"
 #include "gameplay/Forward.h"
 #include "ui/Forward.h"
@@ -14,5 +17,9 @@ VANTOR_SIGNAL(UI.Common, DifficultyVisualChanged, GameSystem::LevelSystem::Level
 // A popup window was opened, or closed; its id.
 VANTOR_SIGNAL(UI.Common, PopupOpened, UI::ScreenId);
 VANTOR_SIGNAL(UI.Common, PopupClosed, UI::ScreenId);
+// Open (true) or close (false) the loading popup while level content loads.
+VANTOR_SIGNAL(UI.Common, RequestLoadingPopup, bool);
+// Open the buy-booster popup; it calls back with the number of hints it granted.
+VANTOR_SIGNAL(UI.Common, OpenBuyBoosterPopup, std::function<void(int32_t)>);
 
 }  // namespace UI::Common

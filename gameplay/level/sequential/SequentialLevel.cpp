@@ -16,6 +16,7 @@
 #include "core/signals/catalogue/RocketSignals.h"
 #include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/TutorialSignals.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Sprite.h"
 #include "engine/time/Time.h"
@@ -81,8 +82,12 @@ void SequentialLevel::OnPrepareLevel() {
     const std::shared_ptr<LevelDataSO> levelData = properties.LevelData();
     levelBackground_ = levelData->LoadBackground();
     cameraManager_ = properties.CameraManager();
-    if (levelBackground_ != nullptr)
-        cameraManager_->SetMapWorldHalfSize(levelBackground_->rect.width / levelBackground_->pixelsPerUnit / 2.0f);
+    if (levelBackground_ != nullptr) {
+        const Engine::Vector2 worldSize{levelBackground_->rect.width / levelBackground_->pixelsPerUnit,
+                                        levelBackground_->rect.height / levelBackground_->pixelsPerUnit};
+        cameraManager_->SetMapWorldHalfSize(worldSize.x / 2.0f);
+        if (mapCollider != nullptr) mapCollider->SetSize(worldSize);
+    }
     mapController_->Prepare(levelData, selectableItemsRoot);
     if (mapRenderer != nullptr) mapRenderer->SetSprite(levelBackground_);
 

@@ -13,6 +13,7 @@
 #include "gameplay/level/sequential/SequentialLevelProperties.h"
 
 namespace Engine {
+class BoxCollider2D;
 class Sprite;
 class SpriteRenderer;
 }  // namespace Engine
@@ -31,6 +32,7 @@ public:
     static constexpr float HintPressInterval = 0.35f;
 
     Engine::SpriteRenderer* mapRenderer = nullptr;  // the background
+    Engine::BoxCollider2D* mapCollider = nullptr;  // the background's "Map"-layer area: taps off every object
     Engine::Transform* container = nullptr;
     Engine::Transform* selectableItemsRoot = nullptr;  // parent of the hidden object views
 

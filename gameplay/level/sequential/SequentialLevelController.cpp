@@ -21,9 +21,12 @@
 #include "engine/resources/Resources.h"
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/camera/CameraManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "gameplay/combo/ComboController.h"
 #include "gameplay/combo/ComboVisualController.h"
 #include "gameplay/finder/FinderController.h"
+#include "gameplay/input/InputContainerNotifier.h"
 #include "gameplay/input/InputController.h"
 #include "gameplay/level/LevelFinishStatus.h"
 #include "gameplay/level/LevelResourcePaths.h"
@@ -31,6 +34,7 @@
 #include "gameplay/level/sequential/SequentialLevelSaveData.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/map/MapController.h"
+#include "gameplay/map/SelectableItem.h"
 #include "gameplay/rockets/ComboRocketController.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
@@ -68,6 +72,8 @@ void SequentialLevelController::RegisterLevelTemplate() {
         Engine::GameObject* root = Engine::GameObject::Create("SequentialLevel");
         auto* level = root->AddComponent<SequentialLevel>();
         level->mapRenderer = root->AddComponent<Engine::SpriteRenderer>();
+        root->SetLayer(Engine::PhysicsLayers::NameToLayer("Map"));
+        level->mapCollider = root->AddComponent<Engine::BoxCollider2D>();
         level->container = Engine::GameObject::Create("Container", root->GetTransform())->GetTransform();
         level->selectableItemsRoot =
             Engine::GameObject::Create("SelectableItems", root->GetTransform())->GetTransform();
@@ -77,6 +83,7 @@ void SequentialLevelController::RegisterLevelTemplate() {
 
 SequentialLevelController* SequentialLevelController::BuildForScene(Engine::Transform* parent) {
     RegisterLevelTemplate();
+    RevovaZevuvi::MapSystem::SelectableItem::RegisterTemplate();
     Engine::GameObject* root = Engine::GameObject::Create("SequentialLevelController", parent);
     auto* controller = root->AddComponent<SequentialLevelController>();
     Engine::Transform* at = root->GetTransform();
@@ -84,8 +91,10 @@ SequentialLevelController* SequentialLevelController::BuildForScene(Engine::Tran
     controller->mapController = AddNeighbour<RevovaZevuvi::MapSystem::MapController>(at, "Map");
     controller->finderController = AddNeighbour<RevovaZevuvi::FinderSystem::FinderController>(at, "Finder");
     controller->popupController = AddNeighbour<Managers::PopupController>(at, "PopupController");
-    controller->cameraManager = AddNeighbour<RevovaZevuvi::CameraSystem::CameraManager>(at, "Camera");
+    controller->cameraManager = RevovaZevuvi::CameraSystem::CameraManager::BuildForScene(at);
     controller->inputController = AddNeighbour<InputSystem::InputController>(at, "Input");
+    // Without its full-screen receiver no tap reaches the map.
+    controller->inputController->GetGameObject()->AddComponent<InputSystem::InputContainerNotifier>();
     controller->comboRocketController = AddNeighbour<RevovaZevuvi::RocketSystem::ComboRocketController>(at, "ComboRockets");
     return controller;
 }

@@ -8,9 +8,12 @@
 
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
+#include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/crypto/Guid.h"
+#include "engine/input/TouchScreen.h"
 #include "gameplay/input/InputController.h"
+#include "gameplay/input/InputState.h"
 #include "gameplay/level/LevelFinishStatus.h"
 #include "gameplay/level/sequential/SequentialLevelTestFixture.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
@@ -93,11 +96,16 @@ TEST_F(SequentialLevelControllerTest, ContinueKeepsTheSessionAndNeedsALevel) {
     EXPECT_THROW(Request(GameplayStartType::Continue), std::logic_error);
     Request(GameplayStartType::Start);
     const std::string session = controller->LevelSessionID();
-    for (int i = 0; i < 5; ++i) Map().Mistake();
+    for (int i = 0; i < 5; ++i) Mistake();
+    // A finger still down from the failed level must not count in the continued one.
+    Vantor::Utils::Signals::Get<::Common::InputStateChanged>().Dispatch(InputSystem::InputState::Started);
+    Engine::TouchScreen::Begin(0, {100.0f, 100.0f});
+    StepFrame();
+    ASSERT_EQ(controller->inputController->TouchDownCount(), 1);
     Request(GameplayStartType::Continue, GameplayStartActionDetail::continue_with_ad);
     EXPECT_EQ(controller->LevelSessionID(), session);
     EXPECT_EQ(SentKinds().back(), "start/continue_with_ad");
-    EXPECT_EQ(controller->inputController->ResetTouchCountCalls(), 2);
+    EXPECT_EQ(controller->inputController->TouchDownCount(), 0);
 }
 
 TEST_F(SequentialLevelControllerTest, WrapUpAtStartUpReportsTheSavedLevelAsFailed) {
@@ -117,8 +125,8 @@ TEST_F(SequentialLevelControllerTest, WrapUpAtStartUpReportsTheSavedLevelAsFaile
 TEST_F(SequentialLevelControllerTest, FindsAndMistakesAreReported) {
     SetLevelNumber(1);
     Request(GameplayStartType::Start);  // B4-2, the first level: every find is a checkpoint
-    Map().FindNext();
-    Map().Mistake();
+    FindNext();
+    Mistake();
     EXPECT_EQ(SentKinds(), (std::vector<std::string>{"start/start", "success/checkpoint_first_level", "fail/wrong_click"}));
     ASSERT_EQ(Sent()[1].ObjectSequence.size(), 1u);
     EXPECT_EQ(Sent()[1].ObjectSequence[0][0], "B4-2_Zibbet_01");

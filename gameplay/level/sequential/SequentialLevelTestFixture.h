@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/MapSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TemporaryAssets.h"
@@ -17,6 +19,7 @@
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/map/MapController.h"
+#include "gameplay/map/SelectableItem.h"
 #include "sdk/binding/analytics/PondmetricsEventHelper.h"
 
 namespace GameSystem::LevelSystem::Sequential::Testing {
@@ -62,6 +65,13 @@ protected:
 
     SequentialLevel& Level() const { return *controller->RunningLevel(); }
     RevovaZevuvi::MapSystem::MapController& Map() const { return *controller->mapController; }
+    // A find by the map's own path: the first unfound object is selected.
+    void FindNext() const {
+        ASSERT_FALSE(Map().SelectableItems().empty());
+        Vantor::Utils::Signals::Get<Gameplay::ItemSelected>().Dispatch(Map().SelectableItems().front());
+    }
+    // A counted mistake as the level hears it (the map's tap rule is the map's own concern).
+    void Mistake() const { Map().OnUserDidMistake.Invoke(); }
 
     static const std::vector<SDKBinding::Analytics::RevovaZevuviLevelData>& Sent() {
         return SDKBinding::Analytics::PondmetricsEventHelper::SentLevelEvents();

@@ -145,10 +145,10 @@ TEST_F(SequentialLevelRunTest, StartsWithoutATouchAndHaltsForTheFinder) {
 
 TEST_F(SequentialLevelRunTest, FifthMistakePreFailsAndAContinueRestoresMistakesAndAddsTime) {
     Request(GameplayStartType::Start);
-    for (int i = 0; i < 4; ++i) Map().Mistake();
+    for (int i = 0; i < 4; ++i) Mistake();
     EXPECT_EQ(RevovaZevuviSaveData::CurrentMistakeCount, 1);
     Record();
-    Map().Mistake();
+    Mistake();
     EXPECT_EQ(events, "M" "IP" "IP[PreFailed]");
     EXPECT_EQ(SentKinds().back(), "fail/fail_life");
     EXPECT_EQ(RevovaZevuviSaveData::CurrentMistakeCount, 0);
@@ -167,7 +167,7 @@ TEST_F(SequentialLevelRunTest, FifthMistakePreFailsAndAContinueRestoresMistakesA
 
 TEST_F(SequentialLevelRunTest, ContinueAfterTimeRunsOutKeepsMistakesAndPressesTheTiersHints) {
     Request(GameplayStartType::Start);
-    for (int i = 0; i < 2; ++i) Map().Mistake();
+    for (int i = 0; i < 2; ++i) Mistake();
     Touch();
     RevovaZevuviSaveData::SetCurrentRemainingTime(0.001f);
     StepFrame();
@@ -189,8 +189,8 @@ TEST_F(SequentialLevelRunTest, ContinueAfterTimeRunsOutKeepsMistakesAndPressesTh
 
 TEST_F(SequentialLevelRunTest, RetryResetsFindsMistakesTimeAndTheRocketFlag) {
     Request(GameplayStartType::Start);
-    Map().FindNext();
-    Map().Mistake();
+    FindNext();
+    Mistake();
     Touch();
     StepFrames(60);
     RevovaZevuviSaveData::RocketUsed = true;
@@ -223,7 +223,7 @@ TEST_F(SequentialLevelRunTest, EveryNthFindIsACheckpointCountingEarlierFinds) {
         SDKBinding::Analytics::PondmetricsEventHelper::ResetSentEvents();
         int nth = 0;
         auto counter = Level().UserDidCorrectNth.Subscribe(this, "nth", [&nth] { ++nth; });
-        for (int i = 0; i < c.newFinds; ++i) Map().FindNext();
+        for (int i = 0; i < c.newFinds; ++i) FindNext();
         EXPECT_EQ(nth, c.checkpoints);
         const std::vector<std::string> kinds = SentKinds();
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "success/checkpoint"), c.checkpoints);
@@ -275,14 +275,14 @@ TEST_F(SequentialLevelRunTest, PopupsPauseAndResumeTheLevel) {
 TEST_F(SequentialLevelRunTest, WinningFinishesTheLevelAndReportsItsFinds) {
     Request(GameplayStartType::Start);
     Record();
-    for (int i = 0; i < kObjects; ++i) Map().FindNext();
+    for (int i = 0; i < kObjects; ++i) FindNext();
     EXPECT_EQ(controller->CurrentLevelStatus(), LevelStatus::FinishSuccess);
     EXPECT_EQ(GlobalSaveData::CurrentLevelFinishStatus(), LevelFinishStatus::Succeeded);
     EXPECT_EQ(SentKinds().back(), "finish/success");
     EXPECT_EQ(Sent().back().ObjectSequence.size(), static_cast<size_t>(kObjects));
     EXPECT_EQ(RevovaZevuviSaveData::GetSelectedItemCount(), 0);
     EXPECT_EQ(RevovaZevuviSaveData::CurrentMistakeCount, 5);
-    Map().Mistake();  // the finished level no longer listens
+    Mistake();  // the finished level no longer listens
     EXPECT_EQ(RevovaZevuviSaveData::CurrentMistakeCount, 5);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/reflect/EnumMacro.h"
 #include "engine/resources/Resources.h"
 #include "gameplay/level/LevelResourcePaths.h"
+#include "tools/content_gen/levels/AddressableContentWriter.h"
 #include "tools/content_gen/levels/HiddenObjectIds.h"
 #include "tools/content_gen/levels/LevelIds.h"
 #include "tools/content_gen/levels/LevelPlayTimes.h"
@@ -145,7 +147,7 @@ GeneratedLevel BuildLevel(const LevelFacts& facts) {
         LevelDataSO{.levelId = facts.id,
                     .collectionType = collection,
                     .levelDifficulty = facts.isHard ? LevelDifficulty::Hard : LevelDifficulty::Normal,
-                    .isAddressable = false,
+                    .isAddressable = facts.orderIndex && IsAddressableOrderIndex(*facts.orderIndex),
                     .levelTime = levelTime,
                     .levelObjects = std::move(objects)};
     return level;
@@ -185,12 +187,16 @@ std::vector<GeneratedLevel> BuildLevels() {
 
 std::vector<GeneratedFile> WriteLevelAssets() {
     std::vector<GeneratedFile> files;
-    for (const GeneratedLevel& level : BuildLevels()) {
+    const std::vector<GeneratedLevel> levels = BuildLevels();
+    for (const GeneratedLevel& level : levels) {
         const std::string& id = level.data.levelId;
         files.push_back({Paths::LevelDataPath(id) + ".json", AssetText(Engine::Json(level.data))});
-        files.push_back({Paths::LevelSpritePath(id, Engine::Resources::SpriteDatabaseName) + ".json",
-                         AssetText(Engine::Json(level.sprites))});
+        if (!level.data.isAddressable)
+            files.push_back({Paths::LevelSpritePath(id, Engine::Resources::SpriteDatabaseName) + ".json",
+                             AssetText(Engine::Json(level.sprites))});
     }
+    std::vector<GeneratedFile> content = WriteAddressableContent(levels);
+    files.insert(files.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     return files;
 }
 

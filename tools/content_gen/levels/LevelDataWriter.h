@@ -8,7 +8,8 @@
 
 namespace ContentGen {
 
-// A level's data asset and the sprite database of its built-in artwork.
+// A level's data asset and the sprite database of its artwork (built in, or downloadable content for
+// an addressable level).
 struct GeneratedLevel {
     GameSystem::LevelSystem::LevelDataSO data;
     Engine::SpriteDatabase sprites;
@@ -21,10 +22,12 @@ struct GeneratedLevel {
 // - 12 to 30 objects, Zibbets first, then the kinds the collection's name names or, for a name that
 //   names none, up to two drawn kinds; the first three levels of the order hold Zibbets only;
 // - each object's outline and fill share a texture and a position within 9 units of the centre;
-// - the play time is the level's remote record, or a drawn one.
+// - the play time is the level's remote record, or a drawn one;
+// - every fourth level of the order from index 4 on is addressable.
 std::vector<GeneratedLevel> BuildLevels();
 
-// "LevelData/<id>_LevelData.json" and "Levels/<id>/_sprites.json" for every level.
+// "LevelData/<id>_LevelData.json" for every level, "Levels/<id>/_sprites.json" for each built-in one,
+// then the downloadable content of the addressable ones with its reference table.
 std::vector<GeneratedFile> WriteLevelAssets();
 
 }  // namespace ContentGen

@@ -7,9 +7,15 @@
 #include <set>
 #include <string>
 
+#include "core/addressables/AddressableLevelContent.h"
+#include "core/addressables/AddressableReferenceSO.h"
+#include "core/addressables/AddressablesManager.h"
+#include "engine/content/Content.h"
+#include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "gameplay/level/LevelResourcePaths.h"
+#include "tools/content_gen/levels/AddressableContentWriter.h"
 #include "tools/content_gen/levels/HiddenObjectIds.h"
 #include "tools/content_gen/levels/LevelIds.h"
 
@@ -30,12 +36,27 @@ std::shared_ptr<LevelDataSO> CommittedLevel(std::string_view id) {
 
 class LevelDataWriterTest : public Engine::Testing::EngineTest {};
 
-// Every committed level, read by the game, keeps the rules its readers rely on.
+// Every committed level, read by the game, keeps the rules its readers rely on, and its sprites resolve:
+// built in from its artwork folder, or for an addressable level through its reference and pack, loaded
+// into the content buffer as the game loads it.
 TEST_F(LevelDataWriterTest, EveryLevelTheGameNamesHasItsDataAndArtwork) {
     std::vector<std::string> ids = DefaultLevelOrderIds();
+    const size_t orderSize = ids.size();
     ids.insert(ids.end(), kUnusedTimedLevelIds.begin(), kUnusedTimedLevelIds.end());
     ids.insert(ids.end(), kPresetOnlyLevelIds.begin(), kPresetOnlyLevelIds.end());
     ASSERT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 301u);
+
+    auto* buffer = Engine::GameObject::Create("Addressables")->AddComponent<Addressable::AddressablesManager>();
+    std::set<std::string> addressableIds;
+    for (size_t index = 0; index < orderSize; ++index)
+        if (IsAddressableOrderIndex(index)) addressableIds.insert(ids[index]);
+    int completions = 0;
+    for (const std::string& id : addressableIds) buffer->LoadLevel(id, false, [&] { ++completions; });
+    StepFrames(2);
+    ASSERT_EQ(completions, static_cast<int>(addressableIds.size()));
+    EXPECT_EQ(addressableIds.size(), 64u);
+    EXPECT_EQ(Engine::Content::LiveLoadCount(), addressableIds.size());
+
     std::set<int> collections;
     for (size_t index = 0; index < ids.size(); ++index) {
         const std::string& id = ids[index];
@@ -45,7 +66,13 @@ TEST_F(LevelDataWriterTest, EveryLevelTheGameNamesHasItsDataAndArtwork) {
         EXPECT_EQ(level->levelId, id);
         EXPECT_EQ(static_cast<int>(level->collectionType), CollectionNumberOf(id));
         collections.insert(CollectionNumberOf(id));
-        EXPECT_FALSE(level->isAddressable);
+        EXPECT_EQ(level->isAddressable, addressableIds.contains(id));
+        // An addressable level ships no built-in artwork.
+        EXPECT_EQ(Engine::Resources::Exists(Paths::LevelSpritePath(id, Engine::Resources::SpriteDatabaseName)),
+                  !level->isAddressable);
+        if (level->isAddressable) {
+            ASSERT_NE(buffer->GetAddressableLevelContent(id), nullptr);
+        }
         EXPECT_GE(level->levelTime, 80.0f);
         const size_t objects = level->levelObjects.size();
         EXPECT_TRUE(objects >= 12 && objects <= 30) << objects;
@@ -56,7 +83,7 @@ TEST_F(LevelDataWriterTest, EveryLevelTheGameNamesHasItsDataAndArtwork) {
             EXPECT_EQ(object.ID(), HiddenObjectId(id, object.Type(), ++counts[object.Type()]));
             EXPECT_LE(std::abs(object.OutlineLocalPosition().x), 9.0f);
             EXPECT_LE(std::abs(object.OutlineLocalPosition().y), 9.0f);
-            const auto resource = object.LoadResource(id, false);
+            const auto resource = object.LoadResource(id, level->isAddressable);
             ASSERT_TRUE(resource.OutlineSprite && resource.FillSprite) << object.ID();
             EXPECT_EQ(resource.FillSprite->textureSize, resource.OutlineSprite->textureSize);
         }
@@ -72,6 +99,26 @@ TEST_F(LevelDataWriterTest, EveryLevelTheGameNamesHasItsDataAndArtwork) {
         EXPECT_EQ(background->pixelsPerUnit, 100.0f);
     }
     EXPECT_EQ(collections.size(), 66u);
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+}
+
+// The reference table names exactly the addressable levels, each with a key that its pack answers.
+TEST_F(LevelDataWriterTest, EveryReferenceTargetsItsLevelsPack) {
+    const auto references = Addressable::AddressableReferenceSO::Load();
+    ASSERT_FALSE(references->AssetReferenceDictionary().empty());
+    for (auto& [id, reference] : references->AssetReferenceDictionary()) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(CommittedLevel(id)->isAddressable);
+        EXPECT_EQ(reference.Key(), AddressableContentKey(id));
+        reference.Load<Addressable::AddressableLevelContent>();
+    }
+    StepFrame();
+    for (auto& [id, reference] : references->AssetReferenceDictionary()) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(reference.CurrentLoad()->Succeeded());
+        const auto content = reference.CurrentLoad()->Result<Addressable::AddressableLevelContent>();
+        EXPECT_EQ(content->spriteList.size(), 2 * CommittedLevel(id)->levelObjects.size());
+    }
     EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
 }
 

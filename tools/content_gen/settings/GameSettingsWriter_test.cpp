@@ -15,4 +15,21 @@ TEST(GameSettingsWriterTest, CombosDriftWithinARangeAndHavePhrasesForEveryObject
     }
 }
 
+// Read over the zoom fraction, 0 closest to 1 widest.
+TEST(GameSettingsWriterTest, ZoomCurvesKeepPinchesMovingAndGrowTapAreasWhenZoomedOut) {
+    const auto settings = BuildGameSettings();
+    float previousEdge = 0.0f;
+    for (int step = 0; step <= 10; ++step) {
+        const float t = static_cast<float>(step) / 10.0f;
+        SCOPED_TRACE(t);
+        // A pinch always moves the camera, and the zoom-out before a hint always takes some time.
+        EXPECT_GT(settings.ZoomSpeedCurve().Evaluate(t), 0.0f);
+        EXPECT_GT(settings.HintZoomSpeedCurve().Evaluate(t), 0.0f);
+        const float edge = settings.SelectableItemEdgeCurve().Evaluate(t);
+        EXPECT_GE(edge, previousEdge);
+        previousEdge = edge;
+    }
+    EXPECT_GT(previousEdge, 0.0f) << "objects are easier to tap when zoomed out";
+}
+
 }  // namespace ContentGen

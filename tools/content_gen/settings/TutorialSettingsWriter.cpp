@@ -58,10 +58,11 @@ std::shared_ptr<TutorialStepData> BackdropStep(TutorialStepType type, TutorialSt
                                                                .levelExtras = std::move(levelExtras)});
 }
 
-// The camera closes in on the second object, and the player pinches further in over a clear screen.
+// The camera closes in where the first find left it, and the player pinches further in over a clear
+// screen. The hand points at the sixth object, which that view still shows on a portrait phone.
 std::shared_ptr<TutorialStepData> ZoomStep() {
     auto step = BackdropStep(TutorialStepType::Zoom, TutorialStepName::zoom_in, 0.25f,
-                             OnTutorialLevel(2, kZoomStepSize, false));
+                             OnTutorialLevel(6, kZoomStepSize, false));
     step->showBackground = false;
     step->backgroundAlpha = 0.0f;
     step->zoomDuration = 0.75f;

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/resources/Resources.h"
+#include "engine/testing/EngineTest.h"
+#include "gameplay/level/LevelDataSO.h"
+#include "gameplay/level/LevelResourcePaths.h"
 #include "tools/content_gen/localization/TermsWriter.h"
 
 namespace ContentGen {
@@ -26,7 +32,7 @@ TEST(TutorialSettingsWriterTest, StepsTargetTheFirstLevelsObjectsInOrder) {
     };
     const Expected expected[] = {
         {TutorialStepType::SelectItem, TutorialStepName::select_first, "B4-2_Zibbet_01"},
-        {TutorialStepType::Zoom, TutorialStepName::zoom_in, "B4-2_Zibbet_02"},
+        {TutorialStepType::Zoom, TutorialStepName::zoom_in, "B4-2_Zibbet_06"},
         {TutorialStepType::SelectItem, TutorialStepName::select_second, "B4-2_Zibbet_03"},
         {TutorialStepType::ShowHint, TutorialStepName::show_hint, nullptr},
         {TutorialStepType::LevelTime, TutorialStepName::level_time, nullptr},
@@ -76,6 +82,33 @@ TEST(TutorialSettingsWriterTest, EveryTextIsATermInEveryLanguage) {
         table.terms.at(settings.AdaptiveTutorialData().at(AdaptiveTutorialType::ComboRocket)->description.Term());
     for (const std::string& text : {combo.en, combo.fr, combo.ar})
         EXPECT_NE(text.find("{ComboCount}"), std::string::npos) << text;
+}
+
+using TutorialSettingsOnTheLevelTest = Engine::Testing::EngineTest;
+
+// The first find leaves the camera on its object; the zoom step then closes in without moving, and its
+// hand points at its target, which must stay on screen on a portrait phone (1080 x 2400).
+TEST_F(TutorialSettingsOnTheLevelTest, TheZoomStepsTargetIsInTheViewTheFirstFindLeaves) {
+    const auto level = Engine::Resources::Load<GameSystem::LevelSystem::LevelDataSO>(
+        GameSystem::LevelSystem::LevelResourcePaths::LevelDataPath(kTutorialLevelId));
+    ASSERT_TRUE(level);
+    // The x of an object of the level; far off without one.
+    const auto xOf = [&level](const std::string& id) {
+        const auto& objects = level->levelObjects;
+        const auto object = std::ranges::find(objects, id, &GameSystem::LevelSystem::LevelObjectData::ID);
+        EXPECT_NE(object, objects.end()) << id;
+        return object != objects.end() ? object->OutlineLocalPosition().x : 1e6f;
+    };
+    const auto settings = BuildTutorialSettings();
+    const auto& steps = settings.TutorialSteps();
+    ASSERT_GE(steps.size(), 2u);
+    ASSERT_TRUE(steps[1]->IsZoomStep());
+    const auto& first = steps[0]->levelExtras.at(std::string(kTutorialLevelId));
+    const auto& zoom = steps[1]->levelExtras.at(std::string(kTutorialLevelId));
+    constexpr float kPortraitAspect = 1080.0f / 2400.0f;
+    constexpr float kObjectHalfWidth = 0.5f;
+    const float halfWidth = zoom.zoomSize * kPortraitAspect - kObjectHalfWidth;
+    EXPECT_LE(std::abs(xOf(zoom.targetItemId) - xOf(first.targetItemId)), halfWidth);
 }
 
 }  // namespace ContentGen

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
+
+namespace Game::Bot {
+
+// The scripted player's command line: how many levels it plays and how it plays them.
+struct BotOptions {
+    // Levels to play, each to a win or a given-up failure; 0: no scripted player.
+    int playLevels = 0;
+    // The run's one seed; the engine's and the player's generators each take their own derivation.
+    std::optional<uint32_t> seed;
+    // Chance that a find is preceded by a tap on an empty map spot.
+    double errorRate = 0.1;
+    // Chance that a find is preceded by a hint press (only while hints are left).
+    double hintRate = 0.05;
+    // Coin continues bought per level before giving up.
+    int maxContinues = 1;
+
+    bool Plays() const { return playLevels > 0; }
+    uint32_t Seed() const { return seed.value_or(0); }
+
+    // Declares --play-levels, --seed, --error-rate, --hint-rate and --max-continues.
+    void AddTo(CLI::App& cli);
+};
+
+}  // namespace Game::Bot

@@ -1,0 +1,91 @@
+#include "app/bot/RunningLevel.h"
+
+#include "core/boot/GameScenes.h"
+#include "core/managers/AppManager.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/level/LevelDataSO.h"
+#include "gameplay/level/framework/LevelManager.h"
+#include "gameplay/level/sequential/SequentialLevelController.h"
+#include "gameplay/manager/GameplayManager.h"
+#include "gameplay/map/MapController.h"
+#include "gameplay/tutorial/TutorialManager.h"
+#include "gameplay/tutorial/TutorialPanelController.h"
+#include "gameplay/tutorial/TutorialZoomContainer.h"
+
+namespace Game::Bot {
+
+using GameSystem::Managers::AppManager;
+using GameSystem::RevovaZevuvi::MapSystem::SelectableItem;
+namespace Tutorial = GameSystem::RevovaZevuvi::TutorialSystem;
+
+GameSystem::Gameplay::GameplayManager* RunningLevel::Gameplay() {
+    AppManager* app = AppManager::Instance();
+    return app != nullptr ? app->gameplayManager : nullptr;
+}
+
+GameSystem::LevelSystem::Sequential::SequentialLevelController* RunningLevel::Controller() {
+    auto* gameplay = Gameplay();
+    if (gameplay == nullptr || gameplay->GetLevelManager() == nullptr) return nullptr;
+    return dynamic_cast<GameSystem::LevelSystem::Sequential::SequentialLevelController*>(
+        gameplay->GetLevelManager()->GetLevelController());
+}
+
+GameSystem::Enum::GameplayState RunningLevel::State() {
+    const auto* gameplay = Gameplay();
+    return gameplay != nullptr ? gameplay->CurrentGameplayState() : GameSystem::Enum::GameplayState::None;
+}
+
+GameSystem::RevovaZevuvi::MapSystem::MapController* RunningLevel::Map() {
+    const AppManager* app = AppManager::Instance();
+    auto* controller = Controller();
+    if (app == nullptr || app->CurrentAppState() != GameSystem::Managers::AppState::Gameplay || controller == nullptr ||
+        controller->GetLevelProperties() == nullptr)
+        return nullptr;
+    return controller->mapController;
+}
+
+std::shared_ptr<GameSystem::LevelSystem::LevelDataSO> RunningLevel::Data() {
+    if (Map() == nullptr) return nullptr;
+    return Controller()->GetLevelProperties()->LevelData();
+}
+
+std::vector<SelectableItem*> RunningLevel::UnfoundObjects() {
+    std::vector<SelectableItem*> unfound;
+    auto* map = Map();
+    const auto data = Data();
+    if (map == nullptr || data == nullptr) return unfound;
+    for (const auto& object : data->levelObjects)
+        if (SelectableItem* item = map->GetSelectableItem(object.ID())) unfound.push_back(item);
+    return unfound;
+}
+
+std::shared_ptr<Tutorial::TutorialStepData> RunningLevel::TutorialStep() {
+    if (!Tutorial::TutorialManager::TutorialAvailable() || Map() == nullptr) return nullptr;
+    const auto* manager = AppManager::TryGetManager<Tutorial::TutorialManager>();
+    return manager != nullptr ? manager->CurrentStep() : nullptr;
+}
+
+namespace {
+
+// The first component of that type in the game scene, inactive objects included.
+template <typename T>
+T* FindInGameScene() {
+    const Engine::Scene game = Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex);
+    if (!game.IsValid()) return nullptr;
+    for (const Engine::GameObject* root : game.GetRootGameObjects())
+        if (auto* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Tutorial::TutorialPanelController* RunningLevel::TutorialPanel() {
+    return FindInGameScene<Tutorial::TutorialPanelController>();
+}
+
+Tutorial::TutorialZoomContainer* RunningLevel::TutorialZoomContainer() {
+    return FindInGameScene<Tutorial::TutorialZoomContainer>();
+}
+
+}  // namespace Game::Bot

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "gameplay/Forward.h"
+#include "gameplay/manager/GameplayState.h"
+
+namespace GameSystem::Gameplay {
+class GameplayManager;
+}
+namespace GameSystem::LevelSystem {
+struct LevelDataSO;
+}
+namespace GameSystem::LevelSystem::Sequential {
+class SequentialLevelController;
+}
+namespace GameSystem::RevovaZevuvi::MapSystem {
+class MapController;
+}
+namespace GameSystem::RevovaZevuvi::TutorialSystem {
+class TutorialPanelController;
+class TutorialZoomContainer;
+}
+
+namespace Game::Bot {
+
+// The level the game shows, as the scripted players see it: reached through the application object,
+// each answer empty while there is none.
+class RunningLevel {
+public:
+    static GameSystem::Gameplay::GameplayManager* Gameplay();
+    static GameSystem::LevelSystem::Sequential::SequentialLevelController* Controller();
+    static GameSystem::Enum::GameplayState State();
+    // The map and data of the level on screen: null in the menu, where the last level stays built
+    // until the next start.
+    static GameSystem::RevovaZevuvi::MapSystem::MapController* Map();
+    static std::shared_ptr<GameSystem::LevelSystem::LevelDataSO> Data();
+    // The objects still to find, in the order of the level data.
+    static std::vector<GameSystem::RevovaZevuvi::MapSystem::SelectableItem*> UnfoundObjects();
+    // The first-level tutorial's current step, or null while none runs.
+    static std::shared_ptr<GameSystem::RevovaZevuvi::TutorialSystem::TutorialStepData> TutorialStep();
+    // The tutorial's overlay in the game scene, or null.
+    static GameSystem::RevovaZevuvi::TutorialSystem::TutorialPanelController* TutorialPanel();
+    // The zoom step's catcher in the game scene, or null.
+    static GameSystem::RevovaZevuvi::TutorialSystem::TutorialZoomContainer* TutorialZoomContainer();
+};
+
+}  // namespace Game::Bot

@@ -1,0 +1,212 @@
+#include "app/bot/ScriptedPlayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/bot/PopupPresses.h"
+#include "app/bot/RunSeeds.h"
+#include "app/bot/RunningLevel.h"
+#include "core/managers/AppManager.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/LevelResultSignals.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/TutorialSignals.h"
+#include "engine/input/TouchScreen.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/EnumMacro.h"
+#include "engine/time/Time.h"
+#include "gameplay/actions/GameplayStartActionData.h"
+#include "gameplay/level/sequential/SequentialLevelController.h"
+#include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/tutorial/TutorialStepData.h"
+
+namespace Game::Bot {
+
+namespace {
+
+using GameSystem::Enum::GameplayState;
+using GameSystem::Managers::AppManager;
+using GameSystem::Managers::AppState;
+using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
+using Vantor::Utils::Signals;
+
+// Chance of a pinch zooming in before a find.
+constexpr double kPinchRate = 0.1;
+// A player's pause between gestures, and before pressing a popup's button.
+constexpr double kRestSeconds = 0.3;
+constexpr double kRestSpread = 0.6;
+constexpr double kPopupReadSeconds = 1.0;
+// Between presses of a play button that found the level's artwork missing.
+constexpr double kPlayRetrySeconds = 1.0;
+
+double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
+
+AppState CurrentAppState() {
+    const AppManager* app = AppManager::Instance();
+    return app != nullptr ? app->CurrentAppState() : AppState::None;
+}
+
+PlayStyle StyleOf(const BotOptions& options) {
+    return PlayStyle{.errorRate = options.errorRate,
+                     .hintRate = options.hintRate,
+                     .pinchRate = kPinchRate,
+                     .drawTargets = true,
+                     .restSeconds = kRestSeconds,
+                     .restSpread = kRestSpread};
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(const BotOptions& options)
+    : options_(options), touch_(aim_), hand_(touch_, aim_, RunSeeds::From(options.Seed()).player, StyleOf(options)) {
+    listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayStarted>().Subscribe(
+        [this](const auto&) { OnLevelStarted(); }));
+    listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayFinished>().Subscribe(
+        [this](bool success, const auto&) { OnLevelFinished(success); }));
+    listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayPreFailed>().Subscribe(
+        [this](const auto&) { OnPreFailed(); }));
+    listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayContinued>().Subscribe([this](const auto&) {
+        mistakesLeft_ = RevovaZevuviSaveData::CurrentMistakeCount.Get();
+        hand_.Reset();
+    }));
+    listeners_.push_back(Signals::Get<::Common::TutorialStepUpdated>().Subscribe([](const auto& step) {
+        if (step != nullptr)
+            Engine::Log::Info(fmt::format("Bot: tutorial step {} ({})", Engine::ToString(step->stepName),
+                                          Engine::ToString(step->type)));
+    }));
+    listeners_.push_back(Signals::Get<::Common::TutorialCompleted>().Subscribe(
+        [] { Engine::Log::Info("Bot: tutorial completed"); }));
+}
+
+void ScriptedPlayer::OnLevelStarted() {
+    if (done_) return;
+    auto* controller = RunningLevel::Controller();
+    tally_ = LevelTally{.levelId = controller != nullptr ? controller->CurrentLevelID() : std::string()};
+    countsAtStart_ = touch_.Done();
+    tally_->finds = -hand_.TotalFinds();
+    startedAt_ = Now();
+    framesAtStart_ = Engine::Time::FrameCount();
+    mistakesLeft_ = RevovaZevuviSaveData::CurrentMistakeCount.Get();
+    preFailAnswered_ = true;
+    gaveUp_ = homePressed_ = false;
+    hand_.Reset();
+    MarkProgress();
+}
+
+void ScriptedPlayer::OnPreFailed() {
+    preFailAnswered_ = false;
+    popupShownAt_.reset();
+    MarkProgress();
+}
+
+void ScriptedPlayer::OnLevelFinished(bool success) {
+    CloseLevel(success ? LevelTally::Result::Won : LevelTally::Result::Failed);
+}
+
+void ScriptedPlayer::CloseLevel(LevelTally::Result result) {
+    if (!tally_) return;
+    CountMistakes();
+    LevelTally& tally = *tally_;
+    const TouchPlayer::Counts& done = touch_.Done();
+    tally.result = result;
+    tally.finds += hand_.TotalFinds();
+    tally.taps = done.taps - countsAtStart_.taps;
+    tally.mistakesIgnored = std::max(0, done.emptyTaps - countsAtStart_.emptyTaps - tally.mistakesCounted);
+    tally.hints = done.hints - countsAtStart_.hints;
+    tally.pans = done.pans - countsAtStart_.pans;
+    tally.pinches = done.pinches - countsAtStart_.pinches;
+    tally.seconds = Now() - startedAt_;
+    tally.frames = Engine::Time::FrameCount() - framesAtStart_;
+    lines_.push_back(tally.Line(static_cast<int>(lines_.size()) + 1));
+    Engine::Log::Info(lines_.back());
+    tally_.reset();
+    popupShownAt_.reset();
+    if (static_cast<int>(lines_.size()) >= options_.playLevels) done_ = true;
+    MarkProgress();
+}
+
+void ScriptedPlayer::CountMistakes() {
+    if (!tally_) return;
+    const int left = RevovaZevuviSaveData::CurrentMistakeCount.Get();
+    if (left < mistakesLeft_) tally_->mistakesCounted += mistakesLeft_ - left;
+    mistakesLeft_ = left;
+}
+
+void ScriptedPlayer::MarkProgress() { lastProgressAt_ = Now(); }
+
+void ScriptedPlayer::CheckStall() {
+    const Situation situation{CurrentAppState(), RunningLevel::State(), hand_.TotalFinds()};
+    if (situation != lastSituation_) {
+        lastSituation_ = situation;
+        MarkProgress();
+        return;
+    }
+    if (Now() - lastProgressAt_ < kStallSeconds) return;
+    Engine::Log::Error(fmt::format("The scripted player is stuck (state {}, gameplay {}, finds {}) after {} of {} levels",
+                                   Engine::ToString(situation.app), Engine::ToString(situation.gameplay),
+                                   situation.finds, lines_.size(), options_.playLevels));
+    stalled_ = done_ = true;
+}
+
+bool ScriptedPlayer::PopupReady() {
+    if (!Engine::TouchScreen::Idle()) return false;
+    if (!popupShownAt_) popupShownAt_ = Now();
+    return Now() - *popupShownAt_ + 1e-9 >= kPopupReadSeconds;
+}
+
+void ScriptedPlayer::PlayMenu() {
+    if (Now() + 1e-9 < nextPlayAt_) return;
+    if (!PopupPresses::Play()) nextPlayAt_ = Now() + kPlayRetrySeconds;
+}
+
+void ScriptedPlayer::AnswerPreFail() {
+    if (!PopupReady()) return;
+    preFailAnswered_ = true;
+    popupShownAt_.reset();
+    const std::string levelId = tally_ ? tally_->levelId : std::string("none");
+    const int price = PopupPresses::ContinuePrice();
+    if (tally_ && tally_->continues < options_.maxContinues && PopupPresses::CoinContinue()) {
+        ++tally_->continues;
+        Engine::Log::Info(fmt::format("Bot: {} pre-failed, continue {} for {} gold", levelId, tally_->continues, price));
+        return;
+    }
+    Engine::Log::Info(fmt::format("Bot: {} pre-failed, gives up", levelId));
+    PopupPresses::GiveUp();
+    // The level stays pre-failed until the next start: the fail popup's home button follows.
+    CloseLevel(LevelTally::Result::Failed);
+    gaveUp_ = true;
+}
+
+void ScriptedPlayer::PressHome() {
+    if (homePressed_ || !PopupReady()) return;
+    popupShownAt_.reset();
+    homePressed_ = true;
+    PopupPresses::Home();
+}
+
+void ScriptedPlayer::PlayLevel() {
+    CountMistakes();
+    switch (RunningLevel::State()) {
+        case GameplayState::UserControl: hand_.Step(); break;
+        case GameplayState::PreFail:
+            if (!preFailAnswered_) AnswerPreFail();
+            else if (gaveUp_) PressHome();
+            break;
+        case GameplayState::FinishSuccess:
+        case GameplayState::FinishFail: PressHome(); break;
+        default: break;
+    }
+}
+
+void ScriptedPlayer::Step() {
+    if (done_) return;
+    switch (CurrentAppState()) {
+        case AppState::Menu: PlayMenu(); break;
+        case AppState::Gameplay: PlayLevel(); break;
+        default: break;
+    }
+    CheckStall();
+}
+
+}  // namespace Game::Bot

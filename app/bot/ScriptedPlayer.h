@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/bot/BotOptions.h"
+#include "app/bot/LevelHand.h"
+#include "app/bot/LevelTally.h"
+#include "app/bot/MapAim.h"
+#include "app/bot/TouchPlayer.h"
+#include "core/managers/AppState.h"
+#include "gameplay/manager/GameplayState.h"
+#include "engine/events/Subscription.h"
+
+namespace Game::Bot {
+
+// Plays --play-levels levels as a player would: the home screen's play button, every level by touch
+// (the tutorial on the first), a coin continue at a pre-fail while continues are left and the gold
+// covers it, else giving up, and home after each end. Writes a line per level as it ends.
+//
+// Made before the boot scene loads, so that it hears the first level start; Step runs once a frame
+// from the first settled frame.
+class ScriptedPlayer {
+public:
+    // Game seconds without a level starting or ending, a find or a state change after which the
+    // player gives up on the run with an error line.
+    static constexpr double kStallSeconds = 600.0;
+
+    explicit ScriptedPlayer(const BotOptions& options);
+
+    void Step();
+    // Every level has been played, or the player stalled.
+    bool IsDone() const { return done_; }
+    bool Stalled() const { return stalled_; }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    void OnLevelStarted();
+    void OnLevelFinished(bool success);
+    // Writes the open level's line.
+    void CloseLevel(LevelTally::Result result);
+    void OnPreFailed();
+    void CountMistakes();
+    void PlayMenu();
+    void PlayLevel();
+    // After a pre-fail: a coin continue while allowed and paid for, else giving up.
+    void AnswerPreFail();
+    // A pause before a popup's button, as a player reading it.
+    bool PopupReady();
+    // The home button of the popup on top, once per level: the window takes the level home a moment later.
+    void PressHome();
+    void MarkProgress();
+    void CheckStall();
+
+    BotOptions options_;
+    MapAim aim_;
+    TouchPlayer touch_;
+    LevelHand hand_;
+    std::optional<LevelTally> tally_;
+    // The counts and time when the open level started.
+    TouchPlayer::Counts countsAtStart_;
+    double startedAt_ = 0.0;
+    int framesAtStart_ = 0;
+    int mistakesLeft_ = 0;
+    bool preFailAnswered_ = true;
+    bool gaveUp_ = false;
+    bool homePressed_ = false;
+    std::optional<double> popupShownAt_;
+    double nextPlayAt_ = 0.0;
+    double lastProgressAt_ = 0.0;
+    // What the stall check compares from frame to frame.
+    struct Situation {
+        GameSystem::Managers::AppState app = GameSystem::Managers::AppState::None;
+        GameSystem::Enum::GameplayState gameplay = GameSystem::Enum::GameplayState::None;
+        int finds = 0;
+        bool operator==(const Situation&) const = default;
+    };
+    Situation lastSituation_;
+    std::vector<std::string> lines_;
+    bool done_ = false;
+    bool stalled_ = false;
+    std::vector<Engine::Subscription> listeners_;
+};
+
+}  // namespace Game::Bot

@@ -1,0 +1,84 @@
+#include "app/bot/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/GameRunner.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/time/Clock.h"
+
+namespace Game::Bot {
+namespace {
+
+class ScriptedPlayerTest : public Engine::Testing::EngineTest {
+protected:
+    // A game process on a fresh folder; its exit code and the player's level lines.
+    int Play(const std::string& folder, BotOptions bot) {
+        Engine::Testing::ResetEngine();
+        Engine::Clock::SetFake(FakeNowUtc());
+        log.Clear();
+        RunnerOptions options;
+        options.dataDir = DataDir() / folder;
+        std::filesystem::create_directories(options.dataDir);
+        options.bot = bot;
+        const int code = GameRunner(options).Run();
+        lines.clear();
+        for (const auto& entry : log.Entries())
+            if (std::regex_search(entry.message, std::regex(R"(^Level \d+ )"))) lines.push_back(entry.message);
+        return code;
+    }
+
+    static BotOptions Levels(int count, uint32_t seed) {
+        BotOptions bot;
+        bot.playLevels = count;
+        bot.seed = seed;
+        return bot;
+    }
+
+    std::vector<std::string> lines;
+};
+
+// The engine's draws and the player's follow from the one seed, so a fresh folder replays the run.
+TEST_F(ScriptedPlayerTest, OneSeedGivesTheSameLinesOnTwoFreshFolders) {
+    BotOptions bot = Levels(2, 7);
+    bot.errorRate = 0.3;
+    bot.hintRate = 0.3;
+    ASSERT_EQ(Play("first", bot), 0);
+    const std::vector<std::string> first = lines;
+    ASSERT_EQ(first.size(), 2u) << ::testing::PrintToString(first);
+    EXPECT_TRUE(first[0].starts_with("Level 1 B4-2: won")) << first[0];
+    EXPECT_TRUE(log.Contains("Bot: tutorial completed"));
+    EXPECT_TRUE(log.Contains("wall time per frame"));
+
+    ASSERT_EQ(Play("second", bot), 0);
+    EXPECT_EQ(lines, first);
+}
+
+// Wrong taps are the only mistakes the player makes: its taps land where they find their object.
+// B5-2 has an object wholly under an earlier one's tap area, which no tap reaches; that level can run out
+// of time, never out of mistakes.
+TEST_F(ScriptedPlayerTest, WithoutWrongTapsNoLevelCostsAMistakeAndTheLevelsAreWon) {
+    BotOptions bot = Levels(3, 7);
+    bot.errorRate = 0.0;
+    ASSERT_EQ(Play("steady", bot), 0);
+    ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+    int won = 0;
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find("mistakes 0 counted 0 ignored"), std::string::npos) << line;
+        EXPECT_NE(line.find("continues 0"), std::string::npos) << line;
+        if (line.find(": won,") != std::string::npos) {
+            ++won;
+        } else {
+            EXPECT_NE(line.find("B5-2: failed"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(lines[0].starts_with("Level 1 B4-2: won")) << lines[0];
+    EXPECT_GE(won, 2);
+}
+
+}  // namespace
+}  // namespace Game::Bot

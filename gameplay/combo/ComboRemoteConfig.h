@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "sdk/core/remoteconfig/RemoteConfigClass.h"
+
+namespace GameSystem::RevovaZevuvi::ComboSystem {
+
+// The chain of quick finds and its rewards.
+struct ComboRemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteConfigClass<ComboRemoteConfig> {
+    static constexpr std::string_view FullName = "GameSystem.RevovaZevuvi.ComboSystem.ComboRemoteConfig";
+
+    ENGINE_FIELD(bool, ComboRocketAvailable, false);
+    // Seconds without a find after which the chain ends.
+    ENGINE_FIELD(float, ComboResetDuration, 2.25f);
+    // Every this many finds a combo text follows the number (combo rockets off).
+    ENGINE_FIELD(int32_t, ComboTextInterval, 5);
+    // Every this many finds a combo rocket launches (combo rockets on).
+    ENGINE_FIELD(int32_t, ComboRocketInterval, 10);
+    // Objects one combo rocket targets.
+    ENGINE_FIELD(int32_t, ComboRocketCount, 1);
+};
+
+}  // namespace GameSystem::RevovaZevuvi::ComboSystem

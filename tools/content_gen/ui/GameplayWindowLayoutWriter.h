@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gameplay/standins/GameplayWindowLayout.h"
+
+namespace ContentGen {
+
+// The gameplay window's bar heights (assets/UI/GameplayWindowLayout.json), in canvas pixels.
+UI::Windows::Gameplay::GameplayWindowLayout BuildGameplayWindowLayout();
+
+}  // namespace ContentGen
