@@ -276,8 +276,8 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
 }
 
 TEST_F(GameRunnerDriveTest, ActionsWithoutALevelOnScreenLeaveAnErrorLineAndTheDriveGoesOn) {
-    // Home once the opening zoom is over: its end starts the tutorial, also after a quit.
-    ASSERT_EQ(Drive("wait:3,home,find:1,mistake:2,start,find:1,find-all,find:1"), 0);
+    // Home during the opening zoom: the tutorial of the next start still runs from its first step.
+    ASSERT_EQ(Drive("home,find:1,mistake:2,start,find:1,find-all,find:1"), 0);
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no level is on screen"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'mistake:2': no level is on screen"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no object is left to find"));

@@ -61,23 +61,17 @@ TEST_F(ScriptedPlayerTest, OneSeedGivesTheSameLinesOnTwoFreshFolders) {
 // Wrong taps are the only mistakes the player makes: its taps land where they find their object.
 // B5-2 has an object wholly under an earlier one's tap area, which no tap reaches; that level can run out
 // of time, never out of mistakes.
-TEST_F(ScriptedPlayerTest, WithoutWrongTapsNoLevelCostsAMistakeAndTheLevelsAreWon) {
+TEST_F(ScriptedPlayerTest, WithoutWrongTapsEveryLevelIsWonWithoutAMistake) {
     BotOptions bot = Levels(3, 7);
     bot.errorRate = 0.0;
     ASSERT_EQ(Play("steady", bot), 0);
     ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
-    int won = 0;
     for (const std::string& line : lines) {
         EXPECT_NE(line.find("mistakes 0 counted 0 ignored"), std::string::npos) << line;
         EXPECT_NE(line.find("continues 0"), std::string::npos) << line;
-        if (line.find(": won,") != std::string::npos) {
-            ++won;
-        } else {
-            EXPECT_NE(line.find("B5-2: failed"), std::string::npos) << line;
-        }
+        EXPECT_NE(line.find(": won,"), std::string::npos) << line;
     }
     EXPECT_TRUE(lines[0].starts_with("Level 1 B4-2: won")) << lines[0];
-    EXPECT_GE(won, 2);
 }
 
 }  // namespace

@@ -167,6 +167,8 @@ std::optional<Engine::Vector3> CameraManager::TutorialTargetPosition() const {
 }
 
 void CameraManager::OnGameplayPrepared(std::shared_ptr<Gameplay::GameplayStartActionData>) {
+    openingZoom_.Kill();
+    openingMove_.Kill();
     if (camera_ == nullptr) return;
     Engine::Transform* transform = camera_->GetTransform();
     Engine::Vector3 position = transform->Position();
@@ -191,9 +193,10 @@ void CameraManager::Animate(Callback onCompleted) {
     const float duration = tutorial ? GameResources::TutorialSettings()->StartZoomSpeed()
                                     : GameResources::GameSettings()->StartZoomSpeed();
     camera_->SetOrthographicSize(MaxOrthographicSize());
-    panZoomController->ZoomTo(MaxOrthographicSize() - amount, duration, std::move(onCompleted));
+    openingZoom_ = panZoomController->ZoomTo(MaxOrthographicSize() - amount, duration, std::move(onCompleted));
     if (tutorial && GameSystem::SaveSystem::GlobalSaveData::Level->Amount() == 1) {
-        if (const auto target = TutorialTargetPosition()) panZoomController->MoveToTarget(*target, duration);
+        if (const auto target = TutorialTargetPosition())
+            openingMove_ = panZoomController->MoveToTarget(*target, duration);
     }
 }
 

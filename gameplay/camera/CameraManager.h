@@ -7,6 +7,7 @@
 #include "core/managers/ManagerBase.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "gameplay/Forward.h"
 
 namespace Engine {
@@ -91,6 +92,10 @@ private:
 
     Engine::Camera* camera_ = nullptr;
     Gameplay::GameplayManager* gameplayManager_ = nullptr;
+    // The opening zoom in flight: a level prepared meanwhile drops it with its callback, which
+    // would otherwise start play in the next level.
+    Engine::Tween openingZoom_;
+    Engine::Tween openingMove_;
 };
 
 }  // namespace GameSystem::RevovaZevuvi::CameraSystem

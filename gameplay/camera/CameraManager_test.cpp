@@ -65,6 +65,19 @@ TEST_F(CameraManagerTest, TheOpeningZoomGoesInByTheStartAmountThenCallsBack) {
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(CameraManagerTest, ALevelPreparedDuringTheOpeningZoomDropsItsCallback) {
+    BuildCamera();
+    Prepare();
+    int opened = 0;
+    manager->Animate([&opened] { ++opened; });
+    StepSeconds(0.5f);
+
+    Prepare();  // the level was left and the next one is on its way
+    StepSeconds(2.0f);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FLOAT_EQ(manager->ZoomSize(), manager->MaxOrthographicSize());
+}
+
 TEST_F(CameraManagerTest, ZoomsAndMovesStayInsideTheLimits) {
     BuildCamera();
     const float largest = manager->MaxOrthographicSize();

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/resources/Resources.h"
@@ -110,6 +114,42 @@ float DrawCoordinate(Engine::SubtractiveRandom& random) {
     return static_cast<float>(random.Next(-kPositionSteps, kPositionSteps + 1)) / 16.0f;
 }
 
+// A tap lands on the first collider of the cast, so an object whose every point lies under another's
+// box could never be found. Each object's centre is kept outside every other box, grown by the
+// largest edge radius the zoom gives.
+constexpr float kLargestEdgeRadius = 0.25f;
+constexpr int kPlacementTries = 500;
+
+struct PlacedBox {
+    Engine::Vector2 centre;
+    Engine::Vector2 halfSize;
+
+    bool Covers(Engine::Vector2 point) const {
+        return std::abs(point.x - centre.x) <= halfSize.x + kLargestEdgeRadius &&
+               std::abs(point.y - centre.y) <= halfSize.y + kLargestEdgeRadius;
+    }
+};
+
+bool CentresStayClear(const PlacedBox& box, const std::vector<PlacedBox>& placed) {
+    return std::none_of(placed.begin(), placed.end(), [&box](const PlacedBox& other) {
+        return other.Covers(box.centre) || box.Covers(other.centre);
+    });
+}
+
+// The first draw stands when it is clear; otherwise a second stream redraws, so that the levels that
+// needed no move keep every position.
+Engine::Vector2 PlaceClear(Engine::Vector2 firstDraw, Engine::Vector2 halfSize, std::vector<PlacedBox>& placed,
+                           Engine::SubtractiveRandom& redraws, std::string_view objectId) {
+    PlacedBox box{firstDraw, halfSize};
+    for (int tries = 0; !CentresStayClear(box, placed); ++tries) {
+        if (tries == kPlacementTries)
+            throw std::runtime_error(std::string("No clear place for hidden object ") + std::string(objectId));
+        box.centre = {DrawCoordinate(redraws), DrawCoordinate(redraws)};
+    }
+    placed.push_back(box);
+    return box.centre;
+}
+
 Engine::Sprite SpriteOf(std::string name, Engine::Vector2 textureSize, Engine::Rect rect) {
     return Engine::Sprite{.name = std::move(name),
                           .textureSize = textureSize,
@@ -126,13 +166,20 @@ GeneratedLevel BuildLevel(const LevelFacts& facts) {
                                              {kBackgroundPixels, kBackgroundPixels},
                                              {0, 0, kBackgroundPixels, kBackgroundPixels}));
     std::vector<LevelObjectData> objects;
+    std::vector<PlacedBox> placed;
+    Engine::SubtractiveRandom redraws(SeedOf(facts.id) ^ 0x5A5A5A5A);
     for (const auto& [kind, count] : KindCounts(facts, collection, random)) {
         for (int number = 1; number <= count; ++number) {
             std::string id = HiddenObjectId(facts.id, kind, number);
             // The outline and the fill sit side by side in one texture, at the same place in the level.
             const auto width = static_cast<float>(random.Next(6, 21) * 16);
             const auto height = static_cast<float>(random.Next(6, 21) * 16);
-            const Engine::Vector3 position(DrawCoordinate(random), DrawCoordinate(random), 0.0f);
+            // y is drawn first: the order the levels were first generated in.
+            const float firstY = DrawCoordinate(random);
+            const float firstX = DrawCoordinate(random);
+            const Engine::Vector2 centre = PlaceClear({firstX, firstY}, {width / kPixelsPerUnit / 2.0f, height / kPixelsPerUnit / 2.0f},
+                                                      placed, redraws, id);
+            const Engine::Vector3 position(centre.x, centre.y, 0.0f);
             std::string outlineId = id + "_Outline";
             std::string fillId = id + "_Fill";
             level.sprites.sprites.push_back(SpriteOf(outlineId, {2 * width, height}, {0, 0, width, height}));

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/addressables/AddressableLevelContent.h"
 #include "core/addressables/AddressableReferenceSO.h"
@@ -78,6 +80,7 @@ TEST_F(LevelDataWriterTest, EveryLevelTheGameNamesHasItsDataAndArtwork) {
         EXPECT_TRUE(objects >= 12 && objects <= 30) << objects;
 
         std::map<ObjectType, int> counts;
+        std::vector<std::pair<Engine::Vector2, Engine::Vector2>> boxes;  // centre, half size
         for (const auto& object : level->levelObjects) {
             // Numbered from 01 within each kind, in order.
             EXPECT_EQ(object.ID(), HiddenObjectId(id, object.Type(), ++counts[object.Type()]));
@@ -86,7 +89,20 @@ TEST_F(LevelDataWriterTest, EveryLevelTheGameNamesHasItsDataAndArtwork) {
             const auto resource = object.LoadResource(id, level->isAddressable);
             ASSERT_TRUE(resource.OutlineSprite && resource.FillSprite) << object.ID();
             EXPECT_EQ(resource.FillSprite->textureSize, resource.OutlineSprite->textureSize);
+            const Engine::Vector3 centre = object.OutlineLocalPosition();
+            boxes.emplace_back(Engine::Vector2(centre.x, centre.y),
+                               resource.OutlineSprite->rect.Size() / resource.OutlineSprite->pixelsPerUnit / 2.0f);
         }
+        // A tap at an object's centre reaches it first whatever the collider order: no other box,
+        // grown by the largest edge radius (0.25), covers it.
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = 0; b < boxes.size(); ++b) {
+                if (a == b) continue;
+                const auto& [centre, half] = boxes[b];
+                const Engine::Vector2 point = boxes[a].first;
+                EXPECT_FALSE(std::abs(point.x - centre.x) <= half.x + 0.25f && std::abs(point.y - centre.y) <= half.y + 0.25f)
+                    << level->levelObjects[a].ID() << " lies under " << level->levelObjects[b].ID();
+            }
         EXPECT_EQ(level->levelObjects.front().Type(), ObjectType::Zibbet);
         EXPECT_LE(counts.size(), 3u);
         if (index < 3) {
