@@ -73,6 +73,20 @@ void CameraManager::Awake() {
 
 void CameraManager::OnAllManagersInitialized() {
     gameplayManager_ = Managers::AppManager::TryGetManager<Gameplay::GameplayManager>();
+    KeepCameraTuningUsable();
+}
+
+void CameraManager::KeepCameraTuningUsable() {
+    for (Engine::StaticField<float>* field :
+         {&RevovaZevuviRemoteConfig::PanThreshold, &RevovaZevuviRemoteConfig::PanSpeedMultiplier,
+          &RevovaZevuviRemoteConfig::MinZoomSize, &RevovaZevuviRemoteConfig::ZoomSpeedMultiplier}) {
+        const float value = field->Get();
+        if (std::isfinite(value) && value > 0.0f) continue;
+        ::Common::AppLog::Error(
+            fmt::format("Remote {0} {1} is not above 0; using its default {2}", field->Name(), value, field->Default()),
+            kTag);
+        field->Set(field->Default());
+    }
 }
 
 // --- Sizes and zooms ---
