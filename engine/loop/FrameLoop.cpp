@@ -101,6 +101,7 @@ void FrameLoop::Step(float deltaSeconds) {
         LogCurrentException();
     }
     Lifecycle::RunLateUpdatePhase();
+    RunCallbacks(FramePhase::Layout);
     Lifecycle::RunGuiPhase();
     RoutineScheduler::RunEndOfFramePhase();
     RunCallbacks(FramePhase::EndOfFrame);

@@ -9,6 +9,7 @@ namespace Engine {
 enum class FramePhase : uint8_t {
     Input,       // after time, the main-thread queue, scene operations and the frame's touches;
                  // before Start and Update
+    Layout,      // after LateUpdate, before the GUI pass: interface rects settle here
     EndOfFrame,  // after end-of-frame routine waits, before deferred destruction
 };
 
@@ -19,8 +20,9 @@ enum class FramePhase : uint8_t {
 //   6. async tasks resumed (delays, next frame, awaited operations)
 //   7. Update                              8. timed routines resumed
 //   9. tweens                             10. LateUpdate
-//  11. GUI pass                           12. end of frame: end-of-frame routine waits, then callbacks
-//  13. deferred destruction
+//  11. layout callbacks                   12. GUI pass
+//  13. end of frame: end-of-frame routine waits, then callbacks
+//  14. deferred destruction
 class FrameLoop {
 public:
     using Callback = std::function<void()>;

@@ -64,13 +64,14 @@ TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrder) {
     go->AddComponent<PhaseProbe>();
     NextFrames().Forget();
     FrameLoop::AddCallback(FramePhase::Input, [] { order.push_back("input"); });
+    FrameLoop::AddCallback(FramePhase::Layout, [] { order.push_back("layout"); });
     FrameLoop::AddCallback(FramePhase::EndOfFrame, [] { order.push_back("end-of-frame callback"); });
     StepFrame();
     order.clear();
     MainThreadQueue::Post([] { order.push_back("queue"); });
     Destroy(go);
     StepFrame();
-    EXPECT_THAT(order, ElementsAre("queue", "input", "task", "update", "routine", "late", "gui",
+    EXPECT_THAT(order, ElementsAre("queue", "input", "task", "update", "routine", "late", "layout", "gui",
                                    "end-of-frame wait", "end-of-frame callback", "destroy"));
 }
 

@@ -1,8 +1,11 @@
 #include "engine/platform/Platform.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/core/Resettables.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 
 namespace Engine {
@@ -69,6 +72,23 @@ int64_t Platform::TotalDiskSpaceMb() { return Facts().totalDiskSpaceMb; }
 
 int Platform::ScreenWidth() { return Facts().screenWidth; }
 int Platform::ScreenHeight() { return Facts().screenHeight; }
+
+void Platform::SetScreenSize(int width, int height) {
+    if (width < 1 || height < 1) {
+        Log::Error(fmt::format("Screen size {}x{} is invalid; the screen stays {}x{}", width, height,
+                               Facts().screenWidth, Facts().screenHeight));
+        return;
+    }
+    if (width == Facts().screenWidth && height == Facts().screenHeight) return;
+    Facts().screenWidth = width;
+    Facts().screenHeight = height;
+    ScreenSizeChanged().Invoke(width, height);
+}
+
+Event<int, int>& Platform::ScreenSizeChanged() {
+    static Event<int, int> changed;
+    return changed;
+}
 float Platform::ScreenDpi() { return Facts().screenDpi; }
 float Platform::EffectiveDpi() {
     const float dpi = Facts().screenDpi;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/events/Event.h"
+
 namespace Engine {
 
 enum class RuntimePlatform { Android, IPhone };
@@ -93,6 +95,11 @@ public:
 
     static int ScreenWidth();
     static int ScreenHeight();
+    // Changes the simulated screen (a rotation, a window resize) and raises ScreenSizeChanged. A size
+    // below 1 pixel is refused with an error line and the screen stays as it was.
+    static void SetScreenSize(int width, int height);
+    // Raised with the new width and height after SetScreenSize changed the screen.
+    static Event<int, int>& ScreenSizeChanged();
     static float ScreenDpi();
     // The dpi to measure physical distances with: kFallbackDpi when the device reports none (0 or
     // less), so that screen distances never divide by zero.

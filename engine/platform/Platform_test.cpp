@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/testing/EngineTest.h"
 
@@ -20,6 +22,20 @@ TEST_F(PlatformTest, EffectiveDpiFallsBackWhenTheDeviceReportsNone) {
         Platform::Device().screenDpi = c.reported;
         EXPECT_FLOAT_EQ(Platform::EffectiveDpi(), c.effective) << c.reported;
     }
+}
+
+TEST_F(PlatformTest, SetScreenSizeRaisesItsNoticeAndRefusesSizesBelowOnePixel) {
+    std::vector<std::pair<int, int>> raised;
+    Subscription subscription =
+        Platform::ScreenSizeChanged().Subscribe([&raised](int w, int h) { raised.emplace_back(w, h); });
+    Platform::SetScreenSize(1280, 720);
+    Platform::SetScreenSize(1280, 720);  // unchanged: no notice
+    Platform::SetScreenSize(0, 720);
+    Platform::SetScreenSize(1280, -5);
+    EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{1280, 720}}));
+    EXPECT_EQ(Platform::ScreenWidth(), 1280);
+    EXPECT_EQ(Platform::ScreenHeight(), 720);
+    EXPECT_TRUE(log.Contains("Screen size 0x720 is invalid"));
 }
 
 }  // namespace

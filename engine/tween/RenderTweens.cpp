@@ -1,5 +1,8 @@
 #include "engine/tween/RenderTweens.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/tween/Tweens.h"
 
 namespace Engine::RenderTweens {
@@ -31,6 +34,15 @@ Tween MaterialFloat(SpriteRenderer& renderer, int propertyId, float end, float d
 
 Tween MaterialVector(SpriteRenderer& renderer, int propertyId, Vector4 end, float duration) {
     return OfMaterial(renderer, &Material::GetVector, &Material::SetVector, propertyId, end, duration);
+}
+
+Tween FillAmount(UI::Image& image, float end, float duration) {
+    // Each step goes through the setter, which clamps again; the end is clamped so that the tween
+    // does not spend part of its time pushing against the bound.
+    const float clampedEnd = std::isnan(end) ? 0.0f : std::clamp(end, 0.0f, 1.0f);
+    return Tweens::To<float>([&image] { return image.FillAmount(); },
+                             [&image](float amount) { image.SetFillAmount(amount); }, clampedEnd, duration)
+        .BindTo(image);
 }
 
 }  // namespace Engine::RenderTweens

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/objects/GameObject.h"
 #include "engine/render/MaterialProperty.h"
 #include "engine/tween/TweenTestFixture.h"
+#include "engine/ui/Image.h"
 
 namespace Engine {
 
@@ -61,6 +64,42 @@ TEST_F(RenderTweensTest, TweensOfADestroyedRendererStopWithoutTouchingIt) {
     Step(0.5f);  // AddressSanitizer catches a step through the dead renderer
     EXPECT_FALSE(fade.IsActive());
     EXPECT_FALSE(paint.IsActive());
+}
+
+TEST_F(RenderTweensTest, AFillTweenEndsOnItsEndClampedToTheBar) {
+    UI::Image* bar = GameObject::Create("Bar")->AddComponent<UI::Image>();
+    const struct {
+        float start, end, halfway, last;
+    } cases[] = {{0.2f, 0.6f, 0.4f, 0.6f},
+                 {0.0f, 1.5f, 0.5f, 1.0f},
+                 {1.0f, -0.5f, 0.5f, 0.0f},
+                 {0.5f, std::numeric_limits<float>::quiet_NaN(), 0.25f, 0.0f}};
+    for (const auto& c : cases) {
+        bar->SetFillAmount(c.start);
+        Tween fill = RenderTweens::FillAmount(*bar, c.end, 2.0f).SetEase(Ease::Linear);
+        Step(1.0f);
+        EXPECT_FLOAT_EQ(bar->FillAmount(), c.halfway) << c.end;
+        Step(1.0f);
+        EXPECT_EQ(bar->FillAmount(), c.last) << c.end;
+        EXPECT_FALSE(fill.IsActive());
+    }
+}
+
+TEST_F(RenderTweensTest, AKilledFillTweenLeavesTheBarWhereItWas) {
+    UI::Image* bar = GameObject::Create("Bar")->AddComponent<UI::Image>();
+    bar->SetFillAmount(0.0f);
+    Tween fill = RenderTweens::FillAmount(*bar, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Step(0.25f);
+    EXPECT_EQ(TweenManager::Instance().KillByTarget(bar), 1);
+    EXPECT_FALSE(fill.IsActive());
+    Step(1.0f);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.25f);
+
+    // Destroying the bar stops its tween without touching it.
+    Tween again = RenderTweens::FillAmount(*bar, 1.0f, 1.0f);
+    DestroyImmediate(bar->GetGameObject());
+    Step(0.5f);
+    EXPECT_FALSE(again.IsActive());
 }
 
 }  // namespace
