@@ -8,3 +8,7 @@
 namespace UI {
 enum class ScreenId : int32_t;
 }  // namespace UI
+
+namespace UI::Systems::MenuProcessQueueSystem {
+class MenuProcessData;
+}  // namespace UI::Systems::MenuProcessQueueSystem

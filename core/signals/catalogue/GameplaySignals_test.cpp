@@ -23,6 +23,7 @@
 #include "gameplay/level/LevelDifficulty.h"
 #include "gameplay/level/ObjectType.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/menuqueue/MenuProcessData.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ const std::vector<CatalogueEntry>& Catalogue() {
         SCREEN_ENTRY(PopupClosed),
         SCREEN_ENTRY(RequestLoadingPopup),
         SCREEN_ENTRY(OpenBuyBoosterPopup),
+        SCREEN_ENTRY(EnqueueMenuProcess),
+        SCREEN_ENTRY(BlockUserInput),
+        SCREEN_ENTRY(ForceResetBlockUserInput),
     };
     return entries;
 }

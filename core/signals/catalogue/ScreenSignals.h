@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "core/signals/ASignal.h"
 #include "gameplay/Forward.h"
@@ -21,5 +24,11 @@ VANTOR_SIGNAL(UI.Common, PopupClosed, UI::ScreenId);
 VANTOR_SIGNAL(UI.Common, RequestLoadingPopup, bool);
 // Open the buy-booster popup; it calls back with the number of hints it granted.
 VANTOR_SIGNAL(UI.Common, OpenBuyBoosterPopup, std::function<void(int32_t)>);
+// Queue a process in the menu process queue.
+VANTOR_SIGNAL(UI.Common, EnqueueMenuProcess, std::shared_ptr<UI::Systems::MenuProcessQueueSystem::MenuProcessData>);
+// Add (true) or remove (false) a blocker id; a process without an id blocks under an absent id.
+VANTOR_SIGNAL(UI.Common, BlockUserInput, std::optional<std::string>, bool);
+// Clear every blocker id.
+VANTOR_SIGNAL(UI.Common, ForceResetBlockUserInput);
 
 }  // namespace UI::Common
