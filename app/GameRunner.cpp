@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analytics/logging/PondmetricsLogs.h"
+#include "app/DebugPopupEnforcer.h"
 #include "app/LevelDrive.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/ScriptedPlayer.h"
@@ -33,6 +34,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiDump.h"
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/settings/Settings.h"
@@ -199,6 +201,18 @@ void GameRunner::StepUntilTheEnd() {
     }
 }
 
+void GameRunner::WriteUiDump() const {
+    if (options_.uiDump == UiDumpMode::None) return;
+    Engine::Log::Info("Interface at the end of the run:\n" + Engine::UI::UiDump::Dump(options_.uiDump == UiDumpMode::All));
+}
+
+void GameRunner::AddForcedPopup() const {
+    if (!options_.forcePopup) return;
+    Engine::GameObject* object = Engine::GameObject::Create("DebugPopupEnforcer");
+    object->AddComponent<DebugPopupEnforcer>()->screenId = *options_.forcePopup;
+    Engine::SceneManager::MarkPersistent(object);
+}
+
 void GameRunner::EndAsADevice() {
     Engine::FrameLoop::BroadcastFocus(false);
     Engine::FrameLoop::BroadcastPause(true);
@@ -252,18 +266,21 @@ int GameRunner::Run() {
     if (options_.bot.Plays()) player.emplace(options_.bot);
     std::optional<LevelDrive> drive;
     if (!options_.drive.empty()) drive.emplace(options_.drive);
+    AddForcedPopup();
     bool played = true;
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
     if (player) {
         played = PlayUntilTheEnd(*player);
     } else if (drive) {
         if (DriveUntilTheEnd(*drive)) {
+            WriteUiDump();
             WriteAudioLog();
             EndAsKilled();
         }
     } else {
         StepUntilTheEnd();
     }
+    WriteUiDump();
     analytics.Finish(static_cast<float>(options_.step));
     EndAsADevice();
     WriteAudioLog();

@@ -58,6 +58,11 @@ private:
     bool DriveUntilTheEnd(LevelDrive& drive) const;
     // With --audio-log, a line per sound the run started.
     void WriteAudioLog() const;
+    // With --ui-dump, the interface tree and the screens' state.
+    void WriteUiDump() const;
+    // With --force-popup, the rule that forces its popup on every entry to the menu; made before the
+    // first scene, so that it announces itself before the forced-popup manager checks.
+    void AddForcedPopup() const;
     // Writes the last line and ends the process at once.
     [[noreturn]] static void EndAsKilled();
     // Whether the run without limits has reached its settling point.

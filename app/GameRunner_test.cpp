@@ -142,6 +142,26 @@ TEST_F(GameRunnerTest, TheEndRuleStopsAtTheFirstLimitElseOneSecondAfterLoadingOr
     }
 }
 
+// An application older than the remote minimum version stays behind the update popup: the run ends a
+// second after it is current, with exit code 0.
+TEST_F(GameRunnerTest, AnOutdatedApplicationStaysOnTheUpdatePopupAndTheRunEndsASecondLater) {
+    const auto remote = DataDir() / "remote.json";
+    ASSERT_TRUE(Engine::FileSystem::WriteAllText(remote, R"({"ForceUpdateBuildVersion": "99.0"})"));
+    RunnerOptions options;
+    options.remoteValues = remote;
+    options.uiDump = UiDumpMode::Active;
+    ASSERT_EQ(RunGame(options), 0);
+    ASSERT_TRUE(loadingFinishedAt);
+    EXPECT_NEAR(StoppedAfterSeconds() - *loadingFinishedAt, GameRunner::kSettleSeconds, 0.02);
+    const auto entries = log.Entries();
+    const auto dump = std::find_if(entries.begin(), entries.end(),
+                                   [](const auto& entry) { return entry.message.starts_with("Interface"); });
+    ASSERT_NE(dump, entries.end());
+    EXPECT_NE(dump->message.find("current: UpdateRequiredPopup\n"), std::string::npos) << dump->message;
+    EXPECT_NE(dump->message.find("Window(UpdateRequiredPopup, visible)"), std::string::npos) << dump->message;
+    EXPECT_NE(LastLine().find("state Loading"), std::string::npos) << LastLine();
+}
+
 TEST_F(GameRunnerTest, ASecondGameOnTheSameDataFolderStopsAtOnceWithTheReason) {
     auto held = Engine::DataFolderLock::Acquire(DataDir());
     ASSERT_TRUE(held) << held.Error();
@@ -224,6 +244,14 @@ protected:
     }
 
     bool Logged(const std::string& text) const { return log.Contains(text); }
+
+    // The interface dumps of the run in order: the drive's, then the one at its end.
+    std::vector<std::string> Dumps() const {
+        std::vector<std::string> dumps;
+        for (const auto& entry : log.Entries())
+            if (entry.message.starts_with("Interface")) dumps.push_back(entry.message);
+        return dumps;
+    }
 };
 
 // The three runs of a player who wins the first level, leaves the second in the middle, comes back
@@ -293,6 +321,38 @@ TEST_F(GameRunnerDriveTest, TheAudioLogListsTheSoundsOfTheRunAtItsEnd) {
     EXPECT_TRUE(Logged("Sounds started: "));
     EXPECT_TRUE(Logged("MusicController#0 InGameMusic volume 1"));
     EXPECT_TRUE(Logged("MusicController#0 MenuMusic volume 1"));
+}
+
+// The level-end popup over the darkening; home, where the forced popup comes over the home screen and
+// its menu process blocks input until its close button is pressed.
+TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocksTheMenuUntilClosed) {
+    RunnerOptions options;
+    options.drive = DriveAction::ParseList(
+        "find-all,wait:1,dump,click:LevelSuccessPopup/HomeButton,wait:1,dump,click:DailyRewardPopup/CloseButton,wait:1");
+    options.forcePopup = UI::ScreenId::DailyRewardPopup;
+    options.uiDump = UiDumpMode::Active;
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "Drive '"));
+    const std::vector<std::string> dumps = Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+
+    const std::string& won = dumps[0];
+    EXPECT_NE(won.find("current: LevelSuccessPopup\n"), std::string::npos) << won;
+    EXPECT_NE(won.find("Window(LevelSuccessPopup, visible)"), std::string::npos) << won;
+    const size_t darkening = won.find("DarkenBackground");
+    ASSERT_NE(darkening, std::string::npos) << won;
+    EXPECT_LT(darkening, won.find("Window(LevelSuccessPopup")) << "drawn below the popup";
+
+    const std::string& home = dumps[1];
+    for (const char* shown : {"current: DailyRewardPopup\n", "history: HomeWindow, DailyRewardPopup\n",
+                              "Window(HomeWindow, visible)", "Panel(CurrencyPanel, visible)",
+                              "Panel(CollectionProgressPanel, visible)", "blockers: DailyRewardPopup\n"})
+        EXPECT_NE(home.find(shown), std::string::npos) << shown << "\n" << home;
+
+    const std::string& closed = dumps[2];
+    for (const char* shown : {"current: HomeWindow\n", "history: HomeWindow\n", "blockers: -\n", "state: Finished\n"})
+        EXPECT_NE(closed.find(shown), std::string::npos) << shown << "\n" << closed;
+    EXPECT_EQ(closed.find("DailyRewardPopup ["), std::string::npos) << "closed: no longer active";
 }
 
 // A kill in a child process ends it without the quit save; the next start finds the level as it was.

@@ -5,15 +5,19 @@
 #include "app/bot/PopupPresses.h"
 #include "app/bot/RunningLevel.h"
 #include "core/save/GlobalSaveData.h"
+#include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiDump.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/manager/GameplayState.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "screens/placeholders/LevelButtonActions.h"
 
 namespace Game {
 
@@ -21,6 +25,9 @@ namespace {
 
 using Bot::PopupPresses;
 using Bot::RunningLevel;
+using GameSystem::Managers::AppState;
+using UI::Placeholders::LevelButtonActions;
+using Press = PopupPresses::Press;
 using GameSystem::Enum::GameplayState;
 using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
 using GameSystem::SaveSystem::GlobalSaveData;
@@ -45,6 +52,20 @@ bool LevelInPlay() {
     return state != GameplayState::PreFail && state != GameplayState::FinishFail && state != GameplayState::FinishSuccess;
 }
 
+void LogContinueNotCovered(const DriveAction& action) {
+    Engine::Log::Error(fmt::format("Drive '{}': the gold ({}) does not cover the continue ({})", action.text,
+                                   GlobalSaveData::Gold->Amount(), LevelButtonActions::ContinuePrice()));
+}
+
+Press PressOf(Kind kind) {
+    switch (kind) {
+        case Kind::Next: return Press::Next;
+        case Kind::Retry: return Press::Retry;
+        case Kind::Continue: return Press::Continue;
+        default: return Press::Home;
+    }
+}
+
 }  // namespace
 
 LevelDrive::LevelDrive(std::vector<DriveAction> actions)
@@ -58,21 +79,20 @@ void LevelDrive::Step() {
     ++next_;
     remaining_ = 0;
     waitEndsAt_.reset();
-    gestureQueued_ = false;
+    gestureQueued_ = pressed_ = sent_ = false;
 }
 
 bool LevelDrive::RunStep(const DriveAction& action) {
     switch (action.kind) {
         case Kind::Start: return RunStart(action);
-        case Kind::Next: PopupPresses::Next(); return true;
-        case Kind::Retry: PopupPresses::Retry(); return true;
-        case Kind::Continue:
-            if (!PopupPresses::CoinContinue())
-                Engine::Log::Error(fmt::format("Drive '{}': the gold ({}) does not cover the continue ({})", action.text,
-                                               GlobalSaveData::Gold->Amount(), PopupPresses::ContinuePrice()));
-            return true;
+        case Kind::Next:
+        case Kind::Retry:
+        case Kind::Continue: return RunLevelEndPress(action);
         case Kind::Touch: return RunTouch();
         case Kind::Home: return RunHome(action);
+        case Kind::Click: return RunClick(action);
+        case Kind::Tap: return RunTap(action);
+        case Kind::Dump: Engine::Log::Info("Interface:\n" + Engine::UI::UiDump::Dump()); return true;
         case Kind::Kill: killed_ = true; return true;
         case Kind::Wait:
             if (!waitEndsAt_) waitEndsAt_ = Now() + action.seconds;
@@ -84,25 +104,95 @@ bool LevelDrive::RunStep(const DriveAction& action) {
     return true;
 }
 
+bool LevelDrive::TryClick(const std::string& button, std::string& reason) {
+    const Engine::UI::UiDriverResult result = Engine::UI::UiDriver::Click(button);
+    if (!result) {
+        reason = result.error;
+        return false;
+    }
+    pressed_ = true;
+    return true;
+}
+
 bool LevelDrive::RunStart(const DriveAction& action) {
+    if (pressed_) return Engine::TouchScreen::Idle();
     if (!waitEndsAt_) waitEndsAt_ = Now() + kContentWaitSeconds;
-    if (PopupPresses::Play()) return true;
-    if (Now() + 1e-9 < *waitEndsAt_) return false;
-    Engine::Log::Error(fmt::format("Drive '{}': the level's artwork did not arrive within {} s", action.text,
-                                   kContentWaitSeconds));
+    const bool late = Now() + 1e-9 >= *waitEndsAt_;
+    std::string reason = "the level's artwork did not arrive";
+    if (LevelButtonActions::IsCurrentLevelContentReady()) {
+        // Without the home screen (in a level) the request goes as the button would send it.
+        if (RunningLevel::App() != AppState::Menu) return LevelButtonActions::Play();
+        if (const auto button = PopupPresses::ButtonFor(Press::Play)) {
+            if (TryClick(*button, reason)) return false;
+        } else {
+            reason = fmt::format("the home screen is not on top ({})", PopupPresses::CurrentWindow());
+        }
+    }
+    if (!late) return false;
+    Engine::Log::Error(fmt::format("Drive '{}': {} within {} s", action.text, reason, kContentWaitSeconds));
+    return true;
+}
+
+bool LevelDrive::RunLevelEndPress(const DriveAction& action) {
+    if (pressed_) return Engine::TouchScreen::Idle();
+    if (!waitEndsAt_) waitEndsAt_ = Now() + kButtonWaitSeconds;
+    const bool late = Now() + 1e-9 >= *waitEndsAt_;
+    const Press press = PressOf(action.kind);
+    if (const auto button = PopupPresses::ButtonFor(press)) {
+        if (press == Press::Continue && GlobalSaveData::Gold->Amount() < LevelButtonActions::ContinuePrice()) {
+            LogContinueNotCovered(action);
+            return true;
+        }
+        std::string reason;
+        if (TryClick(*button, reason)) return false;
+        if (!late) return false;
+        Engine::Log::Error(fmt::format("Drive '{}': {} took no tap within {} s: {}", action.text, *button,
+                                       kButtonWaitSeconds, reason));
+        return true;
+    }
+    // At a level's end its popup is still to open.
+    if (!LevelInPlay() && !late) return false;
+    switch (action.kind) {
+        case Kind::Next: LevelButtonActions::Next(); break;
+        case Kind::Retry: LevelButtonActions::Retry(); break;
+        case Kind::Continue:
+            if (!LevelButtonActions::CoinContinue(nullptr)) LogContinueNotCovered(action);
+            break;
+        default: PopupPresses::QuitFromSettings(); break;
+    }
     return true;
 }
 
 bool LevelDrive::RunHome(const DriveAction& action) {
-    if (!waitEndsAt_) {
+    if (!sent_) {
+        if (!RunLevelEndPress(action)) return false;
+        sent_ = true;
         waitEndsAt_ = Now() + kHomeWaitSeconds;
-        PopupPresses::Home();
     }
     if (RunningLevel::Map() == nullptr) return true;
     if (Now() + 1e-9 < *waitEndsAt_) return false;
     Engine::Log::Error(fmt::format("Drive '{}': the level did not leave the screen within {} s", action.text,
                                    kHomeWaitSeconds));
     return true;
+}
+
+bool LevelDrive::RunClick(const DriveAction& action) {
+    if (pressed_) return Engine::TouchScreen::Idle();
+    std::string reason;
+    if (TryClick(action.target, reason)) return false;
+    Engine::Log::Error(fmt::format("Drive '{}': {}", action.text, reason));
+    return true;
+}
+
+bool LevelDrive::RunTap(const DriveAction& action) {
+    if (pressed_) return Engine::TouchScreen::Idle();
+    const Engine::UI::UiDriverResult result = Engine::UI::UiDriver::ClickAt(action.point);
+    if (!result) {
+        Engine::Log::Error(fmt::format("Drive '{}': {}", action.text, result.error));
+        return true;
+    }
+    pressed_ = true;
+    return false;
 }
 
 bool LevelDrive::RunFind(const DriveAction& action) {

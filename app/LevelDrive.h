@@ -11,9 +11,10 @@
 
 namespace Game {
 
-// Runs a scripted level (--drive) as a player would: the popups' and menus' buttons, and on the map
-// scripted touches through the main camera (on level 1 through the tutorial's steps). An action that
-// cannot act (a find with no level on) writes an error line and the drive goes on with the next.
+// Runs a scripted level (--drive) as a player would: the screens' buttons tapped by name, and on the
+// map scripted touches through the main camera (on level 1 through the tutorial's steps). An action
+// that cannot act (a find with no level on, a click on a covered button) writes an error line and the
+// drive goes on with the next.
 //
 // Made before the boot scene loads, so that it sees the gameplay window's margins; Step runs once a
 // frame from the first settled frame.
@@ -25,6 +26,8 @@ public:
     static constexpr double kContentWaitSeconds = 30.0;
     // Game seconds home waits for the gameplay window to take the level off the screen.
     static constexpr double kHomeWaitSeconds = 5.0;
+    // Game seconds a press waits for its screen's button to take taps (a fade, a popup still to open).
+    static constexpr double kButtonWaitSeconds = 5.0;
 
     explicit LevelDrive(std::vector<DriveAction> actions);
 
@@ -40,7 +43,15 @@ private:
     // Runs a step of the current action; true when the action is complete.
     bool RunStep(const DriveAction& action);
     bool RunStart(const DriveAction& action);
+    // next, retry, continue and home: the open level-end popup's button, else as before the popups.
+    bool RunLevelEndPress(const DriveAction& action);
     bool RunHome(const DriveAction& action);
+    // Taps the button by its path when it takes taps (pressed_ then); false, with the driver's reason,
+    // when it does not (a fade, something on top).
+    bool TryClick(const std::string& button, std::string& reason);
+    // click:NAME and tap:X,Y, done once the tap has been applied.
+    bool RunClick(const DriveAction& action);
+    bool RunTap(const DriveAction& action);
     bool RunFind(const DriveAction& action);
     bool RunMistake(const DriveAction& action);
     bool RunTouch();
@@ -51,6 +62,9 @@ private:
     int remaining_ = 0;
     std::optional<double> waitEndsAt_;
     bool gestureQueued_ = false;
+    // A button's tap is queued (done once applied); home: the press is made, the level is to leave.
+    bool pressed_ = false;
+    bool sent_ = false;
     bool killed_ = false;
     Bot::MapAim aim_;
     Bot::TouchPlayer touch_;

@@ -54,17 +54,41 @@ void RunnerOptions::AddTo(CLI::App& cli) {
                }
            },
            "Comma-separated actions run in order once the game has settled, played by scripted touches and the "
-           "popups' buttons: start (the home screen's play, after the artwork check), next, retry, continue (the "
-           "fail popup's coin continue), touch (a short pan: starts the countdown, finds nothing), find:N and "
-           "find-all (taps on the unfound objects; on level 1 through the tutorial's steps), mistake:N (taps on "
-           "empty map spots 1.1 s apart), wait:S (game seconds), home (the popup's home button: success after a "
-           "win, fail after a fail, else the in-level settings' quit), kill (ends at once, without the quit save); "
-           "a summary follows the last");
+           "screens' buttons: start (the home screen's play, once the level's artwork is there), next, retry, "
+           "continue (the fail popup's coin continue), each pressing the open level-end popup's button when one "
+           "is open, touch (a short pan: starts the countdown, finds nothing), find:N and find-all (taps on the "
+           "unfound objects; on level 1 through the tutorial's steps), mistake:N (taps on empty map spots 1.1 s "
+           "apart), wait:S (game seconds), home (the open level-end popup's home button, else the in-level "
+           "settings' quit), click:NAME (a tap on the named object, by name or path end, when nothing covers it), "
+           "tap:X,Y (a tap at a screen point), dump (the interface tree), kill (ends at once, without the quit "
+           "save); a summary follows the last");
     cli.add_flag("--audio-log", audioLog,
                  "Write every sound the run started (frame, source, clip, volume, mute) at its end");
     cli.add_option("--addressable-latency-ms", addressableLatencyMs,
                    "Milliseconds before the downloadable level artwork answers (default 0)")
         ->check(CLI::Range(0, kMaxLatencyMs));
+    cli.add_option_function<std::string>(
+           "--ui-dump",
+           [this](const std::string& text) {
+               if (text.empty())
+                   uiDump = UiDumpMode::Active;
+               else if (text == "all")
+                   uiDump = UiDumpMode::All;
+               else
+                   throw CLI::ValidationError("--ui-dump", "takes no value or =all");
+           },
+           "Print the interface tree at the end of the run: its active objects, or with =all every object; then "
+           "the screens' state")
+        ->expected(0, 1);
+    cli.add_option_function<std::string>(
+           "--force-popup",
+           [this](const std::string& text) {
+               // By its exact name only: no numbers, no other case.
+               forcePopup = Engine::TryParseEnum<UI::ScreenId>(text, false);
+               if (!forcePopup || *forcePopup == UI::ScreenId::None || Engine::ToString(*forcePopup) != text)
+                   throw CLI::ValidationError("--force-popup", "'" + text + "' is not a screen id (e.g. DailyRewardPopup)");
+           },
+           "A screen id (e.g. DailyRewardPopup) whose popup is forced on every entry to the menu");
     bot.AddTo(cli);
     cli.get_option("--drive")->excludes("--play-levels");
     analytics.AddTo(cli);

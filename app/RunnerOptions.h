@@ -9,8 +9,12 @@
 #include "app/DriveAction.h"
 #include "app/bot/BotOptions.h"
 #include "sdk/core/settings/LogLevel.h"
+#include "ui/framework/ScreenId.h"
 
 namespace Game {
+
+// What --ui-dump prints at the end of the run.
+enum class UiDumpMode { None, Active, All };
 
 struct RunnerOptions {
     std::filesystem::path dataDir;  // empty: the default persistent folder
@@ -33,10 +37,14 @@ struct RunnerOptions {
     Bot::BotOptions bot;
     // Milliseconds before the downloadable content answers; empty: the engine's default.
     std::optional<int> addressableLatencyMs;
+    // The interface tree printed at the end of the run: the active objects, or all of them.
+    UiDumpMode uiDump = UiDumpMode::None;
+    // A popup forced on every entry to the menu, as a feature's enforcer would.
+    std::optional<UI::ScreenId> forcePopup;
 
     // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive, --audio-log,
-    // --addressable-latency-ms, the scripted player's options (--drive and --play-levels exclude each other)
-    // and the analytics options (--offline among them).
+    // --addressable-latency-ms, --ui-dump, --force-popup, the scripted player's options (--drive and
+    // --play-levels exclude each other) and the analytics options (--offline among them).
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.

@@ -12,9 +12,19 @@ class DiffedChestData;
 }  // namespace GameSystem::ChestSystem
 
 namespace GameSystem::Modules::InAppPurchasing {
+enum class IAPFailureReason : int32_t;
 struct IAPProductMeta;
 }  // namespace GameSystem::Modules::InAppPurchasing
 
 namespace UI::Buttons {
 enum class CustomButtonType : int32_t;
 }  // namespace UI::Buttons
+
+namespace UI::RewardControllers {
+// A menu reward controller: animates one kind of granted reward in the menu (a component).
+class MenuRewardsControllerBase;
+}  // namespace UI::RewardControllers
+
+namespace UI::RewardSystem {
+enum class RewardManagerState : int32_t;
+}  // namespace UI::RewardSystem

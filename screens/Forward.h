@@ -7,3 +7,8 @@ namespace UI::Popups::DailyChallenge {
 // A day cell of the daily-challenge calendar (a component of the calendar popup).
 class DailyChallengeUILevel;
 }  // namespace UI::Popups::DailyChallenge
+
+namespace UI::Windows::MainMenu {
+// The locked-feature tooltip's text and position (panel properties).
+class FeatureLockedInformationPanelProperties;
+}  // namespace UI::Windows::MainMenu

@@ -12,3 +12,15 @@ enum class ScreenId : int32_t;
 namespace UI::Systems::MenuProcessQueueSystem {
 class MenuProcessData;
 }  // namespace UI::Systems::MenuProcessQueueSystem
+
+namespace UI::ForcedPopupSystem {
+class IPopupEnforcer;
+}  // namespace UI::ForcedPopupSystem
+
+namespace UI::IndependentUI {
+class IIndependentUIProperties;
+}  // namespace UI::IndependentUI
+
+namespace Vantor::UIFramework {
+class WindowProperties;
+}  // namespace Vantor::UIFramework

@@ -5,24 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/RunnerOptions.h"
+#include "app/testing/ParseRunnerOptions.h"
 
 namespace Game::Bot {
 namespace {
 
-// Parses a command line as the game does; empty when CLI11 refuses it.
-std::optional<RunnerOptions> Parse(std::vector<std::string> arguments) {
-    CLI::App cli;
-    RunnerOptions options;
-    options.AddTo(cli);
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::ParseError&) {
-        return std::nullopt;
-    }
-    return options;
-}
+using Game::Testing::ParseRunnerOptions;
+constexpr auto Parse = [](std::vector<std::string> arguments) { return ParseRunnerOptions(std::move(arguments)); };
 
 TEST(BotOptionsTest, TheScriptedPlayersOptionsParseWithTheirDefaultsAndRefuseValuesOutOfRange) {
     const auto defaults = Parse({"--play-levels", "20"});

@@ -15,8 +15,8 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/render/Camera.h"
-#include "gameplay/standins/UIFrameHelper.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "ui/framework/UIFrameHelper.h"
 
 namespace Game::Bot {
 
@@ -40,7 +40,7 @@ MapAim::MapAim()
           this, &MapAim::OnMapMarginsChanged)) {}
 
 void MapAim::OnMapMarginsChanged(float bottomCanvasPixels, float topCanvasPixels) {
-    const float canvasHeight = UI::UIFrameHelper::GetUIFrameCanvasHeight();
+    const float canvasHeight = Vantor::UIFramework::UIFrameHelper::GetUIFrameCanvasHeight();
     if (!(canvasHeight > 0.0f)) return;
     bottomShare_ = std::clamp(bottomCanvasPixels / canvasHeight, 0.0f, 0.45f);
     topShare_ = std::clamp(topCanvasPixels / canvasHeight, 0.0f, 0.45f);

@@ -1,94 +1,82 @@
 #include "app/bot/PopupPresses.h"
 
-#include <fmt/format.h>
-
+#include <array>
 #include <memory>
-#include <utility>
+#include <string_view>
 
-#include "app/bot/RunningLevel.h"
-#include "core/addressables/AddressablesManager.h"
-#include "core/data/DiffInfo.h"
-#include "core/data/RewardSignalMeta.h"
-#include "core/data/rewards/RewardData.h"
-#include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/StartupSignals.h"
-#include "engine/log/Log.h"
+#include "engine/ui/UiDriver.h"
 #include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/input/InputState.h"
-#include "gameplay/keepplaying/KeepPlayingManager.h"
-#include "gameplay/level/LevelDataSO.h"
-#include "gameplay/level/sequential/SequentialLevelController.h"
+#include "ui/framework/UIFrame.h"
+#include "ui/framework/UIFrameHelper.h"
+#include "ui/framework/controllers/IWindowController.h"
+#include "ui/framework/layers/WindowUILayer.h"
 
 namespace Game::Bot {
 
 namespace {
 
-using GameSystem::Enum::GameplayState;
-using GameSystem::Gameplay::GameplayHomeActionData;
-using GameSystem::Gameplay::GameplayHomeActionDetail;
-using GameSystem::Gameplay::GameplayStartActionData;
-using GameSystem::Gameplay::GameplayStartActionDetail;
-using GameSystem::Gameplay::GameplayStartType;
-using GameSystem::SaveSystem::GlobalSaveData;
-using Vantor::Utils::Signals;
+using Press = PopupPresses::Press;
 
-void RequestStart(GameplayStartActionDetail detail, GameplayStartType type) {
-    Signals::Get<::Common::RequestGameplayStartAction>().Dispatch(
-        std::make_shared<GameplayStartActionData>(detail, type, GameSystem::LevelSystem::LevelBaseType::Default));
+struct Button {
+    Press press;
+    std::string_view screen;
+    std::string_view button;
+};
+
+// Which button of which screen answers each press (as assets/UI/Screens.json names them).
+constexpr std::array kButtons{
+    Button{Press::Play, "HomeWindow", "PlayButton"},
+    Button{Press::Next, "LevelSuccessPopup", "NextButton"},
+    Button{Press::Home, "LevelSuccessPopup", "HomeButton"},
+    Button{Press::Continue, "FinishFailPopup", "ContinueButton"},
+    Button{Press::Retry, "FinishFailPopup", "RetryButton"},
+    Button{Press::Home, "FinishFailPopup", "HomeButton"},
+    Button{Press::Retry, "FinishFailRedirectPopup", "RetryButton"},
+    Button{Press::Home, "FinishFailRedirectPopup", "CloseButton"},
+    Button{Press::Home, "FinishFailOutOfLivesPopup", "CloseButton"},
+};
+
+std::string PathOf(std::string_view screen, std::string_view button) {
+    return std::string(screen) + "/" + std::string(button);
 }
 
 }  // namespace
 
-bool PopupPresses::Play() {
-    if (auto* controller = RunningLevel::Controller()) {
-        const auto data = controller->GetCurrentLevelData();
-        if (data != nullptr && data->isAddressable &&
-            Addressable::AddressablesManager::FindBufferedContent(data->levelId) == nullptr) {
-            Engine::Log::Info(fmt::format("Play: the artwork of level {} is not loaded yet (connection lost)", data->levelId));
-            return false;
-        }
-    }
-    RequestStart(GameplayStartActionDetail::start, GameplayStartType::Start);
-    return true;
+std::string PopupPresses::CurrentWindow() {
+    auto* helper = Vantor::UIFramework::UIFrameHelper::Instance();
+    auto* frame = helper != nullptr ? helper->UIFrame() : nullptr;
+    auto* layer = frame != nullptr ? frame->WindowLayer() : nullptr;
+    auto* window = layer != nullptr ? layer->CurrentWindow() : nullptr;
+    return window != nullptr ? window->ScreenIdAsString() : std::string();
 }
 
-void PopupPresses::Next() { RequestStart(GameplayStartActionDetail::start, GameplayStartType::Next); }
-
-void PopupPresses::Retry() { RequestStart(GameplayStartActionDetail::start, GameplayStartType::Retry); }
-
-int PopupPresses::ContinuePrice() { return GameSystem::KeepPlaying::KeepPlayingManager::GetKeepPlayingData().price; }
-
-bool PopupPresses::CoinContinue() {
-    const int price = ContinuePrice();
-    if (GlobalSaveData::Gold->Amount() < price) return false;
-    using namespace GameSystem;
-    Signals::Get<::Common::ConsumableConsumed>().Dispatch(
-        std::make_shared<Data::RewardSignalMeta>(
-            std::make_shared<Data::RewardData::ConsumableRewardData>(Enum::ConsumableItemType::Gold, price,
-                                                                     Enum::CountType::Amount)),
-        std::make_shared<Data::DiffInfo>(Enum::DiffReason::level_fail, Enum::DiffReasonAction::keep_playing));
-    RequestStart(GameplayStartActionDetail::continue_with_currency, GameplayStartType::Continue);
-    return true;
+std::optional<std::string> PopupPresses::ButtonFor(Press press) {
+    const std::string current = CurrentWindow();
+    for (const Button& button : kButtons)
+        if (button.press == press && button.screen == current) return PathOf(button.screen, button.button);
+    return std::nullopt;
 }
 
-void PopupPresses::GiveUp() { Signals::Get<::Common::RequestLevelWrapUp>().Dispatch(); }
+std::optional<std::string> PopupPresses::CloseButtonOfCurrentPopup() {
+    const std::string current = CurrentWindow();
+    if (current.empty()) return std::nullopt;
+    for (const Button& button : kButtons)
+        if (button.screen == current) return std::nullopt;
+    const std::string path = PathOf(current, "CloseButton");
+    if (!Engine::UI::UiDriver::Find(path)) return std::nullopt;
+    return path;
+}
 
-void PopupPresses::Home() {
-    const GameplayState state = RunningLevel::State();
-    const auto [detail, success] = state == GameplayState::FinishSuccess
-                                       ? std::pair{GameplayHomeActionDetail::success, true}
-                                   : state == GameplayState::PreFail || state == GameplayState::FinishFail
-                                       ? std::pair{GameplayHomeActionDetail::fail, false}
-                                       : std::pair{GameplayHomeActionDetail::in_game_settings_quit, false};
-    if (detail == GameplayHomeActionDetail::in_game_settings_quit)
-        Signals::Get<::Common::InputStateChanged>().Dispatch(GameSystem::InputSystem::InputState::Finished);
-    Signals::Get<GameSystem::Gameplay::GoToHome>().Dispatch(std::make_shared<GameplayHomeActionData>(detail, success));
+void PopupPresses::QuitFromSettings() {
+    using namespace GameSystem::Gameplay;
+    Vantor::Utils::Signals::Get<::Common::InputStateChanged>().Dispatch(
+        GameSystem::InputSystem::InputState::Finished);
+    Vantor::Utils::Signals::Get<GoToHome>().Dispatch(
+        std::make_shared<GameplayHomeActionData>(GameplayHomeActionDetail::in_game_settings_quit, false));
 }
 
 }  // namespace Game::Bot

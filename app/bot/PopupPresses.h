@@ -1,29 +1,26 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace Game::Bot {
 
-// The buttons of the menus and popups that are not built yet, pressed as a player would: each sends
-// what its screen sends. Used by the scripted player and by --drive.
+// The buttons of the home screen and the level-end popups, pressed by name as a player's finger would
+// (Engine::UI::UiDriver::Click on the path given here), for the scripted player and --drive.
 class PopupPresses {
 public:
-    // The home screen's play button: starts the current level unless its downloadable artwork is not
-    // loaded yet (false, with a line: the connection-lost popup would show).
-    static bool Play();
-    // The success popup's next-level button.
-    static void Next();
-    // The fail popups' retry.
-    static void Retry();
-    // The fail popup's coin continue: pays the current tier's price and continues; false (nothing
-    // sent) when the gold does not cover it.
-    static bool CoinContinue();
-    // The fail popup's give-up button.
-    static void GiveUp();
-    // The home button of the popup on top: the success popup after a win, the fail popups after a
-    // failure, else the in-level settings (which also finishes input).
-    static void Home();
+    enum class Press { Play, Next, Retry, Continue, Home };
 
-    // The current tier's price in gold.
-    static int ContinuePrice();
+    // The window that has the foreground: its screen id, or empty when none has.
+    static std::string CurrentWindow();
+    // The path of the press's button on the current window ("LevelSuccessPopup/HomeButton"), or empty
+    // when the current window has no such button (another screen is on top, or none).
+    static std::optional<std::string> ButtonFor(Press press);
+    // The current popup's close button, when it is a popup that only closes.
+    static std::optional<std::string> CloseButtonOfCurrentPopup();
+
+    // The in-level settings popup's home (not built yet): finishes input and goes home as it would.
+    static void QuitFromSettings();
 };
 
 }  // namespace Game::Bot

@@ -19,6 +19,11 @@ using GameSystem::Managers::AppManager;
 using GameSystem::RevovaZevuvi::MapSystem::SelectableItem;
 namespace Tutorial = GameSystem::RevovaZevuvi::TutorialSystem;
 
+GameSystem::Managers::AppState RunningLevel::App() {
+    const AppManager* app = AppManager::Instance();
+    return app != nullptr ? app->CurrentAppState() : GameSystem::Managers::AppState::None;
+}
+
 GameSystem::Gameplay::GameplayManager* RunningLevel::Gameplay() {
     AppManager* app = AppManager::Instance();
     return app != nullptr ? app->gameplayManager : nullptr;

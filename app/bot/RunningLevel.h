@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/managers/AppState.h"
 #include "gameplay/Forward.h"
 #include "gameplay/manager/GameplayState.h"
 
@@ -29,6 +30,8 @@ namespace Game::Bot {
 // each answer empty while there is none.
 class RunningLevel {
 public:
+    // The application's state; None before the application object exists.
+    static GameSystem::Managers::AppState App();
     static GameSystem::Gameplay::GameplayManager* Gameplay();
     static GameSystem::LevelSystem::Sequential::SequentialLevelController* Controller();
     static GameSystem::Enum::GameplayState State();

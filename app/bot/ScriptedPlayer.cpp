@@ -7,7 +7,7 @@
 #include "app/bot/PopupPresses.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/RunningLevel.h"
-#include "core/managers/AppManager.h"
+#include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
@@ -16,19 +16,22 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiDriver.h"
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tutorial/TutorialStepData.h"
+#include "screens/placeholders/LevelButtonActions.h"
 
 namespace Game::Bot {
 
 namespace {
 
 using GameSystem::Enum::GameplayState;
-using GameSystem::Managers::AppManager;
 using GameSystem::Managers::AppState;
 using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
+using Press = PopupPresses::Press;
+using UI::Placeholders::LevelButtonActions;
 using Vantor::Utils::Signals;
 
 // Chance of a pinch zooming in before a find.
@@ -37,14 +40,16 @@ constexpr double kPinchRate = 0.1;
 constexpr double kRestSeconds = 0.3;
 constexpr double kRestSpread = 0.6;
 constexpr double kPopupReadSeconds = 1.0;
-// Between presses of a play button that found the level's artwork missing.
+// Between looks at the home screen while the level's artwork is missing, and after a press.
 constexpr double kPlayRetrySeconds = 1.0;
 
 double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
 
-AppState CurrentAppState() {
-    const AppManager* app = AppManager::Instance();
-    return app != nullptr ? app->CurrentAppState() : AppState::None;
+// A tap on the button by its path; false while it takes none (a fade, something on top).
+bool Click(const std::string& button) {
+    if (!Engine::UI::UiDriver::Click(button)) return false;
+    Engine::Log::Info("Bot: taps " + button);
+    return true;
 }
 
 PlayStyle StyleOf(const BotOptions& options) {
@@ -89,7 +94,7 @@ void ScriptedPlayer::OnLevelStarted() {
     framesAtStart_ = Engine::Time::FrameCount();
     mistakesLeft_ = RevovaZevuviSaveData::CurrentMistakeCount.Get();
     preFailAnswered_ = true;
-    gaveUp_ = homePressed_ = false;
+    homePressed_ = false;
     hand_.Reset();
     MarkProgress();
 }
@@ -136,7 +141,7 @@ void ScriptedPlayer::CountMistakes() {
 void ScriptedPlayer::MarkProgress() { lastProgressAt_ = Now(); }
 
 void ScriptedPlayer::CheckStall() {
-    const Situation situation{CurrentAppState(), RunningLevel::State(), hand_.TotalFinds()};
+    const Situation situation{RunningLevel::App(), RunningLevel::State(), hand_.TotalFinds()};
     if (situation != lastSituation_) {
         lastSituation_ = situation;
         MarkProgress();
@@ -156,33 +161,50 @@ bool ScriptedPlayer::PopupReady() {
 }
 
 void ScriptedPlayer::PlayMenu() {
-    if (Now() + 1e-9 < nextPlayAt_) return;
-    if (!PopupPresses::Play()) nextPlayAt_ = Now() + kPlayRetrySeconds;
+    if (Now() + 1e-9 < nextPlayAt_ || !Engine::TouchScreen::Idle()) return;
+    // A popup over the home screen (a forced one) is read, then closed.
+    if (const auto close = PopupPresses::CloseButtonOfCurrentPopup()) {
+        if (PopupReady() && Click(*close)) popupShownAt_.reset();
+        return;
+    }
+    if (!LevelButtonActions::IsCurrentLevelContentReady()) {
+        nextPlayAt_ = Now() + kPlayRetrySeconds;
+        return;
+    }
+    const auto play = PopupPresses::ButtonFor(Press::Play);
+    if (play && Click(*play)) nextPlayAt_ = Now() + kPlayRetrySeconds;
 }
 
 void ScriptedPlayer::AnswerPreFail() {
     if (!PopupReady()) return;
-    preFailAnswered_ = true;
-    popupShownAt_.reset();
+    const auto home = PopupPresses::ButtonFor(Press::Home);
+    if (!home) return;  // the fail popup is not on top yet
     const std::string levelId = tally_ ? tally_->levelId : std::string("none");
-    const int price = PopupPresses::ContinuePrice();
-    if (tally_ && tally_->continues < options_.maxContinues && PopupPresses::CoinContinue()) {
+    const int price = LevelButtonActions::ContinuePrice();
+    const auto continueButton = PopupPresses::ButtonFor(Press::Continue);
+    if (tally_ && tally_->continues < options_.maxContinues && continueButton &&
+        GameSystem::SaveSystem::GlobalSaveData::Gold->Amount() >= price) {
+        if (!Click(*continueButton)) return;
+        preFailAnswered_ = true;
+        popupShownAt_.reset();
         ++tally_->continues;
         Engine::Log::Info(fmt::format("Bot: {} pre-failed, continue {} for {} gold", levelId, tally_->continues, price));
         return;
     }
+    // The home button gives up: the level is wrapped up as failed and the player goes home.
+    if (!Click(*home)) return;
+    preFailAnswered_ = true;
+    popupShownAt_.reset();
     Engine::Log::Info(fmt::format("Bot: {} pre-failed, gives up", levelId));
-    PopupPresses::GiveUp();
-    // The level stays pre-failed until the next start: the fail popup's home button follows.
     CloseLevel(LevelTally::Result::Failed);
-    gaveUp_ = true;
 }
 
 void ScriptedPlayer::PressHome() {
     if (homePressed_ || !PopupReady()) return;
+    const auto home = PopupPresses::ButtonFor(Press::Home);
+    if (!home || !Click(*home)) return;
     popupShownAt_.reset();
     homePressed_ = true;
-    PopupPresses::Home();
 }
 
 void ScriptedPlayer::PlayLevel() {
@@ -191,7 +213,6 @@ void ScriptedPlayer::PlayLevel() {
         case GameplayState::UserControl: hand_.Step(); break;
         case GameplayState::PreFail:
             if (!preFailAnswered_) AnswerPreFail();
-            else if (gaveUp_) PressHome();
             break;
         case GameplayState::FinishSuccess:
         case GameplayState::FinishFail: PressHome(); break;
@@ -201,7 +222,7 @@ void ScriptedPlayer::PlayLevel() {
 
 void ScriptedPlayer::Step() {
     if (done_) return;
-    switch (CurrentAppState()) {
+    switch (RunningLevel::App()) {
         case AppState::Menu: PlayMenu(); break;
         case AppState::Gameplay: PlayLevel(); break;
         default: break;

@@ -15,9 +15,11 @@
 
 namespace Game::Bot {
 
-// Plays --play-levels levels as a player would: the home screen's play button, every level by touch
-// (the tutorial on the first), a coin continue at a pre-fail while continues are left and the gold
-// covers it, else giving up, and home after each end. Writes a line per level as it ends.
+// Plays --play-levels levels as a player would, tapping the screens' buttons by name: the home screen's
+// play button (once the level's artwork is there; a popup over the home screen is closed first), every
+// level by touch (the tutorial on the first), the fail popup's coin continue at a pre-fail while
+// continues are left and the gold covers it, else its home button (giving up), and the level-end
+// popup's home button after each end. Writes a line per level as it ends.
 //
 // Made before the boot scene loads, so that it hears the first level start; Step runs once a frame
 // from the first settled frame.
@@ -44,11 +46,12 @@ private:
     void CountMistakes();
     void PlayMenu();
     void PlayLevel();
-    // After a pre-fail: a coin continue while allowed and paid for, else giving up.
+    // After a pre-fail: the fail popup's coin continue while allowed and paid for, else its home button
+    // (giving up).
     void AnswerPreFail();
     // A pause before a popup's button, as a player reading it.
     bool PopupReady();
-    // The home button of the popup on top, once per level: the window takes the level home a moment later.
+    // The home button of the level-end popup, once per level: the window takes the level home a moment later.
     void PressHome();
     void MarkProgress();
     void CheckStall();
@@ -64,7 +67,6 @@ private:
     int framesAtStart_ = 0;
     int mistakesLeft_ = 0;
     bool preFailAnswered_ = true;
-    bool gaveUp_ = false;
     bool homePressed_ = false;
     std::optional<double> popupShownAt_;
     double nextPlayAt_ = 0.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace {
 class ScriptedPlayerTest : public Engine::Testing::EngineTest {
 protected:
     // A game process on a fresh folder; its exit code and the player's level lines.
-    int Play(const std::string& folder, BotOptions bot) {
+    int Play(const std::string& folder, BotOptions bot, std::optional<UI::ScreenId> forcePopup = std::nullopt) {
         Engine::Testing::ResetEngine();
         Engine::Clock::SetFake(FakeNowUtc());
         log.Clear();
@@ -25,6 +26,7 @@ protected:
         options.dataDir = DataDir() / folder;
         std::filesystem::create_directories(options.dataDir);
         options.bot = bot;
+        options.forcePopup = forcePopup;
         const int code = GameRunner(options).Run();
         lines.clear();
         for (const auto& entry : log.Entries())
@@ -72,6 +74,19 @@ TEST_F(ScriptedPlayerTest, WithoutWrongTapsEveryLevelIsWonWithoutAMistake) {
         EXPECT_NE(line.find(": won,"), std::string::npos) << line;
     }
     EXPECT_TRUE(lines[0].starts_with("Level 1 B4-2: won")) << lines[0];
+}
+
+// The player taps the screens' buttons by name, and closes a popup forced over the home screen first;
+// with this seed the second level runs out of mistakes and the gold does not cover a continue.
+TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndClosesAPopupOverTheHomeScreen) {
+    ASSERT_EQ(Play("forced", Levels(2, 7), UI::ScreenId::DailyRewardPopup), 0);
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    std::vector<std::string> taps;
+    for (const auto& entry : log.Entries())
+        if (entry.message.starts_with("Bot: taps ")) taps.push_back(entry.message.substr(10));
+    EXPECT_EQ(taps, (std::vector<std::string>{"LevelSuccessPopup/HomeButton", "DailyRewardPopup/CloseButton",
+                                              "HomeWindow/PlayButton", "FinishFailPopup/HomeButton"}));
+    EXPECT_NE(lines[1].find(": failed,"), std::string::npos) << lines[1];
 }
 
 }  // namespace

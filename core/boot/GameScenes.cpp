@@ -31,14 +31,18 @@
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
-#include "gameplay/standins/GameplayWindow.h"
 #include "gameplay/standins/HintButton.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/unlock/UnlockManager.h"
+#include "screens/placeholders/PlaceholderTemplates.h"
 #include "sdk/core/SdkScene.h"
 #include "ui/framework/AdvancedImage.h"
+#include "ui/forcedpopups/ForcedPopupManager.h"
+#include "ui/framework/UIFrameTemplate.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UISettings.h"
+#include "ui/menuqueue/MenuProcessQueueManager.h"
 #include "ui/generic_utilities/DynamicSettings.h"
 
 namespace Startup {
@@ -113,14 +117,21 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     BuildEffects();
     Audio::AudioManager::Create(*Audio::AudioTable::Load());
 
+    Vantor::UIFramework::UIFrameTemplate::Register();
+    UI::Placeholders::PlaceholderTemplates::Register();
     GameObject* uiObject = GameObject::Create("UIManager");
-    uiObject->AddComponent<UI::UIManager>();
+    auto* ui = uiObject->AddComponent<UI::UIManager>();
+    ui->appManager = app;
+    ui->defaultUISettings = Vantor::UIFramework::UISettings::Load();
+    // AppStateChanged reaches the UI manager, then the queue, then the forced popups (their execution
+    // orders): the menu is rebuilt before a queued popup opens.
+    GameObject::Create("MenuProcessQueueManager")->AddComponent<UI::MenuProcessQueueSystem::MenuProcessQueueManager>();
+    GameObject::Create("ForcedPopupManager")->AddComponent<UI::ForcedPopupSystem::ForcedPopupManager>();
     BuildGameplayUI(uiObject->GetTransform());
 }
 
 void GameScenes::BuildGameplayUI(Engine::Transform* uiRoot) {
     // Built after the level system, whose camera hears the window's margins.
-    GameObject::Create("GameplayWindow", uiRoot)->AddComponent<UI::Windows::Gameplay::GameplayWindow>();
     GameObject::Create("HintButton", uiRoot)->AddComponent<GameSystem::RevovaZevuvi::HintSystem::HintButton>();
     GameSystem::RevovaZevuvi::TutorialSystem::TutorialPanelController::BuildForScene(uiRoot);
 }

@@ -12,6 +12,9 @@
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
+#include "ui/forcedpopups/ForcedPopupManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/menuqueue/MenuProcessQueueManager.h"
 
 namespace Startup {
 namespace {
@@ -38,6 +41,27 @@ TEST_F(GameScenesTest, TheGameSceneHoldsTheLevelSystemTheLivesAndTheEffects) {
     for (const auto& member : Engine::EnumMembers<GameSystem::VFXSystem::ParticleType>())
         effects->PlayParticle(member.value, Engine::Vector3{}, Engine::Quaternion::Identity());
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "particle pool")) << "every type has its effect";
+}
+
+TEST_F(GameScenesTest, TheGameSceneHoldsTheScreenManagerTheMenuQueueAndTheForcedPopups) {
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded());
+    const UI::UIManager* ui = nullptr;
+    const UI::MenuProcessQueueSystem::MenuProcessQueueManager* queue = nullptr;
+    const UI::ForcedPopupSystem::ForcedPopupManager* forced = nullptr;
+    for (auto* root : Engine::SceneManager::GetSceneByBuildIndex(GameScenes::kGameSceneIndex).GetRootGameObjects()) {
+        if (auto* found = root->GetComponent<UI::UIManager>()) ui = found;
+        if (auto* found = root->GetComponent<UI::MenuProcessQueueSystem::MenuProcessQueueManager>()) queue = found;
+        if (auto* found = root->GetComponent<UI::ForcedPopupSystem::ForcedPopupManager>()) forced = found;
+    }
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(queue, nullptr);
+    ASSERT_NE(forced, nullptr);
+    EXPECT_EQ(ui->appManager, &App());
+    EXPECT_NE(ui->Frame(), nullptr);
+    // The screen manager rebuilds the menu before the queue or a forced popup may open a popup there.
+    EXPECT_LE(ui->Order(), queue->Order());
+    EXPECT_LT(queue->Order(), forced->Order());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "ui/forcedpopups/ForcedPopupRemoteConfig.h"
 
 namespace GameSystem::SaveSystem {
 
@@ -35,7 +36,7 @@ void RegisterGameSaveClasses() {
                              LevelSystem::Sequential::SequentialRemoteConfig, LevelSystem::Endless::EndlessRemoteConfig,
                              KeepPlaying::KeepPlayingRemoteConfig, Addressable::AddressablesRemoteConfig>();
     Engine::EnsureRegistered<RevovaZevuvi::FinderSystem::FinderRemoteConfig, RevovaZevuvi::RocketSystem::RocketRemoteConfig,
-                             RevovaZevuvi::ComboSystem::ComboRemoteConfig>();
+                             RevovaZevuvi::ComboSystem::ComboRemoteConfig, UI::ForcedPopupSystem::ForcedPopupRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

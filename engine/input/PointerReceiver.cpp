@@ -18,6 +18,7 @@ struct PointerReceiver::Entry {
     bool registered = true;
     Handler onDown;
     Handler onUp;
+    Handler onMove;
     HitTest hitTest;
 
     bool Accepts(Vector2 point) const { return hitTest ? hitTest(point) : rect.Contains(point); }
@@ -98,6 +99,10 @@ void PointerReceiver::SetEnabled(bool enabled) {
     if (entry_) entry_->enabled = enabled;
 }
 
+void PointerReceiver::SetMoveHandler(Handler onMove) {
+    if (entry_) entry_->onMove = std::move(onMove);
+}
+
 void PointerReceiver::Unregister() {
     if (!entry_) return;
     if (entry_->registered) {
@@ -135,6 +140,11 @@ void PointerReceiver::Deliver(const std::vector<Touch>& touches) {
             if (!receiver) continue;
             presses.push_back({touch.finger, receiver});
             Call(receiver->onDown, touch);
+        } else if (touch.phase == TouchPhase::Moved) {
+            const auto press = std::ranges::find(presses, touch.finger, &Registry::Press::finger);
+            if (press == presses.end()) continue;
+            const std::shared_ptr<Entry> receiver = press->receiver;
+            if (receiver->registered) Call(receiver->onMove, touch);
         } else if (!touch.IsDown()) {
             const auto press = std::ranges::find(presses, touch.finger, &Registry::Press::finger);
             if (press == presses.end()) continue;

@@ -14,8 +14,8 @@ namespace Engine {
 // accepts the point where a touch begins gets that touch's down, and later its up (also when it is
 // cancelled or ends elsewhere), as long as the receiver is registered. Topmost is the highest sort
 // order, the later registered among equals. A receiver accepts a point inside its rectangle, or where
-// its hit test says so when it has one. Downs and ups arrive in the input phase, after the touches
-// of the frame are listed.
+// its hit test says so when it has one. Downs, moves of the touches it holds (with a move handler) and
+// ups arrive in the input phase, after the touches of the frame are listed.
 //
 // The object is the registration: it registers on construction and unregisters when destroyed, so a
 // component keeps it as a member. Move-only; a default-constructed one is not registered.
@@ -40,6 +40,8 @@ public:
     // A disabled receiver takes no new touches; one it already holds still gets its up.
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    // Called for each frame in which a touch this receiver holds moved.
+    void SetMoveHandler(Handler onMove);
 
 private:
     friend class TouchInput;

@@ -68,6 +68,16 @@ TEST_F(PointerReceiverTest, UpGoesToTheReceiverThatTookTheDownWhereverTheTouchEn
     EXPECT_THAT(calls, ElementsAre("right down 0 1", "right up 0 2"));
 }
 
+TEST_F(PointerReceiverTest, AMoveHandlerHearsTheMovesOfTheTouchesItHolds) {
+    PointerReceiver left = Receiver("left", {0, 0, 100, 100}, 0);
+    std::vector<Vector2> moves;
+    left.SetMoveHandler([&](const Touch& touch) { moves.push_back(touch.delta); });
+    TouchScreen::Drag({50, 50}, {250, 50}, 2);  // held by left, moving out of it
+    TouchScreen::Drag({500, 500}, {600, 500}, 1);  // nobody's
+    StepFrames(4);
+    EXPECT_EQ(moves, (std::vector<Vector2>{{100, 0}, {100, 0}}));
+}
+
 TEST_F(PointerReceiverTest, UnregisteredReceiverGetsNothingMore) {
     std::optional<PointerReceiver> receiver = Receiver("gone", {0, 0, 100, 100}, 0);
     TouchScreen::Tap({10, 10});

@@ -1,24 +1,19 @@
 #pragma once
 
+#include "engine/reflect/EnumMacro.h"
+
 namespace Engine {
 
 // The standard easing shapes. Each maps progress t in [0, 1] to an eased progress that starts at 0 and
 // ends at 1 (Back and Elastic overshoot on the way).
 // Each family is listed as In, Out, InOut: the evaluation relies on that order.
 // clang-format off
-enum class Ease {
-    Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
-};
+ENGINE_ENUM(Ease, int, (Linear, 0), (InSine, 1), (OutSine, 2), (InOutSine, 3), (InQuad, 4), (OutQuad, 5),
+            (InOutQuad, 6), (InCubic, 7), (OutCubic, 8), (InOutCubic, 9), (InQuart, 10), (OutQuart, 11),
+            (InOutQuart, 12), (InQuint, 13), (OutQuint, 14), (InOutQuint, 15), (InExpo, 16), (OutExpo, 17),
+            (InOutExpo, 18), (InCirc, 19), (OutCirc, 20), (InOutCirc, 21), (InBack, 22), (OutBack, 23),
+            (InOutBack, 24), (InElastic, 25), (OutElastic, 26), (InOutElastic, 27), (InBounce, 28),
+            (OutBounce, 29), (InOutBounce, 30))
 // clang-format on
 
 // Used wherever a tween names no ease.

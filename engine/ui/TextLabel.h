@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "engine/objects/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine::UI {
 
 // A line of interface text.
-class TextLabel : public Component {
+class TextLabel : public Graphic {
 public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

@@ -12,6 +12,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiKinds.h"
 
 namespace Engine::UI {
 
@@ -58,7 +59,7 @@ float SafeDivide(float value, float by) {
 
 }  // namespace
 
-UiRect::UiRect() {
+UiRect::UiRect() : kindSlot_(UiKinds::Add(*GetGameObject(), UiKinds::Rect)) {
     Registry& registry = Rects();
     registryIndex_ = registry.rects.size();
     registry.rects.push_back(this);
@@ -66,6 +67,7 @@ UiRect::UiRect() {
 }
 
 UiRect::~UiRect() {
+    UiKinds::Remove(kindSlot_, UiKinds::Rect);
     std::vector<UiRect*>& rects = Rects().rects;
     UiRect* last = rects.back();
     rects[registryIndex_] = last;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -83,6 +84,7 @@ private:
     const Transform* knownParent_ = nullptr;
     Engine::Rect settledRect_;
     size_t registryIndex_ = 0;
+    uint32_t kindSlot_ = 0;
     bool fresh_ = true;  // not yet placed under any parent
     bool dirty_ = false;
     bool parentNoticePending_ = false;

@@ -21,10 +21,10 @@
 #include "gameplay/camera/PanZoomController.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/map/SelectableItem.h"
-#include "gameplay/standins/UIFrameHelper.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialUtils.h"
+#include "ui/framework/UIFrameHelper.h"
 
 namespace GameSystem::RevovaZevuvi::CameraSystem {
 
@@ -134,7 +134,7 @@ void CameraManager::HandleZoom(float minZoomSize, float maxZoomSize, bool tutori
 Engine::Vector3 CameraManager::GameUIViewportToWorldPoint(Engine::Vector3 position) const {
     if (camera_ == nullptr) return position;
     const Engine::Vector3 viewport = camera_->WorldToViewportPoint(position);
-    return UI::UIFrameHelper::ViewportToWorldPoint(viewport.x, viewport.y);
+    return Vantor::UIFramework::UIFrameHelper::ViewportToWorldPoint({viewport.x, viewport.y});
 }
 
 Engine::Vector3 CameraManager::ViewPortToWorldPoint(Engine::Vector2 position) const {
@@ -187,7 +187,7 @@ void CameraManager::OnGameplayPrepared(std::shared_ptr<Gameplay::GameplayStartAc
     Engine::Transform* transform = camera_->GetTransform();
     Engine::Vector3 position = transform->Position();
     position.x = 0.0f;
-    if (TutorialManager::TutorialAvailable() && UI::UIFrameHelper::IsPortraitMode()) {
+    if (TutorialManager::TutorialAvailable() && Vantor::UIFramework::UIFrameHelper::IsPortraitMode()) {
         if (const auto target = TutorialTargetPosition()) position.x = target->x;
     }
     position.y = panZoomController->GetInitialCameraPositionY();

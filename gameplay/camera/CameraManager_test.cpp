@@ -17,8 +17,8 @@
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/framework/RecordingLevelKind.h"
 #include "gameplay/manager/GameplayManager.h"
-#include "gameplay/standins/UIFrameHelper.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "ui/framework/UIFrameHelper.h"
 
 namespace GameSystem::RevovaZevuvi::CameraSystem {
 namespace {
@@ -204,7 +204,7 @@ protected:
 };
 
 TEST_F(TutorialOpeningTest, AMissingTargetLeavesTheCameraAtTheMapsCentreLineWithAnErrorLine) {
-    ASSERT_TRUE(UI::UIFrameHelper::IsPortraitMode());
+    ASSERT_TRUE(Vantor::UIFramework::UIFrameHelper::IsPortraitMode());
     camera->GetTransform()->SetPosition({3.0f, 0.0f, -10.0f});
     Prepare();
     EXPECT_EQ(camera->Position().x, 0.0f);

@@ -25,11 +25,11 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "gameplay/standins/UIFrameHelper.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "sdk/binding/analytics/PondmetricsEventHelper.h"
 #include "sdk/core/savesystem/SaveManager.h"
+#include "ui/framework/UIFrameHelper.h"
 
 namespace GameSystem::RevovaZevuvi::CameraSystem {
 
@@ -76,7 +76,7 @@ float PanZoomController::ZoomFraction(float size) const {
 CameraPositionData PanZoomController::GetPlayerBorderPositionsForCamera() const {
     const float s = cam_->OrthographicSize();
     const float halfWidth = s * cam_->Aspect();
-    const float canvasHeight = UI::UIFrameHelper::GetUIFrameCanvasHeight();
+    const float canvasHeight = Vantor::UIFramework::UIFrameHelper::GetUIFrameCanvasHeight();
     return CameraPositionData{
         .MinX = halfWidth - halfMapSize_,
         .MaxX = halfMapSize_ - halfWidth,
@@ -102,16 +102,18 @@ void PanZoomController::ClampCamera() {
 }
 
 float PanZoomController::GetInitialCameraPositionY() const {
-    const float canvasHeight = UI::UIFrameHelper::GetUIFrameCanvasHeight();
-    const float viewportTop = UI::UIFrameHelper::CanvasPointToViewportPoint(0.0f, canvasHeight - topMarginCanvasPixel_).y;
-    const float viewportBottom = UI::UIFrameHelper::CanvasPointToViewportPoint(0.0f, bottomMarginCanvasPixel_).y;
+    const float canvasHeight = Vantor::UIFramework::UIFrameHelper::GetUIFrameCanvasHeight();
+    const float viewportTop =
+        Vantor::UIFramework::UIFrameHelper::CanvasPointToViewportPoint({0.0f, canvasHeight - topMarginCanvasPixel_}).y;
+    const float viewportBottom =
+        Vantor::UIFramework::UIFrameHelper::CanvasPointToViewportPoint({0.0f, bottomMarginCanvasPixel_}).y;
     return 2.0f * halfMapSize_ * (1.0f - (viewportTop + viewportBottom) / 2.0f) - halfMapSize_;
 }
 
 void PanZoomController::UpdateMaxOrthographicSize(float canvasPixelPadding, float mapWorldHeight) {
     if (cam_ == nullptr) return;
-    const float width = UI::UIFrameHelper::GetUIFrameCanvasWidth();
-    const float height = UI::UIFrameHelper::GetUIFrameCanvasHeight();
+    const float width = Vantor::UIFramework::UIFrameHelper::GetUIFrameCanvasWidth();
+    const float height = Vantor::UIFramework::UIFrameHelper::GetUIFrameCanvasHeight();
     if (height >= width) {
         float visibleHeight = height - canvasPixelPadding;
         if (visibleHeight <= 0.0f) {

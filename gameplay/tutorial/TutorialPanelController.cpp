@@ -17,10 +17,10 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/map/SelectableItem.h"
-#include "gameplay/standins/UIFrameHelper.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialZoomContainer.h"
+#include "ui/framework/UIFrameHelper.h"
 
 namespace GameSystem::RevovaZevuvi::TutorialSystem {
 
@@ -232,8 +232,8 @@ void TutorialPanelController::OnBannerStateUpdated(bool active) {
 }
 
 void TutorialPanelController::UpdateContainerLayout() {
-    state_.containerOffsetMin =
-        bannerShown_ && !::UI::UIFrameHelper::IsPortraitMode() ? kBannerOffsetMin : Engine::Vector2::Zero();
+    const bool landscape = !Vantor::UIFramework::UIFrameHelper::IsPortraitMode();
+    state_.containerOffsetMin = bannerShown_ && landscape ? kBannerOffsetMin : Engine::Vector2::Zero();
 }
 
 }  // namespace GameSystem::RevovaZevuvi::TutorialSystem

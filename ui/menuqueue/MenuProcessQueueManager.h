@@ -21,6 +21,8 @@ ENGINE_ENUM(MenuProcessQueueState, int32_t, (Idle, 0), (Running, 1), (Finished, 
 // Processes of one priority come out in the heap's order, not the order of queueing.
 class MenuProcessQueueManager : public Engine::Component {
 public:
+    // Hears AppStateChanged after UIManager (0) has rebuilt the menu and before ForcedPopupManager (2).
+    static constexpr int ExecutionOrder = 1;
     using MenuProcessData = Systems::MenuProcessQueueSystem::MenuProcessData;
 
     // Takes the next process now.

@@ -13,16 +13,24 @@
 #include "engine/testing/EngineTest.h"
 
 // The payloads' definitions, which the catalogue never includes; seen beside its declarations they
-// prove that the two agree. The gameplay state, the result amounts, the continue tier and the object
-// view are declared only, until their owners define them.
+// prove that the two agree. The gameplay state, the result amounts, the continue tier, the object
+// view and the menu reward controller are declared only, until their owners define them.
 #include "core/containers/InsertionOrderedMap.h"
+#include "core/data/DiffInfo.h"
+#include "economy/chests/ChestType.h"
+#include "economy/purchasing/IAPFailureReason.h"
+#include "economy/rewards/RewardManagerState.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Transform.h"
 #include "gameplay/actions/GameplayHomeActionData.h"
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/level/LevelDifficulty.h"
 #include "gameplay/level/ObjectType.h"
+#include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "ui/forcedpopups/IPopupEnforcer.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/framework/properties/WindowProperties.h"
+#include "ui/independentui/IIndependentUIProperties.h"
 #include "ui/menuqueue/MenuProcessData.h"
 
 namespace {
@@ -101,15 +109,44 @@ const std::vector<CatalogueEntry>& Catalogue() {
         GAMEPLAY_ENTRY(FinderWidgetShown),
         GAMEPLAY_ENTRY(RefreshAudio),
         GAMEPLAY_ENTRY(NoAdsShown),
+        // The screen framework's signals, in their declaration order.
         SCREEN_ENTRY(AllUIInstancesCreated),
-        SCREEN_ENTRY(DifficultyVisualChanged),
-        SCREEN_ENTRY(PopupOpened),
-        SCREEN_ENTRY(PopupClosed),
-        SCREEN_ENTRY(RequestLoadingPopup),
-        SCREEN_ENTRY(OpenBuyBoosterPopup),
-        SCREEN_ENTRY(EnqueueMenuProcess),
+        SCREEN_ENTRY(AddPopupEnforcer),
+        SCREEN_ENTRY(RemovePopupEnforcer),
+        SCREEN_ENTRY(HomeDarkenOverlayFadeIn),
+        SCREEN_ENTRY(HomeDarkenOverlayFadeOut),
+        SCREEN_ENTRY(EnqueueReward),
+        SCREEN_ENTRY(MenuRewardAnimationCompleted),
         SCREEN_ENTRY(BlockUserInput),
         SCREEN_ENTRY(ForceResetBlockUserInput),
+        SCREEN_ENTRY(BlockUserInputStatusChanged),
+        SCREEN_ENTRY(RewardManagerStateChanged),
+        SCREEN_ENTRY(OpenForcedPopup),
+        SCREEN_ENTRY(EnqueueMenuProcess),
+        SCREEN_ENTRY(EnqueueMenuActivated),
+        SCREEN_ENTRY(TournamentUIAnimationCompleted),
+        SCREEN_ENTRY(RequestIndependentUIShow),
+        SCREEN_ENTRY(RequestIndependentUIHide),
+        SCREEN_ENTRY(RequestStorePopupClose),
+        SCREEN_ENTRY(OpenPurchaseCompletedPopup),
+        SCREEN_ENTRY(OpenStorePopup),
+        SCREEN_ENTRY(OpenStorePopupWithCustomScreenName),
+        SCREEN_ENTRY(OpenWaitingForPurchasePopup),
+        SCREEN_ENTRY(CloseWaitingForPurchasePopup),
+        SCREEN_ENTRY(OpenPurchaseCancelledPopup),
+        SCREEN_ENTRY(RequestCloseStoreWaitingForPurchase),
+        SCREEN_ENTRY(ChestClaimed),
+        SCREEN_ENTRY(RewardsClaimed),
+        SCREEN_ENTRY(ProfileCreationActivated),
+        SCREEN_ENTRY(ShowPopup),
+        SCREEN_ENTRY(PopupOpened),
+        SCREEN_ENTRY(PopupClosed),
+        SCREEN_ENTRY(DifficultyVisualChanged),
+        SCREEN_ENTRY(RequestLoadingPopup),
+        SCREEN_ENTRY(OpenBuyBoosterPopup),
+        SCREEN_ENTRY(RequestFeatureLockedAnimation),
+        SCREEN_ENTRY(FeatureLockedAnimationFinished),
+        SCREEN_ENTRY(CloseBuyBoosterPopup),
     };
     return entries;
 }

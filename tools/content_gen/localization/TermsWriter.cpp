@@ -1,5 +1,7 @@
 #include "tools/content_gen/localization/TermsWriter.h"
 
+#include "tools/content_gen/localization/ScreenTitleTerms.h"
+
 namespace ContentGen {
 
 void to_json(Engine::Json& json, const TermTable& table) {
@@ -12,7 +14,7 @@ void to_json(Engine::Json& json, const TermTable& table) {
 }
 
 TermTable BuildTerms() {
-    return TermTable{
+    TermTable table{
         .terms =
             {
                 {"Common/AND", {.en = "AND", .fr = "ET", .ar = "و"}},
@@ -51,6 +53,8 @@ TermTable BuildTerms() {
                   .ar = "اعثر على {ComboCount} أشياء متتالية لإطلاق صاروخ!"}},
             },
     };
+    AddScreenTitleTerms(table);
+    return table;
 }
 
 }  // namespace ContentGen

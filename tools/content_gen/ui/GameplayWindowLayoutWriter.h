@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/standins/GameplayWindowLayout.h"
+#include "screens/placeholders/GameplayWindowLayout.h"
 
 namespace ContentGen {
 

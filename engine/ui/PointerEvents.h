@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Engine::UI {
+
+// One pointer event as the handlers see it. Positions are screen pixels, origin bottom left.
+struct PointerEventData {
+    int finger = 0;
+    Vector2 position;
+    Vector2 delta;          // movement since the previous frame
+    Vector2 pressPosition;  // where the touch began
+    GameObject* pointerPress = nullptr;  // the object that took the down (or the click handler's)
+    GameObject* hit = nullptr;           // the topmost interface object under the position, or null
+    bool cancelled = false;              // the touch was cancelled (an up without a click)
+};
+
+// Interfaces a Component derives from to hear the pointer; only active and enabled components hear.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& event) = 0;
+};
+
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEventData& event) = 0;
+};
+
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+
+class IPointerMoveHandler {
+public:
+    virtual ~IPointerMoveHandler() = default;
+    virtual void OnPointerMove(const PointerEventData& event) = 0;
+};
+
+}  // namespace Engine::UI

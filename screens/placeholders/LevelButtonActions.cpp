@@ -1,0 +1,115 @@
+#include "screens/placeholders/LevelButtonActions.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "core/addressables/AddressablesManager.h"
+#include "core/data/DiffInfo.h"
+#include "core/data/RewardSignalMeta.h"
+#include "core/data/rewards/RewardData.h"
+#include "core/logging/AppLog.h"
+#include "core/managers/AppManager.h"
+#include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/EconomySignals.h"
+#include "core/signals/catalogue/LevelRequestSignals.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/ScreenSignals.h"
+#include "core/signals/catalogue/StartupSignals.h"
+#include "gameplay/actions/GameplayHomeActionData.h"
+#include "gameplay/actions/GameplayStartActionData.h"
+#include "gameplay/keepplaying/KeepPlayingManager.h"
+#include "gameplay/level/LevelDataSO.h"
+#include "gameplay/manager/GameplayManager.h"
+#include "ui/framework/ScreenId.h"
+#include "ui/framework/properties/WindowProperties.h"
+
+namespace UI::Placeholders {
+
+namespace {
+
+using GameSystem::Gameplay::GameplayHomeActionData;
+using GameSystem::Gameplay::GameplayHomeActionDetail;
+using GameSystem::Gameplay::GameplayStartActionData;
+using GameSystem::Gameplay::GameplayStartActionDetail;
+using GameSystem::Gameplay::GameplayStartType;
+using GameSystem::SaveSystem::GlobalSaveData;
+using Vantor::Utils::Signals;
+
+void RequestStart(GameplayStartActionDetail detail, GameplayStartType type) {
+    Signals::Get<::Common::RequestGameplayStartAction>().Dispatch(std::make_shared<GameplayStartActionData>(
+        detail, type, GameSystem::LevelSystem::LevelBaseType::Default));
+}
+
+void GoToHome(GameplayHomeActionDetail detail, bool success) {
+    Signals::Get<GameSystem::Gameplay::GoToHome>().Dispatch(
+        std::make_shared<GameplayHomeActionData>(detail, success));
+}
+
+std::shared_ptr<GameSystem::LevelSystem::LevelDataSO> CurrentLevelData() {
+    const auto* app = GameSystem::Managers::AppManager::Instance();
+    if (app == nullptr || app->gameplayManager == nullptr) return nullptr;
+    return app->gameplayManager->GetCurrentLevelData();
+}
+
+}  // namespace
+
+bool LevelButtonActions::IsCurrentLevelContentReady() {
+    const auto data = CurrentLevelData();
+    return data == nullptr || !data->isAddressable ||
+           Addressable::AddressablesManager::FindBufferedContent(data->levelId) != nullptr;
+}
+
+bool LevelButtonActions::Play() {
+    if (!IsCurrentLevelContentReady()) {
+        ::Common::AppLog::Info(
+            fmt::format("The artwork of level {} is not loaded: {} forced", CurrentLevelData()->levelId,
+                        Engine::ToString(ScreenId::ConnectionLostPopup)),
+            "OnPlayButtonClicked");
+        Signals::Get<UI::Common::OpenForcedPopup>().Dispatch(ScreenId::ConnectionLostPopup, nullptr);
+        return false;
+    }
+    RequestStart(GameplayStartActionDetail::start, GameplayStartType::Start);
+    return true;
+}
+
+void LevelButtonActions::Next() {
+    RequestStart(GameplayStartActionDetail::start, GameplayStartType::Next);
+}
+
+void LevelButtonActions::Retry() {
+    RequestStart(GameplayStartActionDetail::start, GameplayStartType::Retry);
+}
+
+int LevelButtonActions::ContinuePrice() {
+    return GameSystem::KeepPlaying::KeepPlayingManager::GetKeepPlayingData().price;
+}
+
+bool LevelButtonActions::CoinContinue(const std::function<void()>& closePopup) {
+    const int price = ContinuePrice();
+    if (GlobalSaveData::Gold->Amount() < price) return false;
+    using namespace GameSystem;
+    Signals::Get<::Common::ConsumableConsumed>().Dispatch(
+        std::make_shared<Data::RewardSignalMeta>(std::make_shared<Data::RewardData::ConsumableRewardData>(
+            Enum::ConsumableItemType::Gold, price, Enum::CountType::Amount)),
+        std::make_shared<Data::DiffInfo>(Enum::DiffReason::level_fail, Enum::DiffReasonAction::keep_playing));
+    if (closePopup) closePopup();
+    RequestStart(GameplayStartActionDetail::continue_with_currency, GameplayStartType::Continue);
+    return true;
+}
+
+void LevelButtonActions::HomeAfterSuccess() {
+    GoToHome(GameplayHomeActionDetail::success, true);
+}
+
+void LevelButtonActions::HomeAfterFail() {
+    GoToHome(GameplayHomeActionDetail::fail, false);
+}
+
+void LevelButtonActions::GiveUp() {
+    Signals::Get<::Common::RequestLevelWrapUp>().Dispatch();
+    HomeAfterFail();
+}
+
+}  // namespace UI::Placeholders

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+namespace UI::Placeholders {
+
+// What the level buttons of the menu and the level-end popups send (the home screen's play, the success
+// popup's next and home, the fail popups' continue, retry, give-up and home). The screens never start or
+// leave a level themselves: each button only dispatches its request.
+class LevelButtonActions {
+public:
+    // Whether the current level can be played now: its downloadable artwork, when it has any, is loaded.
+    static bool IsCurrentLevelContentReady();
+    // The home screen's play: starts the current level (start, Start, Default); when its artwork is not
+    // loaded, forces the connection-lost popup instead. False when the level was not requested.
+    static bool Play();
+    // The success popup's next level (start, Next, Default).
+    static void Next();
+    // A fail popup's retry (start, Retry, Default).
+    static void Retry();
+    // The current keep-playing tier's price in gold.
+    static int ContinuePrice();
+    // The fail popup's coin continue: pays the tier's price, closes the popup and continues
+    // (continue_with_currency, Continue, Default). False, with nothing sent, when the gold does not cover it.
+    static bool CoinContinue(const std::function<void()>& closePopup);
+    // GoToHome after a won (success, true) or a failed level (fail, false).
+    static void HomeAfterSuccess();
+    static void HomeAfterFail();
+    // The fail popup's give-up: the level is wrapped up as failed, then home as after a failure.
+    static void GiveUp();
+};
+
+}  // namespace UI::Placeholders

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/managers/AppManager.h"
+#include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/EconomySignals.h"
+#include "core/signals/catalogue/LevelRequestSignals.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/ScreenSignals.h"
+#include "core/signals/catalogue/StartupSignals.h"
+#include "economy/buttons/CustomButton.h"
+#include "engine/events/Subscription.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Lifecycle.h"
+#include "engine/objects/Templates.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiDriver.h"
+#include "gameplay/actions/GameplayHomeActionData.h"
+#include "gameplay/actions/GameplayStartActionData.h"
+#include "gameplay/items/GoldItem.h"
+#include "gameplay/keepplaying/KeepPlayingManager.h"
+#include "gameplay/level/LevelDataSO.h"
+#include "gameplay/tutorial/TutorialTestScene.h"
+#include "screens/placeholders/LevelButtonActions.h"
+#include "screens/placeholders/PlaceholderTemplates.h"
+#include "screens/placeholders/ScreenCatalogue.h"
+#include "ui/framework/ScreenId.h"
+#include "ui/framework/UIFrame.h"
+#include "ui/framework/UIFrameTemplate.h"
+#include "ui/framework/UISettings.h"
+#include "ui/framework/controllers/IUIScreenController.h"
+#include "ui/framework/controllers/IWindowController.h"
+#include "ui/framework/layers/WindowUILayer.h"
+#include "ui/framework/properties/WindowPriority.h"
+
+namespace UI::Placeholders {
+namespace {
+
+using Engine::UI::UiDriver;
+using GameSystem::SaveSystem::GlobalSaveData;
+using Vantor::UIFramework::UISettings;
+using Vantor::Utils::Signals;
+
+// Every id that the UI manager opens, shows or queues, and that the forced-popup mapping queues.
+const char* const kOpenedIds[] = {
+    "GameplayWindow",
+    "HomeWindow",
+    "CurrencyPanel",
+    "ProgressPanel",
+    "CollectionProgressPanel",
+    "LevelSuccessPopup",
+    "FinishFailPopup",
+    "FinishFailRedirectPopup",
+    "FinishFailOutOfLivesPopup",
+    "MoreLivesPopup",
+    "NotificationPermissionRequestPopup",
+    "BannerPanel",
+    "LoadingPopup",
+    "FeatureLockedInformationPanel",
+    "UpdateRequiredPopup",
+    "DailyRewardPopup",
+    "ProfileCreatePopup",
+    "WheelPopup",
+    "LimitedOfferPopup",
+    "ConnectionLostPopup",
+    "DailyTaskPopup",
+    "WinStreakJoinablePopup",
+    "WinStreakSuccessPopup",
+};
+
+// The committed screens in a frame made from the committed settings, with what their buttons send.
+class PlaceholderScreensTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Vantor::UIFramework::UIFrameTemplate::Register();
+        registered = PlaceholderTemplates::Register();
+        settings = UISettings::Load();
+        frame = settings->CreateUIInstance(true);
+        ASSERT_NE(frame, nullptr);
+        Record();
+        StepFrame();
+    }
+
+    void Record() {
+        using namespace GameSystem::Gameplay;
+        subscriptions.push_back(Signals::Get<::Common::RequestGameplayStartAction>().Subscribe(
+            [this](const std::shared_ptr<GameplayStartActionData>& data) {
+                sent.push_back("start " + Engine::ToString(data->ActionDetail()) + " " +
+                               Engine::ToString(data->StartType()) + " " +
+                               Engine::ToString(data->LevelBaseType()));
+            }));
+        subscriptions.push_back(
+            Signals::Get<GoToHome>().Subscribe([this](const std::shared_ptr<GameplayHomeActionData>& data) {
+                sent.push_back("home " + Engine::ToString(data->ActionDetail()) + " " +
+                               (data->IsSuccess() ? "true" : "false"));
+            }));
+        subscriptions.push_back(
+            Signals::Get<::Common::RequestLevelWrapUp>().Subscribe([this] { sent.push_back("wrap-up"); }));
+        subscriptions.push_back(Signals::Get<::Common::ConsumableConsumed>().Subscribe(
+            [this](const auto&, const auto&) { sent.push_back("consumed"); }));
+        subscriptions.push_back(Signals::Get<UI::Common::OpenForcedPopup>().Subscribe(
+            [this](ScreenId id, const auto& properties) {
+                sent.push_back("forced " + Engine::ToString(id) + (properties ? " with properties" : ""));
+            }));
+    }
+
+    // Opens the window and lets its fade end.
+    void Open(const std::string& id) {
+        ASSERT_TRUE(frame->OpenWindow(id));
+        StepSeconds(0.5f);
+    }
+
+    // Taps the button and lets the tap land; false, with the driver's reason, when it takes no tap.
+    testing::AssertionResult Click(const std::string& button) {
+        const auto result = UiDriver::Click(button);
+        if (!result) return testing::AssertionFailure() << result.error;
+        StepFrames(3);
+        return testing::AssertionSuccess();
+    }
+
+    std::string CurrentWindow() const {
+        const auto* window = frame->WindowLayer()->CurrentWindow();
+        return window != nullptr ? window->ScreenIdAsString() : std::string();
+    }
+
+    std::vector<std::string> registered;
+    std::shared_ptr<const UISettings> settings;
+    Vantor::UIFramework::UIFrame* frame = nullptr;
+    std::vector<std::string> sent;
+    std::vector<Engine::Subscription> subscriptions;
+};
+
+TEST_F(PlaceholderScreensTest,
+       EverySettingsScreenIsAPlaceholderWithAControllerAScreenIdAndForegroundWindows) {
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "")) << "no committed entry is refused";
+    std::set<std::string> screens;
+    for (const Engine::TemplateRef& screen : settings->GetScreens()) {
+        const std::string name = screen.Name();
+        SCOPED_TRACE(name);
+        screens.insert(name);
+        EXPECT_TRUE(Engine::TryParseEnum<ScreenId>(name, false)) << "a ScreenId name";
+        Engine::GameObject* copy = Engine::Templates::Instantiate(name);
+        auto* controller = copy->GetComponent<Vantor::UIFramework::IUIScreenController>();
+        ASSERT_NE(controller, nullptr);
+        if (auto* window = dynamic_cast<Vantor::UIFramework::IWindowController*>(controller)) {
+            EXPECT_EQ(window->WindowPriority(), Vantor::UIFramework::WindowPriority::ForceForeground)
+                << "an Enqueue popup behind the home window would never open";
+        }
+        Engine::DestroyImmediate(copy);
+    }
+    EXPECT_EQ(std::set<std::string>(registered.begin(), registered.end()), screens)
+        << "every placeholder is a screen of the settings, and every screen has one";
+    for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
+}
+
+TEST_F(PlaceholderScreensTest, TitlesShowTheirTermsTranslation) {
+    for (const ScreenDefinition& definition : ScreenCatalogue::Load()) {
+        if (definition.title.empty()) continue;
+        SCOPED_TRACE(definition.name);
+        const auto title = UiDriver::Find(definition.name + "/Content/Title");
+        ASSERT_TRUE(title) << title.error;
+        const std::string text = title.object->GetComponent<Engine::UI::TextLabel>()->Text();
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text, definition.title) << "the term has a translation";
+    }
+    EXPECT_EQ(UiDriver::Find("DailyRewardPopup/Content/Title")
+                  .object->GetComponent<Engine::UI::TextLabel>()
+                  ->Text(),
+              "Daily reward");
+}
+
+TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening) {
+    struct Case {
+        const char* popup;
+        const char* button;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"LevelSuccessPopup", "NextButton", {"start start Next Default"}},
+        {"LevelSuccessPopup", "HomeButton", {"home success true"}},
+        {"FinishFailPopup", "RetryButton", {"start start Retry Default"}},
+        {"FinishFailPopup", "HomeButton", {"wrap-up", "home fail false"}},
+        {"FinishFailRedirectPopup", "RetryButton", {"start start Retry Default"}},
+        {"FinishFailRedirectPopup", "CloseButton", {"home fail false"}},
+        {"FinishFailOutOfLivesPopup", "CloseButton", {"home fail false"}},
+        {"HomeWindow", "PlayButton", {"start start Start Default"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.popup) + "/" + c.button);
+        const std::string button = std::string(c.popup) + "/" + c.button;
+        Open(c.popup);
+        sent.clear();
+        ASSERT_TRUE(Click(button));
+        EXPECT_EQ(sent, c.sent);
+        ASSERT_TRUE(Click(button)) << "still on screen";
+        EXPECT_EQ(sent, c.sent) << "a second press before the screen opens again sends nothing";
+        frame->CloseAllWindows(false);
+        Open(c.popup);
+        ASSERT_TRUE(Click(button));
+        EXPECT_EQ(sent.size(), 2 * c.sent.size()) << "opened again, it takes a press";
+        frame->CloseAllWindows(false);
+        StepFrame();
+    }
+}
+
+TEST_F(PlaceholderScreensTest, TheCoinContinuePaysClosesThePopupAndContinuesOnlyWhenTheGoldCoversIt) {
+    const int price = LevelButtonActions::ContinuePrice();
+    ASSERT_GT(price, 0);
+    GlobalSaveData::Gold = GameSystem::Items::GoldItem(price - 1);
+    Open("FinishFailPopup");
+    ASSERT_TRUE(Click("FinishFailPopup/ContinueButton"));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(CurrentWindow(), "FinishFailPopup");
+
+    // Short of gold the button stays free: the next press, once the gold is there, continues.
+    GlobalSaveData::Gold = GameSystem::Items::GoldItem(price);
+    ASSERT_TRUE(Click("FinishFailPopup/ContinueButton"));
+    EXPECT_EQ(sent, (std::vector<std::string>{"consumed", "start continue_with_currency Continue Default"}));
+    StepSeconds(0.5f);
+    EXPECT_EQ(CurrentWindow(), "") << "the popup closed itself";
+}
+
+TEST_F(PlaceholderScreensTest, PlayWithoutTheLevelsArtworkForcesTheConnectionLostPopupAndStaysFree) {
+    Engine::GameObject* appObject = nullptr;
+    {
+        Engine::Lifecycle::BuildScope scope;
+        appObject = Engine::GameObject::Create("AppManager");
+        auto* gameplay =
+            Engine::GameObject::Create("GameplayManager", appObject->GetTransform())
+                ->AddComponent<
+                    GameSystem::RevovaZevuvi::TutorialSystem::Testing::FixedLevelGameplayManager>();
+        gameplay->level->levelId = "B8-1";
+        gameplay->level->isAddressable = true;
+        appObject->AddComponent<GameSystem::Managers::AppManager>()->gameplayManager = gameplay;
+    }
+    EXPECT_FALSE(LevelButtonActions::IsCurrentLevelContentReady());
+    Open("HomeWindow");
+    sent.clear();
+    ASSERT_TRUE(Click("HomeWindow/PlayButton"));
+    ASSERT_TRUE(Click("HomeWindow/PlayButton"));
+    EXPECT_EQ(sent, (std::vector<std::string>{"forced ConnectionLostPopup", "forced ConnectionLostPopup"}));
+}
+
+TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheWindowBelow) {
+    Open("HomeWindow");
+    Open("DailyRewardPopup");
+    EXPECT_EQ(CurrentWindow(), "DailyRewardPopup");
+    const auto covered = UiDriver::CheckClickable("HomeWindow/PlayButton");
+    EXPECT_FALSE(covered);
+    EXPECT_NE(covered.error.find("DailyRewardPopup"), std::string::npos) << covered.error;
+    ASSERT_TRUE(Click("DailyRewardPopup/CloseButton"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(CurrentWindow(), "HomeWindow");
+    EXPECT_TRUE(UiDriver::CheckClickable("HomeWindow/PlayButton")) << "free again";
+    EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace
+}  // namespace UI::Placeholders
