@@ -23,7 +23,6 @@
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "ui/framework/ScreenId.h"
-#include "ui/framework/properties/WindowProperties.h"
 
 namespace UI::Placeholders {
 
