@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "engine/objects/HierarchyChanges.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/routines/RoutineScheduler.h"
 
@@ -16,7 +17,9 @@ Component::Component() : gameObject_(ComponentConstruction::Owner()) {
         throw std::logic_error("components are created with GameObject::AddComponent");
 }
 
+// Objects leave their trees by the destruction of their components (the transform last).
 Component::~Component() {
+    HierarchyChanges::Note();
     Lifecycle::ComponentDetached(this);
 }
 
@@ -31,6 +34,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    HierarchyChanges::Note();
     Lifecycle::ComponentEnabledChanged(this);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/objects/HierarchyChanges.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 
@@ -46,6 +47,7 @@ void GameObject::InitTransform(std::unique_ptr<Component> transform, int executi
         sceneHandle_ = SceneManager::TargetSceneForNewObject();
         SceneManager::RootList(sceneHandle_).push_back(transform_);
     }
+    HierarchyChanges::Note();
     Lifecycle::ComponentAttached(transform_);
 }
 
@@ -53,6 +55,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, int executio
     Component* raw = component.get();
     raw->executionOrder_ = executionOrder;
     components_.push_back(std::move(component));
+    HierarchyChanges::Note();
     Lifecycle::ComponentAttached(raw);
     return raw;
 }
@@ -60,6 +63,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, int executio
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    HierarchyChanges::Note();
     Lifecycle::ObjectActivityChanged(this);
 }
 

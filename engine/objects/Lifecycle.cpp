@@ -6,6 +6,7 @@
 #include "engine/log/ExceptionLog.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/HierarchyChanges.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 
@@ -231,7 +232,9 @@ void Lifecycle::Awaken(Component* c) {
     Invoke([c] { c->Awake(); });
 }
 
+// A component's hooks may change what the trees answer (a canvas group counts only while live).
 void Lifecycle::Enable(Component* c) {
+    HierarchyChanges::Note();
     c->live_ = true;
     State().broadcast.Add(c);
     const ObjectHandle handle = c->Handle();
@@ -252,6 +255,7 @@ void Lifecycle::Enable(Component* c) {
 
 void Lifecycle::Disable(Component* c) {
     if (!c->live_) return;
+    HierarchyChanges::Note();
     c->live_ = false;
     LifecycleState& state = State();
     state.updates.Remove(c);

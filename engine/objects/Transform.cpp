@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/HierarchyChanges.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 
@@ -43,6 +44,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::vector<Transform*>& oldSiblings = SiblingList();
     oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
     parent_ = parent;
+    HierarchyChanges::Note();
     if (parent != nullptr) {
         parent->children_.push_back(this);
         if (parent->GetGameObject()->sceneHandle_ != GetGameObject()->sceneHandle_)
@@ -86,6 +88,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const auto clamped = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + clamped, this);
+    HierarchyChanges::Note();
 }
 
 void Transform::SetAsLastSibling() {
@@ -114,7 +117,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    Change(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -122,7 +125,8 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    localRotation_ = (parent_ != nullptr ? parent_->Rotation().Inverse() * rotation : rotation).Normalized();
+    const Quaternion local = parent_ != nullptr ? parent_->Rotation().Inverse() * rotation : rotation;
+    Change(localRotation_, local.Normalized());
 }
 
 Vector3 Transform::LossyScale() const {
@@ -130,9 +134,9 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::ResetLocal() {
-    localPosition_ = Vector3::Zero();
-    localRotation_ = Quaternion::Identity();
-    localScale_ = Vector3::One();
+    Change(localPosition_, Vector3::Zero());
+    Change(localRotation_, Quaternion::Identity());
+    Change(localScale_, Vector3::One());
 }
 
 void Transform::DestroyChildren(bool immediate) {

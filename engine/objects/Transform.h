@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/HierarchyChanges.h"
 
 namespace Engine {
 
@@ -34,13 +35,13 @@ public:
     void SetAsLastSibling();
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) { Change(localPosition_, position); }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation) { Change(localRotation_, rotation.Normalized()); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { Change(localRotation_, Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) { Change(localScale_, scale); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -78,6 +79,13 @@ private:
     static void SetSceneOfSubtree(Transform* t, int sceneHandle);
     Vector3 ApplyLocal(Vector3 p) const;
     Vector3 InverseLocal(Vector3 p) const;
+    // Tweens set the same value frame after frame; only a new one counts as a change.
+    template <class T>
+    static void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        HierarchyChanges::Note();
+    }
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
+#include "engine/objects/HierarchyChanges.h"
 #include "engine/loop/Application.h"
 
 namespace Engine {
@@ -17,7 +18,10 @@ DeviceFacts& Facts() {
     return facts;
 }
 
-const bool registered = Resettables::Register("Engine.Platform", [] { Facts() = DeviceFacts{}; });
+const bool registered = Resettables::Register("Engine.Platform", [] {
+    Facts() = DeviceFacts{};
+    HierarchyChanges::Note();
+});
 
 void ThrowIfPackageManagerFails() {
     if (Facts().packageManagerError) {
@@ -82,6 +86,7 @@ void Platform::SetScreenSize(int width, int height) {
     if (width == Facts().screenWidth && height == Facts().screenHeight) return;
     Facts().screenWidth = width;
     Facts().screenHeight = height;
+    HierarchyChanges::Note();
     ScreenSizeChanged().Invoke(width, height);
 }
 

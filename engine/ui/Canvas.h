@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/HierarchyChanges.h"
 #include "engine/objects/WeakRef.h"
 
 namespace Engine {
@@ -31,9 +32,17 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool overrideSorting) { overrideSorting_ = overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting) {
+        if (overrideSorting == overrideSorting_) return;
+        overrideSorting_ = overrideSorting;
+        HierarchyChanges::Note();
+    }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        if (order == sortingOrder_) return;
+        sortingOrder_ = order;
+        HierarchyChanges::Note();
+    }
     // Its own order when it is a root canvas or overrides the sorting, else its parent canvas's.
     int EffectiveSortingOrder() const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/HierarchyChanges.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiKinds.h"
@@ -51,12 +52,14 @@ void CanvasGroup::SetInteractable(bool interactable) {
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
     if (blocks == blocksRaycasts_) return;
     blocksRaycasts_ = blocks;
+    HierarchyChanges::Note();
     NotifySubtree();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
     if (ignore == ignoreParentGroups_) return;
     ignoreParentGroups_ = ignore;
+    HierarchyChanges::Note();
     NotifySubtree();
 }
 

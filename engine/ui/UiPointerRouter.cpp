@@ -90,10 +90,6 @@ Press* FindPress(int finger) {
 
 }  // namespace
 
-RaycastHit UiPointerRouter::Raycast(Vector2 screen) {
-    return UiRaycast::Cast(screen);
-}
-
 bool UiPointerRouter::IsPointerOverUi(Vector2 screen) {
     return static_cast<bool>(Raycast(screen));
 }

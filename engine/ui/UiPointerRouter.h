@@ -21,7 +21,7 @@ public:
     static constexpr int kSortOrder = 1000;
 
     // Allocation-free.
-    static RaycastHit Raycast(Vector2 screen);
+    static RaycastHit Raycast(Vector2 screen) { return UiRaycast::Cast(screen); }
     static bool IsPointerOverUi(Vector2 screen);
 
     // Registers the receiver unless it is registered.

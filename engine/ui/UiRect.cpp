@@ -10,6 +10,7 @@
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/objects/HierarchyChanges.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiKinds.h"
@@ -201,7 +202,9 @@ Engine::Rect UiRect::ScreenRect() const {
     return Engine::Rect::MinMax(low.x, low.y, high.x, high.y);
 }
 
+// Every setter of the rect's shape marks it; the ray targets follow at once, before the layout.
 void UiRect::MarkDirty() {
+    HierarchyChanges::Note();
     dirty_ = true;
     Rects().anyDirty = true;
 }
