@@ -13,6 +13,7 @@
 #include "analytics/logging/PondmetricsLogs.h"
 #include "app/DebugPopupEnforcer.h"
 #include "app/LevelDrive.h"
+#include "app/MenuRewardClaim.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/ScriptedPlayer.h"
 #include "core/boot/GameScenes.h"
@@ -36,6 +37,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
 #include "gameplay/actions/GameplayStartActionData.h"
+#include "sdk/binding/ads/RewardedAds.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -206,6 +208,13 @@ void GameRunner::WriteUiDump() const {
     Engine::Log::Info("Interface at the end of the run:\n" + Engine::UI::UiDump::Dump(options_.uiDump == UiDumpMode::All));
 }
 
+SDKBinding::Ads::StandInRewardedAds::Settings GameRunner::AdSettings() const {
+    return {.FillRate = static_cast<float>(options_.adFillRate),
+            .Outcome = options_.adOutcome,
+            .LatencySeconds = SDKBinding::Ads::StandInRewardedAds::Settings{}.LatencySeconds,
+            .Seed = Bot::RunSeeds::From(options_.bot.Seed()).ads};
+}
+
 void GameRunner::AddForcedPopup() const {
     if (!options_.forcePopup) return;
     Engine::GameObject* object = Engine::GameObject::Create("DebugPopupEnforcer");
@@ -267,6 +276,10 @@ int GameRunner::Run() {
     std::optional<LevelDrive> drive;
     if (!options_.drive.empty()) drive.emplace(options_.drive);
     AddForcedPopup();
+    std::optional<MenuRewardClaim> claim;
+    if (options_.claimReward) claim.emplace(*options_.claimReward);
+    auto ads = std::make_unique<SDKBinding::Ads::StandInRewardedAds>(AdSettings());
+    SDKBinding::Ads::RewardedAds::SetCurrent(ads.get());
     bool played = true;
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
     if (player) {
@@ -291,6 +304,9 @@ int GameRunner::Run() {
     const std::string summary = SummaryLine();
     player.reset();
     drive.reset();
+    claim.reset();
+    SDKBinding::Ads::RewardedAds::SetCurrent(nullptr);
+    ads.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
     return loadingFinished && played ? 0 : 1;

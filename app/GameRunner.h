@@ -60,6 +60,9 @@ private:
     void WriteAudioLog() const;
     // With --ui-dump, the interface tree and the screens' state.
     void WriteUiDump() const;
+    // The stand-in rewarded ads of the run (--ad-fill-rate, --ad-outcome, drawn from --seed), made the
+    // current provider until the end of the run.
+    SDKBinding::Ads::StandInRewardedAds::Settings AdSettings() const;
     // With --force-popup, the rule that forces its popup on every entry to the menu; made before the
     // first scene, so that it announces itself before the forced-popup manager checks.
     void AddForcedPopup() const;

@@ -273,12 +273,14 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
 
     NextProcess();
     log.Clear();
-    ASSERT_EQ(Drive("start,touch,mistake:5,wait:1"), 0);
+    // The first wrong tap on level 2 shows the mistake tutorial, which the drive reads and taps away;
+    // two of the taps around it are not counted, so seven pre-fail the level.
+    ASSERT_EQ(Drive("start,touch,mistake:7,wait:1"), 0);
     summary = DriveSummary();
     EXPECT_EQ(Field(summary, R"(\(session ([0-9a-f-]{36})\))"), session);
     EXPECT_TRUE(Logged("LevelId: B5-2 LevelSessionId: " + session + " ProgressType: start ProgressDetail: continue"));
     EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");
-    // Resumed with the time it had, less the five wrong taps 1.1 s apart.
+    // Resumed with the time it had, less the wrong taps 1.1 s apart and the tutorial's reading.
     const double resumedTimeLeft = std::stod(Field(summary, R"(time left ([0-9.]+) s)"));
     EXPECT_LT(resumedTimeLeft, timeLeft - 5.0);
     EXPECT_GT(resumedTimeLeft, timeLeft - 10.0);

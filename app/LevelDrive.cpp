@@ -7,7 +7,6 @@
 #include "core/save/GlobalSaveData.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDriver.h"
@@ -16,7 +15,8 @@
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/manager/GameplayState.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "gameplay/tutorial/TutorialPanelController.h"
+#include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"
 #include "screens/placeholders/LevelButtonActions.h"
 
 namespace Game {
@@ -35,9 +35,6 @@ using Kind = DriveAction::Kind;
 
 // A drive plays steadily: no drawn extras, the unfound objects in level order.
 constexpr Bot::PlayStyle kDriveStyle{.restSeconds = 0.2};
-// The touch action's pan goes this many times the pan threshold.
-constexpr float kTouchPanThresholds = 3.0f;
-constexpr int kTouchPanFrames = 6;
 
 double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
 
@@ -45,6 +42,16 @@ bool LevelOnScreen(const DriveAction& action) {
     if (RunningLevel::Map() != nullptr) return true;
     Engine::Log::Error(fmt::format("Drive '{}': no level is on screen", action.text));
     return false;
+}
+
+// An adaptive tutorial over the map holds its taps: it is read, then its panel tapped away.
+bool AdaptiveTutorialInTheWay(Bot::TouchPlayer& touch) {
+    auto* panel = RunningLevel::TutorialPanel();
+    if (panel == nullptr || RunningLevel::TutorialStep() != nullptr ||
+        panel->CurrentAdaptiveType() == GameSystem::RevovaZevuvi::TutorialSystem::Adaptive::AdaptiveTutorialType::None)
+        return false;
+    if (panel->IsInfoPanelClickable() && touch.Ready()) touch.PressInfoPanel();
+    return true;
 }
 
 bool LevelInPlay() {
@@ -197,6 +204,7 @@ bool LevelDrive::RunTap(const DriveAction& action) {
 
 bool LevelDrive::RunFind(const DriveAction& action) {
     if (!LevelOnScreen(action)) return true;
+    if (AdaptiveTutorialInTheWay(touch_)) return false;
     if (remaining_ == 0) {
         remaining_ = action.count;
         hand_.Reset();
@@ -217,6 +225,7 @@ bool LevelDrive::RunFind(const DriveAction& action) {
 
 bool LevelDrive::RunMistake(const DriveAction& action) {
     if (!LevelOnScreen(action)) return true;
+    if (AdaptiveTutorialInTheWay(touch_)) return false;
     if (remaining_ == 0) {
         remaining_ = action.count;
         // Apart from the gesture before too: a pan or pinch holds back the next mistake.
@@ -230,10 +239,7 @@ bool LevelDrive::RunMistake(const DriveAction& action) {
 bool LevelDrive::RunTouch() {
     if (gestureQueued_) return touch_.Ready();
     if (!touch_.Ready()) return false;
-    const float threshold = GameSystem::RevovaZevuvi::RevovaZevuviRemoteConfig::PanThreshold.Get() *
-                            Engine::Platform::EffectiveDpi() * kTouchPanThresholds;
-    const Engine::Vector2 from = aim_.Middle();
-    touch_.Pan(from, {from.x, from.y + threshold}, kTouchPanFrames);
+    touch_.Nudge();
     gestureQueued_ = true;
     return false;
 }

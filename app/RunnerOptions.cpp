@@ -89,6 +89,36 @@ void RunnerOptions::AddTo(CLI::App& cli) {
                    throw CLI::ValidationError("--force-popup", "'" + text + "' is not a screen id (e.g. DailyRewardPopup)");
            },
            "A screen id (e.g. DailyRewardPopup) whose popup is forced on every entry to the menu");
+    cli.add_option_function<std::string>(
+           "--ad-fill-rate",
+           [this](const std::string& text) {
+               double value = 0.0;
+               if (!CLI::detail::lexical_cast(text, value) || !(value >= 0.0 && value <= 1.0))
+                   throw CLI::ValidationError("--ad-fill-rate", "'" + text + "' is not a chance from 0 to 1");
+               adFillRate = value;
+           },
+           "Chance from 0 to 1 that a rewarded ad is available, drawn from --seed at each ad load (default 1)");
+    cli.add_option_function<std::string>(
+           "--ad-outcome",
+           [this](const std::string& text) {
+               const auto outcome = Engine::TryParseEnum<SDKBinding::Ads::StandInAdOutcome>(text, false);
+               if (!outcome || Engine::ToString(*outcome) != text)
+                   throw CLI::ValidationError("--ad-outcome", "'" + text + "' is not watched, closed_early or no_fill");
+               adOutcome = *outcome;
+           },
+           "How a shown rewarded ad ends: watched (the reward is given), closed_early (none) or no_fill (refused at "
+           "once) (default watched)");
+    cli.add_option_function<std::string>(
+           "--claim-reward",
+           [this](const std::string& text) {
+               try {
+                   claimReward = RewardClaimOption::Parse(text);
+               } catch (const std::invalid_argument& error) {
+                   throw CLI::ValidationError("--claim-reward", error.what());
+               }
+           },
+           "TYPE:N, a booster reward granted at the first visit of the menu and shown in the reward claim popup: "
+           "hint:N or rocket:N (a count), unlimited_live:N (minutes)");
     bot.AddTo(cli);
     cli.get_option("--drive")->excludes("--play-levels");
     analytics.AddTo(cli);

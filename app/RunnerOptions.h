@@ -7,7 +7,9 @@
 
 #include "app/AnalyticsDrill.h"
 #include "app/DriveAction.h"
+#include "app/RewardClaimOption.h"
 #include "app/bot/BotOptions.h"
+#include "sdk/binding/ads/StandInRewardedAds.h"
 #include "sdk/core/settings/LogLevel.h"
 #include "ui/framework/ScreenId.h"
 
@@ -41,10 +43,17 @@ struct RunnerOptions {
     UiDumpMode uiDump = UiDumpMode::None;
     // A popup forced on every entry to the menu, as a feature's enforcer would.
     std::optional<UI::ScreenId> forcePopup;
+    // The stand-in rewarded ads: the chance that an ad is there (drawn from the run's seed) and how a
+    // shown one ends.
+    double adFillRate = 1.0;
+    SDKBinding::Ads::StandInAdOutcome adOutcome = SDKBinding::Ads::StandInAdOutcome::watched;
+    // A booster reward granted at the first visit of the menu, as the progress bar grants one.
+    std::optional<RewardClaimOption> claimReward;
 
     // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive, --audio-log,
-    // --addressable-latency-ms, --ui-dump, --force-popup, the scripted player's options (--drive and
-    // --play-levels exclude each other) and the analytics options (--offline among them).
+    // --addressable-latency-ms, --ui-dump, --force-popup, --ad-fill-rate, --ad-outcome, --claim-reward, the
+    // scripted player's options (--drive and --play-levels exclude each other) and the analytics options
+    // (--offline among them).
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.

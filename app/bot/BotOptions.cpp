@@ -17,6 +17,11 @@ void BotOptions::AddTo(CLI::App& cli) {
         ->check(share);
     cli.add_option("--max-continues", maxContinues, "Coin continues the player buys per level before giving up (default 1)")
         ->check(CLI::Range(0, 1000));
+    cli.add_option("--idle-level", idleLevel,
+                   "A level number whose first attempt the player leaves untouched (but for the touch that starts "
+                   "the countdown) until 12 s are left, then plays as usual")
+        ->check(CLI::Range(1, 100000))
+        ->needs("--play-levels");
 }
 
 }  // namespace Game::Bot

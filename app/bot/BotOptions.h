@@ -18,11 +18,15 @@ struct BotOptions {
     double hintRate = 0.05;
     // Coin continues bought per level before giving up.
     int maxContinues = 1;
+    // The first attempt of this level (the player's level number) is left untouched, but for the touch
+    // that starts its countdown, until IdleRule::kPlayFromSecondsLeft are left.
+    std::optional<int> idleLevel;
 
     bool Plays() const { return playLevels > 0; }
     uint32_t Seed() const { return seed.value_or(0); }
 
-    // Declares --play-levels, --seed, --error-rate, --hint-rate and --max-continues.
+    // Declares --play-levels, --seed, --error-rate, --hint-rate, --max-continues and --idle-level (with
+    // --play-levels only).
     void AddTo(CLI::App& cli);
 };
 

@@ -7,7 +7,6 @@
 #include "app/bot/MapAim.h"
 #include "app/bot/RunningLevel.h"
 #include "app/bot/TouchPlayer.h"
-#include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
@@ -17,7 +16,6 @@
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/map/MapController.h"
 #include "gameplay/map/SelectableItem.h"
-#include "gameplay/standins/HintButton.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialUtils.h"
 #include "gameplay/tutorial/TutorialZoomContainer.h"
@@ -38,12 +36,8 @@ constexpr float kZoomInSpread = 480.0f;
 constexpr double kHintRestSeconds = 0.8;
 // A camera this close to its smallest size cannot zoom in any further.
 constexpr float kZoomStepTolerance = 0.05f;
-
-bool HintsLeft() {
-    const auto* button = GameSystem::RevovaZevuvi::HintSystem::HintButton::Instance();
-    return button != nullptr && button->IsShown() && !button->IsFocused() &&
-           GameSystem::SaveSystem::GlobalSaveData::Hint->Amount() >= 1;
-}
+// After the touch that should start the countdown: time for it to answer.
+constexpr double kCountdownAnswerSeconds = 1.0;
 
 }  // namespace
 
@@ -133,7 +127,7 @@ void LevelHand::DrawExtras() {
 bool LevelHand::PlayExtra() {
     DrawExtras();
     if (std::exchange(pendingWrongTap_, false) && TapEmptySpot()) return true;
-    if (std::exchange(pendingHint_, false) && HintsLeft() && touch_.PressHint()) {
+    if (std::exchange(pendingHint_, false) && touch_.PressHint()) {
         touch_.RestAfter(kHintRestSeconds);
         return true;
     }
@@ -187,6 +181,12 @@ LevelHand::Progress LevelHand::PlayFind() {
         default: Rest(); break;
     }
     return Progress::Busy;
+}
+
+void LevelHand::StartCountdown() {
+    if (RunningLevel::Map() == nullptr || inputState_ != InputState::Started || !touch_.Ready()) return;
+    touch_.Nudge();
+    touch_.RestAfter(kCountdownAnswerSeconds);
 }
 
 bool LevelHand::TapEmptySpot() {

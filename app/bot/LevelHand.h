@@ -31,7 +31,8 @@ struct PlayStyle {
 
 // Plays the level on screen towards its next find, one gesture at a time: the first-level tutorial's
 // steps as they come (the step's target, the zoom step's pinch, the hint button, the info panel),
-// otherwise an optional wrong tap, hint or pinch, then the target brought into view and tapped.
+// otherwise an optional wrong tap, hint press (at 0 hints it opens the buy popup) or pinch, then the
+// target brought into view and tapped.
 class LevelHand {
 public:
     enum class Progress { Busy, Found, NothingLeft };
@@ -42,6 +43,9 @@ public:
     Progress Step();
     // A tap on an empty map spot once the hand is ready; false while it is busy or finds no spot.
     bool TapEmptySpot();
+    // The one touch that starts a level's countdown, once the hand is ready and the map takes input;
+    // then a rest, so that the countdown can answer before another.
+    void StartCountdown();
     // Forgets the chosen target and the extras already drawn for it (a new level, a continue).
     void Reset();
 

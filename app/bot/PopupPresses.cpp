@@ -38,6 +38,11 @@ constexpr std::array kButtons{
     Button{Press::Retry, "FinishFailRedirectPopup", "RetryButton"},
     Button{Press::Home, "FinishFailRedirectPopup", "CloseButton"},
     Button{Press::Home, "FinishFailOutOfLivesPopup", "CloseButton"},
+    Button{Press::WatchAd, "BuyBoosterPopup", "WatchAdButton"},
+    Button{Press::Buy, "BuyBoosterPopup", "BuyButton"},
+    Button{Press::Close, "BuyBoosterPopup", "CloseButton"},
+    Button{Press::Collect, "RewardClaimPopup", "CollectButton"},
+    Button{Press::Claim, "RewardClaimPopup", "ClaimButton"},
 };
 
 std::string PathOf(std::string_view screen, std::string_view button) {

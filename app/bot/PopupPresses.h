@@ -5,11 +5,25 @@
 
 namespace Game::Bot {
 
-// The buttons of the home screen and the level-end popups, pressed by name as a player's finger would
-// (Engine::UI::UiDriver::Click on the path given here), for the scripted player and --drive.
+// The buttons of the home screen, the level-end popups, the booster buy popup and the reward claim
+// popup, pressed by name as a player's finger would (Engine::UI::UiDriver::Click on the path given
+// here), for the scripted player and --drive.
 class PopupPresses {
 public:
-    enum class Press { Play, Next, Retry, Continue, Home };
+    enum class Press {
+        Play,
+        Next,
+        Retry,
+        Continue,
+        Home,
+        // The buy popup: a rewarded ad, coins, or no booster.
+        WatchAd,
+        Buy,
+        Close,
+        // The reward claim popup: doubled by a rewarded ad, or taken as it is.
+        Collect,
+        Claim,
+    };
 
     // The window that has the foreground: its screen id, or empty when none has.
     static std::string CurrentWindow();

@@ -16,11 +16,13 @@ int32_t Derive(uint32_t seed, uint64_t stream) {
 
 constexpr uint64_t kEngineStream = 1;
 constexpr uint64_t kPlayerStream = 2;
+constexpr uint64_t kAdsStream = 3;
 
 }  // namespace
 
 RunSeeds RunSeeds::From(uint32_t seed) {
-    return RunSeeds{.engine = Derive(seed, kEngineStream), .player = Derive(seed, kPlayerStream)};
+    return RunSeeds{.engine = Derive(seed, kEngineStream), .player = Derive(seed, kPlayerStream),
+                    .ads = Derive(seed, kAdsStream)};
 }
 
 }  // namespace Game::Bot

@@ -11,6 +11,8 @@ struct RunSeeds {
     int32_t engine = 0;
     // The scripted player's choices: targets, wrong taps, hints, pinches, pauses.
     int32_t player = 0;
+    // The stand-in rewarded ads' fill draws.
+    int32_t ads = 0;
 
     static RunSeeds From(uint32_t seed);
 };

@@ -16,10 +16,10 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiDriver.h"
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "screens/placeholders/LevelButtonActions.h"
 
@@ -40,16 +40,20 @@ constexpr double kPinchRate = 0.1;
 constexpr double kRestSeconds = 0.3;
 constexpr double kRestSpread = 0.6;
 constexpr double kPopupReadSeconds = 1.0;
+// How long a player waits on a popup's button that takes no tap (an ad's answer) before trying the next.
+constexpr double kAnswerPatienceSeconds = 5.0;
 // Between looks at the home screen while the level's artwork is missing, and after a press.
 constexpr double kPlayRetrySeconds = 1.0;
 
 double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
 
-// A tap on the button by its path; false while it takes none (a fade, something on top).
-bool Click(const std::string& button) {
-    if (!Engine::UI::UiDriver::Click(button)) return false;
-    Engine::Log::Info("Bot: taps " + button);
-    return true;
+// A booster popup's answers, in the order a player tries them: the ad first, and the next one when the
+// popup is still open after it (the ad closed early, the gold short). A button the popup does not show
+// (no ad to watch) is passed over.
+std::vector<Press> AnswersOf(const std::string& popup) {
+    if (popup == "RewardClaimPopup") return {Press::Collect, Press::Claim};
+    if (popup == "BuyBoosterPopup") return {Press::WatchAd, Press::Buy, Press::Close};
+    return {};
 }
 
 PlayStyle StyleOf(const BotOptions& options) {
@@ -64,7 +68,11 @@ PlayStyle StyleOf(const BotOptions& options) {
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(const BotOptions& options)
-    : options_(options), touch_(aim_), hand_(touch_, aim_, RunSeeds::From(options.Seed()).player, StyleOf(options)) {
+    : options_(options),
+      touch_(aim_),
+      hand_(touch_, aim_, RunSeeds::From(options.Seed()).player, StyleOf(options)),
+      hud_(touch_),
+      idle_(options.idleLevel) {
     listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayStarted>().Subscribe(
         [this](const auto&) { OnLevelStarted(); }));
     listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayFinished>().Subscribe(
@@ -87,7 +95,8 @@ ScriptedPlayer::ScriptedPlayer(const BotOptions& options)
 void ScriptedPlayer::OnLevelStarted() {
     if (done_) return;
     auto* controller = RunningLevel::Controller();
-    tally_ = LevelTally{.levelId = controller != nullptr ? controller->CurrentLevelID() : std::string()};
+    tally_.emplace();
+    tally_->levelId = controller != nullptr ? controller->CurrentLevelID() : std::string();
     countsAtStart_ = touch_.Done();
     tally_->finds = -hand_.TotalFinds();
     startedAt_ = Now();
@@ -96,6 +105,10 @@ void ScriptedPlayer::OnLevelStarted() {
     preFailAnswered_ = true;
     homePressed_ = false;
     hand_.Reset();
+    hud_.Reset();
+    watch_.Reset();
+    idle_.OnLevelStarted(static_cast<int>(GameSystem::SaveSystem::GlobalSaveData::Level->Amount()),
+                         GameSystem::RevovaZevuvi::RevovaZevuviRemoteConfig::TimedGameplayActive.Get());
     MarkProgress();
 }
 
@@ -121,6 +134,7 @@ void ScriptedPlayer::CloseLevel(LevelTally::Result result) {
     tally.hints = done.hints - countsAtStart_.hints;
     tally.pans = done.pans - countsAtStart_.pans;
     tally.pinches = done.pinches - countsAtStart_.pinches;
+    tally.events = watch_.Events();
     tally.seconds = Now() - startedAt_;
     tally.frames = Engine::Time::FrameCount() - framesAtStart_;
     lines_.push_back(tally.Line(static_cast<int>(lines_.size()) + 1));
@@ -163,8 +177,9 @@ bool ScriptedPlayer::PopupReady() {
 void ScriptedPlayer::PlayMenu() {
     if (Now() + 1e-9 < nextPlayAt_ || !Engine::TouchScreen::Idle()) return;
     // A popup over the home screen (a forced one) is read, then closed.
+    if (AnswerBoosterPopup()) return;
     if (const auto close = PopupPresses::CloseButtonOfCurrentPopup()) {
-        if (PopupReady() && Click(*close)) popupShownAt_.reset();
+        if (PopupReady() && touch_.Press(*close)) popupShownAt_.reset();
         return;
     }
     if (!LevelButtonActions::IsCurrentLevelContentReady()) {
@@ -172,7 +187,7 @@ void ScriptedPlayer::PlayMenu() {
         return;
     }
     const auto play = PopupPresses::ButtonFor(Press::Play);
-    if (play && Click(*play)) nextPlayAt_ = Now() + kPlayRetrySeconds;
+    if (play && touch_.Press(*play)) nextPlayAt_ = Now() + kPlayRetrySeconds;
 }
 
 void ScriptedPlayer::AnswerPreFail() {
@@ -184,7 +199,7 @@ void ScriptedPlayer::AnswerPreFail() {
     const auto continueButton = PopupPresses::ButtonFor(Press::Continue);
     if (tally_ && tally_->continues < options_.maxContinues && continueButton &&
         GameSystem::SaveSystem::GlobalSaveData::Gold->Amount() >= price) {
-        if (!Click(*continueButton)) return;
+        if (!touch_.Press(*continueButton)) return;
         preFailAnswered_ = true;
         popupShownAt_.reset();
         ++tally_->continues;
@@ -192,7 +207,7 @@ void ScriptedPlayer::AnswerPreFail() {
         return;
     }
     // The home button gives up: the level is wrapped up as failed and the player goes home.
-    if (!Click(*home)) return;
+    if (!touch_.Press(*home)) return;
     preFailAnswered_ = true;
     popupShownAt_.reset();
     Engine::Log::Info(fmt::format("Bot: {} pre-failed, gives up", levelId));
@@ -202,20 +217,62 @@ void ScriptedPlayer::AnswerPreFail() {
 void ScriptedPlayer::PressHome() {
     if (homePressed_ || !PopupReady()) return;
     const auto home = PopupPresses::ButtonFor(Press::Home);
-    if (!home || !Click(*home)) return;
+    if (!home || !touch_.Press(*home)) return;
     popupShownAt_.reset();
     homePressed_ = true;
 }
 
+bool ScriptedPlayer::AnswerBoosterPopup() {
+    const std::string popup = PopupPresses::CurrentWindow();
+    if (popup != answeredPopup_) {
+        answeredPopup_ = popup;
+        popupAnswers_ = AnswersOf(popup);
+        nextAnswer_ = 0;
+        answerWaitingSince_.reset();
+    }
+    if (popupAnswers_.empty()) return false;
+    if (!PopupReady()) return true;
+    // Past the last answer the popup is the game's to close.
+    if (nextAnswer_ >= popupAnswers_.size()) return true;
+    const auto button = PopupPresses::ButtonFor(popupAnswers_[nextAnswer_]);
+    if (!button) return true;
+    const TouchPlayer::ButtonState state = TouchPlayer::StateOf(*button);
+    if (state == TouchPlayer::ButtonState::Waiting) {
+        if (!answerWaitingSince_) answerWaitingSince_ = Now();
+        if (Now() - *answerWaitingSince_ + 1e-9 < kAnswerPatienceSeconds) return true;
+    }
+    if (state != TouchPlayer::ButtonState::Ready || touch_.Press(*button)) {
+        ++nextAnswer_;
+        answerWaitingSince_.reset();
+        if (state == TouchPlayer::ButtonState::Ready) popupShownAt_.reset();
+    }
+    return true;
+}
+
+void ScriptedPlayer::PlayInLevel() {
+    switch (idle_.Check(RevovaZevuviSaveData::CurrentRemainingTime())) {
+        case IdleRule::Hold::Play:
+            if (!hud_.Step(false)) hand_.Step();
+            return;
+        case IdleRule::Hold::StartCountdown:
+            if (!hud_.Step(true)) hand_.StartCountdown();
+            return;
+        case IdleRule::Hold::Wait: hud_.Step(true); return;
+    }
+}
+
 void ScriptedPlayer::PlayLevel() {
     CountMistakes();
+    if (AnswerBoosterPopup()) return;
     switch (RunningLevel::State()) {
-        case GameplayState::UserControl: hand_.Step(); break;
+        case GameplayState::UserControl: PlayInLevel(); break;
         case GameplayState::PreFail:
             if (!preFailAnswered_) AnswerPreFail();
             break;
         case GameplayState::FinishSuccess:
         case GameplayState::FinishFail: PressHome(); break;
+        // The intro runs before the player takes control.
+        case GameplayState::Creating: hud_.Step(true); break;
         default: break;
     }
 }

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "app/bot/BotOptions.h"
+#include "app/bot/HudPresses.h"
+#include "app/bot/IdleRule.h"
 #include "app/bot/LevelHand.h"
 #include "app/bot/LevelTally.h"
+#include "app/bot/LevelWatch.h"
 #include "app/bot/MapAim.h"
+#include "app/bot/PopupPresses.h"
 #include "app/bot/TouchPlayer.h"
 #include "core/managers/AppState.h"
 #include "gameplay/manager/GameplayState.h"
@@ -16,10 +20,13 @@
 namespace Game::Bot {
 
 // Plays --play-levels levels as a player would, tapping the screens' buttons by name: the home screen's
-// play button (once the level's artwork is there; a popup over the home screen is closed first), every
-// level by touch (the tutorial on the first), the fail popup's coin continue at a pre-fail while
-// continues are left and the gold covers it, else its home button (giving up), and the level-end
-// popup's home button after each end. Writes a line per level as it ends.
+// play button (once the level's artwork is there; the reward claim popup is doubled by an ad, else
+// claimed; another popup over the home screen is closed), every level by touch (the tutorial on the
+// first) and through its interface (HudPresses; the hint widget, and at 0 hints the buy popup's ad,
+// else coins, else close), the fail popup's coin continue at a pre-fail while continues are left and the
+// gold covers it, else its home button (giving up), and the level-end popup's home button after each
+// end. A popup's answer that it does not show, or that takes no tap for 5 s, is passed over. --idle-level holds the hand off one level (IdleRule). Writes a line per level as it
+// ends, with what the game did in it (LevelWatch).
 //
 // Made before the boot scene loads, so that it hears the first level start; Step runs once a frame
 // from the first settled frame.
@@ -46,6 +53,10 @@ private:
     void CountMistakes();
     void PlayMenu();
     void PlayLevel();
+    // The map and the HUD under the idle rule.
+    void PlayInLevel();
+    // The reward claim and buy popups: the next answer on the list, once read; true while one is open.
+    bool AnswerBoosterPopup();
     // After a pre-fail: the fail popup's coin continue while allowed and paid for, else its home button
     // (giving up).
     void AnswerPreFail();
@@ -60,6 +71,9 @@ private:
     MapAim aim_;
     TouchPlayer touch_;
     LevelHand hand_;
+    HudPresses hud_;
+    IdleRule idle_;
+    LevelWatch watch_;
     std::optional<LevelTally> tally_;
     // The counts and time when the open level started.
     TouchPlayer::Counts countsAtStart_;
@@ -69,6 +83,12 @@ private:
     bool preFailAnswered_ = true;
     bool homePressed_ = false;
     std::optional<double> popupShownAt_;
+    // The booster popup being answered, its answers in order, the next one to press (passed over when
+    // the popup does not show it, or when it takes no tap for a while) and since when it took none.
+    std::string answeredPopup_;
+    std::vector<PopupPresses::Press> popupAnswers_;
+    size_t nextAnswer_ = 0;
+    std::optional<double> answerWaitingSince_;
     double nextPlayAt_ = 0.0;
     double lastProgressAt_ = 0.0;
     // What the stall check compares from frame to frame.

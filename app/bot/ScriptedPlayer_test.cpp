@@ -81,9 +81,13 @@ TEST_F(ScriptedPlayerTest, WithoutWrongTapsEveryLevelIsWonWithoutAMistake) {
 TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndClosesAPopupOverTheHomeScreen) {
     ASSERT_EQ(Play("forced", Levels(2, 7), UI::ScreenId::DailyRewardPopup), 0);
     ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    // The screens' buttons; the HUD's presses (widgets, the intro) fall between them.
     std::vector<std::string> taps;
-    for (const auto& entry : log.Entries())
-        if (entry.message.starts_with("Bot: taps ")) taps.push_back(entry.message.substr(10));
+    for (const auto& entry : log.Entries()) {
+        if (!entry.message.starts_with("Bot: taps ")) continue;
+        const std::string tap = entry.message.substr(10);
+        if (tap.find("Popup/") != std::string::npos || tap.find("Window/") != std::string::npos) taps.push_back(tap);
+    }
     EXPECT_EQ(taps, (std::vector<std::string>{"LevelSuccessPopup/HomeButton", "DailyRewardPopup/CloseButton",
                                               "HomeWindow/PlayButton", "FinishFailPopup/HomeButton"}));
     EXPECT_NE(lines[1].find(": failed,"), std::string::npos) << lines[1];

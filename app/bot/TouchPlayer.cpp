@@ -4,10 +4,17 @@
 
 #include "app/bot/MapAim.h"
 #include "app/bot/RunningLevel.h"
+#include <string>
+
+#include "economy/buttons/CustomButton.h"
 #include "engine/input/TouchScreen.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
-#include "gameplay/standins/HintButton.h"
+#include "engine/ui/UiDriver.h"
+#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 
 namespace Game::Bot {
@@ -20,6 +27,9 @@ using Engine::Vector2;
 // Frames of finger movement of a pinch: a little longer than a pan.
 constexpr int kPinchFrames = 16;
 constexpr float kPinchStartDistance = 240.0f;
+// A nudge goes this many times the pan threshold, quickly.
+constexpr float kNudgePanThresholds = 3.0f;
+constexpr int kNudgeFrames = 6;
 
 double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
 
@@ -87,6 +97,13 @@ void TouchPlayer::Pan(Vector2 from, Vector2 to, int moveFrames) {
     resting_ = false;
 }
 
+void TouchPlayer::Nudge() {
+    const float threshold = GameSystem::RevovaZevuvi::RevovaZevuviRemoteConfig::PanThreshold.Get() *
+                            Engine::Platform::EffectiveDpi() * kNudgePanThresholds;
+    const Vector2 from = aim_.Middle();
+    Pan(from, {from.x, from.y + threshold}, kNudgeFrames);
+}
+
 void TouchPlayer::Pinch(Vector2 centre, float spread) {
     const float from = spread >= 0.0f ? kPinchStartDistance : kPinchStartDistance - spread;
     TouchScreen::Pinch(centre, from, from + spread, kPinchFrames);
@@ -94,12 +111,25 @@ void TouchPlayer::Pinch(Vector2 centre, float spread) {
     resting_ = false;
 }
 
-bool TouchPlayer::PressHint() {
-    auto* button = GameSystem::RevovaZevuvi::HintSystem::HintButton::Instance();
-    if (button == nullptr || !button->IsShown()) return false;
-    button->Press();
-    ++counts_.hints;
+TouchPlayer::ButtonState TouchPlayer::StateOf(std::string_view path) {
+    const Engine::UI::UiDriverResult found = Engine::UI::UiDriver::Find(path);
+    if (!found || !found.object->ActiveInHierarchy()) return ButtonState::Absent;
+    // A tap reaches a button that is not interactable, and does nothing.
+    const auto* button = found.object->GetComponent<UI::Buttons::CustomButton>();
+    if (button != nullptr && !button->IsInteractable()) return ButtonState::Waiting;
+    return Engine::UI::UiDriver::CheckClickable(path) ? ButtonState::Ready : ButtonState::Waiting;
+}
+
+bool TouchPlayer::Press(std::string_view path) {
+    if (StateOf(path) != ButtonState::Ready || !Engine::UI::UiDriver::Click(path)) return false;
+    Engine::Log::Info("Bot: taps " + std::string(path));
     resting_ = false;
+    return true;
+}
+
+bool TouchPlayer::PressHint() {
+    if (!Press("HintWidget")) return false;
+    ++counts_.hints;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -11,7 +13,8 @@ namespace Game::Bot {
 class MapAim;
 
 // A finger on the level's screen: one scripted gesture at a time (a tap, a pan, a pinch) or a press of
-// the hint button or the tutorial's info panel, each followed by a rest, with a count of each.
+// an interface button by its path (the HUD widgets, the intro, popups) or of the tutorial's info panel,
+// each followed by a rest, with a count of each.
 class TouchPlayer {
 public:
     struct Counts {
@@ -46,9 +49,19 @@ public:
     void Tap(Engine::Vector2 screen);
     void TapEmptySpot(Engine::Vector2 screen);
     void Pan(Engine::Vector2 from, Engine::Vector2 to, int moveFrames = kPanFrames);
+    // A short pan in the middle of the map: it starts a countdown and finds nothing.
+    void Nudge();
     // Two fingers around `centre`, drawn apart by `spread` pixels (together when negative).
     void Pinch(Engine::Vector2 centre, float spread);
-    // The hint button's press; false when the button is not there or not shown.
+    // Whether the interface object at a path is there to press: not there or inactive (Absent), there
+    // but taking no tap now (Waiting: covered, or its button not interactable), or Ready.
+    enum class ButtonState { Absent, Waiting, Ready };
+    static ButtonState StateOf(std::string_view path);
+    static bool Pressable(std::string_view path) { return StateOf(path) == ButtonState::Ready; }
+    // A tap on the interface object at this path ("HintWidget", "BuyBoosterPopup/BuyButton") when it is
+    // Ready, logged as "Bot: taps <path>"; false otherwise.
+    bool Press(std::string_view path);
+    // The hint widget's press; false while it takes none.
     bool PressHint();
     // The tutorial info panel's press; false until the panel takes it.
     bool PressInfoPanel();

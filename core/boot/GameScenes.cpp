@@ -22,6 +22,7 @@
 #include "features/profile/ProfileCreationManager.h"
 #include "features/progress/ProgressManager.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
+#include "gameplay/combo/ComboTemplates.h"
 #include "gameplay/effects/ParticleTemplates.h"
 #include "gameplay/effects/VFXManager.h"
 #include "gameplay/hints/HintManager.h"
@@ -31,11 +32,16 @@
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
-#include "gameplay/standins/HintButton.h"
+#include "gameplay/rockets/RocketTemplates.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
+#include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
+#include "gameplay/ui/widgets/HintUIItemTemplate.h"
+#include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
+#include "screens/standins/StandInPopupTemplates.h"
+#include "sdk/binding/ads/RewardedAdForwarder.h"
 #include "sdk/core/SdkScene.h"
 #include "ui/framework/AdvancedImage.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -92,6 +98,11 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     GameObject::Create("TimeManagerHelper")->AddComponent<Common::TimeManagerHelper>();
     GameObject::Create("GlobalLocalizationParameters")->AddComponent<Common::Localization::GlobalLocalizationParameters>();
 
+    // The views the level creates at run time, by the visual settings' template names.
+    GameSystem::RevovaZevuvi::RocketSystem::RocketTemplates::Register();
+    GameSystem::RevovaZevuvi::ComboVisualSystem::ComboTemplates::Register();
+    UI::Widgets::HintUIItemTemplate::Register();
+
     GameObject* appObject = GameObject::Create("AppManager");
     auto* app = appObject->AddComponent<GameSystem::Managers::AppManager>();
     appObject->AddComponent<Kelmwick::Utility::GenericUtilities::DynamicSettings>();
@@ -115,10 +126,15 @@ void GameScenes::BuildGameScene(Engine::Scene) {
         AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
 
     BuildEffects();
+    // Hands the screens' rewarded-ad requests to the provider the runner installed.
+    GameObject::Create("RewardedAds")->AddComponent<SDKBinding::Ads::RewardedAdForwarder>();
     Audio::AudioManager::Create(*Audio::AudioTable::Load());
 
     Vantor::UIFramework::UIFrameTemplate::Register();
     UI::Placeholders::PlaceholderTemplates::Register();
+    UI::Windows::Gameplay::GameplayWindowTemplate::Register();
+    GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
+    UI::StandIns::StandInPopupTemplates::Register();
     GameObject* uiObject = GameObject::Create("UIManager");
     auto* ui = uiObject->AddComponent<UI::UIManager>();
     ui->appManager = app;
@@ -131,8 +147,6 @@ void GameScenes::BuildGameScene(Engine::Scene) {
 }
 
 void GameScenes::BuildGameplayUI(Engine::Transform* uiRoot) {
-    // Built after the level system, whose camera hears the window's margins.
-    GameObject::Create("HintButton", uiRoot)->AddComponent<GameSystem::RevovaZevuvi::HintSystem::HintButton>();
     GameSystem::RevovaZevuvi::TutorialSystem::TutorialPanelController::BuildForScene(uiRoot);
 }
 

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextProperties.h"
 
 namespace Engine::UI {
 
-// A line of interface text.
-class TextLabel : public Graphic {
-public:
-    const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
-
-private:
-    std::string text_;
-};
+// A line of interface text. Its colour and alpha are the Graphic's.
+class TextLabel : public Graphic, public TextProperties {};
 
 }  // namespace Engine::UI

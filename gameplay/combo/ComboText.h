@@ -1,15 +1,28 @@
 #pragma once
 
-#include "core/pools/IPoolObject.h"
-#include "engine/objects/Component.h"
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "gameplay/combo/ComboView.h"
+#include "gameplay/level/ObjectType.h"
+
+namespace Engine {
+class WorldText;
+}
 
 namespace GameSystem::RevovaZevuvi::ComboVisualSystem {
 
-// Stand-in of the pooled combo text view (the combo visuals replace it).
-class ComboText : public Engine::Component, public PoolSystem::IPoolObject {
+// A floating phrase over a find: it drifts sideways, grows, tilts, stays a moment and fades.
+class ComboText : public ComboView {
 public:
-    void OnGet() override {}
-    void OnRelease() override {}
+    static constexpr const char* FallbackPhrase = "Amazing!";
+
+    Engine::WorldText* text = nullptr;
+
+    // A phrase of the object type from the game settings (the fallback phrase for a type without any),
+    // shown at the point; onComplete runs once it has faded.
+    void Show(Engine::Vector3 textWorldPosition, ObjectType objectType, std::function<void()> onComplete);
 };
 
 }  // namespace GameSystem::RevovaZevuvi::ComboVisualSystem

@@ -2,19 +2,16 @@
 
 #include <string_view>
 
-#include "engine/reflect/StaticClass.h"
+#include "gameplay/unlock/UnlockFlagSaveData.h"
 
 namespace GameSystem::RevovaZevuvi::FinderSystem {
 
 // Whether the finder is unlocked; each write stores the flag at once, on its own.
-struct FinderSaveData : Engine::StaticClass<FinderSaveData> {
+struct FinderSaveData : UnlockSystem::UnlockFlagSaveData<FinderSaveData> {
     static constexpr std::string_view FullName = "GameSystem.RevovaZevuvi.FinderSystem.FinderSaveData";
-    static void DescribeClass(Engine::StaticClassInfo& info);
-
-    static bool Unlocked() { return _unlocked; }
-    static void SetUnlocked(bool value);
 
 private:
+    friend UnlockSystem::UnlockFlagSaveData<FinderSaveData>;
     ENGINE_FIELD(bool, _unlocked, false, Engine::Member::NonPublic().JsonProperty());
 };
 

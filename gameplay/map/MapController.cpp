@@ -45,12 +45,12 @@
 #include "gameplay/pools/SelectableItemPool.h"
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "gameplay/standins/Ads.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialStepType.h"
 #include "gameplay/tutorial/TutorialUtils.h"
+#include "sdk/binding/ads/RewardedAds.h"
 
 namespace GameSystem::RevovaZevuvi::MapSystem {
 
@@ -336,7 +336,7 @@ void MapController::PlaySelectedAudio(ObjectType type) { PlaySound(ObjectSounds:
 
 void MapController::RunFinderCheck() const {
     const auto left = static_cast<int32_t>(SelectableItems().size());
-    if (StandIns::Ads::IsRewardedAvailable() && FinderSystem::FinderSaveData::Unlocked() &&
+    if (SDKBinding::Ads::RewardedAds::IsRewardedAvailable() && FinderSystem::FinderSaveData::Unlocked() &&
         FinderRemoteConfig::FinderAvailable && !finderUsing_ && left > 0 &&
         left <= FinderRemoteConfig::ItemsRemainingForFinderActivation)
         Signals::Get<Gameplay::FinderActivated>().Dispatch();

@@ -56,10 +56,11 @@
 #include "gameplay/pools/SelectableItemPool.h"
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "gameplay/standins/Ads.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialStepType.h"
+#include "sdk/binding/ads/RewardedAds.h"
+#include "sdk/binding/ads/StandInRewardedAds.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
 
 namespace GameSystem::RevovaZevuvi::MapSystem {
@@ -212,6 +213,13 @@ protected:
     std::vector<TutorialStepType> stepCompletions;
     std::vector<std::tuple<std::string, std::shared_ptr<Data::RewardSignalMeta>, std::shared_ptr<Data::DiffInfo>>> economy;
     std::vector<Engine::Subscription> subscriptions;
+
+    // Whether a rewarded ad is loaded for the finder check.
+    void SetRewardedAvailable(bool available) {
+        ads.SetFillRate(available ? 1.0f : 0.0f);
+        SDKBinding::Ads::RewardedAds::SetCurrent(&ads);
+    }
+    SDKBinding::Ads::StandInRewardedAds ads;
 };
 
 using Counts = std::vector<std::pair<ObjectType, int32_t>>;
@@ -456,7 +464,7 @@ TEST_F(MapControllerTest, AnObjectOfUnknownTypeSoundsTheFallbackAndItsFindFailsW
 TEST_F(MapControllerTest, TheFinderIsOfferedAfterAFindThatLeavesFewEnoughObjects) {
     for (int i = 0; i < 4; ++i) AddObject("B1-1_Dog_0" + std::to_string(i + 1), ObjectType::Dog, {0.0f, 4.0f});
     FinderSystem::FinderSaveData::SetUnlocked(true);
-    StandIns::Ads::SetRewardedAvailable(true);
+    SetRewardedAvailable(true);
     Prepare();
     ASSERT_EQ(map->SelectableItems().size(), 7u);
     Find("B1-1_Zibbet_01");
@@ -480,7 +488,7 @@ TEST_F(MapControllerTest, TheFinderIsOfferedAfterAFindThatLeavesFewEnoughObjects
     const char* next[] = {"B1-1_Dog_01", "B1-1_Dog_02", "B1-1_Dog_03", "B1-1_Dog_04"};
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        StandIns::Ads::SetRewardedAvailable(cases[i].ads);
+        SetRewardedAvailable(cases[i].ads);
         FinderSystem::FinderSaveData::SetUnlocked(cases[i].unlocked);
         FinderSystem::FinderRemoteConfig::FinderAvailable = cases[i].available;
         finderOffers = 0;
@@ -489,7 +497,7 @@ TEST_F(MapControllerTest, TheFinderIsOfferedAfterAFindThatLeavesFewEnoughObjects
     }
     // The last find leaves nothing to offer the finder for.
     FinderSystem::FinderRemoteConfig::FinderAvailable = true;
-    StandIns::Ads::SetRewardedAvailable(true);
+    SetRewardedAvailable(true);
     FinderSystem::FinderSaveData::SetUnlocked(true);
     finderOffers = 0;
     Find("B1-1_Cat_01");
@@ -508,7 +516,7 @@ TEST_F(MapControllerTest, TheFinderTakesTheFirstObjectsLeftAndHoldsHintsBackUnti
     EXPECT_EQ(inputStates, std::vector<InputState>{InputState::Paused});
 
     // While the finder runs no hint target is chosen and no finder is offered.
-    StandIns::Ads::SetRewardedAvailable(true);
+    SetRewardedAvailable(true);
     FinderSystem::FinderSaveData::SetUnlocked(true);
     Signals::Get<Gameplay::HintClicked>().Dispatch();
     EXPECT_TRUE(hintTargets.empty());

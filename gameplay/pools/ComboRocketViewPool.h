@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pools/APool.h"
-#include "gameplay/rockets/ComboRocketView.h"
+#include "gameplay/combo/ComboRocketView.h"
 
 namespace GameSystem::Gameplay {
 

@@ -24,6 +24,12 @@ struct RocketRemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteCo
     ENGINE_FIELD(float, RocketScaleUpDuration, 0.2f);
     ENGINE_FIELD(float, RocketMoveDuration, 0.43f);
     ENGINE_FIELD(float, RocketMoveDelay, 0.1f);
+
+    // Read once the remote values are final (each level's preparation). A fire count of 0 or less
+    // finds no target, so the rocket run and the countdown it holds would never end; a press window
+    // of 0 s or less (or not a number) would close before it opens. Such a value gives way to its
+    // default with an error line.
+    static void KeepUsable();
 };
 
 }  // namespace GameSystem::RevovaZevuvi::RocketSystem

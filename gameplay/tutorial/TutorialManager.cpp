@@ -2,14 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <utility>
+
 #include "core/logging/AppLog.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
+#include "core/signals/catalogue/ComboSignals.h"
+#include "core/signals/catalogue/CountdownSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/RocketSignals.h"
 #include "core/signals/catalogue/TutorialSignals.h"
 #include "core/utils/GameResources.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/combo/ComboRemoteConfig.h"
 #include "gameplay/hints/HintRemoteConfig.h"
 #include "gameplay/input/InputState.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
@@ -20,7 +28,10 @@
 
 namespace GameSystem::RevovaZevuvi::TutorialSystem {
 
+using Adaptive::AdaptiveTutorialData;
+using Adaptive::AdaptiveTutorialType;
 using SaveSystem::RevovaZevuviSaveData;
+using ::GameSystem::SaveSystem::GlobalSaveData;
 using Vantor::Utils::Signals;
 
 namespace {
@@ -31,18 +42,26 @@ bool IsSwitchedOff(const TutorialStepData& step) {
            (step.type == TutorialStepType::LevelTime && !RevovaZevuviRemoteConfig::TimedGameplayActive);
 }
 
+bool OnFirstLevel() { return GlobalSaveData::Level->Amount() == 1; }
+
 }  // namespace
 
 bool TutorialManager::TutorialAvailable() {
-    return !RevovaZevuviSaveData::IsTutorialCompleted &&
-           GameSystem::SaveSystem::GlobalSaveData::Level->Amount() == 1;
+    return !RevovaZevuviSaveData::IsTutorialCompleted && OnFirstLevel();
 }
 
 void TutorialManager::Awake() {
     Subscribe(Signals::Get<Gameplay::ReadyToGameplay>(), &TutorialManager::OnReadyToGameplay);
     Subscribe(Signals::Get<::Common::TutorialStepCompleted>(), &TutorialManager::OnTutorialStepCompleted);
+    Subscribe(Signals::Get<::Common::AdaptiveTutorialClicked>(), &TutorialManager::OnAdaptiveTutorialClicked);
+    Subscribe(Signals::Get<::Common::AdaptiveTutorialRequested>(), &TutorialManager::OnAdaptiveTutorialRequested);
+    SetUpAdaptiveTutorials();
     // A first level is never resumed half-found: the tutorial starts over with every object hidden.
     if (TutorialAvailable()) RevovaZevuviSaveData::ClearSelectableItems();
+}
+
+void TutorialManager::Initialize() {
+    adaptiveTutorialData_ = ::GameSystem::Common::GameResources::TutorialSettings()->AdaptiveTutorialData();
 }
 
 void TutorialManager::OnReadyToGameplay() {
@@ -95,14 +114,146 @@ void TutorialManager::CompleteTutorial() {
     Signals::Get<::Common::TutorialCompleted>().Dispatch();
     ::Common::AppLog::Info("Switching InputState to Started !", "CompleteTutorial");
     Signals::Get<::Common::InputStateChanged>().Dispatch(InputSystem::InputState::Started);
-    Engine::Tweens::DelayedCall(DragTutorialDelay, &TutorialManager::ShowDragTutorial, true)
-        .SetId(std::string(DragTutorialCallId));
+    ScheduleDragTutorial();
 }
 
+// --- Adaptive tutorials ---
+
+void TutorialManager::SetUpAdaptiveTutorials() {
+    isPanShown_ = RevovaZevuviSaveData::IsAdaptiveTutorialShown(AdaptiveTutorialType::Pan);
+    isMistakeShown_ = RevovaZevuviSaveData::IsAdaptiveTutorialShown(AdaptiveTutorialType::Mistake);
+    isLevelTimeShown_ = RevovaZevuviSaveData::IsAdaptiveTutorialShown(AdaptiveTutorialType::LevelTime);
+    if (!isPanShown_)
+        panListener_ = Subscribe(Signals::Get<::Common::CameraPanTriggered>(), &TutorialManager::OnCameraPanTriggered);
+    if (!isMistakeShown_)
+        mistakeListener_ = Subscribe(Signals::Get<Gameplay::UserDidMistake>(), &TutorialManager::OnUserDidMistake);
+    if (!isLevelTimeShown_)
+        timeListener_ = Subscribe(Signals::Get<Gameplay::TimeUpdated>(), &TutorialManager::OnTimeUpdated);
+    Subscribe(Signals::Get<Gameplay::RequestComboRocketTutorial>(), &TutorialManager::OnRequestComboRocketTutorial);
+}
+
+std::shared_ptr<AdaptiveTutorialData> TutorialManager::ContentOf(AdaptiveTutorialType type) const {
+    const auto entry = adaptiveTutorialData_.find(type);
+    return entry != adaptiveTutorialData_.end() ? entry->second : nullptr;
+}
+
+void TutorialManager::Show(AdaptiveTutorialType type, std::shared_ptr<AdaptiveTutorialData> content) {
+    Signals::Get<::Common::AdaptiveTutorialShown>().Dispatch(type, std::move(content));
+}
+
+void TutorialManager::ScheduleDragTutorial() {
+    Engine::Tweens::DelayedCall(DragTutorialDelay, [this] { ShowDragTutorial(); }, true)
+        .SetId(std::string(DragTutorialCallId))
+        .BindTo(*this);
+}
+
+void TutorialManager::CancelDragTutorial() { Engine::TweenManager::Instance().KillById(DragTutorialCallId); }
+
 void TutorialManager::ShowDragTutorial() {
-    ::Common::AppLog::Info(
-        fmt::format("{0}: the drag tutorial is due (not built yet, nothing is shown)", DragTutorialCallId),
-        "ShowDragTutorial");
+    if (isPanShown_) return;
+    isPanShown_ = RevovaZevuviSaveData::IsAdaptiveTutorialShown(AdaptiveTutorialType::Pan);
+    if (isPanShown_) return;
+    if (auto content = ContentOf(AdaptiveTutorialType::Pan)) Show(AdaptiveTutorialType::Pan, std::move(content));
+}
+
+void TutorialManager::OnCameraPanTriggered() {
+    Unsubscribe(panListener_);
+    if (isPanShown_) return;
+    // Panned before or while the drag tutorial shows: the player knows the gesture.
+    isPanShown_ = true;
+    RevovaZevuviSaveData::SaveAdaptiveTutorial(AdaptiveTutorialType::Pan, true);
+    Signals::Get<::Common::AdaptiveTutorialCompleted>().Dispatch();
+    CancelDragTutorial();
+}
+
+void TutorialManager::OnUserDidMistake(Engine::Vector3 /*position*/) {
+    // A mistake that costs nothing teaches nothing: the listener waits for one that counts.
+    if (GlobalSaveData::UnlimitedLive->IsInfinite() || OnFirstLevel()) return;
+    Unsubscribe(mistakeListener_);
+    if (isMistakeShown_) return;
+    isMistakeShown_ = true;
+    CancelDragTutorial();
+    if (auto content = ContentOf(AdaptiveTutorialType::Mistake))
+        Show(AdaptiveTutorialType::Mistake, std::move(content));
+}
+
+void TutorialManager::OnTimeUpdated() {
+    if (isLevelTimeShown_) {
+        Unsubscribe(timeListener_);
+        return;
+    }
+    if (RevovaZevuviSaveData::CurrentRemainingTime() > RevovaZevuviRemoteConfig::TimerAdaptiveTutorialShowTime)
+        return;
+    isLevelTimeShown_ = true;
+    CancelDragTutorial();
+    if (auto content = ContentOf(AdaptiveTutorialType::LevelTime))
+        Show(AdaptiveTutorialType::LevelTime, std::move(content));
+    Unsubscribe(timeListener_);
+}
+
+void TutorialManager::OnAdaptiveTutorialRequested(AdaptiveTutorialType type) {
+    if (auto content = ContentOf(type)) {
+        Show(type, std::move(content));
+        return;
+    }
+    // The requester waits for the dismissal: without content it is answered at once, nothing saved.
+    ::Common::AppLog::Error(
+        fmt::format("No adaptive tutorial content for {0}; it is answered as dismissed", Engine::ToString(type)),
+        "AdaptiveTutorialRequested");
+    if (type == AdaptiveTutorialType::Rocket) CompleteRocketTutorial();
+}
+
+void TutorialManager::OnRequestComboRocketTutorial(std::function<void()> action) {
+    comboRocketAction_ = std::move(action);
+    if (!ComboSystem::ComboRemoteConfig::ComboRocketAvailable ||
+        RevovaZevuviSaveData::IsAdaptiveTutorialShown(AdaptiveTutorialType::ComboRocket)) {
+        RunComboRocketAction();
+        return;
+    }
+    const auto content = ContentOf(AdaptiveTutorialType::ComboRocket);
+    if (content == nullptr) {
+        // The combo rocket waits for the dismissal: without content it launches at once, nothing saved.
+        ::Common::AppLog::Error("No adaptive tutorial content for ComboRocket; the combo rocket launches at once",
+                                "RequestComboRocketTutorial");
+        RunComboRocketAction();
+        return;
+    }
+    ::Common::StringStringDictionary replacements;
+    replacements.insert_or_assign(std::string(ComboCountKey),
+                                  std::to_string(ComboSystem::ComboRemoteConfig::ComboRocketInterval.Get()));
+    content->SetDescriptionReplaceDictionary(std::move(replacements));
+    Show(AdaptiveTutorialType::ComboRocket, content);
+}
+
+void TutorialManager::OnAdaptiveTutorialClicked(AdaptiveTutorialType type) {
+    switch (type) {
+        case AdaptiveTutorialType::Mistake:
+        case AdaptiveTutorialType::LevelTime:
+            // On level 1 the drag tutorial follows them.
+            if (!isPanShown_ && OnFirstLevel()) {
+                ScheduleDragTutorial();
+                return;
+            }
+            RevovaZevuviSaveData::SaveAdaptiveTutorial(type, true);
+            return;
+        case AdaptiveTutorialType::Rocket:
+            RevovaZevuviSaveData::SaveAdaptiveTutorial(type, true);
+            CompleteRocketTutorial();
+            return;
+        default:
+            RevovaZevuviSaveData::SaveAdaptiveTutorial(type, true);
+            if (type == AdaptiveTutorialType::ComboRocket) RunComboRocketAction();
+            return;
+    }
+}
+
+void TutorialManager::CompleteRocketTutorial() { Signals::Get<Gameplay::RocketTutorialCompleted>().Dispatch(); }
+
+void TutorialManager::RunComboRocketAction() {
+    // Taken first: the action may ask for the tutorial again.
+    std::function<void()> action = std::move(comboRocketAction_);
+    comboRocketAction_ = nullptr;
+    if (action) action();
 }
 
 }  // namespace GameSystem::RevovaZevuvi::TutorialSystem

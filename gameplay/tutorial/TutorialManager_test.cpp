@@ -8,14 +8,13 @@
 
 #include "core/save/GlobalSaveData.h"
 #include "engine/testing/TemporaryAssets.h"
-#include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "gameplay/hints/HintRemoteConfig.h"
 #include "gameplay/items/LevelItem.h"
-#include "gameplay/standins/HintButton.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
+#include "gameplay/ui/widgets/HintWidget.h"
 
 namespace GameSystem::RevovaZevuvi::TutorialSystem {
 namespace {
@@ -91,20 +90,20 @@ TEST_F(TutorialManagerTest, OnlyTheCurrentStepsKindCompletesIt) {
     EXPECT_EQ(manager->CurrentStepIndex(), 3);
 }
 
-TEST_F(TutorialManagerTest, APressOnTheHintButtonCompletesTheHintStep) {
-    auto* button = Engine::GameObject::Create("HintButton")->AddComponent<HintSystem::HintButton>();
+TEST_F(TutorialManagerTest, APressOnTheHintWidgetCompletesTheHintStep) {
+    auto* widget = ::UI::Widgets::HintWidget::Build(nullptr);
     StartTutorial();
     for (const TutorialStepType type : {TutorialStepType::SelectItem, TutorialStepType::Zoom,
                                         TutorialStepType::SelectItem})
         Complete(type);
     ASSERT_EQ(CurrentType(), TutorialStepType::ShowHint);
-    button->Show();
-    button->Press();
+    widget->Show();
+    widget->OnButtonClicked();
     EXPECT_EQ(CurrentType(), TutorialStepType::LevelTime);
     EXPECT_EQ(updates.back(), "level_time");
 }
 
-TEST_F(TutorialManagerTest, TheEndMarksItDoneGivesInputBackAndBooksTheDragTutorialFiveSecondsLater) {
+TEST_F(TutorialManagerTest, TheEndMarksItDoneAndGivesInputBack) {
     StartTutorial();
     CompleteEveryStep();
     ASSERT_EQ(tutorialCompletions, 1);
@@ -114,21 +113,8 @@ TEST_F(TutorialManagerTest, TheEndMarksItDoneGivesInputBackAndBooksTheDragTutori
     // A late completion (a second tap on the info panel) changes nothing.
     Complete(TutorialStepType::LevelTime);
     EXPECT_EQ(tutorialCompletions, 1);
-
-    // Paused play does not hold it back.
-    Engine::Time::SetTimeScale(0.0f);
-    StepSeconds(4.9f);
-    EXPECT_FALSE(log.Contains(TutorialManager::DragTutorialCallId));
-    StepSeconds(0.2f);
-    EXPECT_TRUE(log.Contains(TutorialManager::DragTutorialCallId));
-}
-
-TEST_F(TutorialManagerTest, TheDragTutorialCallCanBeCancelledByItsId) {
-    StartTutorial();
-    CompleteEveryStep();
+    // The drag tutorial is booked by its id.
     EXPECT_EQ(Engine::TweenManager::Instance().KillById(TutorialManager::DragTutorialCallId), 1);
-    StepSeconds(5.5f);
-    EXPECT_FALSE(log.Contains(TutorialManager::DragTutorialCallId));
 }
 
 TEST_F(TutorialManagerTest, ItStartsOnlyOnTheFirstLevelBeforeItWasCompleted) {

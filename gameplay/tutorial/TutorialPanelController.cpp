@@ -1,5 +1,8 @@
 #include "gameplay/tutorial/TutorialPanelController.h"
 
+#include <fmt/format.h>
+
+#include <string>
 #include <utility>
 
 #include "core/localization/LocalizationHelper.h"
@@ -7,24 +10,36 @@
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/HintSignals.h"
+#include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/TutorialSignals.h"
 #include "engine/math/MathUtil.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/reflect/EnumMacro.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "gameplay/camera/CameraManager.h"
+#include "gameplay/input/InputState.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialZoomContainer.h"
+#include "gameplay/tutorial/adaptive/AdaptiveTutorialData.h"
+#include "gameplay/tutorial/adaptive/content/PanContent.h"
 #include "ui/framework/UIFrameHelper.h"
 
 namespace GameSystem::RevovaZevuvi::TutorialSystem {
 
+using Adaptive::AdaptiveTutorialData;
+using Adaptive::AdaptiveTutorialType;
 using Engine::Tweens::Between;
+using SaveSystem::RevovaZevuviSaveData;
 using Vantor::Utils::Signals;
 
 namespace {
@@ -35,6 +50,19 @@ constexpr float kHintHandY = 400.0f;
 constexpr float kHintHandTravel = 50.0f;
 const Engine::Vector3 kSelectionHandOffset{0.3f, -0.3f, 0.0f};
 const Engine::Vector2 kBannerOffsetMin{0.0f, 70.0f};
+const Engine::Vector2 kPanHandSize{160.0f, 160.0f};
+
+// The drag tutorial's content: the hand that strokes over the map.
+Engine::GameObject* BuildPanContent(Engine::Transform* parent) {
+    Engine::GameObject* content = Engine::GameObject::Create<Engine::UI::UiRect>("PanContent", parent);
+    auto* pan = content->AddComponent<Adaptive::Content::PanContent>();
+    auto* hand = static_cast<Engine::UI::UiRect*>(
+        Engine::GameObject::Create<Engine::UI::UiRect>("Hand", content->GetTransform())->GetTransform());
+    hand->SetSizeDelta(kPanHandSize);
+    pan->handImage = hand->GetGameObject()->AddComponent<Engine::UI::Image>();
+    pan->handImage->SetRaycastTarget(false);
+    return content;
+}
 
 }  // namespace
 
@@ -43,6 +71,15 @@ TutorialPanelController* TutorialPanelController::BuildForScene(Engine::Transfor
     auto* controller = overlay->AddComponent<TutorialPanelController>();
     controller->zoomContainer = Engine::GameObject::Create("TutorialZoomContainer", overlay->GetTransform())
                                     ->AddComponent<TutorialZoomContainer>();
+    for (const auto& [type, name] : Engine::EnumMembers<AdaptiveTutorialType>()) {
+        if (type == AdaptiveTutorialType::None) continue;
+        Engine::GameObject* content =
+            type == AdaptiveTutorialType::Pan
+                ? BuildPanContent(overlay->GetTransform())
+                : Engine::GameObject::Create(std::string(name) + "Content", overlay->GetTransform());
+        content->SetActive(false);
+        controller->adaptiveContent.insert_or_assign(type, content);
+    }
     return controller;
 }
 
@@ -60,6 +97,8 @@ void TutorialPanelController::Awake() {
     Subscribe(Signals::Get<Gameplay::GameplayFinished>(),
               [this](bool, std::shared_ptr<Gameplay::GameplayResultData>) { OnGameplayEnded(); });
     Subscribe(Signals::Get<::Common::BannerStateUpdated>(), &TutorialPanelController::OnBannerStateUpdated);
+    Subscribe(Signals::Get<::Common::AdaptiveTutorialShown>(), &TutorialPanelController::OnAdaptiveTutorialShown);
+    Subscribe(Signals::Get<::Common::AdaptiveTutorialCompleted>(), [this] { HideAdaptivePanels(); });
     UpdateContainerLayout();
 }
 
@@ -78,14 +117,7 @@ void TutorialPanelController::OnTutorialStepUpdated(std::shared_ptr<TutorialStep
 void TutorialPanelController::ShowStep() {
     if (currentStep_ == nullptr) return;
     const TutorialStepData& step = *currentStep_;
-    backdropFade_.Kill();
-    state_.bg.active = step.showBackground;
-    if (step.showBackground) {
-        state_.bg.alpha = 0.0f;
-        backdropFade_ = Between(0.0f, step.backgroundAlpha, kBackdropFadeSeconds,
-                                [this](float a) { state_.bg.alpha = a; });
-        backdropFade_.BindTo(*this);
-    }
+    ShowBackdrop(step.showBackground, step.backgroundAlpha);
     switch (step.type) {
         case TutorialStepType::Zoom:
             ShowZoomHand();
@@ -102,6 +134,15 @@ void TutorialPanelController::ShowStep() {
             // A find step's hand waits for its object's hint.
             break;
     }
+}
+
+void TutorialPanelController::ShowBackdrop(bool show, float alpha) {
+    backdropFade_.Kill();
+    state_.bg.active = show;
+    if (!show) return;
+    state_.bg.alpha = 0.0f;
+    backdropFade_ = Between(0.0f, alpha, kBackdropFadeSeconds, [this](float a) { state_.bg.alpha = a; });
+    backdropFade_.BindTo(*this);
 }
 
 void TutorialPanelController::ShowZoomHand() {
@@ -187,8 +228,54 @@ bool TutorialPanelController::PressInfoPanel() {
     state_.infoPanelContainerImageShown = false;
     state_.infoPanelContainer.active = false;
     state_.bg.active = false;
-    if (currentStep_ != nullptr) Signals::Get<::Common::TutorialStepCompleted>().Dispatch(currentStep_->type);
+    if (currentAdaptiveType_ != AdaptiveTutorialType::None)
+        DismissAdaptiveTutorial();
+    else if (currentStep_ != nullptr)
+        Signals::Get<::Common::TutorialStepCompleted>().Dispatch(currentStep_->type);
     return true;
+}
+
+// --- Adaptive tutorials ---
+
+void TutorialPanelController::OnAdaptiveTutorialShown(AdaptiveTutorialType type,
+                                                      std::shared_ptr<AdaptiveTutorialData> content) {
+    HideTutorialPanels();
+    HideAdaptivePanels();
+    if (content == nullptr) {
+        ::Common::AppLog::Error(fmt::format("No content to show the {0} tutorial", Engine::ToString(type)),
+                                "AdaptiveTutorialShown");
+        return;
+    }
+    if (RevovaZevuviSaveData::IsAdaptiveTutorialShown(type)) return;
+    currentAdaptiveType_ = type;
+    currentAdaptiveContent_ = std::move(content);
+    const AdaptiveTutorialData& shown = *currentAdaptiveContent_;
+    if (shown.showBackground)
+        Signals::Get<::Common::InputStateChanged>().Dispatch(InputSystem::InputState::Paused);
+    ShowBackdrop(shown.showBackground, shown.backgroundAlpha);
+    adaptiveContent.Activate(type);
+    ShowInfoPanel(shown.showPanel, shown.panelPosition, AdaptiveText(shown));
+}
+
+std::string TutorialPanelController::AdaptiveText(const AdaptiveTutorialData& content) {
+    std::string text = ::Common::Localization::LocalizationHelper::GetTranslation(content.description.Term());
+    for (const auto& [key, value] : content.DescriptionReplaceDictionary())
+        text = Engine::Text::ReplaceAll(text, key, value);
+    return text;
+}
+
+void TutorialPanelController::DismissAdaptiveTutorial() {
+    state_.infoPanel.active = false;
+    adaptiveContent.DeactivateAll();
+    const AdaptiveTutorialType type = currentAdaptiveType_;
+    const std::shared_ptr<AdaptiveTutorialData> content = std::move(currentAdaptiveContent_);
+    RevovaZevuviSaveData::SaveAdaptiveTutorial(type, true);
+    Signals::Get<::Common::AdaptiveTutorialClicked>().Dispatch(type);
+    currentAdaptiveType_ = AdaptiveTutorialType::None;
+    if (content != nullptr && content->inputStated) {
+        ::Common::AppLog::Info("Switching InputState to Started !", "DismissAdaptiveTutorial");
+        Signals::Get<::Common::InputStateChanged>().Dispatch(InputSystem::InputState::Started);
+    }
 }
 
 // --- Hiding and layout ---
@@ -207,10 +294,13 @@ void TutorialPanelController::HideTutorialPanels() {
 }
 
 void TutorialPanelController::HideAdaptivePanels() {
+    adaptiveContent.DeactivateAll();
     infoPanelClickableCall_.Kill();
     state_.infoPanelContainerClickable = false;
     state_.infoPanelContainerImageShown = false;
     state_.infoPanel.active = false;
+    currentAdaptiveType_ = AdaptiveTutorialType::None;
+    currentAdaptiveContent_ = nullptr;
 }
 
 void TutorialPanelController::OnTutorialCompleted() {

@@ -10,6 +10,8 @@
 #include "engine/tween/TweenSequence.h"
 #include "gameplay/Forward.h"
 #include "gameplay/tutorial/TutorialOverlayState.h"
+#include "gameplay/tutorial/adaptive/AdaptiveContent.h"
+#include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"
 
 namespace Engine {
 class Transform;
@@ -19,9 +21,11 @@ namespace GameSystem::RevovaZevuvi::TutorialSystem {
 
 class TutorialZoomContainer;
 
-// The first-level tutorial's overlay as a state model: after each step's delay it shows the backdrop
-// and the step's pointing hand or info panel; the info panel completes its step when pressed, once it
-// has become clickable. Everything is hidden when a level is prepared, pre-fails or finishes.
+// The tutorials' overlay as a state model: after each first-level step's delay it shows the backdrop
+// and the step's pointing hand or info panel; an adaptive tutorial shows its content object, the
+// backdrop and the info panel. The info panel, once clickable, completes the step or dismisses the
+// adaptive tutorial (saved as shown) when pressed. Everything is hidden when a level is prepared,
+// pre-fails or finishes.
 class TutorialPanelController : public Engine::Component {
 public:
     // Seconds from showing the info panel until a press counts.
@@ -32,18 +36,23 @@ public:
     // Scene settings.
     TutorialZoomContainer* zoomContainer = nullptr;
     float widgetRectAnchorMinY = RaisedWidgetAnchorMinY;  // the hint widget's rectangle, lower anchor (y)
+    AdaptiveContent adaptiveContent;  // each adaptive type's object, inactive until shown
 
-    // The overlay with its zoom container, under `parent`.
+    // The overlay with its zoom container and an inactive content object per adaptive type
+    // ("PanContent" with its hand, "MistakeContent", ...), under `parent`.
     static TutorialPanelController* BuildForScene(Engine::Transform* parent);
 
     const TutorialOverlayState& State() const { return state_; }
     // Null while no step is shown or pending.
     const std::shared_ptr<TutorialStepData>& CurrentStep() const { return currentStep_; }
+    // None while no adaptive tutorial is shown.
+    Adaptive::AdaptiveTutorialType CurrentAdaptiveType() const { return currentAdaptiveType_; }
     bool IsInfoPanelClickable() const {
         return state_.infoPanelContainer.active && state_.infoPanelContainerClickable;
     }
 
     // A press on the info panel, as the player's tap: false (nothing happens) until it is clickable.
+    // It dismisses the adaptive tutorial shown, else it completes the current step.
     bool PressInfoPanel();
     // Shows the text box at `position` with `text`; with `showInfo` also the panel, clickable later.
     void ShowInfoPanel(bool showInfo, Engine::Vector2 position, std::string text);
@@ -64,12 +73,20 @@ private:
     void ShowZoomHand();
     void ShowHintHand();
     void ShowSelectionHand(Engine::Vector3 itemPosition);
-    // The info panel is the only panel of the adaptive tutorials the overlay has so far.
+    void ShowBackdrop(bool show, float alpha);
+    void OnAdaptiveTutorialShown(Adaptive::AdaptiveTutorialType type,
+                                 std::shared_ptr<Adaptive::AdaptiveTutorialData> content);
+    // The content's localized text with its replacements applied in turn.
+    static std::string AdaptiveText(const Adaptive::AdaptiveTutorialData& content);
+    void DismissAdaptiveTutorial();
+    // Deactivates the content objects, closes the info panel and forgets the adaptive tutorial.
     void HideAdaptivePanels();
     void UpdateContainerLayout();
 
     TutorialOverlayState state_;
     std::shared_ptr<TutorialStepData> currentStep_;
+    Adaptive::AdaptiveTutorialType currentAdaptiveType_ = Adaptive::AdaptiveTutorialType::None;
+    std::shared_ptr<Adaptive::AdaptiveTutorialData> currentAdaptiveContent_;
     bool bannerShown_ = false;
     Engine::Tween stepShowCall_;
     Engine::Tween infoPanelClickableCall_;

@@ -27,9 +27,12 @@
 #include "gameplay/keepplaying/KeepPlayingManager.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
+#include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
+#include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "screens/placeholders/LevelButtonActions.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
 #include "screens/placeholders/ScreenCatalogue.h"
+#include "screens/standins/StandInPopupTemplates.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameTemplate.h"
@@ -80,6 +83,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Vantor::UIFramework::UIFrameTemplate::Register();
+        UI::Windows::Gameplay::GameplayWindowTemplate::Register();
+        GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
+        UI::StandIns::StandInPopupTemplates::Register();
         registered = PlaceholderTemplates::Register();
         settings = UISettings::Load();
         frame = settings->CreateUIInstance(true);
@@ -138,7 +144,7 @@ protected:
 };
 
 TEST_F(PlaceholderScreensTest,
-       EverySettingsScreenIsAPlaceholderWithAControllerAScreenIdAndForegroundWindows) {
+       EverySettingsScreenIsAPlaceholderOrBuiltWithAControllerAScreenIdAndForegroundWindows) {
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "")) << "no committed entry is refused";
     std::set<std::string> screens;
     for (const Engine::TemplateRef& screen : settings->GetScreens()) {
@@ -155,8 +161,11 @@ TEST_F(PlaceholderScreensTest,
         }
         Engine::DestroyImmediate(copy);
     }
-    EXPECT_EQ(std::set<std::string>(registered.begin(), registered.end()), screens)
-        << "every placeholder is a screen of the settings, and every screen has one";
+    std::set<std::string> built(registered.begin(), registered.end());
+    built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::Name);
+    built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
+    for (const char* popup : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup"}) built.emplace(popup);
+    EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
 }
 

@@ -17,10 +17,8 @@
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "screens/placeholders/BannerPanel.h"
 #include "screens/placeholders/CollectionProgressPanel.h"
 #include "screens/placeholders/CurrencyPanel.h"
-#include "screens/placeholders/GameplayWindow.h"
 #include "screens/placeholders/PlaceholderPanel.h"
 #include "screens/placeholders/PlaceholderPopup.h"
 #include "screens/placeholders/PlaceholderWindow.h"
@@ -51,8 +49,8 @@ struct KeptClass {
     ScreenKind kind;
 };
 constexpr std::array kKeptClasses{
-    KeptClass{"GameplayWindow", ScreenKind::Window},         KeptClass{"CurrencyPanel", ScreenKind::Panel},
-    KeptClass{"ProgressPanel", ScreenKind::Panel},           KeptClass{"BannerPanel", ScreenKind::Panel},
+    KeptClass{"CurrencyPanel", ScreenKind::Panel},
+    KeptClass{"ProgressPanel", ScreenKind::Panel},
     KeptClass{"CollectionProgressPanel", ScreenKind::Panel},
 };
 
@@ -61,8 +59,6 @@ std::optional<std::string> ClassProblem(const ScreenDefinition& definition) {
         if (kept.name != definition.name) continue;
         if (kept.kind != definition.kind)
             return fmt::format("{} is a {}", definition.name, Engine::ToString(kept.kind));
-        if (kept.name == "GameplayWindow" && !definition.buttons.empty())
-            return "the gameplay window has no buttons";
     }
     return std::nullopt;
 }
@@ -166,14 +162,10 @@ GameObject* PlaceholderTemplates::Build(const ScreenDefinition& definition) {
     AddTitle(*content, definition.title);
 
     const std::string& name = definition.name;
-    if (name == "GameplayWindow")
-        AddController<Windows::Gameplay::GameplayWindow>(*rootRect, *content, definition);
-    else if (name == "CurrencyPanel")
+    if (name == "CurrencyPanel")
         AddController<CurrencyPanel>(*rootRect, *content, definition);
     else if (name == "ProgressPanel")
         AddController<ProgressPanel>(*rootRect, *content, definition);
-    else if (name == "BannerPanel")
-        AddController<BannerPanel>(*rootRect, *content, definition);
     else if (name == "CollectionProgressPanel")
         AddController<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel>(
             *rootRect, *content, definition);

@@ -16,15 +16,15 @@ namespace UI::Placeholders {
 // touches and a CustomButton each; children of the root, so that "LevelSuccessPopup/HomeButton" names
 // one). A popup also takes every touch that falls beside its buttons, so that nothing below it is pressed.
 //
-// The screens that keep their class (the gameplay window and the four panels the frame keeps) get it;
-// every other one is a PlaceholderWindow, PlaceholderPopup or PlaceholderPanel by its kind.
+// The screens that keep their class (three of the panels the frame keeps) get it; every other one is a
+// PlaceholderWindow, PlaceholderPopup or PlaceholderPanel by its kind.
 class PlaceholderTemplates {
 public:
     // Canvas units of a button.
     static constexpr Engine::Vector2 kButtonSize{280.0f, 110.0f};
 
-    // The screens of "UI/Screens"; an entry whose class needs another kind, or which gives the gameplay
-    // window buttons, is left out with an error line. Returns the names registered.
+    // The screens of "UI/Screens"; an entry whose class needs another kind is left out with an error
+    // line. Returns the names registered.
     static std::vector<std::string> Register();
     static std::vector<std::string> Register(const std::vector<ScreenDefinition>& definitions);
     // Builds one copy of the screen.

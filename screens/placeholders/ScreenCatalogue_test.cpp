@@ -86,17 +86,14 @@ TEST_F(ScreenCatalogueTest, AnAssetWithoutAListOfScreensGivesNoneWithAnErrorLine
 TEST_F(ScreenCatalogueTest, AScreenThatKeepsItsClassMustHaveThatClassesKind) {
     const auto definitions = Read(std::string(kGood) + R"(,
         {"name": "CurrencyPanel", "kind": "popup", "properties": {"isPopup": true}},
-        {"name": "GameplayWindow", "kind": "window", "buttons": [{"name": "Pause", "action": "Play"}]},
-        {"name": "BannerPanel", "kind": "panel"})");
-    ASSERT_EQ(definitions.size(), 4u);
+        {"name": "ProgressPanel", "kind": "panel"})");
+    ASSERT_EQ(definitions.size(), 3u);
     EXPECT_EQ(PlaceholderTemplates::Register(definitions),
-              (std::vector<std::string>{"DailyRewardPopup", "BannerPanel"}));
+              (std::vector<std::string>{"DailyRewardPopup", "ProgressPanel"}));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
                              "Screen CurrencyPanel not registered: CurrencyPanel is a Panel"));
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
-                             "Screen GameplayWindow not registered: the gameplay window has no buttons"));
     EXPECT_FALSE(Engine::Templates::Contains("CurrencyPanel"));
-    EXPECT_TRUE(Engine::Templates::Contains("BannerPanel"));
+    EXPECT_TRUE(Engine::Templates::Contains("ProgressPanel"));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@
 #include "sdk/core/DaduzidozURESave.h"
 #include "sdk/core/ManagerStartDelay.h"
 #include "sdk/core/abtest/StandByABTestController.h"
-#include "sdk/core/ads/StandByAdManager.h"
+#include "sdk/core/ads/AdEventRelay.h"
+#include "sdk/core/ads/AdManager.h"
 #include "sdk/core/analytics/StandByAnalyticsManager.h"
 #include "sdk/core/apptracking/StandByAppTrackingManager.h"
 #include "sdk/core/audioad/AudioAdManager.h"
@@ -99,7 +100,7 @@ DaduzidozURE* DaduzidozURE::Instance() {
         return sdk != nullptr ? sdk->member : nullptr; \
     }
 
-DADUZIDOZURE_ACCESSOR(Core::Ads::StandByAdManager, Ads, adManager_)
+DADUZIDOZURE_ACCESSOR(Core::Ads::AdManager, Ads, adManager_)
 DADUZIDOZURE_ACCESSOR(Core::NativeAd::NativeAdManager, NativeAds, nativeAdManager_)
 DADUZIDOZURE_ACCESSOR(Core::AudioAd::AudioAdManager, AudioAds, audioAdManager_)
 DADUZIDOZURE_ACCESSOR(Core::AppTracking::StandByAppTrackingManager, AppTracking, appTrackingManager_)
@@ -278,8 +279,7 @@ void DaduzidozURE::CreateManagers() {
                 iap->UpdateStoreInfo(layout, keys, source);
             }));
     offlineAdManager_ = CreateManager<Core::OfflineAd::OfflineAdManager>(iapManager_, analyticsManager_);
-    adManager_ =
-        CreateManager<Core::Ads::StandByAdManager>(iapManager_, crashMonitoringManager_, offlineAdManager_);
+    adManager_ = CreateManager<Core::Ads::AdManager>(iapManager_, crashMonitoringManager_, offlineAdManager_);
     nativeAdManager_ = CreateManager<Core::NativeAd::NativeAdManager>();
     audioAdManager_ = CreateManager<Core::AudioAd::AudioAdManager>(iapManager_);
     appTrackingManager_ = CreateManager<Core::AppTracking::StandByAppTrackingManager>(dataCollectionManager_);
@@ -318,6 +318,8 @@ void DaduzidozURE::SubscribeRelays() {
             analytics->LogGenericEventWithParams("CMPConsentResult", parameters);
         });
     consent.OnConsentCheckFinished.Add(this, &DaduzidozURE::DataCollectionManager_OnConsentCheckFinished);
+
+    Core::Ads::AdEventRelay::Subscribe(this, *adManager_, *analytics, *appTrackingManager_);
 
     appTrackingManager_->OnConversionDataReceived.Add(this,
                                                       &DaduzidozURE::AppTracking_OnConversionDataReceived);

@@ -27,7 +27,7 @@ namespace ABTest {
 class StandByABTestController;
 }
 namespace Ads {
-class StandByAdManager;
+class AdManager;
 }
 namespace Analytics {
 class StandByAnalyticsManager;
@@ -110,7 +110,7 @@ public:
     static DaduzidozURE* Instance();
 
     // The managers of the live component (null without one).
-    static Core::Ads::StandByAdManager* Ads();
+    static Core::Ads::AdManager* Ads();
     static Core::NativeAd::NativeAdManager* NativeAds();
     static Core::AudioAd::AudioAdManager* AudioAds();
     static Core::AppTracking::StandByAppTrackingManager* AppTracking();
@@ -205,7 +205,7 @@ private:
     Core::IAP::StandByIAPManager* iapManager_ = nullptr;
     Core::RemoteConfig::RemoteConfigManager* remoteConfigManager_ = nullptr;
     Core::OfflineAd::OfflineAdManager* offlineAdManager_ = nullptr;
-    Core::Ads::StandByAdManager* adManager_ = nullptr;
+    Core::Ads::AdManager* adManager_ = nullptr;
     Core::NativeAd::NativeAdManager* nativeAdManager_ = nullptr;
     Core::AudioAd::AudioAdManager* audioAdManager_ = nullptr;
     Core::AppTracking::StandByAppTrackingManager* appTrackingManager_ = nullptr;

@@ -107,12 +107,13 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
-    // Two of the managers log the status they are handed: the analytics stand-by and the backend's.
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 2);
+    // Three of the managers log the status they are handed: the analytics stand-by, the offline ads'
+    // and the backend's.
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 3);
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 4);
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 6);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;

@@ -7,6 +7,7 @@
 #include "sdk/core/datacollection/CMPPlatformBase.h"
 #include "sdk/core/datacollection/GDPRPlatformBase.h"
 #include "sdk/core/modules/ModuleRegistry.h"
+#include "sdk/modules/ads/MediationAdPlatform.h"
 #include "sdk/modules/datacollection/FormCMPPlatform.h"
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
@@ -34,6 +35,7 @@ void RegisterModules() {
     ModuleRegistry::Register<Core::DataCollection::ATTPlatformBase, DataCollection::NativeATTPlatform, Mono, SettingsPtr>(
         ModuleType::Core, "com.kelmwick.daduzidozure.att", DataCollection::NativeATTPlatform::FullTypeName);
     Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
+    Ads::MediationAdPlatform::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules

@@ -17,6 +17,7 @@
 #include "core/signals/Signals.h"
 #include "core/sprites/SpriteDatabase.h"
 #include "core/signals/catalogue/AdSignals.h"
+#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/MenuSignals.h"
@@ -37,7 +38,9 @@
 #include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayState.h"
+#include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
 #include "ui/framework/ScreenId.h"
@@ -121,6 +124,7 @@ void UIManager::Awake() {
     Subscribe(Signals::Get<::Common::LoadingFinished>(), &UIManager::OnLoadingFinished);
     Subscribe(Signals::Get<::Common::AllManagersInitialized>(), &UIManager::OnAllManagersInitialized);
     Subscribe(Signals::Get<::Common::PlayerNoHealth>(), &UIManager::OnPlayerNoHealth);
+    Subscribe(Signals::Get<UI::Common::OpenBuyBoosterPopup>(), &UIManager::OnOpenBuyBoosterPopup);
     Subscribe(Signals::Get<::Common::NotificationPermissionRequestAccepted>(),
               &UIManager::OnNotificationPermissionRequestAccepted);
     Subscribe(Signals::Get<UI::Common::OpenForcedPopup>(), &UIManager::OnForcedPopup);
@@ -131,6 +135,7 @@ void UIManager::Awake() {
 
     Subscribe(Signals::Get<UI::Common::RequestIndependentUIShow>(), &UIManager::OnRequestIndependentUIShow);
     Subscribe(Signals::Get<UI::Common::RequestIndependentUIHide>(), &UIManager::OnRequestIndependentUIHide);
+    Subscribe(Signals::Get<::Common::RewardClaimed>(), &UIManager::OnRewardClaimed);
     Subscribe(Signals::Get<UI::Common::ShowPopup>(), &UIManager::OnShowPopup);
     Subscribe(Signals::Get<::Common::BannerStateUpdated>(), &UIManager::OnBannerStateUpdated);
     Subscribe(Signals::Get<UI::Common::RequestLoadingPopup>(), &UIManager::OnRequestLoadingPopup);
@@ -352,6 +357,11 @@ void UIManager::OnPlayerNoHealth() {
     if (UIFrame* frame = FrameFor("OnPlayerNoHealth")) frame->OpenWindow(Id(ScreenId::MoreLivesPopup));
 }
 
+void UIManager::OnOpenBuyBoosterPopup(std::function<void(int32_t)> closeAction) {
+    if (UIFrame* frame = FrameFor("OnOpenBuyBoosterPopup"))
+        frame->OpenWindow(Id(ScreenId::BuyBoosterPopup), std::make_shared<StandIns::BuyBoosterPopupProps>(std::move(closeAction)));
+}
+
 void UIManager::OnNotificationPermissionRequestAccepted() {
     EnqueuePopupToMenuProcessQueue(MenuProcessPriority::Popups, Id(ScreenId::NotificationPermissionRequestPopup), nullptr);
 }
@@ -406,6 +416,13 @@ void UIManager::OnRequestIndependentUIHide(std::string name) {
         return;
     }
     ui->Hide();
+}
+
+void UIManager::OnRewardClaimed(GameSystem::RevovaZevuvi::Reward::RevovaZevuviReward reward,
+                                Engine::Vector2 rewardImageStartPosition) {
+    EnqueuePopupToMenuProcessQueue(
+        MenuProcessPriority::RewardClaimPopup, Id(ScreenId::RewardClaimPopup),
+        std::make_shared<GameSystem::RevovaZevuvi::UI::RewardClaimPopupProperties>(std::move(reward), rewardImageStartPosition));
 }
 
 void UIManager::OnShowPopup(ScreenId screenId, bool enqueue) {

@@ -12,6 +12,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/TemplateRef.h"
 #include "engine/objects/WeakRef.h"
+#include "features/Forward.h"
 #include "gameplay/Forward.h"
 #include "ui/Forward.h"
 #include "ui/menuqueue/MenuProcessPriority.h"
@@ -83,12 +84,14 @@ private:
     void OnLoadingFinished();
     void OnAllManagersInitialized();
     void OnPlayerNoHealth();
+    void OnOpenBuyBoosterPopup(std::function<void(int32_t)> closeAction);
     void OnNotificationPermissionRequestAccepted();
     void OnForcedPopup(ScreenId screenId, std::shared_ptr<Vantor::UIFramework::WindowProperties> properties);
     void OnBlockUserInput(std::optional<std::string> id, bool block);
     void OnForceResetBlockUserInput();
     void OnRequestIndependentUIShow(std::string name, std::shared_ptr<IndependentUI::IIndependentUIProperties> properties);
     void OnRequestIndependentUIHide(std::string name);
+    void OnRewardClaimed(GameSystem::RevovaZevuvi::Reward::RevovaZevuviReward reward, Engine::Vector2 rewardImageStartPosition);
     void OnShowPopup(ScreenId screenId, bool enqueue);
     void OnBannerStateUpdated(bool shown);
     void OnRequestLoadingPopup(bool show);

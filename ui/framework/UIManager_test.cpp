@@ -15,6 +15,7 @@
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
+#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/MenuSignals.h"
@@ -33,7 +34,9 @@
 #include "gameplay/items/PlayerHealth.h"
 #include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "gameplay/manager/GameplayState.h"
+#include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
@@ -127,7 +130,8 @@ const std::vector<ScreenId> kPopups = {
     ScreenId::FinishFailOutOfLivesPopup, ScreenId::MoreLivesPopup, ScreenId::UpdateRequiredPopup, ScreenId::LoadingPopup,
     ScreenId::DailyRewardPopup, ScreenId::ProfileCreatePopup, ScreenId::LimitedOfferPopup, ScreenId::ConnectionLostPopup,
     ScreenId::DailyTaskPopup, ScreenId::WinStreakJoinablePopup, ScreenId::WinStreakSuccessPopup,
-    ScreenId::NotificationPermissionRequestPopup, ScreenId::SettingsPopup};
+    ScreenId::NotificationPermissionRequestPopup, ScreenId::SettingsPopup, ScreenId::RewardClaimPopup,
+    ScreenId::BuyBoosterPopup};
 const std::vector<ScreenId> kPanels = {ScreenId::CurrencyPanel, ScreenId::ProgressPanel, ScreenId::CollectionProgressPanel,
                                        ScreenId::BannerPanel, ScreenId::FeatureLockedInformationPanel};
 
@@ -363,6 +367,36 @@ TEST_F(UIManagerTest, AQueuedPopupBlocksInputUntilItHasClosedAndARefusedOneEndsA
     EXPECT_TRUE(queued.empty());
     Signals::Get<UI::Common::ShowPopup>().Dispatch(ScreenId::SettingsPopup, false);
     EXPECT_EQ(Frame().GetCurrentWindowId(), "SettingsPopup");
+}
+
+TEST_F(UIManagerTest, AClaimedRewardQueuesItsPopupAtItsPriorityAndTheBuyBoosterRequestOpensItsPopupAtOnce) {
+    using GameSystem::RevovaZevuvi::Reward::RevovaZevuviReward;
+    using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
+    Build();
+    Signals::Get<::Common::RewardClaimed>().Dispatch(RevovaZevuviReward(RevovaZevuviRewardType::Rocket, 3, nullptr),
+                                                     Engine::Vector2{4.0f, -2.0f});
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->GetMenuProcessPriority(), MenuProcessPriority::RewardClaimPopup);
+    EXPECT_EQ(queued[0]->Id(), "RewardClaimPopup");
+    queued[0]->Execute();
+    EXPECT_EQ(Frame().GetCurrentWindowId(), "RewardClaimPopup");
+    const auto* claim = static_cast<const GameSystem::RevovaZevuvi::UI::RewardClaimPopupProperties*>(
+        ShownProperties("RewardClaimPopup"));
+    ASSERT_EQ(claim->FullTypeName(), GameSystem::RevovaZevuvi::UI::RewardClaimPopupProperties::FullName);
+    EXPECT_EQ(claim->Reward.Type, RevovaZevuviRewardType::Rocket);
+    EXPECT_EQ(claim->Reward.Amount, 3);
+    EXPECT_EQ(claim->RewardImageStartPosition, (Engine::Vector2{4.0f, -2.0f}));
+    Frame().CloseAllWindows(false);
+
+    queued.clear();
+    std::vector<int32_t> granted;
+    Signals::Get<UI::Common::OpenBuyBoosterPopup>().Dispatch([&granted](int32_t hints) { granted.push_back(hints); });
+    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ(Frame().GetCurrentWindowId(), "BuyBoosterPopup");
+    const auto* buy = static_cast<const StandIns::BuyBoosterPopupProps*>(ShownProperties("BuyBoosterPopup"));
+    ASSERT_EQ(buy->FullTypeName(), StandIns::BuyBoosterPopupProps::FullName);
+    buy->closeAction(3);
+    EXPECT_EQ(granted, std::vector<int32_t>{3});
 }
 
 TEST_F(UIManagerTest, BannerLoadingPopupAndLockedFeatureTooltipRequests) {

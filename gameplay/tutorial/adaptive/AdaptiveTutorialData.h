@@ -22,10 +22,10 @@ public:
     float backgroundAlpha = 0.0f;  // opacity of the backdrop, 0..1
 
     // Placeholders of the description and their values, applied in turn ("{ComboCount}" -> "10").
-    const Common::StringStringDictionary& DescriptionReplaceDictionary() const {
+    const ::Common::StringStringDictionary& DescriptionReplaceDictionary() const {
         return descriptionReplaceDictionary_;
     }
-    void SetDescriptionReplaceDictionary(Common::StringStringDictionary replacements) {
+    void SetDescriptionReplaceDictionary(::Common::StringStringDictionary replacements) {
         descriptionReplaceDictionary_ = std::move(replacements);
     }
 
@@ -35,7 +35,7 @@ public:
                                  (descriptionReplaceDictionary_, "descriptionReplaceDictionary"))
 
 private:
-    Common::StringStringDictionary descriptionReplaceDictionary_;
+    ::Common::StringStringDictionary descriptionReplaceDictionary_;
 };
 
 }  // namespace GameSystem::RevovaZevuvi::TutorialSystem::Adaptive

@@ -26,10 +26,21 @@ struct AdEvent {
 struct AdSuccessEvent : AdEvent {
     std::optional<double> Cpm;
     std::string CpmCurrency;
+
+    AdSuccessEvent() = default;
+    AdSuccessEvent(std::string adEventName, Ads::AdType adType, std::string adName, std::optional<double> cpm,
+                   std::string cpmCurrency, std::string platformId, std::string network = {},
+                   std::string instanceId = {}, std::string instanceName = {});
 };
 
 struct AdErrorEvent : AdEvent {
+    // The negated network error code; -2 for a missed opportunity.
     int64_t AdErrorCode = 0;
+
+    AdErrorEvent() = default;
+    AdErrorEvent(std::string adEventName, int64_t adErrorCode, Ads::AdType adType, std::string adName,
+                 std::string platformId, std::string network = {}, std::string instanceId = {},
+                 std::string instanceName = {});
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Ads

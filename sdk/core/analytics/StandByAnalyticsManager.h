@@ -7,6 +7,8 @@
 
 #include "engine/events/Event.h"
 #include "sdk/core/ManagerBase.h"
+#include "sdk/core/ads/AdEvent.h"
+#include "sdk/core/ads/AdInfo.h"
 #include "sdk/core/analytics/AnalyticPlatform.h"
 #include "sdk/core/analytics/AnalyticsParameters.h"
 
@@ -45,6 +47,48 @@ public:
     void LogNativeAdPlaybackStarted(const std::string& platformId, const std::string& channelName);
     void LogNativeAdReady(const std::string& platformId);
     void LogNativeAdFailed(const std::string& platformId, const std::string& message);
+
+    // Ad lifecycle events, as the facade relays them from the ad manager.
+    void LogBannerAdLoadRequestedEvent(const std::string& adPlatformId, const std::string& adUnitId);
+    void LogBannerAdLoadedEvent(const std::string& adPlatformId, const std::string& adUnitId);
+    void LogBannerAdShownEvent(const std::string& adPlatformId, const std::string& adUnitId);
+    void LogBannerAdClickedEvent(const std::string& adPlatformId, const std::string& adUnitId);
+    void LogBannerAdImpressionEvent(const std::string& adPlatformId, const std::string& adUnitId,
+                                    const std::string& gameScreen, const Ads::AdInfo& info);
+    void LogInterstitialAdLoadRequestedEvent();
+    void LogRewardedAdLoadRequestedEvent();
+    void LogAppOpenAdLoadRequestedEvent();
+    void LogInterstitialAdLoadedSuccessEvent(const Ads::AdSuccessEvent& e);
+    void LogInterstitialAdShownEvent(const Ads::AdSuccessEvent& e);
+    void LogInterstitialOpenedEvent(const Ads::AdSuccessEvent& e);
+    void LogInterstitialAdClickedEvent(const Ads::AdSuccessEvent& e);
+    void LogInterstitialClosedSuccessEvent(const Ads::AdSuccessEvent& e);
+    void LogRewardedAdLoadedSuccessEvent(const Ads::AdSuccessEvent& e);
+    void LogRewardedAdShownEvent(const Ads::AdSuccessEvent& e);
+    void LogRewardedAdOpened(const Ads::AdSuccessEvent& e);
+    void LogRewardedAdClicked(const Ads::AdSuccessEvent& e);
+    void LogRewardedAdClosedSuccess(const Ads::AdSuccessEvent& e);
+    void LogRewardedAdRewardEarnedEvent(const Ads::AdSuccessEvent& e);
+    void LogAppOpenAdLoadedSuccessEvent(const Ads::AdSuccessEvent& e);
+    void LogAppOpenAdShownEvent(const Ads::AdSuccessEvent& e);
+    void LogAppOpenAdOpenedEvent(const Ads::AdSuccessEvent& e);
+    void LogAppOpenAdClickedEvent(const Ads::AdSuccessEvent& e);
+    void LogAppOpenAdClosedSuccessEvent(const Ads::AdSuccessEvent& e);
+    void LogInterstitialAdLoadedFailEvent(const Ads::AdErrorEvent& e);
+    void LogInterstitialAdShowFailedEvent(const Ads::AdErrorEvent& e);
+    void LogInterstitialClosedFailEvent(const Ads::AdErrorEvent& e);
+    void LogRewardedAdLoadedFailEvent(const Ads::AdErrorEvent& e);
+    void LogRewardedAdShowFailedEvent(const Ads::AdErrorEvent& e);
+    void LogRewardedAdClosedFail(const Ads::AdErrorEvent& e);
+    void LogAppOpenAdLoadedFailEvent(const Ads::AdErrorEvent& e);
+    void LogAppOpenAdShowFailedEvent(const Ads::AdErrorEvent& e);
+    void LogAppOpenAdClosedFailEvent(const Ads::AdErrorEvent& e);
+    void LogInterstitialAdImpressionEvent(const Ads::AdSuccessEvent& e, const Ads::AdInfo& info);
+    void LogInterstitialAdImpressionSuccessEvent(const Ads::AdSuccessEvent& e, const Ads::AdInfo& info);
+    void LogRewardedAdImpressionEvent(const Ads::AdSuccessEvent& e, const Ads::AdInfo& info);
+    void LogRewardedAdImpressionSuccessEvent(const Ads::AdSuccessEvent& e, const Ads::AdInfo& info);
+    void LogAppOpenAdImpressionEvent(const Ads::AdSuccessEvent& e, const Ads::AdInfo& info);
+    void LogAppOpenAdImpressionSuccessEvent(const Ads::AdSuccessEvent& e, const Ads::AdInfo& info);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Analytics

@@ -29,4 +29,62 @@ void StandByAppTrackingManager::SetCustomerUserId(const std::string& userId) {
     DummyCallLog::Log("SetCustomerUserId", userId);
 }
 
+void StandByAppTrackingManager::TrackInterstitialClickEvent() {
+    DummyCallLog::Log("TrackInterstitialClickEvent");
+}
+
+void StandByAppTrackingManager::TrackInterstitialImpressionEvent() {
+    DummyCallLog::Log("TrackInterstitialImpressionEvent");
+}
+
+void StandByAppTrackingManager::TrackInterstitialMissedOpportunityEvent() {
+    DummyCallLog::Log("TrackInterstitialMissedOpportunityEvent");
+}
+
+void StandByAppTrackingManager::TrackRewardedImpressionEvent() {
+    DummyCallLog::Log("TrackRewardedImpressionEvent");
+}
+
+void StandByAppTrackingManager::TrackRewardedMissedOpportunityEvent() {
+    DummyCallLog::Log("TrackRewardedMissedOpportunityEvent");
+}
+
+void StandByAppTrackingManager::TrackBannerImpressionEvent() {
+    DummyCallLog::Log("TrackBannerImpressionEvent");
+}
+
+void StandByAppTrackingManager::TrackAppOpenImpressionEvent() {
+    DummyCallLog::Log("TrackAppOpenImpressionEvent");
+}
+
+void StandByAppTrackingManager::TrackAppOpenMissedOpportunityEvent() {
+    DummyCallLog::Log("TrackAppOpenMissedOpportunityEvent");
+}
+
+void StandByAppTrackingManager::TrackAppOpenClickEvent() {
+    DummyCallLog::Log("TrackAppOpenClickEvent");
+}
+
+void StandByAppTrackingManager::TrackInterstitialCountEvent(int count) {
+    DummyCallLog::Log("TrackInterstitialCountEvent", count);
+}
+
+void StandByAppTrackingManager::TrackRewardedCountEvent(int count) {
+    DummyCallLog::Log("TrackRewardedCountEvent", count);
+}
+
+void StandByAppTrackingManager::TrackAppOpenCountEvent(int count) {
+    DummyCallLog::Log("TrackAppOpenCountEvent", count);
+}
+
+void StandByAppTrackingManager::TrackBannerCountEvent(int count) {
+    DummyCallLog::Log("TrackBannerCountEvent", count);
+}
+
+void StandByAppTrackingManager::TrackAdRevenueEvent(const std::string& platformId, double revenue,
+                                                    const std::string& networkName, const std::string& adUnitId,
+                                                    const std::string& placement, const std::string& adType) {
+    DummyCallLog::Log("TrackAdRevenueEvent", platformId, revenue, networkName, adUnitId, placement, adType);
+}
+
 }  // namespace Kelmwick::DaduzidozURE::Core::AppTracking

@@ -40,6 +40,23 @@ public:
     std::string AppTrackingUserId() const { return {}; }
     void SetCustomerUserId(const std::string& userId);
 
+    // Ad events and milestones, as the facade relays them from the ad manager.
+    void TrackInterstitialClickEvent();
+    void TrackInterstitialImpressionEvent();
+    void TrackInterstitialMissedOpportunityEvent();
+    void TrackRewardedImpressionEvent();
+    void TrackRewardedMissedOpportunityEvent();
+    void TrackBannerImpressionEvent();
+    void TrackAppOpenImpressionEvent();
+    void TrackAppOpenMissedOpportunityEvent();
+    void TrackAppOpenClickEvent();
+    void TrackInterstitialCountEvent(int count);
+    void TrackRewardedCountEvent(int count);
+    void TrackAppOpenCountEvent(int count);
+    void TrackBannerCountEvent(int count);
+    void TrackAdRevenueEvent(const std::string& platformId, double revenue, const std::string& networkName,
+                             const std::string& adUnitId, const std::string& placement, const std::string& adType);
+
 private:
     std::optional<AppTrackingConversionData> conversionData_;
 };

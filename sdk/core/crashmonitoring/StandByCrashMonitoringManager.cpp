@@ -23,4 +23,8 @@ void StandByCrashMonitoringManager::SetUserId(const std::string& userId) {
     DummyCallLog::Log("SetUserId", userId);
 }
 
+void StandByCrashMonitoringManager::SetCustomKey(const std::string& key, const std::string& value) {
+    DummyCallLog::Log("SetCustomKey", key, value);
+}
+
 }  // namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring

@@ -19,6 +19,7 @@ public:
     void OnRemoteConfigLoaded() override {}
 
     void SetUserId(const std::string& userId);
+    void SetCustomKey(const std::string& key, const std::string& value);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring

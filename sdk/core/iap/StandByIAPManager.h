@@ -37,10 +37,18 @@ public:
                   bool>
         OnPurchaseCompleted;
 
+    // Whether the player owns the no-ads pack. Without a store module nothing is owned unless a test
+    // or the runner says so.
+    bool OwnsNoAds() const { return ownsNoAds_; }
+    void SetOwnsNoAds(bool owns) { ownsNoAds_ = owns; }
+
     // Without a store module nothing is ever bought: tests raise a completion here. Listeners get a
     // copy of `product`.
     void SimulatePurchaseCompleted(const std::string& productId, const ProductInfo& product,
                                    const std::string& receipt, const std::string& purchaseScreen, bool isRestored);
+
+private:
+    bool ownsNoAds_ = false;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::IAP

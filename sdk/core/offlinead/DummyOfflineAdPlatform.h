@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,7 +9,8 @@
 
 namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
 
-// No offline-ad module: initialises at once and has no ad.
+// No offline-ad module: never initialises, has no ad and answers every show at once (a rewarded show
+// with false). Each call writes a debug line.
 class DummyOfflineAdPlatform final : public OfflineAdPlatformBase {
 public:
     DummyOfflineAdPlatform(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
@@ -16,6 +18,9 @@ public:
 
     std::string PlatformID() const override { return "Dummy"; }
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus) override;
+    void DataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) override;
+    void ShowInterstitial(std::function<void()> onComplete) override;
+    void ShowRewarded(std::function<void(bool)> callback) override;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::OfflineAd

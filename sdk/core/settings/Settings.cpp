@@ -88,6 +88,36 @@ void VisitMembers(C& consent, Visitor& visit) {
     visit("answerDelaySeconds", consent.answerDelaySeconds);
 }
 
+template <RecordOf<AdNetworkSimulationNetwork> C, class Visitor>
+void VisitMembers(C& network, Visitor& visit) {
+    visit("name", network.name);
+    visit("weight", network.weight);
+    visit("ecpm", network.ecpm);
+}
+
+template <RecordOf<AdNetworkSimulationSettings> C, class Visitor>
+void VisitMembers(C& ads, Visitor& visit) {
+    visit("seed", ads.seed);
+    visit("initLatencySeconds", ads.initLatencySeconds);
+    visit("loadLatencySeconds", ads.loadLatencySeconds);
+    visit("displayLatencySeconds", ads.displayLatencySeconds);
+    visit("interstitialWatchSeconds", ads.interstitialWatchSeconds);
+    visit("rewardedWatchSeconds", ads.rewardedWatchSeconds);
+    visit("appOpenWatchSeconds", ads.appOpenWatchSeconds);
+    visit("bannerRefreshSeconds", ads.bannerRefreshSeconds);
+    visit("fillRate", ads.fillRate);
+    visit("formatFillRates", ads.formatFillRates);
+    visit("unitFillRates", ads.unitFillRates);
+    visit("networks", ads.networks);
+    visit("showOutcome", ads.showOutcome);
+    visit("showTakesFocus", ads.showTakesFocus);
+}
+
+// Records whose values are checked once read; the rest need no check.
+template <class T>
+void ValidateRecord(T&) {}
+void ValidateRecord(AdNetworkSimulationSettings& ads) { ads.Validate(); }
+
 // ---- value kinds ----
 
 struct NoVisit {
@@ -178,6 +208,7 @@ void ReadValue(const Json& json, T& value) {
         if (!json.is_object()) throw std::invalid_argument("not an object");
         Reader reader(json);
         VisitMembers(value, reader);
+        ValidateRecord(value);
     } else if constexpr (std::is_same_v<T, KeyBytes>) {
         // The key itself is never echoed.
         const auto text = json.get<std::string>();
@@ -322,6 +353,7 @@ void Settings::VisitMembers(Self& s, Visitor& visit) {
 
     visit("RemoteConfigSimulation", s.RemoteConfigSimulation);
     visit("ConsentSimulation", s.ConsentSimulation);
+    visit("AdNetworkSimulation", s.AdNetworkSimulation);
 
     visit("_appVersion", s.appVersion_);
 }

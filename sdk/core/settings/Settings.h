@@ -15,6 +15,7 @@
 #include "sdk/core/ads/BannerPosition.h"
 #include "sdk/core/datacollection/ConsentRequirement.h"
 #include "sdk/core/notification/NotificationPeriodTime.h"
+#include "sdk/core/settings/AdNetworkSimulationSettings.h"
 #include "sdk/core/settings/LogLevel.h"
 #include "sdk/core/settings/SettingsEnums.h"
 
@@ -176,6 +177,7 @@ public:
     // Simulated platform services of this machine.
     RemoteConfigSimulationSettings RemoteConfigSimulation;
     ConsentSimulationSettings ConsentSimulation;
+    AdNetworkSimulationSettings AdNetworkSimulation;
 
     int32_t AppVersion() const { return appVersion_; }
     void SetAppVersion(int32_t version) { appVersion_ = version; }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/resources/Resources.h"
+#include "engine/services/AdNetworkService.h"
 #include "engine/testing/EngineTest.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
@@ -39,6 +41,77 @@ TEST_F(SettingsTest, TheShippedAssetHoldsEverySecretAtItsSize) {
     EXPECT_FALSE(settings->RemoteConfigSimulation.source.empty());
     EXPECT_EQ(settings->ConsentRequirement, DataCollection::ConsentRequirement::GDPR);
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "Settings"));
+}
+
+TEST_F(SettingsTest, TheShippedAdNetworkSimulationHasTwoNetworksAndShortAds) {
+    auto settings = Settings::LoadFromResources();
+    ASSERT_NE(settings, nullptr);
+    const auto& ads = settings->AdNetworkSimulation;
+    ASSERT_EQ(ads.networks.size(), 2u);
+    EXPECT_NE(ads.networks[0].name, ads.networks[1].name);
+    EXPECT_DOUBLE_EQ(ads.fillRate, 0.9);
+    EXPECT_DOUBLE_EQ(ads.interstitialWatchSeconds, 3);
+    EXPECT_DOUBLE_EQ(ads.rewardedWatchSeconds, 5);
+    EXPECT_DOUBLE_EQ(ads.bannerRefreshSeconds, 30);
+    EXPECT_TRUE(ads.showTakesFocus);
+}
+
+TEST_F(SettingsTest, BadAdNetworkSimulationValuesFallBackWithAnErrorLineEach) {
+    const auto settings = Settings::FromJson(nlohmann::json::parse(R"({"AdNetworkSimulation": {
+        "loadLatencySeconds": -1,
+        "rewardedWatchSeconds": 4,
+        "bannerRefreshSeconds": 0,
+        "fillRate": 1.5,
+        "formatFillRates": {"Interstitial": 0.25, "Poster": 1, "Rewarded": -0.1},
+        "unitFillRates": {"good": 0, "bad": 2},
+        "networks": [{"name": "Kept", "weight": 2, "ecpm": 3}, {"name": "", "weight": 1}, {"name": "Idle", "weight": 0}],
+        "showOutcome": "Maybe"
+    }})"));
+    const auto& ads = settings->AdNetworkSimulation;
+    EXPECT_DOUBLE_EQ(ads.loadLatencySeconds, 0);
+    EXPECT_DOUBLE_EQ(ads.rewardedWatchSeconds, 4);
+    EXPECT_DOUBLE_EQ(ads.bannerRefreshSeconds, 30);
+    EXPECT_DOUBLE_EQ(ads.fillRate, 1);
+    EXPECT_EQ(ads.formatFillRates, (std::map<std::string, double>{{"Interstitial", 0.25}}));
+    EXPECT_EQ(ads.unitFillRates, (std::map<std::string, double>{{"good", 0}}));
+    ASSERT_EQ(ads.networks.size(), 1u);
+    EXPECT_EQ(ads.networks[0].name, "Kept");
+    EXPECT_EQ(ads.showOutcome, "Watched");
+    for (const char* member : {"loadLatencySeconds", "bannerRefreshSeconds", "fillRate", "formatFillRates.Poster",
+                               "formatFillRates.Rewarded", "unitFillRates.bad", "networks[1]", "networks[2]",
+                               "showOutcome"}) {
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, std::string("\"AdNetworkSimulation.") + member + "\""))
+            << member;
+    }
+}
+
+TEST_F(SettingsTest, TheAdNetworkSimulationSteersTheService) {
+    AdNetworkSimulationSettings ads;
+    ads.fillRate = 0;
+    ads.unitFillRates = {{"always", 1}};
+    ads.networks = {{"Only", 1, 20}};
+    ads.showOutcome = "closed_early";
+    ads.loadLatencySeconds = 0.5;
+    auto& service = Engine::AdNetworkService::Instance();
+    ads.ApplyTo(service);
+    std::vector<std::string> loads;
+    Engine::AdNetworkFormatCallbacks callbacks;
+    callbacks.onLoaded = [&](const std::string& unit, const Engine::AdNetworkAdInfo& info) {
+        loads.push_back(unit + " " + info.networkName + " " + std::to_string(info.revenue));
+    };
+    callbacks.onLoadFailed = [&](const std::string& unit, const Engine::AdNetworkError&) { loads.push_back(unit + " failed"); };
+    service.SetCallbacks(Engine::AdNetworkFormat::Rewarded, callbacks);
+    service.Initialize("key", nullptr);
+    StepFrame();
+    service.Load(Engine::AdNetworkFormat::Rewarded, "always");
+    service.Load(Engine::AdNetworkFormat::Rewarded, "never");
+    StepFrame();
+    EXPECT_TRUE(loads.empty());  // the load latency
+    StepSeconds(0.5f);
+    EXPECT_EQ(loads, (std::vector<std::string>{"always Only 0.020000", "never failed"}));
+    service.Show(Engine::AdNetworkFormat::Rewarded, "always");
+    ASSERT_EQ(service.Shows().size(), 1u);
+    EXPECT_EQ(service.Shows()[0].outcome, Engine::AdNetworkShowOutcome::ClosedEarly);
 }
 
 TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {

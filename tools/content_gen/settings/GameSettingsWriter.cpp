@@ -13,6 +13,7 @@ using GameSystem::RevovaZevuvi::StringArrayContainer;
 
 // Values are binary fractions, so the committed text reads as written here.
 
+// Dog has no list of its own: its finds show the game's "Amazing!".
 ObjectTypeStringListDictionary ComboPhrases() {
     return ObjectTypeStringListDictionary{
         {ObjectType::Zibbet, StringArrayContainer{{"Great!", "Nice find!", "Zibbet-tastic!"}}},
@@ -20,7 +21,6 @@ ObjectTypeStringListDictionary ComboPhrases() {
         {ObjectType::Frog, StringArrayContainer{{"Ribbiting!", "Hop-tastic!", "Great!"}}},
         {ObjectType::Rabbit, StringArrayContainer{{"Hoppy days!", "Bunny-ful!", "Great!"}}},
         {ObjectType::Duck, StringArrayContainer{{"Quacktastic!", "Just ducky!", "Great!"}}},
-        {ObjectType::Dog, StringArrayContainer{{"Pawsome!", "Good boy!", "Great!"}}},
     };
 }
 
@@ -36,6 +36,8 @@ GameSystem::RevovaZevuvi::Settings::RevovaZevuviGameSettings BuildGameSettings()
         .hintZoomSpeedCurve = AnimationCurve::Linear(0.0f, 1.5f, 1.0f, 0.5f),
         // Collider edge radius over the zoom fraction: objects are easier to tap when zoomed out.
         .selectableItemEdgeCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.25f),
+        // The finder's tool stands beside its object, a little above it: left of objects on the right
+        // half of the map, right of the others, mirrored so both sides read alike.
         .finderLeftOffset = {-0.75f, 0.25f, 0.0f},
         .finderRightOffset = {0.75f, 0.25f, 0.0f},
         .comboTextOffset = 0.25f,

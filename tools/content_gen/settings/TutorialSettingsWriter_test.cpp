@@ -84,6 +84,39 @@ TEST(TutorialSettingsWriterTest, EveryTextIsATermInEveryLanguage) {
         EXPECT_NE(text.find("{ComboCount}"), std::string::npos) << text;
 }
 
+// The backdrop pauses the map's input; the tutorial then hands it back on its dismissal, except the rocket
+// tutorial, whose widget restarts input itself once its check runs again. The drag tutorial leaves the
+// picture clear and input running: a pan is what dismisses it.
+TEST(TutorialSettingsWriterTest, AdaptiveBackdropsPauseInputAndTheirDismissalGivesItBack) {
+    const auto settings = BuildTutorialSettings();
+    struct Expected {
+        AdaptiveTutorialType type;
+        bool showBackground;
+        bool inputStated;
+    };
+    const Expected expected[] = {
+        {AdaptiveTutorialType::Pan, false, false},
+        {AdaptiveTutorialType::Mistake, true, true},
+        {AdaptiveTutorialType::LevelTime, true, true},
+        {AdaptiveTutorialType::Rocket, true, false},
+        {AdaptiveTutorialType::ComboRocket, true, true},
+    };
+    for (const Expected& row : expected) {
+        SCOPED_TRACE(Engine::ToString(row.type));
+        ASSERT_TRUE(settings.AdaptiveTutorialData().contains(row.type));
+        const auto& content = *settings.AdaptiveTutorialData().at(row.type);
+        EXPECT_TRUE(content.showPanel);
+        EXPECT_EQ(content.showBackground, row.showBackground);
+        EXPECT_EQ(content.inputStated, row.inputStated);
+        if (row.showBackground) {
+            EXPECT_GT(content.backgroundAlpha, 0.0f);
+            EXPECT_LE(content.backgroundAlpha, 1.0f);
+        } else {
+            EXPECT_EQ(content.backgroundAlpha, 0.0f);
+        }
+    }
+}
+
 using TutorialSettingsOnTheLevelTest = Engine::Testing::EngineTest;
 
 // The first find leaves the camera on its object; the zoom step then closes in without moving, and its

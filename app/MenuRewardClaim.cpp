@@ -1,0 +1,72 @@
+#include "app/MenuRewardClaim.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "core/managers/AppState.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/DailyTaskSignals.h"
+#include "core/signals/catalogue/StartupSignals.h"
+#include "core/sprites/SpriteDatabase.h"
+#include "core/utils/AppUtils.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/reflect/EnumMacro.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiDriver.h"
+#include "features/progress/RevovaZevuviReward.h"
+
+namespace Game {
+
+namespace {
+
+using GameSystem::Enum::ConsumableItemType;
+using GameSystem::Managers::AppState;
+using GameSystem::RevovaZevuvi::Reward::RevovaZevuviReward;
+using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
+
+// The reward's icon from the consumable icons, as the progress bar's steps show it; none while the
+// database is not loaded.
+std::shared_ptr<Engine::Sprite> IconOf(RevovaZevuviRewardType type) {
+    const auto& database = Common::SpriteDatabase::ConsumableItem();
+    if (!database) return nullptr;
+    const ConsumableItemType item = type == RevovaZevuviRewardType::Hint     ? ConsumableItemType::Hint
+                                    : type == RevovaZevuviRewardType::Rocket ? ConsumableItemType::Rocket
+                                                                             : ConsumableItemType::UnlimitedLive;
+    const auto entry = database->Sprites.find(item);
+    return entry != database->Sprites.end() ? entry->second.sprite : nullptr;
+}
+
+// Where the reward's icon starts its flight: the middle of the home screen.
+Engine::Vector2 StartPoint() {
+    const Engine::UI::UiDriverResult home = Engine::UI::UiDriver::Find("HomeWindow");
+    if (!home) return Engine::Vector2::Zero();
+    const Engine::Vector3 position = home.object->GetTransform()->Position();
+    return {position.x, position.y};
+}
+
+}  // namespace
+
+MenuRewardClaim::MenuRewardClaim(RewardClaimOption claim)
+    : claim_(claim),
+      stateListener_(Vantor::Utils::Signals::Get<::Common::AppStateChanged>().Subscribe([this](AppState, AppState next) {
+          if (next != AppState::Menu || claimed_ || pendingClaim_.IsActive()) return;
+          pendingClaim_ = Engine::Tweens::DelayedCall(0.0f, [this] { Claim(); }, true);
+      })) {}
+
+MenuRewardClaim::~MenuRewardClaim() { pendingClaim_.Kill(); }
+
+void MenuRewardClaim::Claim() {
+    claimed_ = true;
+    GameSystem::Common::AppUtils::RewardAddConsumable(
+        claim_.type, GameSystem::Enum::DiffReasonAction::progress_reward_claimed, claim_.amount);
+    const Engine::Vector2 point = StartPoint();
+    Engine::Log::Info(fmt::format("Reward claimed at the first menu visit: {} {}", Engine::ToString(claim_.type),
+                                  claim_.amount));
+    Vantor::Utils::Signals::Get<::Common::RewardClaimed>().Dispatch(
+        RevovaZevuviReward(claim_.type, claim_.amount, IconOf(claim_.type)), point);
+}
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/RewardClaimOption.h"
+#include "engine/events/Subscription.h"
+#include "engine/tween/Tween.h"
+
+namespace Game {
+
+// --claim-reward: at the first visit of the menu, on the frame after the menu was entered (the menu and
+// its process queue have then settled), grants the booster reward and dispatches RewardClaimed with it
+// and the world point of the home screen's middle, as the level-win progress bar does with its
+// reward; the reward claim popup then shows it. Once per run.
+class MenuRewardClaim {
+public:
+    explicit MenuRewardClaim(RewardClaimOption claim);
+    ~MenuRewardClaim();
+    MenuRewardClaim(const MenuRewardClaim&) = delete;
+    MenuRewardClaim& operator=(const MenuRewardClaim&) = delete;
+
+    bool Claimed() const { return claimed_; }
+
+private:
+    void Claim();
+
+    RewardClaimOption claim_;
+    bool claimed_ = false;
+    Engine::Tween pendingClaim_;
+    Engine::Subscription stateListener_;
+};
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#include "app/RewardClaimOption.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+namespace Game {
+
+namespace {
+
+using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
+
+// The option's own names for the three booster rewards.
+RevovaZevuviRewardType TypeNamed(std::string_view name) {
+    if (name == "hint") return RevovaZevuviRewardType::Hint;
+    if (name == "rocket") return RevovaZevuviRewardType::Rocket;
+    if (name == "unlimited_live") return RevovaZevuviRewardType::UnlimitedLive;
+    throw std::invalid_argument("'" + std::string(name) + "' is not hint, rocket or unlimited_live");
+}
+
+}  // namespace
+
+RewardClaimOption RewardClaimOption::Parse(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        throw std::invalid_argument("'" + std::string(text) + "' is not TYPE:N (e.g. rocket:3)");
+    const RevovaZevuviRewardType type = TypeNamed(text.substr(0, colon));
+    const std::string_view count = text.substr(colon + 1);
+    int32_t amount = 0;
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), amount);
+    if (error != std::errc() || end != count.data() + count.size() || amount < 1 || amount > kMaxAmount)
+        throw std::invalid_argument("'" + std::string(count) + "' is not a whole number from 1 to " +
+                                    std::to_string(kMaxAmount));
+    return RewardClaimOption{.type = type, .amount = amount};
+}
+
+}  // namespace Game

@@ -1,0 +1,192 @@
+// A frame of a running timed level in the whole game (boot, menu, the home screen's play on the second
+// level) with the in-level window's HUD widgets prepared, beside the same frame after the window
+// disposed them, in the same program. The countdown is kept between 46 and 44 s left, so the timer
+// text turns once a second and no warning or flash runs. "added_ms" on the HUD case is its mean frame
+// time minus the bare frame's last one (target: at most 0.05 ms); "allocs_per_frame" counts the heap
+// allocations of the timed loop at 45 s left (target: 0).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/BaselineRatio.h"
+#include "core/boot/GameScenes.h"
+#include "core/managers/AppManager.h"
+#include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/InputSignals.h"
+#include "engine/core/Resettables.h"
+#include "engine/io/Paths.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiDriver.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
+#include "gameplay/actions/GameplayHomeActionData.h"
+#include "gameplay/input/InputState.h"
+#include "gameplay/items/LevelItem.h"
+#include "gameplay/manager/GameplayManager.h"
+#include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/ui/widgets/WidgetBase.h"
+#include "gameplay/ui/window/GameplayWindow.h"
+#include "screens/placeholders/LevelButtonActions.h"
+
+namespace {
+
+using GameSystem::Enum::GameplayState;
+using GameSystem::Managers::AppManager;
+using GameSystem::Managers::AppState;
+using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
+using UI::Windows::Gameplay::GameplayWindow;
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Game seconds allowed for each stage of the start: boot to menu, the level's artwork, the intro.
+constexpr int kStageFrames = 60 * 60;
+constexpr float kSecondsLeftHigh = 46.0f;
+constexpr float kSecondsLeftLow = 44.0f;
+constexpr double kTargetAddedMs = 0.05;
+
+fs::path Folder() {
+    static const fs::path folder = fs::temp_directory_path() / "bench_gameplay_hud";
+    return folder;
+}
+
+AppState CurrentState() {
+    const AppManager* app = AppManager::Instance();
+    return app != nullptr ? app->CurrentAppState() : AppState::None;
+}
+
+GameplayState CurrentGameplayState() {
+    const AppManager* app = AppManager::Instance();
+    return app != nullptr && app->gameplayManager != nullptr ? app->gameplayManager->CurrentGameplayState()
+                                                             : GameplayState::None;
+}
+
+GameplayWindow* FindWindow() {
+    const Engine::UI::UiDriverResult found = Engine::UI::UiDriver::Find("GameplayWindow");
+    return found ? found.object->GetComponent<GameplayWindow>() : nullptr;
+}
+
+template <class Done>
+bool StepUntil(Done done) {
+    for (int frame = 0; frame < kStageFrames; ++frame) {
+        if (done()) return true;
+        Engine::FrameLoop::Step(kFrame);
+    }
+    return done();
+}
+
+bool AllWidgetsPrepared(const GameplayWindow& window) {
+    for (const auto* widget : window.Widgets())
+        if (!widget->IsPrepared()) return false;
+    return !window.Widgets().empty();
+}
+
+// The game started on a fresh folder, then the second level (past the first-level tutorial) played
+// from the home screen with its countdown running; the window, or an error text.
+GameplayWindow* StartTimedLevel(std::string& error) {
+    fs::remove_all(Folder());
+    Engine::Paths::SetPersistentDataPath(Folder());
+    // Nothing leaves the machine: the analytics client caches.
+    Engine::Network::SetReachability(Engine::NetworkReachability::NotReachable);
+    Startup::GameScenes::Register();
+    Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
+    if (!StepUntil([] { return CurrentState() == AppState::Menu || CurrentState() == AppState::Gameplay; }))
+        return error = "the game never settled", nullptr;
+    // A fresh folder starts in the first level's tutorial: home, as the in-level settings' quit does.
+    if (CurrentState() == AppState::Gameplay) {
+        Vantor::Utils::Signals::Get<::Common::InputStateChanged>().Dispatch(GameSystem::InputSystem::InputState::Finished);
+        Vantor::Utils::Signals::Get<GameSystem::Gameplay::GoToHome>().Dispatch(
+            std::make_shared<GameSystem::Gameplay::GameplayHomeActionData>(
+                GameSystem::Gameplay::GameplayHomeActionDetail::in_game_settings_quit, false));
+    }
+    if (!StepUntil([] { return CurrentState() == AppState::Menu; })) return error = "the menu never came", nullptr;
+    GameSystem::SaveSystem::GlobalSaveData::Level = GameSystem::Items::LevelItem(2);
+    if (!StepUntil([] {
+            return UI::Placeholders::LevelButtonActions::IsCurrentLevelContentReady() &&
+                   Engine::UI::UiDriver::Click("HomeWindow/PlayButton").Ok();
+        }))
+        return error = "the home screen's play took no tap", nullptr;
+    GameplayWindow* window = nullptr;
+    if (!StepUntil([&window] {
+            window = FindWindow();
+            return CurrentGameplayState() == GameplayState::UserControl && window != nullptr &&
+                   AllWidgetsPrepared(*window);
+        }))
+        return error = window == nullptr ? "no gameplay window" : "the HUD never got ready", nullptr;
+    // The first touch starts the countdown.
+    Vantor::Utils::Signals::Get<::Common::InputPointerDown>().Dispatch(Engine::Vector2{0.0f, 0.0f});
+    RevovaZevuviSaveData::SetCurrentRemainingTime(kSecondsLeftHigh);
+    Engine::FrameLoop::Step(kFrame);
+    return window;
+}
+
+void EndGame() {
+    Engine::Runtime::ResetWorld();
+    Engine::Resettables::ResetAll();
+    fs::remove_all(Folder());
+}
+
+// Frames with the countdown between 46 and 44 s left; their mean wall time in ms.
+double RunFrames(benchmark::State& state) {
+    const long long before = Bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        if (RevovaZevuviSaveData::CurrentRemainingTime() < kSecondsLeftLow)
+            RevovaZevuviSaveData::SetCurrentRemainingTime(kSecondsLeftHigh);
+        Engine::FrameLoop::Step(kFrame);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
+                                                            benchmark::Counter::kAvgIterations);
+    return state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
+}
+
+// The last mean of the frame without the HUD, for the HUD case's added time.
+std::optional<double> bareFrameMs;
+
+void BM_Baseline_FrameWithWidgetsUnprepared(benchmark::State& state) {
+    std::string error;
+    GameplayWindow* window = StartTimedLevel(error);
+    if (window == nullptr) {
+        state.SkipWithError(error.c_str());
+        EndGame();
+        return;
+    }
+    window->DisposeWidgets();
+    bareFrameMs = RunFrames(state);
+    EndGame();
+}
+
+void BM_Frame_FullHud(benchmark::State& state) {
+    std::string error;
+    GameplayWindow* window = StartTimedLevel(error);
+    if (window == nullptr) {
+        state.SkipWithError(error.c_str());
+        EndGame();
+        return;
+    }
+    const double frameMs = RunFrames(state);
+    if (!AllWidgetsPrepared(*window)) state.SkipWithError("a widget was disposed while measured");
+    if (bareFrameMs) {
+        state.counters["added_ms"] = frameMs - *bareFrameMs;
+        state.counters["added_target_ms"] = kTargetAddedMs;
+    }
+    EndGame();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Baseline_FrameWithWidgetsUnprepared)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_FullHud)->Unit(benchmark::kMicrosecond);
+const bool hudCompared = Bench::CompareWithBaseline("BM_Frame_FullHud", "BM_Baseline_FrameWithWidgetsUnprepared");
+
+BENCH_MAIN_WITH_BASELINES();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace Engine::UI {
+
+// What a piece of text shows, shared by interface labels and world texts. Headless: nothing is laid
+// out, the values are the state tests read. The text is kept verbatim, rich-text tags included.
+class TextProperties {
+public:
+    static constexpr float kDefaultFontSize = 36.0f;
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    float FontSize() const { return fontSize_; }
+    // A size below 0 or not a number reads as 0.
+    void SetFontSize(float size) { fontSize_ = size > 0.0f ? size : 0.0f; }
+
+    // The font material by name; empty means the font's own.
+    const std::string& FontMaterial() const { return fontMaterial_; }
+    void SetFontMaterial(std::string material) { fontMaterial_ = std::move(material); }
+
+protected:
+    TextProperties() = default;
+    ~TextProperties() = default;
+
+private:
+    std::string text_;
+    float fontSize_ = kDefaultFontSize;
+    std::string fontMaterial_;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,90 @@
+#include "gameplay/rockets/ComboRocketController.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <string>
+
+#include "core/logging/AppLog.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/ComboSignals.h"
+#include "core/signals/catalogue/MapSignals.h"
+#include "core/utils/GameResources.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Templates.h"
+#include "engine/objects/WeakRef.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/map/SelectableItem.h"
+#include "gameplay/rockets/ComboRocketItem.h"
+
+namespace GameSystem::RevovaZevuvi::RocketSystem {
+
+namespace {
+
+using Vantor::Utils::Signals;
+
+constexpr std::string_view kTag = "ComboRocketController";
+
+}  // namespace
+
+void ComboRocketController::Awake() {
+    Subscribe(Signals::Get<Gameplay::ComboRocketUsed>(), &ComboRocketController::OnComboRocketUsed);
+}
+
+void ComboRocketController::OnComboRocketUsed(std::vector<MapSystem::SelectableItem*> targets,
+                                              Engine::Transform* source) {
+    for (MapSystem::SelectableItem* item : targets) FireRocket(source, item);
+}
+
+void ComboRocketController::FireRocket(Engine::Transform* source, MapSystem::SelectableItem* item) {
+    if (source == nullptr || item == nullptr) return;
+    const std::string& templateName = Common::GameResources::VisualSettings()->ComboRocketItemTemplate().Name();
+    ComboRocketItem* rocket = nullptr;
+    try {
+        rocket = Engine::Templates::Instantiate<ComboRocketItem>(templateName);
+    } catch (const std::exception& e) {
+        ::Common::AppLog::Error(fmt::format("Combo rocket template \"{0}\" failed: {1}", templateName, e.what()),
+                                kTag);
+        return;
+    }
+    if (rocket == nullptr) {
+        ::Common::AppLog::Error(fmt::format("Combo rocket template \"{0}\" has no ComboRocketItem", templateName),
+                                kTag);
+        return;
+    }
+    rockets_.push_back(rocket);
+    // The rocket lives at the scene root and may outlive this controller.
+    rocket->Fire(source, item->GetTransform(), nullptr,
+                 [controller = Engine::WeakRef<ComboRocketController>(this), rocket,
+                  target = Engine::WeakRef<MapSystem::SelectableItem>(item)] {
+                     if (controller) controller->OnRocketLanded(rocket, target.Get());
+                 });
+}
+
+void ComboRocketController::OnRocketLanded(ComboRocketItem* rocket, MapSystem::SelectableItem* item) {
+    if (item != nullptr) Signals::Get<Gameplay::ItemSelected>().Dispatch(item);
+    Engine::Tweens::DelayedCall(rocket->TrailStartLifetime() + LingerDuration,
+                                [this, rocket = Engine::WeakRef<ComboRocketItem>(rocket)] {
+                                    if (rocket) RemoveRocket(rocket.Get());
+                                })
+        .SetId(TweenId)
+        .LinkTo(*this);
+}
+
+void ComboRocketController::RemoveRocket(ComboRocketItem* rocket) {
+    std::erase_if(rockets_, [rocket](const Engine::WeakRef<ComboRocketItem>& kept) { return !kept || kept == rocket; });
+    Engine::Destroy(rocket->GetGameObject());
+}
+
+void ComboRocketController::Dispose() {
+    for (const Engine::WeakRef<ComboRocketItem>& rocket : rockets_) {
+        if (!rocket) continue;
+        rocket->Kill();
+        Engine::Destroy(rocket->GetGameObject());
+    }
+    rockets_.clear();
+    Engine::TweenManager::Instance().KillById(TweenId);
+}
+
+}  // namespace GameSystem::RevovaZevuvi::RocketSystem

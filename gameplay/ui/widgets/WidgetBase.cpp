@@ -1,0 +1,75 @@
+#include "gameplay/ui/widgets/WidgetBase.h"
+
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/InputSignals.h"
+#include "economy/buttons/CustomButton.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/WeakRef.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+
+namespace GameSystem::RevovaZevuvi::UI {
+
+using Vantor::Utils::Signals;
+
+void WidgetBase::Awake() {
+    button_ = GetComponent<::UI::Buttons::CustomButton>();
+    if (button_ != nullptr) Subscribe(button_->OnClick(), [this] { OnButtonClicked(); });
+    Subscribe(Signals::Get<::Common::InputStateChanged>(),
+              [this](InputSystem::InputState state) { inputState_ = state; });
+}
+
+void WidgetBase::Initialize(::UI::ScreenId screenId) {
+    screenId_ = screenId;
+}
+
+void WidgetBase::Open() {
+    GetGameObject()->SetActive(false);
+}
+
+void WidgetBase::Prepare() {
+    if (isPrepared_) Dispose();
+    isPrepared_ = true;
+}
+
+void WidgetBase::Dispose() {
+    isPrepared_ = false;
+    for (const Engine::ListenerToken token : preparedListeners_) Unsubscribe(token);
+    preparedListeners_.clear();
+    CancelDelayedFocus();
+}
+
+void WidgetBase::ChangeButtonInteractableState(bool state) {
+    if (button_ != nullptr) button_->SetInteractable(state);
+}
+
+bool WidgetBase::IsFocused() const {
+    return focusCanvas_ != nullptr && focusCanvas_->OverrideSorting();
+}
+
+void WidgetBase::Focus() {
+    if (focusCanvas_ == nullptr) return;
+    focusCanvas_->SetOverrideSorting(true);
+    focusCanvas_->SetSortingOrder(FocusSortingOrder);
+}
+
+void WidgetBase::Unfocus() {
+    if (focusCanvas_ != nullptr) focusCanvas_->SetOverrideSorting(false);
+}
+
+void WidgetBase::FocusAfterRealDelay(float seconds) {
+    CancelDelayedFocus();
+    delayedFocus_ = Engine::Tweens::DelayedCall(
+        seconds,
+        [widget = Engine::WeakRef<WidgetBase>(this)] {
+            if (widget) widget->Focus();
+        },
+        true);
+}
+
+void WidgetBase::CancelDelayedFocus() {
+    if (delayedFocus_.IsActive()) delayedFocus_.Kill();
+    delayedFocus_ = {};
+}
+
+}  // namespace GameSystem::RevovaZevuvi::UI

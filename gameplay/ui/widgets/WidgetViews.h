@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Engine::UI {
+class Canvas;
+class CanvasGroup;
+class Image;
+class TextLabel;
+class UiRect;
+}  // namespace Engine::UI
+
+// Parts the HUD widgets' builders put together. Sizes are in canvas units around a centred pivot; the
+// window's layout places the widgets.
+namespace GameSystem::RevovaZevuvi::UI::WidgetViews {
+
+Engine::UI::UiRect* AddRect(std::string name, Engine::Transform* parent, Engine::Vector2 size);
+// An image that catches no rays (only the widget's own graphic takes presses).
+Engine::UI::Image* AddImage(std::string name, Engine::Transform* parent, Engine::Vector2 size);
+Engine::UI::TextLabel* AddText(std::string name, Engine::Transform* parent, Engine::Vector2 size,
+                               std::string text);
+Engine::UI::CanvasGroup* AddFadeGroup(std::string name, Engine::Transform* parent, Engine::Vector2 size);
+// A nested canvas that draws in its parent's order until focus overrides it, with a raycaster so that
+// its button can still be pressed.
+Engine::UI::Canvas* AddCanvas(Engine::GameObject& object);
+
+}  // namespace GameSystem::RevovaZevuvi::UI::WidgetViews

@@ -1,0 +1,53 @@
+#include "screens/standins/StandInPopupTemplates.h"
+
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Templates.h"
+#include "gameplay/ui/rewardclaim/PopupViews.h"
+#include "screens/standins/BuyBoosterPopup.h"
+#include "screens/standins/NoAdsPopup.h"
+
+namespace UI::StandIns {
+
+namespace {
+
+namespace PopupViews = GameSystem::RevovaZevuvi::UI::PopupViews;
+
+constexpr Engine::Vector2 kButtonSize{280.0f, 110.0f};
+constexpr Engine::Vector2 kCloseButtonSize{100.0f, 100.0f};
+constexpr Engine::Vector2 kCloseButtonPosition{330.0f, 330.0f};
+
+template <class TPopup>
+TPopup* AddPopup(Engine::GameObject& root, ::UI::ScreenId id) {
+    auto* popup = root.AddComponent<TPopup>();
+    popup->Properties()->SetIsPopup(true);
+    popup->SetScreenId(id);
+    popup->closeButton = PopupViews::AddButton("CloseButton", root.GetTransform(), kCloseButtonPosition, kCloseButtonSize);
+    popup->hasCloseButton = true;
+    return popup;
+}
+
+}  // namespace
+
+Engine::GameObject* StandInPopupTemplates::BuildBuyBoosterPopup() {
+    Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(BuyBoosterPopup::TemplateName));
+    auto* popup = AddPopup<BuyBoosterPopup>(*root, ::UI::ScreenId::BuyBoosterPopup);
+    popup->buyWithCoinButton = PopupViews::AddButton("BuyButton", root->GetTransform(), {-160.0f, -150.0f}, kButtonSize);
+    popup->buyWithRewardedButton =
+        PopupViews::AddButton("WatchAdButton", root->GetTransform(), {160.0f, -150.0f}, kButtonSize);
+    return root;
+}
+
+Engine::GameObject* StandInPopupTemplates::BuildNoAdsPopup() {
+    Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(NoAdsPopup::TemplateName));
+    AddPopup<NoAdsPopup>(*root, ::UI::ScreenId::NoAdsPopup);
+    return root;
+}
+
+void StandInPopupTemplates::Register() {
+    Engine::Templates::Register(std::string(BuyBoosterPopup::TemplateName), &BuildBuyBoosterPopup);
+    Engine::Templates::Register(std::string(NoAdsPopup::TemplateName), &BuildNoAdsPopup);
+}
+
+}  // namespace UI::StandIns

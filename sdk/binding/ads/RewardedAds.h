@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/objects/WeakRef.h"
+#include "sdk/binding/ads/AdOrigins.h"
+#include "ui/framework/ScreenId.h"
+
+namespace SDKBinding::Ads {
+
+class IRewardedAdProvider;
+
+// The rewarded ad provider of the running game (none until the scene installs one; none again after
+// the engine reset), and the requester side of Common::RequestRewardedAd.
+class RewardedAds {
+public:
+    static IRewardedAdProvider* Current();
+    // Not owned: the installer keeps it alive while it is current.
+    static void SetCurrent(IRewardedAdProvider* provider);
+    // False with no provider.
+    static bool IsRewardedAvailable();
+
+    // Wraps a callback so that it does nothing once `requester` is destroyed: an ad answers seconds
+    // later, when the screen that asked may be gone.
+    template <class T>
+    static std::function<void(bool)> Guarded(T* requester, std::function<void(bool)> callback) {
+        return [weak = Engine::WeakRef<T>(requester), callback = std::move(callback)](bool watched) {
+            if (weak) callback(watched);
+        };
+    }
+
+    // Dispatches Common::RequestRewardedAd with the callback guarded by `requester`.
+    template <class T>
+    static void Request(RewardedAdOrigin origin, UI::ScreenId screenId, T* requester,
+                        std::function<void(bool)> callback) {
+        Dispatch(origin, screenId, Guarded(requester, std::move(callback)));
+    }
+
+private:
+    static void Dispatch(RewardedAdOrigin origin, UI::ScreenId screenId, std::function<void(bool)> callback);
+};
+
+}  // namespace SDKBinding::Ads

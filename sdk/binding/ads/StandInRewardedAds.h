@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/random/SubtractiveRandom.h"
+#include "engine/reflect/EnumMacro.h"
+#include "engine/tween/Tween.h"
+#include "sdk/binding/ads/IRewardedAdProvider.h"
+
+namespace SDKBinding::Ads {
+
+// How a stand-in show ends: watched to the end, closed by the player before the end, or no ad to show.
+ENGINE_ENUM(StandInAdOutcome, int32_t, (watched, 0), (closed_early, 1), (no_fill, 2))
+
+// The rewarded ad provider used in tests and in the game until the ad network exists. Availability is
+// drawn per load, not per check: one seeded draw against the fill rate when it is made and after each
+// show (the next ad loading), so checking as often as one likes changes nothing. A show of an ad that
+// is not loaded, or with the no_fill outcome, refuses within the call; otherwise the outcome answers
+// after a real-time latency, on the main thread. Destroying it drops its pending answers.
+class StandInRewardedAds : public IRewardedAdProvider {
+public:
+    struct Settings {
+        float FillRate = 1.0f;  // chance in [0, 1] that a loaded ad is there
+        StandInAdOutcome Outcome = StandInAdOutcome::watched;
+        float LatencySeconds = 0.5f;  // real seconds from the show to its answer
+        int32_t Seed = 0;
+    };
+
+    // One ShowRewarded call, as asked.
+    struct Show {
+        RewardedAdOrigin Origin;
+        UI::ScreenId ScreenId;
+        int Frame;
+        StandInAdOutcome Outcome;
+    };
+
+    StandInRewardedAds();
+    explicit StandInRewardedAds(Settings settings);
+    ~StandInRewardedAds() override;
+    StandInRewardedAds(const StandInRewardedAds&) = delete;
+    StandInRewardedAds& operator=(const StandInRewardedAds&) = delete;
+
+    bool IsRewardedAvailable() const override;
+    void ShowRewarded(RewardedAdRequest request) override;
+
+    // A new fill rate takes effect with a fresh load draw.
+    void SetFillRate(float fillRate);
+    void SetOutcome(StandInAdOutcome outcome);
+    void SetLatencySeconds(float seconds);
+
+    const std::vector<Show>& Shows() const { return shows_; }
+    int PendingCount() const;
+
+private:
+    void Load();
+
+    Settings settings_;
+    Engine::SubtractiveRandom random_;
+    bool loaded_ = false;
+    std::vector<Show> shows_;
+    std::vector<Engine::Tween> pending_;
+};
+
+}  // namespace SDKBinding::Ads
