@@ -50,10 +50,6 @@ bool TimedGameplayActive() {
     return RevovaZevuviRemoteConfig::TimedGameplayActive;
 }
 
-bool IsStoreArea(const std::string& name) {
-    return name == Engine::ToString(::UI::ScreenId::StoreArea);
-}
-
 }  // namespace
 
 LevelTimerWidget* LevelTimerWidget::Build(Engine::Transform* parent, int effectGroupCount) {
@@ -106,18 +102,7 @@ void LevelTimerWidget::Prepare() {
             OnAdaptiveTutorialShown(type);
         });
     ListenWhilePrepared(Signals::Get<::Common::AdaptiveTutorialClicked>(), [this](AdaptiveTutorialType) { Unfocus(); });
-    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayPreFailed>(),
-                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayResultData>) { OnPreFailed(); });
-    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayStarted>(),
-                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>) { OnLevelStarted(); });
-    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayContinued>(),
-                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>) { OnLevelStarted(); });
-    ListenWhilePrepared(
-        Signals::Get<::UI::Common::RequestIndependentUIShow>(),
-        [this](std::string name, std::shared_ptr<::UI::IndependentUI::IIndependentUIProperties>) {
-            OnIndependentUIShow(name);
-        });
-    ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIHide>(), &LevelTimerWidget::OnIndependentUIHide);
+    ListenForLostLevelFocus();
     UpdateTime();
 }
 
@@ -184,23 +169,6 @@ void LevelTimerWidget::OnAdaptiveTutorialShown(AdaptiveTutorialType type) {
     Focus();
 }
 
-void LevelTimerWidget::OnPreFailed() {
-    isPreFailed_ = true;
-    FocusAfterRealDelay(PreFailFocusDelay);
-}
-
-void LevelTimerWidget::OnLevelStarted() {
-    isPreFailed_ = false;
-    Unfocus();
-}
-
-void LevelTimerWidget::OnIndependentUIShow(const std::string& name) {
-    if (IsStoreArea(name)) Unfocus();
-}
-
-void LevelTimerWidget::OnIndependentUIHide(std::string name) {
-    if (IsStoreArea(name) && isPreFailed_) Focus();
-}
 
 // Every group fades in and out at once; a looping run starts again when the last group has ended.
 void LevelTimerWidget::RunEffects(bool looping) {

@@ -26,7 +26,6 @@ namespace UI::Widgets {
 // prepared with timed gameplay off.
 class LevelTimerWidget : public GameSystem::RevovaZevuvi::UI::WidgetBase {
 public:
-    static constexpr float PreFailFocusDelay = 0.5f;
     static constexpr float EffectFadeSeconds = 0.5f;
 
     Engine::UI::Canvas* canvas = nullptr;
@@ -56,17 +55,12 @@ private:
     void OnTimeStateChanged(bool running);
     void OnTutorialStepUpdated(std::shared_ptr<GameSystem::RevovaZevuvi::TutorialSystem::TutorialStepData> step);
     void OnAdaptiveTutorialShown(GameSystem::RevovaZevuvi::TutorialSystem::Adaptive::AdaptiveTutorialType type);
-    void OnPreFailed();
-    void OnLevelStarted();
-    void OnIndependentUIShow(const std::string& name);
-    void OnIndependentUIHide(std::string name);
     void RunEffects(bool looping);
     void StopEffects();
     void SlideIn();
 
     Engine::Vector2 initialPosition_{};
     bool endOfEffectsPlaying_ = false;
-    bool isPreFailed_ = false;
 };
 
 }  // namespace UI::Widgets

@@ -34,10 +34,6 @@ constexpr Engine::Vector2 kIconSize{110.0f, 110.0f};
 constexpr Engine::Vector2 kTextSize{140.0f, 40.0f};
 constexpr Engine::Vector2 kCompletedSize{60.0f, 60.0f};
 
-bool IsStoreArea(const std::string& name) {
-    return name == Engine::ToString(::UI::ScreenId::StoreArea);
-}
-
 }  // namespace
 
 TargetWidget* TargetWidget::Build(Engine::Transform* parent, ObjectType type, Engine::Color found) {
@@ -74,18 +70,7 @@ void TargetWidget::Open() {
 
 void TargetWidget::Prepare() {
     WidgetBase::Prepare();
-    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayPreFailed>(),
-                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayResultData>) { OnPreFailed(); });
-    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayStarted>(),
-                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>) { OnLevelStarted(); });
-    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayContinued>(),
-                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>) { OnLevelStarted(); });
-    ListenWhilePrepared(
-        Signals::Get<::UI::Common::RequestIndependentUIShow>(),
-        [this](std::string name, std::shared_ptr<::UI::IndependentUI::IIndependentUIProperties>) {
-            OnIndependentUIShow(name);
-        });
-    ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIHide>(), &TargetWidget::OnIndependentUIHide);
+    ListenForLostLevelFocus();
 }
 
 void TargetWidget::Show() {
@@ -123,23 +108,6 @@ void TargetWidget::OnTargetCountUpdated(ObjectType type, int32_t found) {
     SetText();
 }
 
-void TargetWidget::OnPreFailed() {
-    isPreFailed_ = true;
-    FocusAfterRealDelay(PreFailFocusDelay);
-}
-
-void TargetWidget::OnLevelStarted() {
-    isPreFailed_ = false;
-    Unfocus();
-}
-
-void TargetWidget::OnIndependentUIShow(const std::string& name) {
-    if (IsStoreArea(name)) Unfocus();
-}
-
-void TargetWidget::OnIndependentUIHide(std::string name) {
-    if (IsStoreArea(name) && isPreFailed_) Focus();
-}
 
 std::string TargetWidget::CountText() const {
     return fmt::format("<color=#{}>{}</color>/{}", Engine::ColorToHexRgb(targetSelectedColor), targetSelectedCount_,

@@ -25,7 +25,6 @@ namespace UI::Widgets {
 // view once all are found. Hidden in levels without the type; focused over a lost level.
 class TargetWidget : public GameSystem::RevovaZevuvi::UI::WidgetBase {
 public:
-    static constexpr float PreFailFocusDelay = 0.5f;
     static constexpr float CompletedPopSeconds = 0.3f;
 
     GameSystem::RevovaZevuvi::ObjectType targetObjectType{};
@@ -58,10 +57,6 @@ private:
     void OnMapInitialized(
         std::shared_ptr<const ::Common::InsertionOrderedMap<GameSystem::RevovaZevuvi::ObjectType, int32_t>> counts);
     void OnTargetCountUpdated(GameSystem::RevovaZevuvi::ObjectType type, int32_t found);
-    void OnPreFailed();
-    void OnLevelStarted();
-    void OnIndependentUIShow(const std::string& name);
-    void OnIndependentUIHide(std::string name);
     std::string CountText() const;
     void SetText();
     void RefreshTexts();
@@ -71,7 +66,6 @@ private:
     int32_t targetCount_ = 0;
     int32_t targetSelectedCount_ = 0;
     bool isTargetExist_ = false;
-    bool isPreFailed_ = false;
 };
 
 }  // namespace UI::Widgets

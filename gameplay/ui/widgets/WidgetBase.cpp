@@ -2,6 +2,11 @@
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
+#include "core/signals/catalogue/LevelResultSignals.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/ScreenSignals.h"
+#include "engine/reflect/EnumMacro.h"
+#include "ui/framework/ScreenId.h"
 #include "economy/buttons/CustomButton.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/WeakRef.h"
@@ -70,6 +75,33 @@ void WidgetBase::FocusAfterRealDelay(float seconds) {
 void WidgetBase::CancelDelayedFocus() {
     if (delayedFocus_.IsActive()) delayedFocus_.Kill();
     delayedFocus_ = {};
+}
+
+void WidgetBase::ListenForLostLevelFocus() {
+    using Vantor::Utils::Signals;
+    constexpr float kLostLevelFocusDelay = 0.5f;
+    const auto isStoreArea = [](const std::string& name) {
+        return name == Engine::ToString(::UI::ScreenId::StoreArea);
+    };
+    const auto levelGoesOn = [this](std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>) {
+        levelLost_ = false;
+        Unfocus();
+    };
+    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayPreFailed>(),
+                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayResultData>) {
+                            levelLost_ = true;
+                            FocusAfterRealDelay(kLostLevelFocusDelay);
+                        });
+    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayStarted>(), levelGoesOn);
+    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayContinued>(), levelGoesOn);
+    ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIShow>(),
+                        [this, isStoreArea](std::string name,
+                                            std::shared_ptr<::UI::IndependentUI::IIndependentUIProperties>) {
+                            if (isStoreArea(name)) Unfocus();
+                        });
+    ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIHide>(), [this, isStoreArea](std::string name) {
+        if (isStoreArea(name) && levelLost_) Focus();
+    });
 }
 
 }  // namespace GameSystem::RevovaZevuvi::UI

@@ -70,6 +70,9 @@ protected:
     // Focus after `seconds` of real time (a pre-failed level may run at time scale 0); a later call
     // or Dispose cancels a pending one.
     void FocusAfterRealDelay(float seconds);
+    // The lost level's focus, for this level: on 0.5 s of real time after a pre-fail, off when the
+    // level starts or continues, off under the store area and on again when it closes over a lost level.
+    void ListenForLostLevelFocus();
 
 private:
     void CancelDelayedFocus();
@@ -78,6 +81,7 @@ private:
     Engine::UI::Canvas* focusCanvas_ = nullptr;
     std::vector<Engine::ListenerToken> preparedListeners_;
     Engine::Tween delayedFocus_;
+    bool levelLost_ = false;
     ::UI::ScreenId screenId_{};
     InputSystem::InputState inputState_ = InputSystem::InputState::Started;
     bool isPrepared_ = false;
