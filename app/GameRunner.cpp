@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analytics/logging/PondmetricsLogs.h"
+#include "app/AdLog.h"
 #include "app/DebugPopupEnforcer.h"
 #include "app/LevelDrive.h"
 #include "app/MenuRewardClaim.h"
@@ -34,11 +35,12 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/AdNetworkService.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
 #include "gameplay/actions/GameplayStartActionData.h"
-#include "sdk/binding/ads/RewardedAds.h"
 #include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/iap/StandByIAPManager.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
 #include "ui/framework/UIManager.h"
@@ -95,6 +97,16 @@ std::vector<Engine::Subscription> FollowTheStart() {
     return subscriptions;
 }
 
+Engine::AdNetworkShowOutcome ShowOutcomeOf(AdOutcome outcome) {
+    switch (outcome) {
+        case AdOutcome::closed_early: return Engine::AdNetworkShowOutcome::ClosedEarly;
+        case AdOutcome::display_failed: return Engine::AdNetworkShowOutcome::DisplayFailed;
+        case AdOutcome::watched:
+        case AdOutcome::no_fill: break;
+    }
+    return Engine::AdNetworkShowOutcome::Watched;
+}
+
 }  // namespace
 
 void GameRunner::ApplyLogLevel() const {
@@ -102,6 +114,12 @@ void GameRunner::ApplyLogLevel() const {
     if (const auto settings = Sdk::DaduzidozURE::Settings()) settings->LogLevel = *options_.logLevel;
     Sdk::SDKLog::SetLogLevel(*options_.logLevel, true);
     Kelmwick::Pondmetrics::PondmetricsLogs::SetLogLevel(*options_.logLevel, true);
+}
+
+void GameRunner::ApplyOwnsNoAds() const {
+    if (!options_.ownsNoAds) return;
+    // The ad manager asks the purchases at every switch check.
+    if (auto* iap = Sdk::DaduzidozURE::IAP()) iap->SetOwnsNoAds(true);
 }
 
 void GameRunner::ApplyRemoteValues() const {
@@ -208,11 +226,21 @@ void GameRunner::WriteUiDump() const {
     Engine::Log::Info("Interface at the end of the run:\n" + Engine::UI::UiDump::Dump(options_.uiDump == UiDumpMode::All));
 }
 
-SDKBinding::Ads::StandInRewardedAds::Settings GameRunner::AdSettings() const {
-    return {.FillRate = static_cast<float>(options_.adFillRate),
-            .Outcome = options_.adOutcome,
-            .LatencySeconds = SDKBinding::Ads::StandInRewardedAds::Settings{}.LatencySeconds,
-            .Seed = Bot::RunSeeds::From(options_.bot.Seed()).ads};
+void GameRunner::ApplyAdSimulation() const {
+    const auto settings = Sdk::DaduzidozURE::Settings();
+    if (!settings) return;
+    Sdk::AdNetworkSimulationSettings& simulation = settings->AdNetworkSimulation;
+    if (options_.bot.seed || options_.bot.Plays())
+        simulation.seed = static_cast<uint64_t>(Bot::RunSeeds::From(options_.bot.Seed()).ads);
+    const bool noFill = options_.adOutcome == AdOutcome::no_fill;
+    if (options_.adFillRate || noFill) {
+        // One rate for everything: the per-format and per-unit rates would win over it.
+        simulation.fillRate = noFill ? 0.0 : *options_.adFillRate;
+        simulation.formatFillRates.clear();
+        simulation.unitFillRates.clear();
+    }
+    if (options_.adOutcome && !noFill)
+        simulation.showOutcome = Engine::ToString(ShowOutcomeOf(*options_.adOutcome));
 }
 
 void GameRunner::AddForcedPopup() const {
@@ -258,8 +286,14 @@ int GameRunner::Run() {
     Startup::GameScenes::Register();
     ApplyLogLevel();
     ApplyRemoteValues();
+    ApplyAdSimulation();
     // The SDK applies its settings' level as it starts; the command line wins.
-    Engine::Subscription sdkStarted = Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] { ApplyLogLevel(); });
+    Engine::Subscription sdkStarted = Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] {
+        ApplyLogLevel();
+        ApplyOwnsNoAds();
+    });
+    std::optional<AdLog> adLog;
+    if (options_.adLog) adLog.emplace();
     AnalyticsDrill analytics(options_.analytics);
     if (!analytics.Prepare()) return 1;
     bool loadingFinished = false;
@@ -278,8 +312,6 @@ int GameRunner::Run() {
     AddForcedPopup();
     std::optional<MenuRewardClaim> claim;
     if (options_.claimReward) claim.emplace(*options_.claimReward);
-    auto ads = std::make_unique<SDKBinding::Ads::StandInRewardedAds>(AdSettings());
-    SDKBinding::Ads::RewardedAds::SetCurrent(ads.get());
     bool played = true;
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
     if (player) {
@@ -305,8 +337,7 @@ int GameRunner::Run() {
     player.reset();
     drive.reset();
     claim.reset();
-    SDKBinding::Ads::RewardedAds::SetCurrent(nullptr);
-    ads.reset();
+    adLog.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
     return loadingFinished && played ? 0 : 1;

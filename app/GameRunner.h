@@ -40,6 +40,8 @@ private:
     // The data folder, created and locked for this process; empty (error line) when it cannot be.
     std::optional<Engine::DataFolderLock> TakeDataFolder() const;
     void ApplyLogLevel() const;
+    // With --owns-no-ads, the purchases answer that the no-ads pack is owned; once the SDK's managers exist.
+    void ApplyOwnsNoAds() const;
     // The settings' remote source replaced by --remote-values.
     void ApplyRemoteValues() const;
     // The engine generator's seed (--seed, or with --play-levels its default) and the content latency.
@@ -60,9 +62,9 @@ private:
     void WriteAudioLog() const;
     // With --ui-dump, the interface tree and the screens' state.
     void WriteUiDump() const;
-    // The stand-in rewarded ads of the run (--ad-fill-rate, --ad-outcome, drawn from --seed), made the
-    // current provider until the end of the run.
-    SDKBinding::Ads::StandInRewardedAds::Settings AdSettings() const;
+    // The settings' ad network simulation steered by --ad-fill-rate, --ad-outcome and --seed, before the
+    // SDK hands it to the network.
+    void ApplyAdSimulation() const;
     // With --force-popup, the rule that forces its popup on every entry to the menu; made before the
     // first scene, so that it announces itself before the forced-popup manager checks.
     void AddForcedPopup() const;

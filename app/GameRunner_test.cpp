@@ -60,6 +60,14 @@ protected:
         return -1.0;
     }
 
+    // The --ad-log lines of the run, in order.
+    std::vector<std::string> AdLines() const {
+        std::vector<std::string> lines;
+        for (const auto& entry : log.Entries())
+            if (entry.message.starts_with("Ad: ")) lines.push_back(entry.message);
+        return lines;
+    }
+
     std::string LastLine() const {
         const auto entries = log.Entries();
         return entries.empty() ? std::string() : entries.back().message;
@@ -355,6 +363,82 @@ TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocks
     for (const char* shown : {"current: HomeWindow\n", "history: HomeWindow\n", "blockers: -\n", "state: Finished\n"})
         EXPECT_NE(closed.find(shown), std::string::npos) << shown << "\n" << closed;
     EXPECT_EQ(closed.find("DailyRewardPopup ["), std::string::npos) << "closed: no longer active";
+}
+
+// The ad manager's start with the consent it gave the network, the network's loads with theirs, and the
+// level-end popup's interstitial, which the level gate refuses on the first levels.
+TEST_F(GameRunnerDriveTest, TheAdLogShowsTheStartTheLoadsAndTheAnswerOfEachRequestInOrder) {
+    RunnerOptions options;
+    options.drive = DriveAction::ParseList("find-all,wait:1,next");
+    options.adLog = true;
+    ASSERT_EQ(RunGame(options), 0);
+    const std::vector<std::string> lines = AdLines();
+    const std::vector<std::string> expected{
+        "ad manager started on the mediation platform, network consent on",
+        "network load Interstitial unit interstitial_android_1 consent on",
+        "network load Rewarded unit rewarded_android_1 consent on",
+        "InterstitialLoadedSuccess (interstitial_ad_ready) placement default network ",
+        "request interstitial origin finish_win_to_next_level screen level_success_popup: refused by the gates",
+    };
+    auto at = lines.begin();
+    for (const std::string& line : expected) {
+        at = std::find_if(at, lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+        ASSERT_NE(at, lines.end()) << line << " (in order) in:\n" << ::testing::PrintToString(lines);
+    }
+    for (const std::string& line : lines)
+        EXPECT_TRUE(std::regex_search(line, std::regex(R"(^Ad: frame \d+ \S)"))) << line;
+}
+
+// The options win over the settings asset's simulation (fill 0.9); the run's seed reaches the network:
+// the same seed draws the same fills and networks, another seed others. With the no-ads pack only
+// rewarded ads load.
+TEST_F(GameRunnerTest, TheAdOptionsSteerTheNetworkOverTheSettingsAndTheSeedReachesItsDraws) {
+    struct Case {
+        const char* name;
+        uint32_t seed;
+        std::optional<double> fillRate;
+        std::optional<AdOutcome> outcome;
+        bool filled;
+        bool sameAsFirst;
+        bool ownsNoAds = false;
+    };
+    std::vector<std::string> first;
+    for (const Case& c : {Case{"asset", 7, std::nullopt, std::nullopt, true, true},
+                          Case{"fill 0", 7, 0.0, std::nullopt, false, false},
+                          Case{"no fill", 7, std::nullopt, AdOutcome::no_fill, false, false},
+                          Case{"asset again", 7, std::nullopt, std::nullopt, true, true},
+                          Case{"another seed", 8, std::nullopt, std::nullopt, true, false},
+                          Case{"no-ads pack", 7, std::nullopt, std::nullopt, true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        NextProcess();
+        log.Clear();
+        RunnerOptions options;
+        options.dataDir = DataDir() / c.name;
+        options.seconds = 3.0;
+        options.bot.seed = c.seed;
+        options.adFillRate = c.fillRate;
+        options.adOutcome = c.outcome;
+        options.ownsNoAds = c.ownsNoAds;
+        options.adLog = true;
+        ASSERT_EQ(RunGame(options), 0);
+        const std::vector<std::string> lines = AdLines();
+        const auto count = [&](const char* text) {
+            return std::count_if(lines.begin(), lines.end(),
+                                 [&](const auto& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_GT(count("network load Rewarded"), 0);
+        EXPECT_EQ(count("network load Interstitial") > 0, !c.ownsNoAds);
+        EXPECT_EQ(count("network load Banner") > 0, !c.ownsNoAds);
+        EXPECT_EQ(count("LoadedSuccess") > 0, c.filled) << ::testing::PrintToString(lines);
+        if (!c.filled) {
+            EXPECT_GT(count("LoadedFail"), 0);
+            continue;
+        }
+        if (first.empty())
+            first = lines;
+        else
+            EXPECT_EQ(lines == first, c.sameAsFirst) << ::testing::PrintToString(lines);
+    }
 }
 
 // A kill in a child process ends it without the quit save; the next start finds the level as it was.

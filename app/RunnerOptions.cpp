@@ -97,17 +97,26 @@ void RunnerOptions::AddTo(CLI::App& cli) {
                    throw CLI::ValidationError("--ad-fill-rate", "'" + text + "' is not a chance from 0 to 1");
                adFillRate = value;
            },
-           "Chance from 0 to 1 that a rewarded ad is available, drawn from --seed at each ad load (default 1)");
+           "Chance from 0 to 1 that the simulated ad network fills a load, of every format and unit, drawn from "
+           "--seed (default: the settings asset's rates)");
     cli.add_option_function<std::string>(
            "--ad-outcome",
            [this](const std::string& text) {
-               const auto outcome = Engine::TryParseEnum<SDKBinding::Ads::StandInAdOutcome>(text, false);
+               const auto outcome = Engine::TryParseEnum<AdOutcome>(text, false);
                if (!outcome || Engine::ToString(*outcome) != text)
-                   throw CLI::ValidationError("--ad-outcome", "'" + text + "' is not watched, closed_early or no_fill");
+                   throw CLI::ValidationError(
+                       "--ad-outcome", "'" + text + "' is not watched, closed_early, no_fill or display_failed");
                adOutcome = *outcome;
            },
-           "How a shown rewarded ad ends: watched (the reward is given), closed_early (none) or no_fill (refused at "
-           "once) (default watched)");
+           "How every ad of the simulated network ends: watched (a rewarded ad grants its reward), closed_early "
+           "(closed before its end, no reward), no_fill (no ad ever loads) or display_failed (loaded, but the show "
+           "fails) (default: the settings asset's outcome)");
+    cli.add_flag("--owns-no-ads", ownsNoAds,
+                 "The player owns the no-ads pack: no banner and no interstitial, rewarded ads only");
+    cli.add_flag("--ad-log", adLog,
+                 "Write a line per ad event of the SDK (frame, event, placement, screen, network, unit, revenue) and "
+                 "per ad request of the game (format, origin, screen, gates, whether an ad showed, the answer), each "
+                 "starting with \"Ad: \"");
     cli.add_option_function<std::string>(
            "--claim-reward",
            [this](const std::string& text) {

@@ -9,7 +9,7 @@
 #include "app/DriveAction.h"
 #include "app/RewardClaimOption.h"
 #include "app/bot/BotOptions.h"
-#include "sdk/binding/ads/StandInRewardedAds.h"
+#include "engine/reflect/EnumMacro.h"
 #include "sdk/core/settings/LogLevel.h"
 #include "ui/framework/ScreenId.h"
 
@@ -17,6 +17,10 @@ namespace Game {
 
 // What --ui-dump prints at the end of the run.
 enum class UiDumpMode { None, Active, All };
+
+// How every ad of the simulated network ends (--ad-outcome): watched (a rewarded one grants),
+// closed_early (closed before its end), no_fill (no ad loads), display_failed (loaded, never shown).
+ENGINE_ENUM(AdOutcome, int32_t, (watched, 0), (closed_early, 1), (no_fill, 2), (display_failed, 3))
 
 struct RunnerOptions {
     std::filesystem::path dataDir;  // empty: the default persistent folder
@@ -43,17 +47,21 @@ struct RunnerOptions {
     UiDumpMode uiDump = UiDumpMode::None;
     // A popup forced on every entry to the menu, as a feature's enforcer would.
     std::optional<UI::ScreenId> forcePopup;
-    // The stand-in rewarded ads: the chance that an ad is there (drawn from the run's seed) and how a
-    // shown one ends.
-    double adFillRate = 1.0;
-    SDKBinding::Ads::StandInAdOutcome adOutcome = SDKBinding::Ads::StandInAdOutcome::watched;
+    // The simulated ad network's fill rate of every format and how every show ends; empty: the
+    // settings asset's values.
+    std::optional<double> adFillRate;
+    std::optional<AdOutcome> adOutcome;
+    // The player owns the no-ads pack.
+    bool ownsNoAds = false;
+    // A line per ad event of the SDK and per ad request of the game.
+    bool adLog = false;
     // A booster reward granted at the first visit of the menu, as the progress bar grants one.
     std::optional<RewardClaimOption> claimReward;
 
     // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive, --audio-log,
-    // --addressable-latency-ms, --ui-dump, --force-popup, --ad-fill-rate, --ad-outcome, --claim-reward, the
-    // scripted player's options (--drive and --play-levels exclude each other) and the analytics options
-    // (--offline among them).
+    // --addressable-latency-ms, --ui-dump, --force-popup, --ad-fill-rate, --ad-outcome, --owns-no-ads,
+    // --ad-log, --claim-reward, the scripted player's options (--drive and --play-levels exclude each
+    // other) and the analytics options (--offline among them).
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/testing/ParseRunnerOptions.h"
@@ -38,34 +40,41 @@ TEST(RunnerOptionsTest, UiDumpTakesNoValueOrAllAndForcePopupTakesAScreenIdByItsE
 
 TEST(RunnerOptionsTest, TheAdAndRewardOptionsTakeTheirValuesAndRefuseAnythingElse) {
     using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
-    using SDKBinding::Ads::StandInAdOutcome;
     const auto defaults = ParseRunnerOptions({});
     ASSERT_TRUE(defaults);
-    EXPECT_DOUBLE_EQ(defaults->adFillRate, 1.0);
-    EXPECT_EQ(defaults->adOutcome, StandInAdOutcome::watched);
+    EXPECT_FALSE(defaults->adFillRate);
+    EXPECT_FALSE(defaults->adOutcome);
+    EXPECT_FALSE(defaults->ownsNoAds);
+    EXPECT_FALSE(defaults->adLog);
     EXPECT_FALSE(defaults->claimReward);
     EXPECT_FALSE(defaults->bot.idleLevel);
 
     const struct {
         std::vector<std::string> arguments;
-        double fillRate;
-        StandInAdOutcome outcome;
-        RewardClaimOption claim;
+        std::optional<double> fillRate;
+        std::optional<AdOutcome> outcome;
+        std::optional<RewardClaimOption> claim;
+        bool ownsNoAds;
+        bool adLog;
     } accepted[] = {
         {{"--ad-fill-rate", "0", "--ad-outcome", "no_fill", "--claim-reward", "hint:1"},
-         0.0, StandInAdOutcome::no_fill, {RevovaZevuviRewardType::Hint, 1}},
-        {{"--ad-fill-rate", "0.25", "--ad-outcome", "closed_early", "--claim-reward", "rocket:3"},
-         0.25, StandInAdOutcome::closed_early, {RevovaZevuviRewardType::Rocket, 3}},
-        {{"--ad-fill-rate=1", "--claim-reward=unlimited_live:30"},
-         1.0, StandInAdOutcome::watched, {RevovaZevuviRewardType::UnlimitedLive, 30}},
+         0.0, AdOutcome::no_fill, RewardClaimOption{RevovaZevuviRewardType::Hint, 1}, false, false},
+        {{"--ad-fill-rate", "0.25", "--ad-outcome", "closed_early", "--claim-reward", "rocket:3", "--ad-log"},
+         0.25, AdOutcome::closed_early, RewardClaimOption{RevovaZevuviRewardType::Rocket, 3}, false, true},
+        {{"--ad-fill-rate=1", "--claim-reward=unlimited_live:30", "--owns-no-ads"},
+         1.0, std::nullopt, RewardClaimOption{RevovaZevuviRewardType::UnlimitedLive, 30}, true, false},
+        {{"--ad-outcome", "display_failed"}, std::nullopt, AdOutcome::display_failed, std::nullopt, false, false},
+        {{"--ad-outcome=watched"}, std::nullopt, AdOutcome::watched, std::nullopt, false, false},
     };
     for (const auto& c : accepted) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const auto options = ParseRunnerOptions(c.arguments);
         ASSERT_TRUE(options);
-        EXPECT_DOUBLE_EQ(options->adFillRate, c.fillRate);
+        EXPECT_EQ(options->adFillRate, c.fillRate);
         EXPECT_EQ(options->adOutcome, c.outcome);
         EXPECT_EQ(options->claimReward, c.claim);
+        EXPECT_EQ(options->ownsNoAds, c.ownsNoAds);
+        EXPECT_EQ(options->adLog, c.adLog);
     }
     const auto idle = ParseRunnerOptions({"--play-levels", "20", "--idle-level", "9"});
     ASSERT_TRUE(idle);
@@ -75,7 +84,9 @@ TEST(RunnerOptionsTest, TheAdAndRewardOptionsTakeTheirValuesAndRefuseAnythingEls
         {"--ad-fill-rate", "1.5"},          {"--ad-fill-rate", "-0.1"},
         {"--ad-fill-rate", "nan"},          {"--ad-fill-rate", "half"},
         {"--ad-outcome", "Watched"},        {"--ad-outcome", "0"},
-        {"--ad-outcome", "skipped"},        {"--claim-reward", "rocket"},
+        {"--ad-outcome", "skipped"},        {"--ad-outcome", "DisplayFailed"},
+        {"--owns-no-ads=maybe"},
+        {"--claim-reward", "rocket"},
         {"--claim-reward", "coin:3"},       {"--claim-reward", "rocket:0"},
         {"--claim-reward", "rocket:-3"},    {"--claim-reward", "rocket:3x"},
         {"--claim-reward", "rocket:"},      {"--claim-reward", "Rocket:3"},
@@ -83,6 +94,21 @@ TEST(RunnerOptionsTest, TheAdAndRewardOptionsTakeTheirValuesAndRefuseAnythingEls
         {"--play-levels", "2", "--idle-level", "0"},
     };
     for (const auto& arguments : refused) EXPECT_FALSE(ParseRunnerOptions(arguments)) << ::testing::PrintToString(arguments);
+}
+
+// The error line names the option and what is wrong.
+TEST(RunnerOptionsTest, ABadAdValueIsRefusedWithWhatTheOptionTakes) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--ad-fill-rate", "1.5"}, "--ad-fill-rate: '1.5' is not a chance from 0 to 1"},
+        {{"--ad-fill-rate", "half"}, "--ad-fill-rate: 'half' is not a chance from 0 to 1"},
+        {{"--ad-outcome", "ClosedEarly"},
+         "--ad-outcome: 'ClosedEarly' is not watched, closed_early, no_fill or display_failed"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const auto parsed = Testing::ParseRunnerOptionsOrError(arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << arguments.back();
+        EXPECT_EQ(std::get<std::string>(parsed), message);
+    }
 }
 
 // The error line names what is wrong.

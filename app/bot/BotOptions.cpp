@@ -9,7 +9,7 @@ void BotOptions::AddTo(CLI::App& cli) {
                    "Levels the scripted player plays by touch, each to a win or a given-up failure, with a line per "
                    "level and the wall time per frame at the end")
         ->check(CLI::Range(1, 100000));
-    cli.add_option("--seed", seed, "The run's seed: the game's and the scripted player's draws follow from it (default 0)");
+    cli.add_option("--seed", seed, "The run's seed: the game's, the scripted player's and the simulated ad network's draws follow from it (default 0)");
     const CLI::Range share(0.0, 1.0);
     cli.add_option("--error-rate", errorRate, "Chance that the player first taps an empty map spot (default 0.1)")
         ->check(share);

@@ -33,6 +33,7 @@ constexpr std::array kButtons{
     Button{Press::Next, "LevelSuccessPopup", "NextButton"},
     Button{Press::Home, "LevelSuccessPopup", "HomeButton"},
     Button{Press::Continue, "FinishFailPopup", "ContinueButton"},
+    Button{Press::RewardedContinue, "FinishFailPopup", "RewardedContinueButton"},
     Button{Press::Retry, "FinishFailPopup", "RetryButton"},
     Button{Press::Home, "FinishFailPopup", "HomeButton"},
     Button{Press::Retry, "FinishFailRedirectPopup", "RetryButton"},

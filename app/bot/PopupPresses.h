@@ -15,6 +15,8 @@ public:
         Next,
         Retry,
         Continue,
+        // The fail popup's continue for a rewarded ad, when it offers one.
+        RewardedContinue,
         Home,
         // The buy popup: a rewarded ad, coins, or no booster.
         WatchAd,

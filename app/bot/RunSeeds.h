@@ -11,7 +11,7 @@ struct RunSeeds {
     int32_t engine = 0;
     // The scripted player's choices: targets, wrong taps, hints, pinches, pauses.
     int32_t player = 0;
-    // The stand-in rewarded ads' fill draws.
+    // The simulated ad network's seed: its fills and networks.
     int32_t ads = 0;
 
     static RunSeeds From(uint32_t seed);

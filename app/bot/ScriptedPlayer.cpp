@@ -15,6 +15,7 @@
 #include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
+#include "engine/services/AdNetworkService.h"
 #include "engine/time/Time.h"
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
@@ -80,6 +81,7 @@ ScriptedPlayer::ScriptedPlayer(const BotOptions& options)
     listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayPreFailed>().Subscribe(
         [this](const auto&) { OnPreFailed(); }));
     listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayContinued>().Subscribe([this](const auto&) {
+        if (tally_) ++tally_->continues;
         mistakesLeft_ = RevovaZevuviSaveData::CurrentMistakeCount.Get();
         hand_.Reset();
     }));
@@ -104,6 +106,7 @@ void ScriptedPlayer::OnLevelStarted() {
     mistakesLeft_ = RevovaZevuviSaveData::CurrentMistakeCount.Get();
     preFailAnswered_ = true;
     homePressed_ = false;
+    coinContinues_ = 0;
     hand_.Reset();
     hud_.Reset();
     watch_.Reset();
@@ -114,6 +117,7 @@ void ScriptedPlayer::OnLevelStarted() {
 
 void ScriptedPlayer::OnPreFailed() {
     preFailAnswered_ = false;
+    rewardedAsked_ = false;
     popupShownAt_.reset();
     MarkProgress();
 }
@@ -195,15 +199,30 @@ void ScriptedPlayer::AnswerPreFail() {
     const auto home = PopupPresses::ButtonFor(Press::Home);
     if (!home) return;  // the fail popup is not on top yet
     const std::string levelId = tally_ ? tally_->levelId : std::string("none");
+    // The continue for an ad first, once a pre-fail. Until its answer the popup's buttons take no tap, so
+    // the presses below wait for it; watched, the popup closes and the level goes on.
+    if (!rewardedAsked_) {
+        const auto rewarded = PopupPresses::ButtonFor(Press::RewardedContinue);
+        const TouchPlayer::ButtonState state =
+            rewarded ? TouchPlayer::StateOf(*rewarded) : TouchPlayer::ButtonState::Absent;
+        if (state == TouchPlayer::ButtonState::Waiting) return;
+        rewardedAsked_ = true;
+        if (state == TouchPlayer::ButtonState::Ready && touch_.Press(*rewarded)) {
+            popupShownAt_.reset();
+            Engine::Log::Info(fmt::format("Bot: {} pre-failed, asks for a rewarded continue", levelId));
+            return;
+        }
+    }
     const int price = LevelButtonActions::ContinuePrice();
     const auto continueButton = PopupPresses::ButtonFor(Press::Continue);
-    if (tally_ && tally_->continues < options_.maxContinues && continueButton &&
+    if (tally_ && coinContinues_ < options_.maxContinues && continueButton &&
         GameSystem::SaveSystem::GlobalSaveData::Gold->Amount() >= price) {
         if (!touch_.Press(*continueButton)) return;
         preFailAnswered_ = true;
         popupShownAt_.reset();
-        ++tally_->continues;
-        Engine::Log::Info(fmt::format("Bot: {} pre-failed, continue {} for {} gold", levelId, tally_->continues, price));
+        ++coinContinues_;
+        Engine::Log::Info(
+            fmt::format("Bot: {} pre-failed, continue {} for {} gold", levelId, coinContinues_, price));
         return;
     }
     // The home button gives up: the level is wrapped up as failed and the player goes home.
@@ -279,6 +298,8 @@ void ScriptedPlayer::PlayLevel() {
 
 void ScriptedPlayer::Step() {
     if (done_) return;
+    // A full-screen ad covers the game: a finger cannot reach it until the ad closes.
+    if (Engine::AdNetworkService::Instance().IsShowing()) return CheckStall();
     switch (RunningLevel::App()) {
         case AppState::Menu: PlayMenu(); break;
         case AppState::Gameplay: PlayLevel(); break;

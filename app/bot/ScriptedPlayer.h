@@ -23,10 +23,11 @@ namespace Game::Bot {
 // play button (once the level's artwork is there; the reward claim popup is doubled by an ad, else
 // claimed; another popup over the home screen is closed), every level by touch (the tutorial on the
 // first) and through its interface (HudPresses; the hint widget, and at 0 hints the buy popup's ad,
-// else coins, else close), the fail popup's coin continue at a pre-fail while continues are left and the
-// gold covers it, else its home button (giving up), and the level-end popup's home button after each
-// end. A popup's answer that it does not show, or that takes no tap for 5 s, is passed over. --idle-level holds the hand off one level (IdleRule). Writes a line per level as it
-// ends, with what the game did in it (LevelWatch).
+// else coins, else close), at a pre-fail the fail popup's rewarded continue when it offers one, else (or
+// when the ad was not watched) its coin continue while continues are left and the gold covers it, else
+// its home button (giving up), and the level-end popup's home button after each end. A popup's answer
+// that it does not show, or that takes no tap for 5 s, is passed over. --idle-level holds the hand off
+// one level (IdleRule). Writes a line per level as it ends, with what the game did in it (LevelWatch).
 //
 // Made before the boot scene loads, so that it hears the first level start; Step runs once a frame
 // from the first settled frame.
@@ -57,8 +58,8 @@ private:
     void PlayInLevel();
     // The reward claim and buy popups: the next answer on the list, once read; true while one is open.
     bool AnswerBoosterPopup();
-    // After a pre-fail: the fail popup's coin continue while allowed and paid for, else its home button
-    // (giving up).
+    // After a pre-fail: the fail popup's rewarded continue once when offered; then its coin continue while
+    // allowed and paid for, else its home button (giving up).
     void AnswerPreFail();
     // A pause before a popup's button, as a player reading it.
     bool PopupReady();
@@ -81,6 +82,10 @@ private:
     int framesAtStart_ = 0;
     int mistakesLeft_ = 0;
     bool preFailAnswered_ = true;
+    // The rewarded continue was pressed (or found not offered) at this pre-fail.
+    bool rewardedAsked_ = false;
+    // Coin continues bought in the open level, against --max-continues.
+    int coinContinues_ = 0;
     bool homePressed_ = false;
     std::optional<double> popupShownAt_;
     // The booster popup being answered, its answers in order, the next one to press (passed over when

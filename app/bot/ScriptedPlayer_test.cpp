@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameRunner.h"
+#include "app/RunnerOptions.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
 
@@ -18,7 +19,8 @@ namespace {
 class ScriptedPlayerTest : public Engine::Testing::EngineTest {
 protected:
     // A game process on a fresh folder; its exit code and the player's level lines.
-    int Play(const std::string& folder, BotOptions bot, std::optional<UI::ScreenId> forcePopup = std::nullopt) {
+    int Play(const std::string& folder, BotOptions bot, std::optional<UI::ScreenId> forcePopup = std::nullopt,
+             std::optional<AdOutcome> adOutcome = std::nullopt) {
         Engine::Testing::ResetEngine();
         Engine::Clock::SetFake(FakeNowUtc());
         log.Clear();
@@ -27,10 +29,12 @@ protected:
         std::filesystem::create_directories(options.dataDir);
         options.bot = bot;
         options.forcePopup = forcePopup;
+        options.adOutcome = adOutcome;
         const int code = GameRunner(options).Run();
         lines.clear();
         for (const auto& entry : log.Entries())
-            if (std::regex_search(entry.message, std::regex(R"(^Level \d+ )"))) lines.push_back(entry.message);
+            if (std::regex_search(entry.message, std::regex(R"(^Level \d+ )")))
+                lines.push_back(entry.message);
         return code;
     }
 
@@ -77,20 +81,38 @@ TEST_F(ScriptedPlayerTest, WithoutWrongTapsEveryLevelIsWonWithoutAMistake) {
 }
 
 // The player taps the screens' buttons by name, and closes a popup forced over the home screen first;
-// with this seed the second level runs out of mistakes and the gold does not cover a continue.
-TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndClosesAPopupOverTheHomeScreen) {
-    ASSERT_EQ(Play("forced", Levels(2, 7), UI::ScreenId::DailyRewardPopup), 0);
-    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
-    // The screens' buttons; the HUD's presses (widgets, the intro) fall between them.
-    std::vector<std::string> taps;
-    for (const auto& entry : log.Entries()) {
-        if (!entry.message.starts_with("Bot: taps ")) continue;
-        const std::string tap = entry.message.substr(10);
-        if (tap.find("Popup/") != std::string::npos || tap.find("Window/") != std::string::npos) taps.push_back(tap);
+// with this seed the second level runs out of mistakes, the fail popup offers its rewarded continue and
+// the gold does not cover a coin continue. The player takes the ad first: watched, the level goes on and
+// is won; closed early, the popup stays and the player gives up.
+TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheRewardedContinueFirst) {
+    struct Case {
+        AdOutcome outcome;
+        std::string lastTaps;
+        std::string result;
+    };
+    const Case cases[] = {
+        {AdOutcome::watched, "FinishFailPopup/RewardedContinueButton", ": won,"},
+        {AdOutcome::closed_early, "FinishFailPopup/RewardedContinueButton FinishFailPopup/HomeButton",
+         ": failed,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Engine::ToString(c.outcome));
+        ASSERT_EQ(Play("forced-" + Engine::ToString(c.outcome), Levels(2, 7), UI::ScreenId::DailyRewardPopup,
+                       c.outcome),
+                  0);
+        ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+        // The screens' buttons; the HUD's presses (widgets, the intro) fall between them.
+        std::string taps;
+        for (const auto& entry : log.Entries()) {
+            if (!entry.message.starts_with("Bot: taps ")) continue;
+            const std::string tap = entry.message.substr(10);
+            if (tap.find("Popup/") != std::string::npos || tap.find("Window/") != std::string::npos)
+                taps += (taps.empty() ? "" : " ") + tap;
+        }
+        EXPECT_EQ(taps, "LevelSuccessPopup/HomeButton DailyRewardPopup/CloseButton HomeWindow/PlayButton " +
+                            c.lastTaps);
+        EXPECT_NE(lines[1].find(c.result), std::string::npos) << lines[1];
     }
-    EXPECT_EQ(taps, (std::vector<std::string>{"LevelSuccessPopup/HomeButton", "DailyRewardPopup/CloseButton",
-                                              "HomeWindow/PlayButton", "FinishFailPopup/HomeButton"}));
-    EXPECT_NE(lines[1].find(": failed,"), std::string::npos) << lines[1];
 }
 
 }  // namespace

@@ -3,24 +3,33 @@
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/RunnerOptions.h"
 
 namespace Game::Testing {
 
-// Parses a command line as the game does; empty when CLI11 refuses it.
-inline std::optional<RunnerOptions> ParseRunnerOptions(std::vector<std::string> arguments) {
+// Parses a command line as the game does; the options, or CLI11's refusal text.
+inline std::variant<RunnerOptions, std::string> ParseRunnerOptionsOrError(std::vector<std::string> arguments) {
     CLI::App cli;
     RunnerOptions options;
     options.AddTo(cli);
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         cli.parse(reversed);
-    } catch (const CLI::ParseError&) {
-        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        return std::string(error.what());
     }
     return options;
+}
+
+// Parses a command line as the game does; empty when CLI11 refuses it.
+inline std::optional<RunnerOptions> ParseRunnerOptions(std::vector<std::string> arguments) {
+    auto parsed = ParseRunnerOptionsOrError(std::move(arguments));
+    if (auto* options = std::get_if<RunnerOptions>(&parsed)) return std::move(*options);
+    return std::nullopt;
 }
 
 }  // namespace Game::Testing

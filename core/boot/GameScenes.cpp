@@ -41,7 +41,9 @@
 #include "gameplay/unlock/UnlockManager.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
 #include "screens/standins/StandInPopupTemplates.h"
-#include "sdk/binding/ads/RewardedAdForwarder.h"
+#include "sdk/binding/adbreak/AdBreakManager.h"
+#include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
+#include "sdk/binding/ads/AdManager.h"
 #include "sdk/core/SdkScene.h"
 #include "ui/framework/AdvancedImage.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -111,6 +113,9 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     // Hears a continue request before the application object does (its execution order comes first).
     AddManager<GameSystem::KeepPlaying::KeepPlayingManager>(appObject, "KeepPlayingManager");
     AddManager<GameSystem::UnlockSystem::UnlockManager>(appObject, "UnlockManager");
+    // After the unlock manager: registers its two controllers with it in the remote pass.
+    AddManager<SDKBinding::Ads::AdManager>(appObject, "AdManager");
+    AddManager<GameSystem::AdBreakSystem::AdBreakManager>(appObject, "AdBreakManager");
     // After the unlock manager: the hint manager registers its unlockable when the managers initialise.
     AddManager<GameSystem::RevovaZevuvi::HintSystem::HintManager>(appObject, "HintManager");
     // Before the first level is prepared: a pending tutorial clears the level's saved finds on waking.
@@ -126,15 +131,9 @@ void GameScenes::BuildGameScene(Engine::Scene) {
         AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
 
     BuildEffects();
-    // Hands the screens' rewarded-ad requests to the provider the runner installed.
-    GameObject::Create("RewardedAds")->AddComponent<SDKBinding::Ads::RewardedAdForwarder>();
     Audio::AudioManager::Create(*Audio::AudioTable::Load());
 
-    Vantor::UIFramework::UIFrameTemplate::Register();
-    UI::Placeholders::PlaceholderTemplates::Register();
-    UI::Windows::Gameplay::GameplayWindowTemplate::Register();
-    GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
-    UI::StandIns::StandInPopupTemplates::Register();
+    RegisterScreenTemplates();
     GameObject* uiObject = GameObject::Create("UIManager");
     auto* ui = uiObject->AddComponent<UI::UIManager>();
     ui->appManager = app;
@@ -144,6 +143,16 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     GameObject::Create("MenuProcessQueueManager")->AddComponent<UI::MenuProcessQueueSystem::MenuProcessQueueManager>();
     GameObject::Create("ForcedPopupManager")->AddComponent<UI::ForcedPopupSystem::ForcedPopupManager>();
     BuildGameplayUI(uiObject->GetTransform());
+}
+
+std::vector<std::string> GameScenes::RegisterScreenTemplates() {
+    Vantor::UIFramework::UIFrameTemplate::Register();
+    std::vector<std::string> placeholders = UI::Placeholders::PlaceholderTemplates::Register();
+    UI::Windows::Gameplay::GameplayWindowTemplate::Register();
+    GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
+    GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
+    UI::StandIns::StandInPopupTemplates::Register();
+    return placeholders;
 }
 
 void GameScenes::BuildGameplayUI(Engine::Transform* uiRoot) {

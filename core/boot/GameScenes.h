@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Forward.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +21,10 @@ public:
     static constexpr int kGameSceneIndex = 2;
 
     static void Register();
+
+    // The screen frame's template and every screen's (placeholders, the gameplay window, the built
+    // popups); returns the placeholder screens' names.
+    static std::vector<std::string> RegisterScreenTemplates();
 
     static void BuildBootScene(Engine::Scene scene);
     // Lists the game's save and remote classes first: the SDK reads only those registered by then.

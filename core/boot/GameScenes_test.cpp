@@ -4,14 +4,21 @@
 
 #include "core/boot/BootTestFixture.h"
 #include "core/managers/AppManager.h"
+#include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/EconomySignals.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EnumMacro.h"
 #include "gameplay/effects/ParticleType.h"
 #include "gameplay/effects/VFXManager.h"
+#include "gameplay/items/LevelItem.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
+#include "sdk/binding/adbreak/AdBreakManager.h"
+#include "sdk/binding/ads/AdManager.h"
+#include "sdk/binding/ads/InterstitialAdController.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
@@ -35,6 +42,16 @@ TEST_F(GameScenesTest, TheGameSceneHoldsTheLevelSystemTheLivesAndTheEffects) {
     // A fresh install starts in the first level, which the tutorial holds.
     EXPECT_EQ(controller->LevelID(), "B4-2");
     EXPECT_NE(AppManager::TryGetManager<GameSystem::Managers::PlayerHealthManager>(), nullptr);
+    auto* ads = AppManager::TryGetManager<SDKBinding::Ads::AdManager>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads, SDKBinding::Ads::AdManager::Instance());
+    // Both ad controllers were handed to the unlock manager in the remote pass.
+    EXPECT_TRUE(ads->GetInterstitialAdController()->Locked());
+    GameSystem::SaveSystem::GlobalSaveData::Level = GameSystem::Items::LevelItem(10);
+    Vantor::Utils::Signals::Get<::Common::ProgressEarnedGiven>().Dispatch(nullptr, nullptr);
+    EXPECT_FALSE(ads->GetInterstitialAdController()->Locked());
+    EXPECT_FALSE(ads->GetBannerAdController().Locked());
+    EXPECT_NE(AppManager::TryGetManager<GameSystem::AdBreakSystem::AdBreakManager>(), nullptr);
 
     auto* effects = GameSystem::VFXSystem::VFXManager::Instance();
     ASSERT_NE(effects, nullptr);

@@ -45,7 +45,7 @@
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialManager.h"
-#include "sdk/binding/ads/BannerAdController.h"
+#include "sdk/binding/ads/AdManager.h"
 #include "sdk/binding/analytics/AnalyticsEventHelper.h"
 #include "sdk/binding/analytics/PondmetricsEventHelper.h"
 #include "sdk/core/DaduzidozURE.h"
@@ -115,10 +115,12 @@ void AppManager::AddListeners() {
 
 void AppManager::OnDebugPanelVisibilityChanged(bool visible) {
     Engine::Time::SetTimeScale(visible ? 0.0f : 1.0f);
+    auto* ads = SDKBinding::Ads::AdManager::Instance();
+    if (ads == nullptr) return;
     if (visible)
-        SDKBinding::Ads::BannerAdController::ForceHideBanner();
+        ads->GetBannerAdController().ForceHideBanner();
     else
-        SDKBinding::Ads::BannerAdController::ForceCheckBanner();
+        ads->GetBannerAdController().ForceCheckBanner();
 }
 
 void AppManager::SetDateRelated() {

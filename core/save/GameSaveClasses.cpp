@@ -21,6 +21,10 @@
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
+#include "sdk/binding/adbreak/AdBreakSaveData.h"
+#include "sdk/binding/ads/AdRemoteConfig.h"
+#include "sdk/binding/ads/AdSaveData.h"
 #include "ui/forcedpopups/ForcedPopupRemoteConfig.h"
 
 namespace GameSystem::SaveSystem {
@@ -37,6 +41,8 @@ void RegisterGameSaveClasses() {
                              KeepPlaying::KeepPlayingRemoteConfig, Addressable::AddressablesRemoteConfig>();
     Engine::EnsureRegistered<RevovaZevuvi::FinderSystem::FinderRemoteConfig, RevovaZevuvi::RocketSystem::RocketRemoteConfig,
                              RevovaZevuvi::ComboSystem::ComboRemoteConfig, UI::ForcedPopupSystem::ForcedPopupRemoteConfig>();
+    Engine::EnsureRegistered<SDKBinding::Ads::AdSaveData, SDKBinding::Ads::AdRemoteConfig,
+                             AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,17 @@
 #include "gameplay/input/InputState.h"
 #include "gameplay/level/sequential/SequentialLevelTestFixture.h"
 #include "gameplay/map/SelectableItem.h"
-#include "sdk/binding/ads/RewardedAdForwarder.h"
-#include "sdk/binding/ads/RewardedAds.h"
+#include "sdk/binding/ads/SimulatedSdkAds.h"
 #include "sdk/binding/ads/StandInRewardedAds.h"
 #include "ui/framework/ScreenId.h"
 
 namespace GameSystem::RevovaZevuvi::FinderSystem::Testing {
 
 // A running level of twelve objects (all at the map's centre, in view of a camera of size 9 at the
-// origin, which can still move up) with the finder unlocked, the finder widget prepared as the gameplay window prepares it, and
-// rewarded ads from the stand-in through the forwarder (filled, watched after 0.5 s). The finder's
-// signals are recorded, with the time of each find.
+// origin, which can still move up) with the finder unlocked, the finder widget prepared as the gameplay window prepares it, the
+// SDK ad manager with a rewarded ad ready (the map offers the finder only then), and rewarded requests
+// answered by the stand-in (filled, watched after 0.5 s). The finder's signals are recorded, with the
+// time of each find.
 class FinderTestScene : public LevelSystem::Sequential::Testing::SequentialLevelTest {
 protected:
     using Ads = SDKBinding::Ads::StandInRewardedAds;
@@ -37,8 +38,9 @@ protected:
         SequentialLevelTest::SetUp();
         using Vantor::Utils::Signals;
         FinderSaveData::SetUnlocked(true);
-        SDKBinding::Ads::RewardedAds::SetCurrent(&ads);
-        Engine::GameObject::Create("Ads")->AddComponent<SDKBinding::Ads::RewardedAdForwarder>();
+        ASSERT_TRUE(SDKBinding::Ads::Testing::SimulatedSdkAds::Boot(FrameStep()));
+        ads.emplace(Ads::Settings{.FillRate = 1.0f, .Outcome = SDKBinding::Ads::StandInAdOutcome::watched,
+                                  .LatencySeconds = 0.5f, .Seed = 7});
         widget = FinderWidget::Build(nullptr);
         widget->Initialize(::UI::ScreenId::GameplayWindow);
         finder = controller->finderController;
@@ -53,11 +55,6 @@ protected:
             [this](MapSystem::SelectableItem*) { findTimes.push_back(Engine::Time::ScaledTime()); }));
         listeners.push_back(Signals::Get<::Common::InputStateChanged>().Subscribe(
             [this](InputSystem::InputState state) { inputStates.push_back(Engine::ToString(state)); }));
-    }
-
-    void TearDown() override {
-        SDKBinding::Ads::RewardedAds::SetCurrent(nullptr);
-        SequentialLevelTest::TearDown();
     }
 
     // A level start as the window sees it: prepared, opened, input handed to the player.
@@ -76,8 +73,7 @@ protected:
     // A press on the widget's button.
     void Press() const { widget->OnButtonClicked(); }
 
-    Ads ads{Ads::Settings{.FillRate = 1.0f, .Outcome = SDKBinding::Ads::StandInAdOutcome::watched,
-                          .LatencySeconds = 0.5f, .Seed = 7}};
+    std::optional<Ads> ads;
     FinderWidget* widget = nullptr;
     FinderController* finder = nullptr;
     std::vector<bool> widgetShown;

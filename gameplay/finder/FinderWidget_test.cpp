@@ -64,7 +64,7 @@ TEST_F(FinderWidgetTest, AfterItsTimeOutTheOfferIsNotShownAgainInTheLevelButInTh
 }
 
 TEST_F(FinderWidgetTest, AnAdNotWatchedToTheEndKeepsTheOfferRunningUntilItsTimerEnds) {
-    ads.SetOutcome(SDKBinding::Ads::StandInAdOutcome::closed_early);
+    ads->SetOutcome(SDKBinding::Ads::StandInAdOutcome::closed_early);
     StartLevel();
     FindUntilLeft(5);
     StepSeconds(1.0f);
@@ -78,9 +78,9 @@ TEST_F(FinderWidgetTest, AnAdNotWatchedToTheEndKeepsTheOfferRunningUntilItsTimer
 
     // It can be tried again while it runs, and still hides by itself.
     Press();
-    ASSERT_EQ(ads.Shows().size(), 2u);
-    EXPECT_EQ(ads.Shows().back().Origin, SDKBinding::Ads::RewardedAdOrigin::finder);
-    EXPECT_EQ(ads.Shows().back().ScreenId, ::UI::ScreenId::GameplayWindow);
+    ASSERT_EQ(ads->Shows().size(), 2u);
+    EXPECT_EQ(ads->Shows().back().Origin, SDKBinding::Ads::RewardedAdOrigin::finder);
+    EXPECT_EQ(ads->Shows().back().ScreenId, ::UI::ScreenId::GameplayWindow);
     StepSeconds(9.0f);
     EXPECT_FALSE(OfferVisible());
     EXPECT_EQ(requests, 0);
@@ -96,7 +96,7 @@ TEST_F(FinderWidgetTest, APressOnlyCountsWhileInputIsStarted) {
         EXPECT_FALSE(widget->IsAdPending()) << Engine::ToString(state);
     }
     StepSeconds(1.0f);
-    EXPECT_TRUE(ads.Shows().empty());
+    EXPECT_TRUE(ads->Shows().empty());
     EXPECT_EQ(requests, 0);
 }
 
@@ -108,7 +108,7 @@ TEST_F(FinderWidgetTest, PressesBeforeTheAdAnswersAskForOneAdAndOneFinder) {
     Press();
     StepSeconds(0.2f);
     Press();
-    EXPECT_EQ(ads.Shows().size(), 1u);
+    EXPECT_EQ(ads->Shows().size(), 1u);
     StepSeconds(0.5f);
     EXPECT_EQ(requests, 1);
     EXPECT_THAT(used, ElementsAre(3u));
@@ -125,7 +125,7 @@ TEST_F(FinderWidgetTest, AnAnswerAfterTheLevelWasDisposedGrantsNothing) {
     Press();
     widget->Dispose();
     StepSeconds(1.0f);
-    EXPECT_EQ(ads.Shows().size(), 1u);
+    EXPECT_EQ(ads->Shows().size(), 1u);
     EXPECT_EQ(requests, 0);
     EXPECT_FALSE(widget->IsAdPending());
 }

@@ -50,7 +50,8 @@
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialStepType.h"
 #include "gameplay/tutorial/TutorialUtils.h"
-#include "sdk/binding/ads/RewardedAds.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/ads/AdManager.h"
 
 namespace GameSystem::RevovaZevuvi::MapSystem {
 
@@ -336,7 +337,8 @@ void MapController::PlaySelectedAudio(ObjectType type) { PlaySound(ObjectSounds:
 
 void MapController::RunFinderCheck() const {
     const auto left = static_cast<int32_t>(SelectableItems().size());
-    if (SDKBinding::Ads::RewardedAds::IsRewardedAvailable() && FinderSystem::FinderSaveData::Unlocked() &&
+    auto* ads = Kelmwick::DaduzidozURE::Core::DaduzidozURE::Ads();
+    if (ads != nullptr && ads->IsRewardedAvailable() && FinderSystem::FinderSaveData::Unlocked() &&
         FinderRemoteConfig::FinderAvailable && !finderUsing_ && left > 0 &&
         left <= FinderRemoteConfig::ItemsRemainingForFinderActivation)
         Signals::Get<Gameplay::FinderActivated>().Dispatch();

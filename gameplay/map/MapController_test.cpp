@@ -59,8 +59,7 @@
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialStepType.h"
-#include "sdk/binding/ads/RewardedAds.h"
-#include "sdk/binding/ads/StandInRewardedAds.h"
+#include "sdk/binding/ads/SimulatedSdkAds.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
 
 namespace GameSystem::RevovaZevuvi::MapSystem {
@@ -214,12 +213,16 @@ protected:
     std::vector<std::tuple<std::string, std::shared_ptr<Data::RewardSignalMeta>, std::shared_ptr<Data::DiffInfo>>> economy;
     std::vector<Engine::Subscription> subscriptions;
 
-    // Whether a rewarded ad is loaded for the finder check.
+    // Whether the SDK ad manager has a rewarded ad for the finder check: the SDK is booted with one
+    // loaded at the first call, and rewarded ads are then switched on or off in its settings.
     void SetRewardedAvailable(bool available) {
-        ads.SetFillRate(available ? 1.0f : 0.0f);
-        SDKBinding::Ads::RewardedAds::SetCurrent(&ads);
+        using SDKBinding::Ads::Testing::SimulatedSdkAds;
+        if (SimulatedSdkAds::Manager() == nullptr) {
+            ASSERT_TRUE(SimulatedSdkAds::Boot(FrameStep()));
+        }
+        Kelmwick::DaduzidozURE::Core::DaduzidozURE::Settings()->IsRewardedAdActive = available;
+        ASSERT_EQ(SimulatedSdkAds::Manager()->IsRewardedAvailable(), available);
     }
-    SDKBinding::Ads::StandInRewardedAds ads;
 };
 
 using Counts = std::vector<std::pair<ObjectType, int32_t>>;
@@ -459,6 +462,15 @@ TEST_F(MapControllerTest, AnObjectOfUnknownTypeSoundsTheFallbackAndItsFindFailsW
     EXPECT_EQ(corrects, 0);
     Find("B1-1_Cat_01");
     EXPECT_EQ(corrects, 1) << "the map goes on";
+}
+
+TEST_F(MapControllerTest, WithoutTheSdkAdManagerTheFinderIsNotOffered) {
+    for (int i = 0; i < 3; ++i) AddObject("B1-1_Dog_0" + std::to_string(i + 1), ObjectType::Dog, {0.0f, 4.0f});
+    FinderSystem::FinderSaveData::SetUnlocked(true);
+    Prepare();
+    Find("B1-1_Zibbet_01");
+    ASSERT_EQ(map->SelectableItems().size(), 5u);
+    EXPECT_EQ(finderOffers, 0);
 }
 
 TEST_F(MapControllerTest, TheFinderIsOfferedAfterAFindThatLeavesFewEnoughObjects) {

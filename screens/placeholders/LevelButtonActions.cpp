@@ -20,6 +20,7 @@
 #include "gameplay/actions/GameplayHomeActionData.h"
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/keepplaying/KeepPlayingManager.h"
+#include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "ui/framework/ScreenId.h"
@@ -98,6 +99,17 @@ bool LevelButtonActions::CoinContinue(const std::function<void()>& closePopup) {
     return true;
 }
 
+bool LevelButtonActions::IsRewardedContinueOffered() {
+    return GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit() > 0 &&
+           GameSystem::KeepPlaying::KeepPlayingSaveData::KeepPlayingCount.Get() == 0;
+}
+
+void LevelButtonActions::RewardedContinue(const std::function<void()>& closePopup) {
+    if (closePopup) closePopup();
+    RequestStart(GameplayStartActionDetail::continue_with_ad, GameplayStartType::Continue);
+    GlobalSaveData::DecreaseCoinEcoPlayOnDailyRvLimit();
+}
+
 void LevelButtonActions::HomeAfterSuccess() {
     GoToHome(GameplayHomeActionDetail::success, true);
 }
@@ -108,7 +120,6 @@ void LevelButtonActions::HomeAfterFail() {
 
 void LevelButtonActions::GiveUp() {
     Signals::Get<::Common::RequestLevelWrapUp>().Dispatch();
-    HomeAfterFail();
 }
 
 }  // namespace UI::Placeholders

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/events/Subscription.h"
 #include "engine/objects/WeakRef.h"
 #include "screens/placeholders/ScreenDefinition.h"
+#include "sdk/binding/ads/AdOrigins.h"
+#include "ui/framework/ScreenId.h"
+
+namespace Engine {
+class Component;
+}
 
 namespace UI::Buttons {
 class CustomButton;
@@ -14,9 +21,12 @@ class CustomButton;
 
 namespace UI::Placeholders {
 
-// The buttons of a placeholder screen and what each does. A button that requests a level is locked, with
-// every other level button of the screen, from its first press until the request is refused or the screen
-// opens again, so that nothing is started, paid or left twice.
+// The buttons of a placeholder screen and what each does. A button that requests a level or an ad is
+// locked, with every other level button of the screen (they take no taps), from its first press until
+// the request is refused or the screen opens again, so that nothing is started, paid or left twice.
+//
+// The level-end buttons (next, retry, home, the give-up's home) pass through a potential interstitial
+// first and send their request in its completion; the rewarded continue waits for its ad's answer.
 class PlaceholderButtons {
 public:
     struct Binding {
@@ -24,23 +34,46 @@ public:
         ButtonAction action = ButtonAction::Close;
     };
 
+    // What the buttons need of their screen.
+    struct Screen {
+        // An ad's answer does nothing once this is destroyed: only a reload destroys the screens, and the
+        // reloaded game starts over from its home screen, where a request of the old level has no place.
+        Engine::WeakRef<Engine::Component> owner;
+        // Sent with the ad requests; read at the press.
+        std::function<ScreenId()> id;
+        // The Close action and the continues close the screen.
+        std::function<void()> close;
+        // For the log.
+        std::string name;
+    };
+
     // Set by the template builder.
     std::vector<Binding> bindings;
 
-    // Listens to every button's clicks; `closeScreen` closes the screen (the Close action and the coin
-    // continue), `name` is the screen's, for the log.
-    void Bind(std::function<void()> closeScreen, std::string name);
-    // The screen opens again: its level buttons take presses once more.
-    void Unlock() { locked_ = false; }
+    // Listens to every button's clicks.
+    void Bind(Screen screen);
+    // The screen opens: its level buttons take presses once more, and the rewarded continue shows when
+    // it is offered.
+    void Open();
     bool Locked() const { return locked_; }
     // What a press of a button with this action does.
     void Press(ButtonAction action);
 
 private:
+    void SetLocked(bool locked);
+    // Dispatches the interstitial request; `action` runs in its completion.
+    void AfterInterstitial(ButtonAction pressed, SDKBinding::Ads::InterstitialAdOrigin origin,
+                           void (*action)());
+    void RequestRewardedContinue();
+    // Whether an answer for `pressed` is the one awaited; a second answer is refused with a line, so
+    // that a repeated callback neither grants nor starts twice.
+    bool TakeAnswer(ButtonAction pressed);
+
     std::vector<Engine::Subscription> clicks_;
-    std::function<void()> closeScreen_;
-    std::string name_;
+    Screen screen_;
     bool locked_ = false;
+    // The press whose ad has not answered yet.
+    std::optional<ButtonAction> awaiting_;
 };
 
 }  // namespace UI::Placeholders

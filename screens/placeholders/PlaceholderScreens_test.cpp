@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/boot/GameScenes.h"
 #include "core/managers/AppManager.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
+#include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
@@ -25,17 +27,17 @@
 #include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/items/GoldItem.h"
 #include "gameplay/keepplaying/KeepPlayingManager.h"
+#include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
-#include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "screens/placeholders/LevelButtonActions.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
 #include "screens/placeholders/ScreenCatalogue.h"
-#include "screens/standins/StandInPopupTemplates.h"
+#include "sdk/binding/ads/InterstitialAdRequest.h"
+#include "sdk/binding/ads/RewardedAdRequest.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
-#include "ui/framework/UIFrameTemplate.h"
 #include "ui/framework/UISettings.h"
 #include "ui/framework/controllers/IUIScreenController.h"
 #include "ui/framework/controllers/IWindowController.h"
@@ -47,6 +49,8 @@ namespace {
 
 using Engine::UI::UiDriver;
 using GameSystem::SaveSystem::GlobalSaveData;
+using SDKBinding::Ads::InterstitialAdRequest;
+using SDKBinding::Ads::RewardedAdRequest;
 using Vantor::UIFramework::UISettings;
 using Vantor::Utils::Signals;
 
@@ -82,11 +86,7 @@ class PlaceholderScreensTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Vantor::UIFramework::UIFrameTemplate::Register();
-        UI::Windows::Gameplay::GameplayWindowTemplate::Register();
-        GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
-        UI::StandIns::StandInPopupTemplates::Register();
-        registered = PlaceholderTemplates::Register();
+        registered = Startup::GameScenes::RegisterScreenTemplates();
         settings = UISettings::Load();
         frame = settings->CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
@@ -115,6 +115,19 @@ protected:
             [this](ScreenId id, const auto& properties) {
                 sent.push_back("forced " + Engine::ToString(id) + (properties ? " with properties" : ""));
             }));
+        // The ad requests are held here until a test answers them, as the binding would seconds later.
+        subscriptions.push_back(Signals::Get<::Common::RequestPotentialInterstitialAd>().Subscribe(
+            [this](const InterstitialAdRequest& request) {
+                sent.push_back("interstitial " + Engine::ToString(request.AdOrigin) + " " +
+                               Engine::ToString(request.ScreenId));
+                interstitials.push_back(request);
+            }));
+        subscriptions.push_back(
+            Signals::Get<::Common::RequestRewardedAd>().Subscribe([this](const RewardedAdRequest& request) {
+                sent.push_back("rewarded " + Engine::ToString(request.AdOrigin) + " " +
+                               Engine::ToString(request.ScreenId));
+                rewardeds.push_back(request);
+            }));
     }
 
     // Opens the window and lets its fade end.
@@ -140,6 +153,8 @@ protected:
     std::shared_ptr<const UISettings> settings;
     Vantor::UIFramework::UIFrame* frame = nullptr;
     std::vector<std::string> sent;
+    std::vector<InterstitialAdRequest> interstitials;
+    std::vector<RewardedAdRequest> rewardeds;
     std::vector<Engine::Subscription> subscriptions;
 };
 
@@ -164,7 +179,7 @@ TEST_F(PlaceholderScreensTest,
     std::set<std::string> built(registered.begin(), registered.end());
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::Name);
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
-    for (const char* popup : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup"}) built.emplace(popup);
+    for (const char* popup : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup"}) built.emplace(popup);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
 }
@@ -185,38 +200,157 @@ TEST_F(PlaceholderScreensTest, TitlesShowTheirTermsTranslation) {
               "Daily reward");
 }
 
-TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening) {
+// The level-end buttons pass through a potential interstitial and send their request only in its
+// completion (the give-up's wrap-up goes at the press); the home screen's play has none.
+TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpeningAfterTheInterstitial) {
     struct Case {
         const char* popup;
         const char* button;
-        std::vector<std::string> sent;
+        std::vector<std::string> atPress;
+        std::vector<std::string> atCompletion;
     };
     const Case cases[] = {
-        {"LevelSuccessPopup", "NextButton", {"start start Next Default"}},
-        {"LevelSuccessPopup", "HomeButton", {"home success true"}},
-        {"FinishFailPopup", "RetryButton", {"start start Retry Default"}},
-        {"FinishFailPopup", "HomeButton", {"wrap-up", "home fail false"}},
-        {"FinishFailRedirectPopup", "RetryButton", {"start start Retry Default"}},
-        {"FinishFailRedirectPopup", "CloseButton", {"home fail false"}},
-        {"FinishFailOutOfLivesPopup", "CloseButton", {"home fail false"}},
-        {"HomeWindow", "PlayButton", {"start start Start Default"}},
+        {"LevelSuccessPopup",
+         "NextButton",
+         {"interstitial finish_win_to_next_level LevelSuccessPopup"},
+         {"start start Next Default"}},
+        {"LevelSuccessPopup",
+         "HomeButton",
+         {"interstitial finish_win_to_home LevelSuccessPopup"},
+         {"home success true"}},
+        {"FinishFailPopup",
+         "RetryButton",
+         {"interstitial finish_fail_retry FinishFailPopup"},
+         {"start start Retry Default"}},
+        {"FinishFailPopup",
+         "HomeButton",
+         {"wrap-up", "interstitial finish_fail_to_home FinishFailPopup"},
+         {"home fail false"}},
+        {"FinishFailRedirectPopup",
+         "RetryButton",
+         {"interstitial finish_fail_retry FinishFailRedirectPopup"},
+         {"start start Retry Default"}},
+        {"FinishFailRedirectPopup",
+         "CloseButton",
+         {"interstitial finish_fail_to_home FinishFailRedirectPopup"},
+         {"home fail false"}},
+        {"FinishFailOutOfLivesPopup",
+         "CloseButton",
+         {"interstitial finish_fail_to_home FinishFailOutOfLivesPopup"},
+         {"home fail false"}},
+        {"HomeWindow", "PlayButton", {"start start Start Default"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.popup) + "/" + c.button);
         const std::string button = std::string(c.popup) + "/" + c.button;
         Open(c.popup);
         sent.clear();
+        interstitials.clear();
         ASSERT_TRUE(Click(button));
-        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(sent, c.atPress);
         ASSERT_TRUE(Click(button)) << "still on screen";
-        EXPECT_EQ(sent, c.sent) << "a second press before the screen opens again sends nothing";
+        EXPECT_EQ(sent, c.atPress) << "a second press before the answer asks nothing more";
+        std::vector<std::string> whole = c.atPress;
+        whole.insert(whole.end(), c.atCompletion.begin(), c.atCompletion.end());
+        if (!c.atCompletion.empty()) {
+            ASSERT_EQ(interstitials.size(), 1u);
+            interstitials[0].OnComplete();
+            interstitials[0].OnComplete();
+            EXPECT_EQ(sent, whole) << "the request goes once, in the completion";
+        }
+        ASSERT_TRUE(Click(button));
+        EXPECT_EQ(sent, whole)
+            << "a press after the completion, before the screen opens again, sends nothing";
         frame->CloseAllWindows(false);
         Open(c.popup);
         ASSERT_TRUE(Click(button));
-        EXPECT_EQ(sent.size(), 2 * c.sent.size()) << "opened again, it takes a press";
+        EXPECT_EQ(sent.size(), whole.size() + c.atPress.size()) << "opened again, it takes a press";
         frame->CloseAllWindows(false);
         StepFrame();
     }
+}
+
+// A reload destroys the screens while an ad runs; its late answers touch nothing and send nothing.
+TEST_F(PlaceholderScreensTest, AnAdsAnswerAfterTheScreensAreGoneIsDropped) {
+    GlobalSaveData::Gold = GameSystem::Items::GoldItem(0);
+    Open("LevelSuccessPopup");
+    ASSERT_TRUE(Click("LevelSuccessPopup/NextButton"));
+    frame->CloseAllWindows(false);
+    Open("FinishFailPopup");
+    ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
+    ASSERT_EQ(interstitials.size(), 1u);
+    ASSERT_EQ(rewardeds.size(), 1u);
+    sent.clear();
+    Engine::DestroyImmediate(frame->GetGameObject());
+    frame = nullptr;
+    interstitials[0].OnComplete();
+    rewardeds[0].Callback(true);
+    EXPECT_TRUE(sent.empty()) << testing::PrintToString(sent);
+    EXPECT_EQ(GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit(), 1) << "no continue, no allowance used";
+}
+
+// Offered at each opening exactly while the day's allowance lasts and no continue was bought in the level.
+TEST_F(PlaceholderScreensTest, TheRewardedContinueShowsOnlyWithinTheAllowanceBeforeTheFirstContinue) {
+    using GameSystem::KeepPlaying::KeepPlayingSaveData;
+    const auto shown = [] {
+        return UiDriver::Find("FinishFailPopup/RewardedContinueButton").object->ActiveInHierarchy();
+    };
+    struct Case {
+        const char* situation;
+        int keepPlayingCount;
+        bool allowanceUsed;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"first pre-fail of the day", 0, false, true},
+        {"after a continue", 1, false, false},
+        {"first pre-fail of the level again", 0, false, true},
+        {"allowance used today", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        KeepPlayingSaveData::KeepPlayingCount = c.keepPlayingCount;
+        if (c.allowanceUsed && GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit() > 0)
+            GlobalSaveData::DecreaseCoinEcoPlayOnDailyRvLimit();
+        Open("FinishFailPopup");
+        EXPECT_EQ(shown(), c.shown);
+        frame->CloseAllWindows(false);
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(PlaceholderScreensTest, TheRewardedContinueContinuesOnlyWhenWatchedAndUsesTheAllowanceOnce) {
+    GlobalSaveData::Gold = GameSystem::Items::GoldItem(LevelButtonActions::ContinuePrice());
+    ASSERT_EQ(GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit(), 1);
+    Open("FinishFailPopup");
+    sent.clear();
+    ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
+    EXPECT_EQ(sent, (std::vector<std::string>{"rewarded finish_fail_continue FinishFailPopup"}));
+    EXPECT_FALSE(UiDriver::Find("FinishFailPopup/HomeButton")
+                     .object->GetComponent<Buttons::CustomButton>()
+                     ->IsInteractable())
+        << "the popup's level buttons take no tap while the ad's answer is awaited";
+    ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
+    ASSERT_TRUE(Click("FinishFailPopup/ContinueButton"));
+    EXPECT_EQ(sent.size(), 1u) << "nothing more while the ad runs";
+
+    // Not watched: nothing happens, the popup stays and takes presses again.
+    rewardeds.back().Callback(false);
+    StepSeconds(0.5f);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(CurrentWindow(), "FinishFailPopup");
+    ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
+    ASSERT_EQ(rewardeds.size(), 2u);
+
+    // Watched: the popup closes, the level continues and the allowance is used, once for a repeated answer.
+    rewardeds.back().Callback(true);
+    rewardeds.back().Callback(true);
+    EXPECT_EQ(sent, (std::vector<std::string>{"rewarded finish_fail_continue FinishFailPopup",
+                                              "rewarded finish_fail_continue FinishFailPopup",
+                                              "start continue_with_ad Continue Default"}));
+    EXPECT_EQ(GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit(), 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(CurrentWindow(), "") << "the popup closed itself";
 }
 
 TEST_F(PlaceholderScreensTest, TheCoinContinuePaysClosesThePopupAndContinuesOnlyWhenTheGoldCoversIt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,6 @@
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "screens/standins/NoAdsPopup.h"
 #include "screens/standins/StandInPopupTemplates.h"
-#include "sdk/binding/ads/RewardedAdForwarder.h"
-#include "sdk/binding/ads/RewardedAds.h"
 #include "sdk/binding/ads/StandInRewardedAds.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameTemplate.h"
@@ -60,8 +59,7 @@ protected:
         values.screensToRegister = {Engine::TemplateRef("BuyBoosterPopup"), Engine::TemplateRef("NoAdsPopup")};
         frame = Vantor::UIFramework::UISettings(values).CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
-        Engine::GameObject::Create("Ads")->AddComponent<SDKBinding::Ads::RewardedAdForwarder>();
-        SDKBinding::Ads::RewardedAds::SetCurrent(&ads);
+        ads.emplace();
         GlobalSaveData::Gold = GameSystem::Items::GoldItem(300, kGoldBound);
         Record();
         StepFrame();
@@ -105,7 +103,7 @@ protected:
     bool Open(const char* id) const { return frame->IsScreenOpened(id); }
 
     Vantor::UIFramework::UIFrame* frame = nullptr;
-    SDKBinding::Ads::StandInRewardedAds ads;
+    std::optional<SDKBinding::Ads::StandInRewardedAds> ads;
     bool grantSucceeds = true;
     Strings sent;
     std::vector<Engine::Subscription> subscriptions;
@@ -150,9 +148,9 @@ TEST_F(StandInPopupsTest, TheAdButtonsLockFromThePressAndAWatchedAdUsesTodaysAll
     Popup().BuyWithRewarded();
     Popup().BuyWithCoin();
     StepSeconds(1.0f);
-    ASSERT_EQ(ads.Shows().size(), 1u);
-    EXPECT_EQ(ads.Shows()[0].Origin, SDKBinding::Ads::RewardedAdOrigin::hint);
-    EXPECT_EQ(ads.Shows()[0].ScreenId, ScreenId::BuyBoosterPopup);
+    ASSERT_EQ(ads->Shows().size(), 1u);
+    EXPECT_EQ(ads->Shows()[0].Origin, SDKBinding::Ads::RewardedAdOrigin::hint);
+    EXPECT_EQ(ads->Shows()[0].ScreenId, ScreenId::BuyBoosterPopup);
     EXPECT_EQ(sent, (Strings{"earned Hint 1 buy_hint/buy_hint_rewarded", "close action 1",
                              "given Hint 1 buy_hint/buy_hint_rewarded", "closed BuyBoosterPopup"}));
     EXPECT_EQ(GlobalSaveData::GetRemainingCoinEcoHintDailyRvLimit(), 0);
@@ -165,7 +163,7 @@ TEST_F(StandInPopupsTest, TheAdButtonsLockFromThePressAndAWatchedAdUsesTodaysAll
 }
 
 TEST_F(StandInPopupsTest, AnAdNotWatchedGrantsNothingAndLeavesOnlyTheCloseButton) {
-    ads.SetOutcome(SDKBinding::Ads::StandInAdOutcome::closed_early);
+    ads->SetOutcome(SDKBinding::Ads::StandInAdOutcome::closed_early);
     OpenBuyBooster();
     Click("BuyBoosterPopup/WatchAdButton");
     StepSeconds(1.0f);

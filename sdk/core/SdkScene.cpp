@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/DaduzidozURESave.h"
+#include "sdk/core/ads/AdManagerSave.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
@@ -43,8 +44,8 @@ void SdkScene::Register() {
 
 void SdkScene::Build(Engine::Scene) {
     // The SDK's own save classes, listed before the store loads every registered one.
-    Engine::EnsureRegistered<DaduzidozURESave, DataCollection::DataCollectionManagerSave, Utilities::DeviceUtilsSave,
-                             Utilities::TimeManagerSave, Utilities::UserUtilsSave>();
+    Engine::EnsureRegistered<DaduzidozURESave, Ads::AdManagerSave, DataCollection::DataCollectionManagerSave,
+                             Utilities::DeviceUtilsSave, Utilities::TimeManagerSave, Utilities::UserUtilsSave>();
     const auto settings = DaduzidozURE::Settings();
     if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {
         Engine::Log::Error("The SDK does not start: " + missing + "; the stored user id and saves are left untouched.");

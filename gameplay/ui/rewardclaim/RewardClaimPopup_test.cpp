@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,6 @@
 #include "gameplay/effects/VFXManager.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
-#include "sdk/binding/ads/RewardedAdForwarder.h"
-#include "sdk/binding/ads/RewardedAds.h"
 #include "sdk/binding/ads/StandInRewardedAds.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameTemplate.h"
@@ -46,7 +45,7 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kPopup = "RewardClaimPopup";
 
-// The popup in a frame built from settings that list it, the ad stand-in behind the forwarder, and the
+// The popup in a frame built from settings that list it, the ad stand-in answering its requests, and the
 // effects manager for the claim particle; doubled rewards, particle plays and closes are recorded.
 class RewardClaimPopupTest : public Engine::Testing::EngineTest {
 protected:
@@ -59,8 +58,8 @@ protected:
         values.screensToRegister = {Engine::TemplateRef(kPopup)};
         frame = Vantor::UIFramework::UISettings(values).CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
-        Engine::GameObject::Create("Ads")->AddComponent<SDKBinding::Ads::RewardedAdForwarder>();
-        SDKBinding::Ads::RewardedAds::SetCurrent(&ads);
+        ads.emplace(SDKBinding::Ads::StandInRewardedAds::Settings{
+            .FillRate = 1.0f, .Outcome = StandInAdOutcome::watched, .LatencySeconds = 0.5f});
         Engine::GameObject* vfx = Engine::GameObject::Create("VFXManager");
         vfx->SetActive(false);
         vfx->AddComponent<VFXSystem::VFXManager>()->particleSource.insert_or_assign(
@@ -115,7 +114,7 @@ protected:
     }
 
     Vantor::UIFramework::UIFrame* frame = nullptr;
-    SDKBinding::Ads::StandInRewardedAds ads{{.FillRate = 1.0f, .Outcome = StandInAdOutcome::watched, .LatencySeconds = 0.5f}};
+    std::optional<SDKBinding::Ads::StandInRewardedAds> ads;
     Strings doubled;
     Strings amounts;
     std::vector<Vector3> particlesSeen;
@@ -131,9 +130,9 @@ TEST_F(RewardClaimPopupTest, AWatchedAdDoublesTheRewardCountingUpAndThenCloses) 
     Click("CollectButton");
     EXPECT_FALSE(ButtonsInteractable());
     StepRecordingAmount(3.0f);
-    ASSERT_EQ(ads.Shows().size(), 1u);
-    EXPECT_EQ(ads.Shows()[0].Origin, RewardedAdOrigin::rocket);
-    EXPECT_EQ(ads.Shows()[0].ScreenId, ::UI::ScreenId::RewardClaimPopup);
+    ASSERT_EQ(ads->Shows().size(), 1u);
+    EXPECT_EQ(ads->Shows()[0].Origin, RewardedAdOrigin::rocket);
+    EXPECT_EQ(ads->Shows()[0].ScreenId, ::UI::ScreenId::RewardClaimPopup);
     EXPECT_EQ(doubled, Strings{"Rocket 3"});
     EXPECT_EQ(amounts, (Strings{"x3", "x4", "x5", "x6"}));
     EXPECT_EQ(Popup().rewardAmountText->FontMaterial(), Popup().rewardDoubleText->FontMaterial());
@@ -153,14 +152,14 @@ TEST_F(RewardClaimPopupTest, TheAdOriginAndTheAmountTextFollowTheRewardType) {
         {RevovaZevuviRewardType::Hint, 2, "x2", RewardedAdOrigin::hint},
         {RevovaZevuviRewardType::Rocket, 1, "x1", RewardedAdOrigin::rocket},
     };
-    ads.SetOutcome(StandInAdOutcome::no_fill);
+    ads->SetOutcome(StandInAdOutcome::no_fill);
     for (const Case& c : cases) {
         SCOPED_TRACE(Engine::ToString(c.type));
         OpenWith(c.type, c.amount);
         EXPECT_EQ(Amount(), c.text);
         Click("CollectButton");
-        ASSERT_FALSE(ads.Shows().empty());
-        EXPECT_EQ(ads.Shows().back().Origin, c.origin);
+        ASSERT_FALSE(ads->Shows().empty());
+        EXPECT_EQ(ads->Shows().back().Origin, c.origin);
         frame->CloseAllWindows(false);
     }
 }
@@ -170,7 +169,7 @@ TEST_F(RewardClaimPopupTest, ClaimingGrantsNothingAsksNoAdAndEndsTheQueueEntry) 
     Click("ClaimButton");
     EXPECT_FALSE(ButtonsInteractable());
     StepSeconds(1.0f);
-    EXPECT_TRUE(ads.Shows().empty());
+    EXPECT_TRUE(ads->Shows().empty());
     EXPECT_TRUE(doubled.empty());
     EXPECT_FALSE(Open());
     EXPECT_EQ(closes, 1);
@@ -214,7 +213,7 @@ TEST_F(RewardClaimPopupTest, AnAdNotWatchedGivesTheButtonsBackAndGrantsNothing) 
     OpenWith(RevovaZevuviRewardType::Rocket, 3);
     for (StandInAdOutcome outcome : {StandInAdOutcome::closed_early, StandInAdOutcome::no_fill}) {
         SCOPED_TRACE(Engine::ToString(outcome));
-        ads.SetOutcome(outcome);
+        ads->SetOutcome(outcome);
         Click("CollectButton");
         StepSeconds(1.0f);
         EXPECT_TRUE(doubled.empty());

@@ -14,9 +14,11 @@
 #include "engine/time/Time.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
+#include "sdk/binding/ads/AdManager.h"
+#include "sdk/binding/ads/InterstitialAdController.h"
+#include "sdk/binding/ads/NoAdsPack.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/ads/AdManager.h"
-#include "sdk/core/iap/StandByIAPManager.h"
 #include "ui/framework/ScreenId.h"
 
 namespace GameSystem::AdBreakSystem {
@@ -28,11 +30,6 @@ using Sdk = Kelmwick::DaduzidozURE::Core::DaduzidozURE;
 
 constexpr float kDefaultFrequency = 30.0f;
 constexpr float kDefaultReCheckFrequency = 2.0f;
-
-bool OwnsNoAds() {
-    const auto* iap = Sdk::IAP();
-    return iap != nullptr && iap->OwnsNoAds();
-}
 
 // A positive interval, or the default with an error line.
 float PositiveOr(float value, float fallback, const char* key) {
@@ -48,6 +45,13 @@ float PositiveOr(float value, float fallback, const char* key) {
 bool AdBreakManager::SdkHasInterstitial() {
     auto* ads = Sdk::Ads();
     return ads != nullptr && ads->IsInterstitialAvailable();
+}
+
+bool AdBreakManager::GameGateAllows() {
+    auto* binding = SDKBinding::Ads::AdManager::Instance();
+    auto* interstitials = binding != nullptr ? binding->GetInterstitialAdController() : nullptr;
+    return interstitials != nullptr &&
+           interstitials->CheckCanShowInterstitial(SDKBinding::Ads::InterstitialAdOrigin::ad_break);
 }
 
 void AdBreakManager::Awake() {
@@ -72,7 +76,7 @@ void AdBreakManager::OnRemoteConfigLoaded() {
         adBreakState_ = AdBreakState::Unavailable;
         return;
     }
-    if (OwnsNoAds()) {
+    if (SDKBinding::Ads::OwnsNoAdsPack()) {
         adBreakState_ = AdBreakState::NoAds;
         return;
     }

@@ -17,8 +17,8 @@ namespace GameSystem::AdBreakSystem {
 // the game's gates allow one. Counting pauses outside levels and resumes where it stopped.
 class AdBreakManager : public Engine::Component, public Managers::IManager {
 public:
-    // The check's two questions. The SDK one defaults to the SDK ad manager; the gate has no default
-    // (unset, every check is skipped) and is set where the game's interstitial controller lives.
+    // The check's two questions: by default the SDK ad manager and the game's interstitial gates (with
+    // no binding living, every check is skipped).
     void SetSdkHasInterstitial(std::function<bool()> check) { sdkHasInterstitial_ = std::move(check); }
     void SetInterstitialGate(std::function<bool()> check) { interstitialGate_ = std::move(check); }
 
@@ -34,6 +34,7 @@ protected:
 
 private:
     static bool SdkHasInterstitial();
+    static bool GameGateAllows();
     void StartAdBreak();
     void PauseAdBreak();
     void ResetTimer();
@@ -50,7 +51,7 @@ private:
     float frequency_ = 30.0f;
     float reCheckFrequency_ = 2.0f;
     std::function<bool()> sdkHasInterstitial_ = &AdBreakManager::SdkHasInterstitial;
-    std::function<bool()> interstitialGate_;
+    std::function<bool()> interstitialGate_ = &AdBreakManager::GameGateAllows;
 };
 
 }  // namespace GameSystem::AdBreakSystem

@@ -17,9 +17,12 @@
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
 #include "engine/reflect/StaticClass.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
+#include "sdk/binding/ads/AdManager.h"
+#include "sdk/binding/ads/InterstitialAdController.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/ads/AdEvent.h"
 #include "sdk/core/ads/AdManager.h"
@@ -250,6 +253,30 @@ TEST_F(AdBreakManagerTest, AnIntervalOfZeroOrBelowTakesItsDefault) {
         Play(0.5f);
         EXPECT_EQ(opened, (std::vector<float>{34.0f, 64.0f}));
     }
+}
+
+// Left to its default, the gate is the binding's interstitial controller: none living or a locked one
+// skips the check, an unlocked one lets the popup open.
+TEST_F(AdBreakManagerTest, ByDefaultTheGameInterstitialGatesDecide) {
+    Engine::DestroyImmediate(manager->GetGameObject());
+    manager = Engine::GameObject::Create("AdBreakManager")->AddComponent<AdBreakManager>();
+    manager->SetSdkHasInterstitial([] { return true; });
+    AdBreakRemoteConfig::AdBreakProtectionTime = 0.0f;
+    manager->OnRemoteConfigLoaded();
+    EnterLevel();
+    Play(30.0f);
+    EXPECT_TRUE(log.Contains("AdBreak skipped due to: InterstitialController logic")) << "no binding";
+
+    auto* binding = Engine::GameObject::Create("AdManager")->AddComponent<SDKBinding::Ads::AdManager>();
+    log.Clear();
+    Play(2.0f);
+    EXPECT_TRUE(log.Contains("AdBreak skipped due to: InterstitialController logic"))
+        << "locked below level 10";
+    EXPECT_TRUE(opened.empty());
+
+    binding->GetInterstitialAdController()->Unlock();
+    Play(2.0f);
+    EXPECT_EQ(opened, std::vector<float>{34.0f});
 }
 
 }  // namespace

@@ -1,15 +1,43 @@
 #pragma once
 
+#include <memory>
+
+#include "core/managers/AppState.h"
+#include "engine/events/Subscription.h"
+#include "gameplay/unlock/IUnlockable.h"
+
 namespace SDKBinding::Ads {
 
-// Stand-in for the banner ad's controller until the ad binding exists. No banner is ever shown yet,
-// so hiding only announces the hidden state and a re-check has nothing to show.
-class BannerAdController {
+// Decides by application state whether the bottom banner shows. Locked from construction (banner
+// hidden) until the unlock manager finds its conditions met; while locked or unavailable a state
+// change neither shows nor hides it.
+class BannerAdController : public GameSystem::UnlockSystem::IUnlockable {
 public:
-    // Hides the banner and dispatches BannerStateUpdated(false).
-    static void ForceHideBanner();
-    // Applies the banner rule for the current application state again.
-    static void ForceCheckBanner();
+    BannerAdController();
+    BannerAdController(const BannerAdController&) = delete;
+    BannerAdController& operator=(const BannerAdController&) = delete;
+
+    // Applies the banner rule for the application object's current state.
+    void ForceCheckBanner();
+    // Hides the banner until the next rule application.
+    void ForceHideBanner();
+    void ShowBannerByAppState(GameSystem::Managers::AppState state);
+
+    bool Locked() const override { return isLocked_; }
+    bool Available() const override;
+    std::shared_ptr<GameSystem::UnlockSystem::UnlockConditionsToBeOrd> UnlockConditions() const override;
+    // Clears the lock and applies the rule for the current state.
+    void Unlock() override;
+    // Sets the lock and hides the banner.
+    void Lock() override;
+
+private:
+    void OnRequestHideBanner();
+
+    bool isLocked_ = true;
+    Engine::Subscription noAdsPurchased_;
+    Engine::Subscription requestShowBanner_;
+    Engine::Subscription requestHideBanner_;
 };
 
 }  // namespace SDKBinding::Ads

@@ -9,18 +9,9 @@
 
 namespace SDKBinding::Ads {
 
-class IRewardedAdProvider;
-
-// The rewarded ad provider of the running game (none until the scene installs one; none again after
-// the engine reset), and the requester side of Common::RequestRewardedAd.
+// The requester side of Common::RequestRewardedAd (the game's ad binding answers it).
 class RewardedAds {
 public:
-    static IRewardedAdProvider* Current();
-    // Not owned: the installer keeps it alive while it is current.
-    static void SetCurrent(IRewardedAdProvider* provider);
-    // False with no provider.
-    static bool IsRewardedAvailable();
-
     // Wraps a callback so that it does nothing once `requester` is destroyed: an ad answers seconds
     // later, when the screen that asked may be gone.
     template <class T>

@@ -3,40 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <vector>
 
-#include "core/logging/AppLog.h"
-#include "core/signals/Signals.h"
-#include "core/signals/catalogue/AdSignals.h"
-#include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
-#include "sdk/binding/ads/IRewardedAdProvider.h"
-#include "sdk/binding/ads/RewardedAdForwarder.h"
 #include "sdk/binding/ads/StandInRewardedAds.h"
 
 namespace SDKBinding::Ads {
 namespace {
 
-// A provider that answers every show twice, at once.
-class AnswersTwice : public IRewardedAdProvider {
-public:
-    bool IsRewardedAvailable() const override { return true; }
-    void ShowRewarded(RewardedAdRequest request) override {
-        request.Callback(true);
-        request.Callback(true);
-    }
-};
-
+// The stand-in answers the requests of a requester object.
 class RewardedAdsTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         requester = Engine::GameObject::Create("Requester");
-        Engine::GameObject::Create("Ads")->AddComponent<RewardedAdForwarder>();
     }
 
     // Requests an ad for the requester; the answers land in `answers`.
@@ -49,14 +33,6 @@ protected:
     std::vector<bool> answers;
 };
 
-TEST_F(RewardedAdsTest, WithoutAProviderARequestIsRefusedAtOnceWithAWarning) {
-    ::Common::AppLog::SetLogLevel(::Common::LogLevel::Warning, true);
-    EXPECT_FALSE(RewardedAds::IsRewardedAvailable());
-    Request();
-    EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "No rewarded ad provider: the hint ad request is refused"));
-}
-
 TEST_F(RewardedAdsTest, AShowAnswersOnceAfterItsRealTimeLatencyWithItsOutcome) {
     struct Case {
         StandInAdOutcome outcome;
@@ -66,21 +42,20 @@ TEST_F(RewardedAdsTest, AShowAnswersOnceAfterItsRealTimeLatencyWithItsOutcome) {
         SCOPED_TRACE(Engine::ToString(c.outcome));
         answers.clear();
         StandInRewardedAds ads({.FillRate = 1.0f, .Outcome = c.outcome, .LatencySeconds = 0.5f, .Seed = 3});
-        RewardedAds::SetCurrent(&ads);
-        ASSERT_TRUE(RewardedAds::IsRewardedAvailable());
+        ASSERT_TRUE(ads.IsRewardedAvailable());
         // Stopped game time does not hold a show back.
         Engine::Time::SetTimeScale(0.0f);
         StepFrame();
         const int requestFrame = Engine::Time::FrameCount();
         Request(RewardedAdOrigin::finder);
-        EXPECT_FALSE(RewardedAds::IsRewardedAvailable()) << "the shown ad is used up";
+        EXPECT_FALSE(ads.IsRewardedAvailable()) << "the shown ad is used up";
         StepSeconds(0.45f);
         EXPECT_TRUE(answers.empty());
         StepSeconds(0.1f);
         EXPECT_EQ(answers, std::vector<bool>{c.watched});
         StepSeconds(1.0f);
         EXPECT_EQ(answers.size(), 1u);
-        EXPECT_TRUE(RewardedAds::IsRewardedAvailable()) << "the next ad loaded";
+        EXPECT_TRUE(ads.IsRewardedAvailable()) << "the next ad loaded";
         ASSERT_EQ(ads.Shows().size(), 1u);
         EXPECT_EQ(ads.Shows()[0].Origin, RewardedAdOrigin::finder);
         EXPECT_EQ(ads.Shows()[0].ScreenId, UI::ScreenId::BuyBoosterPopup);
@@ -91,11 +66,11 @@ TEST_F(RewardedAdsTest, AShowAnswersOnceAfterItsRealTimeLatencyWithItsOutcome) {
 }
 
 TEST_F(RewardedAdsTest, NoFillAndAnUnloadedAdAreRefusedWithinTheRequest) {
-    StandInRewardedAds noFill({.FillRate = 1.0f, .Outcome = StandInAdOutcome::no_fill});
-    StandInRewardedAds empty({.FillRate = 0.0f, .Outcome = StandInAdOutcome::watched});
-    for (StandInRewardedAds* ads : {&noFill, &empty}) {
+    for (const StandInRewardedAds::Settings settings :
+         {StandInRewardedAds::Settings{.FillRate = 1.0f, .Outcome = StandInAdOutcome::no_fill},
+          StandInRewardedAds::Settings{.FillRate = 0.0f, .Outcome = StandInAdOutcome::watched}}) {
         answers.clear();
-        RewardedAds::SetCurrent(ads);
+        auto ads = std::make_unique<StandInRewardedAds>(settings);
         Request(RewardedAdOrigin::rocket);
         EXPECT_EQ(answers, std::vector<bool>{false});
         EXPECT_EQ(ads->PendingCount(), 0);
@@ -132,7 +107,6 @@ TEST_F(RewardedAdsTest, BadSettingsFallBackToTheirDefaultsWithAnErrorLine) {
 
 TEST_F(RewardedAdsTest, AnAnswerAfterTheRequesterIsGoneDoesNothing) {
     StandInRewardedAds ads;
-    RewardedAds::SetCurrent(&ads);
     Request();
     Engine::Destroy(requester);
     StepSeconds(1.0f);
@@ -140,32 +114,15 @@ TEST_F(RewardedAdsTest, AnAnswerAfterTheRequesterIsGoneDoesNothing) {
     EXPECT_EQ(ads.PendingCount(), 0) << "the ad answered; nobody was left to hear it";
 }
 
-TEST_F(RewardedAdsTest, TheWorldResetDropsPendingRequests) {
-    StandInRewardedAds ads;
-    RewardedAds::SetCurrent(&ads);
-    std::optional<bool> answer;
-    // A requester that outlives the reset: only the reset can drop the answer.
-    Vantor::Utils::Signals::Get<::Common::RequestRewardedAd>().Dispatch(
-        RewardedAdRequest(RewardedAdOrigin::hint, UI::ScreenId::BuyBoosterPopup, [&answer](bool watched) { answer = watched; }));
-    Engine::Runtime::ResetWorld();
-    RewardedAds::SetCurrent(&ads);
-    StepSeconds(1.0f);
-    EXPECT_FALSE(answer.has_value());
-}
-
-TEST_F(RewardedAdsTest, AProviderThatAnswersTwiceReachesTheRequesterOnce) {
-    AnswersTwice provider;
-    RewardedAds::SetCurrent(&provider);
+TEST_F(RewardedAdsTest, DestroyingTheStandInDropsItsPendingAnswersAndItsListener) {
+    auto ads = std::make_unique<StandInRewardedAds>();
     Request();
-    EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_TRUE(log.Contains("The hint ad request was answered twice; the second answer is dropped"));
-}
-
-TEST_F(RewardedAdsTest, TheEngineResetForgetsTheProvider) {
-    StandInRewardedAds ads;
-    RewardedAds::SetCurrent(&ads);
-    Engine::Testing::ResetEngine();
-    EXPECT_EQ(RewardedAds::Current(), nullptr);
+    ads.reset();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(answers.empty());
+    Request();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(answers.empty()) << "nobody listens any more";
 }
 
 }  // namespace

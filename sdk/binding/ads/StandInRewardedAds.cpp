@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/logging/AppLog.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/AdSignals.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -40,6 +42,8 @@ StandInRewardedAds::StandInRewardedAds(Settings settings) : settings_(settings),
     settings_.FillRate = CheckedFillRate(settings_.FillRate);
     settings_.LatencySeconds = CheckedLatency(settings_.LatencySeconds);
     Load();
+    requests_ = Vantor::Utils::Signals::Get<::Common::RequestRewardedAd>().Subscribe(
+        [this](RewardedAdRequest request) { ShowRewarded(std::move(request)); });
 }
 
 StandInRewardedAds::~StandInRewardedAds() {

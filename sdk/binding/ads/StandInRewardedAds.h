@@ -3,22 +3,25 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/events/Subscription.h"
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/tween/Tween.h"
-#include "sdk/binding/ads/IRewardedAdProvider.h"
+#include "sdk/binding/ads/RewardedAdRequest.h"
 
 namespace SDKBinding::Ads {
 
 // How a stand-in show ends: watched to the end, closed by the player before the end, or no ad to show.
 ENGINE_ENUM(StandInAdOutcome, int32_t, (watched, 0), (closed_early, 1), (no_fill, 2))
 
-// The rewarded ad provider used in tests and in the game until the ad network exists. Availability is
-// drawn per load, not per check: one seeded draw against the fill rate when it is made and after each
-// show (the next ad loading), so checking as often as one likes changes nothing. A show of an ad that
-// is not loaded, or with the no_fill outcome, refuses within the call; otherwise the outcome answers
-// after a real-time latency, on the main thread. Destroying it drops its pending answers.
-class StandInRewardedAds : public IRewardedAdProvider {
+// A test double of the game's ad binding: while it lives it answers every Common::RequestRewardedAd
+// (so a test that uses it must not also build the binding's ad manager; build it after the engine
+// reset, which removes every listener). Availability is drawn per load, not per check: one seeded
+// draw against the fill rate when it is made and after each show (the next ad loading), so checking as
+// often as one likes changes nothing. A show of an ad that is not loaded, or with the no_fill outcome,
+// refuses within the dispatch; otherwise the outcome answers after a real-time latency, on the main
+// thread. Destroying it drops its pending answers.
+class StandInRewardedAds {
 public:
     struct Settings {
         float FillRate = 1.0f;  // chance in [0, 1] that a loaded ad is there
@@ -27,7 +30,7 @@ public:
         int32_t Seed = 0;
     };
 
-    // One ShowRewarded call, as asked.
+    // One request answered, as asked.
     struct Show {
         RewardedAdOrigin Origin;
         UI::ScreenId ScreenId;
@@ -37,12 +40,11 @@ public:
 
     StandInRewardedAds();
     explicit StandInRewardedAds(Settings settings);
-    ~StandInRewardedAds() override;
+    ~StandInRewardedAds();
     StandInRewardedAds(const StandInRewardedAds&) = delete;
     StandInRewardedAds& operator=(const StandInRewardedAds&) = delete;
 
-    bool IsRewardedAvailable() const override;
-    void ShowRewarded(RewardedAdRequest request) override;
+    bool IsRewardedAvailable() const;
 
     // A new fill rate takes effect with a fresh load draw.
     void SetFillRate(float fillRate);
@@ -54,12 +56,14 @@ public:
 
 private:
     void Load();
+    void ShowRewarded(RewardedAdRequest request);
 
     Settings settings_;
     Engine::SubtractiveRandom random_;
     bool loaded_ = false;
     std::vector<Show> shows_;
     std::vector<Engine::Tween> pending_;
+    Engine::Subscription requests_;
 };
 
 }  // namespace SDKBinding::Ads
