@@ -135,6 +135,16 @@ void EndGame() {
     fs::remove_all(Folder());
 }
 
+// The window of a started timed level; null once a failed start has skipped the case and ended the game.
+GameplayWindow* StartTimedLevelOrSkip(benchmark::State& state) {
+    std::string error;
+    GameplayWindow* window = StartTimedLevel(error);
+    if (window != nullptr) return window;
+    state.SkipWithError(error.c_str());
+    EndGame();
+    return nullptr;
+}
+
 // Frames with the countdown between 46 and 44 s left; their mean wall time in ms.
 double RunFrames(benchmark::State& state) {
     const long long before = Bench::AllocationCount();
@@ -154,26 +164,16 @@ double RunFrames(benchmark::State& state) {
 std::optional<double> bareFrameMs;
 
 void BM_Baseline_FrameWithWidgetsUnprepared(benchmark::State& state) {
-    std::string error;
-    GameplayWindow* window = StartTimedLevel(error);
-    if (window == nullptr) {
-        state.SkipWithError(error.c_str());
-        EndGame();
-        return;
-    }
+    GameplayWindow* window = StartTimedLevelOrSkip(state);
+    if (window == nullptr) return;
     window->DisposeWidgets();
     bareFrameMs = RunFrames(state);
     EndGame();
 }
 
 void BM_Frame_FullHud(benchmark::State& state) {
-    std::string error;
-    GameplayWindow* window = StartTimedLevel(error);
-    if (window == nullptr) {
-        state.SkipWithError(error.c_str());
-        EndGame();
-        return;
-    }
+    GameplayWindow* window = StartTimedLevelOrSkip(state);
+    if (window == nullptr) return;
     const double frameMs = RunFrames(state);
     if (!AllWidgetsPrepared(*window)) state.SkipWithError("a widget was disposed while measured");
     if (bareFrameMs) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/events/Subscription.h"
 #include "gameplay/input/InputState.h"
 

@@ -1,11 +1,10 @@
 #include "app/bot/TouchPlayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/bot/MapAim.h"
 #include "app/bot/RunningLevel.h"
-#include <string>
-
 #include "economy/buttons/CustomButton.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"

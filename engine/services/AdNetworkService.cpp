@@ -100,24 +100,12 @@ void AdNetworkService::Load(AdNetworkFormat format, const std::string& adUnitId)
     Unit& unit = units_[{format, adUnitId}];
     if (unit.loading) return;
     unit.loading = true;
-    RecordLoad(format, adUnitId);
-    std::optional<AdNetworkError> refusal = LoadRefusal();
-    std::optional<AdNetworkAdInfo> fill;
-    if (!refusal) {
-        fill = DrawFill(format, adUnitId);
-        if (!fill) refusal = ErrorOf(AdNetworkErrorCode::NoFill, "No fill.");
-    }
-    Post(loadLatency_, [this, format, adUnitId, refusal = std::move(refusal), fill = std::move(fill)] {
+    Post(loadLatency_, [this, format, adUnitId, answer = AnswerLoad(format, adUnitId)] {
         Unit& loaded = units_[{format, adUnitId}];
         loaded.loading = false;
-        loaded.ready = fill.has_value();
-        if (fill) loaded.info = *fill;
-        const AdNetworkFormatCallbacks& callbacks = CallbacksOf(format);
-        if (fill) {
-            Run(callbacks.onLoaded, adUnitId, *fill);
-        } else {
-            Run(callbacks.onLoadFailed, adUnitId, *refusal);
-        }
+        loaded.ready = answer.fill.has_value();
+        if (answer.fill) loaded.info = *answer.fill;
+        ReportLoad(format, adUnitId, answer);
     });
 }
 
@@ -284,33 +272,36 @@ double AdNetworkService::FillRateOf(AdNetworkFormat format, const std::string& a
 
 double AdNetworkService::NextUnit() { return random_.NextDouble(); }
 
-void AdNetworkService::RecordLoad(AdNetworkFormat format, const std::string& adUnitId) {
+AdNetworkService::LoadAnswer AdNetworkService::AnswerLoad(AdNetworkFormat format, const std::string& adUnitId) {
     loads_.push_back({format, adUnitId, hasUserConsent_, LocalExtraParameters(adUnitId)});
+    LoadAnswer answer;
+    if (std::optional<AdNetworkError> refusal = LoadRefusal()) {
+        answer.failure = std::move(*refusal);
+        return answer;
+    }
+    answer.fill = DrawFill(format, adUnitId);
+    if (!answer.fill) answer.failure = ErrorOf(AdNetworkErrorCode::NoFill, "No fill.");
+    return answer;
+}
+
+void AdNetworkService::ReportLoad(AdNetworkFormat format, const std::string& adUnitId, const LoadAnswer& answer) const {
+    const AdNetworkFormatCallbacks& callbacks = CallbacksOf(format);
+    if (answer.fill) {
+        Run(callbacks.onLoaded, adUnitId, *answer.fill);
+    } else {
+        Run(callbacks.onLoadFailed, adUnitId, answer.failure);
+    }
 }
 
 void AdNetworkService::LoadBanner(const std::string& adUnitId) {
-    Banner& banner = banners_[adUnitId];
-    banner.loading = true;
-    RecordLoad(AdNetworkFormat::Banner, adUnitId);
-    std::optional<AdNetworkError> refusal = LoadRefusal();
-    std::optional<AdNetworkAdInfo> fill;
-    if (!refusal) {
-        fill = DrawFill(AdNetworkFormat::Banner, adUnitId);
-        if (!fill) refusal = ErrorOf(AdNetworkErrorCode::NoFill, "No fill.");
-    }
-    Post(loadLatency_, [this, adUnitId, creation = banner.creation, refusal = std::move(refusal), fill = std::move(fill)] {
+    Post(loadLatency_, [this, adUnitId, creation = banners_[adUnitId].creation,
+                         answer = AnswerLoad(AdNetworkFormat::Banner, adUnitId)] {
         Banner& loaded = banners_[adUnitId];
         if (loaded.creation != creation) return;
-        loaded.loading = false;
-        loaded.loaded = fill.has_value();
-        if (fill) loaded.info = *fill;
-        if (fill && loaded.shown) PayBanner(adUnitId, creation, loaded.showSession, 0);
-        const AdNetworkFormatCallbacks& callbacks = CallbacksOf(AdNetworkFormat::Banner);
-        if (fill) {
-            Run(callbacks.onLoaded, adUnitId, *fill);
-        } else {
-            Run(callbacks.onLoadFailed, adUnitId, *refusal);
-        }
+        loaded.loaded = answer.fill.has_value();
+        if (answer.fill) loaded.info = *answer.fill;
+        if (answer.fill && loaded.shown) PayBanner(adUnitId, creation, loaded.showSession, 0);
+        ReportLoad(AdNetworkFormat::Banner, adUnitId, answer);
     });
 }
 

@@ -179,7 +179,6 @@ private:
     struct Banner {
         AdNetworkBannerPosition position = AdNetworkBannerPosition::BottomCenter;
         Color backgroundColor;
-        bool loading = false;
         bool loaded = false;
         bool shown = false;
         uint64_t creation = 0;     // bumped by every create: drops the answers meant for an older banner
@@ -195,7 +194,14 @@ private:
     std::optional<AdNetworkAdInfo> DrawFill(AdNetworkFormat format, const std::string& adUnitId);
     double FillRateOf(AdNetworkFormat format, const std::string& adUnitId) const;
     double NextUnit();
-    void RecordLoad(AdNetworkFormat format, const std::string& adUnitId);
+    // A load's answer, drawn when it is asked (so the draws keep the order of the requests).
+    struct LoadAnswer {
+        std::optional<AdNetworkAdInfo> fill;
+        AdNetworkError failure;  // when nothing fills
+    };
+    // Records the load and draws its answer.
+    LoadAnswer AnswerLoad(AdNetworkFormat format, const std::string& adUnitId);
+    void ReportLoad(AdNetworkFormat format, const std::string& adUnitId, const LoadAnswer& answer) const;
     void LoadBanner(const std::string& adUnitId);
     // Pays after the delay, then every refresh interval, while that banner stays shown in that session.
     void PayBanner(const std::string& adUnitId, uint64_t creation, uint64_t showSession, double delaySeconds);

@@ -1,6 +1,5 @@
 #include "engine/services/HeaderBiddingService.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -26,12 +25,12 @@ uint64_t HeaderBiddingService::LoadVideo(int width, int height, const std::strin
 }
 
 void HeaderBiddingService::Dispose(uint64_t requestId) {
-    for (auto& request : requests_)
-        if (request.id == requestId) request.disposed = true;
+    if (requestId >= 1 && requestId <= requests_.size()) requests_[requestId - 1].disposed = true;
 }
 
 uint64_t HeaderBiddingService::Request(HeaderBiddingRequestKind kind, int width, int height, const std::string& slotId,
                                        SuccessCallback onSuccess, FailureCallback onFailure) {
+    // Ids count from 1, so a request's record sits at index id - 1.
     const uint64_t id = requests_.size() + 1;
     requests_.push_back({id, kind, width, height, slotId, false});
     std::optional<HeaderBiddingError> failure = nextFailure_ ? std::move(nextFailure_) : failure_;
@@ -39,7 +38,7 @@ uint64_t HeaderBiddingService::Request(HeaderBiddingRequestKind kind, int width,
     // The bid as the service would return it: a small JSON document (built, never pasted together).
     const std::string bid = nlohmann::json{{"slot", slotId}, {"width", width}, {"height", height}, {"price", bidPrice_}}.dump();
     Answer([this, id, failure = std::move(failure), bid, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
-        if (IsDisposed(id)) return;
+        if (requests_[id - 1].disposed) return;
         if (failure) {
             if (onFailure) onFailure(kErrorKey, *failure);
         } else if (onSuccess) {
@@ -47,11 +46,6 @@ uint64_t HeaderBiddingService::Request(HeaderBiddingRequestKind kind, int width,
         }
     });
     return id;
-}
-
-bool HeaderBiddingService::IsDisposed(uint64_t requestId) const {
-    return std::any_of(requests_.begin(), requests_.end(),
-                       [requestId](const auto& request) { return request.id == requestId && request.disposed; });
 }
 
 }  // namespace Engine

@@ -83,7 +83,6 @@ private:
 
     uint64_t Request(HeaderBiddingRequestKind kind, int width, int height, const std::string& slotId,
                      SuccessCallback onSuccess, FailureCallback onFailure);
-    bool IsDisposed(uint64_t requestId) const;
 
     bool initialized_ = false;
     std::string appId_;

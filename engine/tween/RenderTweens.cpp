@@ -22,10 +22,7 @@ Tween OfMaterial(SpriteRenderer& renderer, T (Material::*get)(int) const, void (
 }  // namespace
 
 Tween Fade(SpriteRenderer& renderer, float alpha, float duration) {
-    return Tweens::To<float>([&renderer] { return renderer.Color().a; },
-                             [&renderer](float a) { renderer.SetColor(renderer.Color().WithAlpha(a)); },
-                             alpha, duration)
-        .BindTo(renderer);
+    return Tweens::ColorAlpha(renderer, alpha, duration);
 }
 
 Tween MaterialFloat(SpriteRenderer& renderer, int propertyId, float end, float duration) {

@@ -40,6 +40,14 @@ Tween Between(T from, std::type_identity_t<T> to, float duration,
     return Tween(TweenManager::Instance().Add(std::move(core)));
 }
 
+// The alpha of anything with a colour (`Color()`, `SetColor()`), bound to it.
+template <class T>
+Tween ColorAlpha(T& target, float alpha, float duration) {
+    return To<float>([&target] { return target.Color().a; },
+                     [&target](float a) { target.SetColor(target.Color().WithAlpha(a)); }, alpha, duration)
+        .BindTo(target);
+}
+
 using Vector3Getter = std::function<Vector3()>;
 using Vector3Setter = std::function<void(Vector3)>;
 

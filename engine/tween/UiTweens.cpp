@@ -32,14 +32,6 @@ Tween AnchorAxis(UI::UiRect& rect, bool isX, float end, float duration) {
         .BindTo(rect);
 }
 
-template <class T>
-Tween ColorAlpha(T& target, float alpha, float duration) {
-    return Tweens::To<float>([&target] { return target.Color().a; },
-                             [&target](float a) { target.SetColor(target.Color().WithAlpha(a)); }, alpha,
-                             duration)
-        .BindTo(target);
-}
-
 std::string UsableFormat(std::string format) {
     try {
         (void)fmt::format(fmt::runtime(format), 0);
@@ -74,11 +66,11 @@ Tween Fade(UI::CanvasGroup& group, float alpha, float duration) {
 }
 
 Tween Fade(UI::Graphic& graphic, float alpha, float duration) {
-    return ColorAlpha(graphic, alpha, duration);
+    return Tweens::ColorAlpha(graphic, alpha, duration);
 }
 
 Tween Fade(WorldText& text, float alpha, float duration) {
-    return ColorAlpha(text, alpha, duration);
+    return Tweens::ColorAlpha(text, alpha, duration);
 }
 
 Tween ToColor(UI::Graphic& graphic, Color end, float duration) {

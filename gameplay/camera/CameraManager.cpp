@@ -21,6 +21,7 @@
 #include "gameplay/camera/PanZoomController.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/tuning/RemoteValueGuard.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialUtils.h"
@@ -80,12 +81,7 @@ void CameraManager::KeepCameraTuningUsable() {
     for (Engine::StaticField<float>* field :
          {&RevovaZevuviRemoteConfig::PanThreshold, &RevovaZevuviRemoteConfig::PanSpeedMultiplier,
           &RevovaZevuviRemoteConfig::MinZoomSize, &RevovaZevuviRemoteConfig::ZoomSpeedMultiplier}) {
-        const float value = field->Get();
-        if (std::isfinite(value) && value > 0.0f) continue;
-        ::Common::AppLog::Error(
-            fmt::format("Remote {0} {1} is not above 0; using its default {2}", field->Name(), value, field->Default()),
-            kTag);
-        field->Set(field->Default());
+        RemoteValueGuard::KeepAboveZero(*field, kTag);
     }
 }
 

@@ -1,10 +1,5 @@
 #include "gameplay/finder/FinderWidget.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
-#include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/FinderSignals.h"
 #include "economy/buttons/CustomButton.h"
@@ -19,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/finder/FinderRemoteConfig.h"
+#include "gameplay/tuning/RemoteValueGuard.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
 #include "sdk/binding/ads/RewardedAds.h"
 
@@ -133,12 +129,7 @@ void FinderWidget::StopAnimations() {
 }
 
 float FinderWidget::LaunchDuration() {
-    const float duration = FinderRemoteConfig::FinderLaunchDuration;
-    if (std::isfinite(duration) && duration > 0.0f) return duration;
-    const float fallback = FinderRemoteConfig::FinderLaunchDuration.Default();
-    ::Common::AppLog::Error(fmt::format("FinderLaunchDuration {0} is not above 0; using {1}", duration, fallback),
-                            "FinderWidget.Show");
-    return fallback;
+    return RemoteValueGuard::AboveZeroOrDefault(FinderRemoteConfig::FinderLaunchDuration, "FinderWidget.Show");
 }
 
 // --- Accepting ---

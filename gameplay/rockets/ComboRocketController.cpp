@@ -53,7 +53,7 @@ void ComboRocketController::FireRocket(Engine::Transform* source, MapSystem::Sel
                                 kTag);
         return;
     }
-    rockets_.push_back(rocket);
+    rockets_.Add(rocket);
     // The rocket lives at the scene root and may outlive this controller.
     rocket->Fire(source, item->GetTransform(), nullptr,
                  [controller = Engine::WeakRef<ComboRocketController>(this), rocket,
@@ -66,24 +66,14 @@ void ComboRocketController::OnRocketLanded(ComboRocketItem* rocket, MapSystem::S
     if (item != nullptr) Signals::Get<Gameplay::ItemSelected>().Dispatch(item);
     Engine::Tweens::DelayedCall(rocket->TrailStartLifetime() + LingerDuration,
                                 [this, rocket = Engine::WeakRef<ComboRocketItem>(rocket)] {
-                                    if (rocket) RemoveRocket(rocket.Get());
+                                    if (rocket) rockets_.Remove(rocket.Get());
                                 })
         .SetId(TweenId)
         .LinkTo(*this);
 }
 
-void ComboRocketController::RemoveRocket(ComboRocketItem* rocket) {
-    std::erase_if(rockets_, [rocket](const Engine::WeakRef<ComboRocketItem>& kept) { return !kept || kept == rocket; });
-    Engine::Destroy(rocket->GetGameObject());
-}
-
 void ComboRocketController::Dispose() {
-    for (const Engine::WeakRef<ComboRocketItem>& rocket : rockets_) {
-        if (!rocket) continue;
-        rocket->Kill();
-        Engine::Destroy(rocket->GetGameObject());
-    }
-    rockets_.clear();
+    rockets_.DestroyAll();
     Engine::TweenManager::Instance().KillById(TweenId);
 }
 

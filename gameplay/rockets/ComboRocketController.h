@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
-#include "engine/objects/WeakRef.h"
 #include "gameplay/Forward.h"
+#include "gameplay/rockets/FiredRockets.h"
 
 namespace Engine {
 class Transform;
@@ -28,16 +28,15 @@ public:
     // Kills and destroys every rocket in flight or lingering; called when the level is disposed.
     void Dispose();
 
-    size_t RocketCount() const { return rockets_.size(); }
+    size_t RocketCount() const { return rockets_.Count(); }
 
 protected:
     void Awake() override;
 
 private:
     void OnRocketLanded(ComboRocketItem* rocket, MapSystem::SelectableItem* item);
-    void RemoveRocket(ComboRocketItem* rocket);
 
-    std::vector<Engine::WeakRef<ComboRocketItem>> rockets_;
+    FiredRockets rockets_;
 };
 
 }  // namespace GameSystem::RevovaZevuvi::RocketSystem

@@ -16,8 +16,7 @@ void RocketItem::Fire(Engine::Transform* startPoint, Engine::Transform* endPoint
     SetPoints(startPoint, endPoint);
     isFired_ = false;
     SetVisualActive(false);
-    GetTransform()->SetPosition(CalculateRocketPosition());
-    GetTransform()->SetRotation(CalculateRocketRotation());
+    FollowStartPoint();
 
     const float launch = RocketRemoteConfig::RocketRotateDuration + RocketRemoteConfig::RocketScaleDownDuration;
     DelayStep(launch, [this, onFired = std::move(onFired), onFireComplete = std::move(onFireComplete)] {
@@ -49,9 +48,15 @@ Engine::Quaternion RocketItem::CalculateRocketRotation() const {
 
 void RocketItem::Update() {
     if (isFired_ || !HasStartPoint()) return;
+    FollowStartPoint();
+}
+
+void RocketItem::FollowStartPoint() {
+    // The position is worked out once: the rotation is taken from it.
+    const Engine::Vector3 position = CalculateRocketPosition();
     Engine::Transform& transform = *GetTransform();
-    transform.SetPosition(CalculateRocketPosition());
-    transform.SetRotation(CalculateRocketRotation());
+    transform.SetPosition(position);
+    transform.SetRotation(RotationToward(position, EndPosition()));
 }
 
 }  // namespace GameSystem::RevovaZevuvi::RocketSystem

@@ -21,6 +21,10 @@ public:
 protected:
     // Until it is fired, the rocket follows the start point.
     void Update() override;
+
+private:
+    // At CalculateRocketPosition, turned as CalculateRocketRotation would turn it.
+    void FollowStartPoint();
 };
 
 }  // namespace GameSystem::RevovaZevuvi::RocketSystem

@@ -12,12 +12,13 @@
 #include "gameplay/rockets/ComboRocketItem.h"
 #include "gameplay/rockets/RocketItem.h"
 #include "gameplay/rockets/RocketUIItem.h"
+#include "gameplay/ui/widgets/WidgetViews.h"
 
 namespace GameSystem::RevovaZevuvi::RocketSystem {
 
 namespace {
 
-// Every visual starts hidden: the flight shows it.
+namespace Views = UI::WidgetViews;
 using Engine::GameObject;
 
 constexpr Engine::Vector2 kUIRocketSize{90.0f, 140.0f};
@@ -27,12 +28,8 @@ constexpr int kTrailVariants = 2;
 GameObject* BuildUIRocket() {
     GameObject* root = GameObject::Create<Engine::UI::UiRect>(std::string(RocketTemplates::RocketUIItemName));
     auto* rocket = root->AddComponent<RocketUIItem>();
-    auto* pivot = static_cast<Engine::UI::UiRect*>(
-        GameObject::Create<Engine::UI::UiRect>("Pivot", root->GetTransform())->GetTransform());
-    pivot->SetSizeDelta(kUIRocketSize);
-    GameObject* visual = GameObject::Create<Engine::UI::UiRect>("Visual", pivot);
-    static_cast<Engine::UI::UiRect*>(visual->GetTransform())->SetSizeDelta(kUIRocketSize);
-    visual->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    Engine::UI::UiRect* pivot = Views::AddRect("Pivot", root->GetTransform(), kUIRocketSize);
+    GameObject* visual = Views::AddImage("Visual", pivot, kUIRocketSize)->GetGameObject();
     visual->SetActive(false);
     rocket->pivot = pivot;
     rocket->visual = visual;
@@ -71,6 +68,7 @@ GameObject* BuildComboRocket() {
 
 }  // namespace
 
+// Every visual starts hidden: the flight shows it.
 void RocketTemplates::Register() {
     Engine::Templates::Register(std::string(RocketUIItemName), &BuildUIRocket);
     Engine::Templates::Register(std::string(RocketItemName), &BuildWorldRocket);

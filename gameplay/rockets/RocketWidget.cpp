@@ -116,12 +116,7 @@ void RocketWidget::Dispose() {
     StopTutorialWait();
     StopRoutine(launchRoutine_);
     launchRoutine_ = {};
-    for (const Engine::WeakRef<RocketBaseItem>& rocket : rockets_) {
-        if (!rocket) continue;
-        rocket->Kill();
-        Engine::Destroy(rocket->GetGameObject());
-    }
-    rockets_.clear();
+    rockets_.DestroyAll();
     landingCount_ = 0;
     // A press window left open would end in the next level.
     StopTimer();
@@ -276,8 +271,8 @@ void RocketWidget::LaunchPair(SelectableItem& target) {
     RocketBaseItem* worldRocket = CreateRocket(visuals->RocketItem().Name(), nullptr);
     if (uiRocket == nullptr || worldRocket == nullptr) {
         // Nothing flies: the object is not found by a rocket, and the run still ends.
-        if (uiRocket != nullptr) RemoveRocket(uiRocket);
-        if (worldRocket != nullptr) RemoveRocket(worldRocket);
+        if (uiRocket != nullptr) rockets_.Remove(uiRocket);
+        if (worldRocket != nullptr) rockets_.Remove(worldRocket);
         OnWorldRocketLanded(nullptr, nullptr);
         return;
     }
@@ -285,7 +280,7 @@ void RocketWidget::LaunchPair(SelectableItem& target) {
     const Engine::WeakRef<RocketWidget> widget(this);
     Engine::Transform* end = target.GetTransform();
     uiRocket->Fire(GetTransform(), end, nullptr, [widget, uiRocket] {
-        if (widget) widget->RemoveRocket(uiRocket);
+        if (widget) widget->rockets_.Remove(uiRocket);
     });
     worldRocket->Fire(
         GetTransform(), end,
@@ -311,7 +306,7 @@ RocketBaseItem* RocketWidget::CreateRocket(const std::string& templateName, Engi
         Engine::Destroy(object);
         return nullptr;
     }
-    rockets_.push_back(rocket);
+    rockets_.Add(rocket);
     return rocket;
 }
 
@@ -320,15 +315,10 @@ void RocketWidget::OnWorldRocketLanded(RocketBaseItem* rocket, Engine::WeakRef<S
     if (SelectableItem* item = target.Get()) Signals::Get<Gameplay::ItemSelected>().Dispatch(item);
     // The find may have ended the level, which disposed this widget.
     if (run != run_ || !IsPrepared()) return;
-    if (rocket != nullptr) RemoveRocket(rocket);
+    if (rocket != nullptr) rockets_.Remove(rocket);
     if (--landingCount_ > 0) return;
     StartInput();
     Signals::Get<Gameplay::RocketUsageFinished>().Dispatch();
-}
-
-void RocketWidget::RemoveRocket(RocketBaseItem* rocket) {
-    std::erase_if(rockets_, [rocket](const Engine::WeakRef<RocketBaseItem>& kept) { return !kept || kept == rocket; });
-    Engine::Destroy(rocket->GetGameObject());
 }
 
 void RocketWidget::UseConsumable() {

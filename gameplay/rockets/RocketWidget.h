@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
 #include "gameplay/Forward.h"
+#include "gameplay/rockets/FiredRockets.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
 
 namespace Engine {
@@ -69,7 +70,7 @@ public:
     bool IsLaunching() const { return launchRoutine_.IsRunning(); }
     bool IsPressWindowOpen() const { return timerFill_.IsActive(); }
     bool IsWaitingForTutorial() const { return tutorialListener_ != 0; }
-    size_t RocketsInFlight() const { return rockets_.size(); }
+    size_t RocketsInFlight() const { return rockets_.Count(); }
 
 protected:
     void Awake() override;
@@ -79,7 +80,6 @@ private:
     void LaunchPair(MapSystem::SelectableItem& target);
     RocketBaseItem* CreateRocket(const std::string& templateName, Engine::Transform* parent);
     void OnWorldRocketLanded(RocketBaseItem* rocket, Engine::WeakRef<MapSystem::SelectableItem> target);
-    void RemoveRocket(RocketBaseItem* rocket);
     void OnRocketTutorialCompleted();
     void StopTutorialWait();
     // The press window ran out without a press.
@@ -92,7 +92,7 @@ private:
     Engine::RoutineHandle launchRoutine_;
     Engine::ListenerToken tutorialListener_ = 0;
     Engine::Vector2 initialPosition_{};
-    std::vector<Engine::WeakRef<RocketBaseItem>> rockets_;
+    FiredRockets rockets_;
     int landingCount_ = 0;
     // Counts the preparations, so a landing that outlives its level (the last find ends it) stops.
     int run_ = 0;

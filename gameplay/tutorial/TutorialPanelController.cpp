@@ -21,7 +21,6 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/input/InputState.h"
@@ -32,6 +31,7 @@
 #include "gameplay/tutorial/TutorialZoomContainer.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialData.h"
 #include "gameplay/tutorial/adaptive/content/PanContent.h"
+#include "gameplay/ui/widgets/WidgetViews.h"
 #include "ui/framework/UIFrameHelper.h"
 
 namespace GameSystem::RevovaZevuvi::TutorialSystem {
@@ -56,11 +56,7 @@ const Engine::Vector2 kPanHandSize{160.0f, 160.0f};
 Engine::GameObject* BuildPanContent(Engine::Transform* parent) {
     Engine::GameObject* content = Engine::GameObject::Create<Engine::UI::UiRect>("PanContent", parent);
     auto* pan = content->AddComponent<Adaptive::Content::PanContent>();
-    auto* hand = static_cast<Engine::UI::UiRect*>(
-        Engine::GameObject::Create<Engine::UI::UiRect>("Hand", content->GetTransform())->GetTransform());
-    hand->SetSizeDelta(kPanHandSize);
-    pan->handImage = hand->GetGameObject()->AddComponent<Engine::UI::Image>();
-    pan->handImage->SetRaycastTarget(false);
+    pan->handImage = UI::WidgetViews::AddImage("Hand", content->GetTransform(), kPanHandSize);
     return content;
 }
 

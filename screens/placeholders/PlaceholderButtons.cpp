@@ -110,10 +110,9 @@ void PlaceholderButtons::Press(ButtonAction action) {
 void PlaceholderButtons::AfterInterstitial(ButtonAction pressed, InterstitialAdOrigin origin,
                                            void (*action)()) {
     awaiting_ = pressed;
-    const ScreenId id = screen_.id ? screen_.id() : ScreenId::None;
     Vantor::Utils::Signals::Get<::Common::RequestPotentialInterstitialAd>().Dispatch(
         SDKBinding::Ads::InterstitialAdRequest(
-            origin, id, [this, owner = screen_.owner, name = screen_.name, pressed, action] {
+            origin, CurrentId(), [this, owner = screen_.owner, name = screen_.name, pressed, action] {
                 if (!owner) {
                     LogScreenGone(name, pressed);
                     return;
@@ -125,9 +124,8 @@ void PlaceholderButtons::AfterInterstitial(ButtonAction pressed, InterstitialAdO
 void PlaceholderButtons::RequestRewardedContinue() {
     constexpr ButtonAction pressed = ButtonAction::RewardedContinue;
     awaiting_ = pressed;
-    const ScreenId id = screen_.id ? screen_.id() : ScreenId::None;
     SDKBinding::Ads::RewardedAds::Request(
-        SDKBinding::Ads::RewardedAdOrigin::finish_fail_continue, id, screen_.owner.Get(),
+        SDKBinding::Ads::RewardedAdOrigin::finish_fail_continue, CurrentId(), screen_.owner.Get(),
         [this](bool watched) {
             if (!TakeAnswer(pressed)) return;
             if (watched) {
@@ -138,6 +136,10 @@ void PlaceholderButtons::RequestRewardedContinue() {
                                    kTag);
             SetLocked(false);
         });
+}
+
+ScreenId PlaceholderButtons::CurrentId() const {
+    return screen_.id ? screen_.id() : ScreenId::None;
 }
 
 bool PlaceholderButtons::TakeAnswer(ButtonAction pressed) {

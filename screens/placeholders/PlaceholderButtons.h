@@ -65,6 +65,8 @@ private:
     void AfterInterstitial(ButtonAction pressed, SDKBinding::Ads::InterstitialAdOrigin origin,
                            void (*action)());
     void RequestRewardedContinue();
+    // The screen's id for the ad requests, read at the press.
+    ScreenId CurrentId() const;
     // Whether an answer for `pressed` is the one awaited; a second answer is refused with a line, so
     // that a repeated callback neither grants nor starts twice.
     bool TakeAnswer(ButtonAction pressed);

@@ -23,7 +23,7 @@ constexpr float kRefreshSeconds = 1.0f;
 void TimerText::SetWaitUntil(Engine::DateTime target) {
     waitUntil_ = target;
     completed_ = false;
-    CheckComplete(RemainingWaitTimeInSeconds() < 1.0);
+    CheckComplete(IsTimeUp());
 }
 
 Engine::TimeSpan TimerText::RemainingWaitTime() const {
@@ -81,7 +81,7 @@ Engine::UI::TextLabel* TimerText::Label() {
 // Wall-clock time, so the refresh runs in real seconds: a paused game still counts down.
 Engine::Routine TimerText::Refresh() {
     while (true) {
-        if (!completed_) CheckComplete(RemainingWaitTimeInSeconds() < 1.0);
+        if (!completed_) CheckComplete(IsTimeUp());
         co_await Engine::Wait::RealSeconds(kRefreshSeconds);
     }
 }

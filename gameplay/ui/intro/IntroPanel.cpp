@@ -50,15 +50,8 @@ constexpr float kIntroScaleLag = 0.1f;
 constexpr Engine::Vector2 kTitleSize{900.0f, 200.0f};
 constexpr Engine::Vector2 kGridSize{1000.0f, 700.0f};
 
-UiRect* Stretched(UiRect* rect) {
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
-
 Engine::UI::TextLabel* AddTitleText(std::string group, Engine::Transform* title) {
-    UiRect* holder = Stretched(WidgetViews::AddRect(std::move(group), title, {0.0f, 0.0f}));
+    UiRect* holder = WidgetViews::Stretch(WidgetViews::AddRect(std::move(group), title, {0.0f, 0.0f}));
     return WidgetViews::AddText("Text", holder, kTitleSize, "");
 }
 
@@ -66,13 +59,13 @@ Engine::UI::TextLabel* AddTitleText(std::string group, Engine::Transform* title)
 
 IntroPanel* IntroPanel::Build(Engine::Transform* parent, Engine::Transform* targetsStrip, UiRect* windowRect,
                               const Views& views) {
-    UiRect* root = Stretched(WidgetViews::AddRect("IntroPanel", parent, {0.0f, 0.0f}));
+    UiRect* root = WidgetViews::Stretch(WidgetViews::AddRect("IntroPanel", parent, {0.0f, 0.0f}));
     auto* panel = root->GetGameObject()->AddComponent<IntroPanel>();
     panel->mainTargetsView = targetsStrip;
     panel->gameplayWindowRect = windowRect;
     panel->spacingData = views.spacingData;
 
-    UiRect* background = Stretched(WidgetViews::AddRect("Background", root, {0.0f, 0.0f}));
+    UiRect* background = WidgetViews::Stretch(WidgetViews::AddRect("Background", root, {0.0f, 0.0f}));
     panel->backgroundImage = background->GetGameObject()->AddComponent<Engine::UI::Image>();
     panel->backgroundImage->SetColor(Engine::Color::Black());
     panel->background = background->GetGameObject()->AddComponent<::UI::Buttons::CustomButton>();

@@ -51,9 +51,7 @@ IntroWidget* IntroWidget::Build(Engine::Transform* parent, ObjectType type, Widg
     widget->widgetTransforms = std::move(transforms);
     widget->endIconPositionY = endIconY;
 
-    UiRect* container = WidgetViews::AddRect("Container", card, {0.0f, 0.0f});
-    container->SetAnchorMin({0.0f, 0.0f});
-    container->SetAnchorMax({1.0f, 1.0f});
+    UiRect* container = WidgetViews::Stretch(WidgetViews::AddRect("Container", card, {0.0f, 0.0f}));
     container->GetGameObject()->AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     widget->container = container;
     widget->icons.push_back(WidgetViews::AddImage("Icon", container, kIconSize));

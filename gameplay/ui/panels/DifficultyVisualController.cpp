@@ -1,7 +1,5 @@
 #include "gameplay/ui/panels/DifficultyVisualController.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "core/save/GlobalSaveData.h"
@@ -9,6 +7,7 @@
 #include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/text/Text.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
@@ -17,16 +16,11 @@ namespace {
 
 using LevelSystem::LevelDifficulty;
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 void CollectDescendants(Engine::Transform& parent, std::vector<Engine::GameObject*>& normal,
                         std::vector<Engine::GameObject*>& hard) {
     for (size_t i = 0; i < parent.ChildCount(); ++i) {
         Engine::Transform* child = parent.GetChild(i);
-        const std::string name = Lower(child->GetGameObject()->Name());
+        const std::string name = Engine::Text::ToLowerAscii(child->GetGameObject()->Name());
         if (name == "normalbg") normal.push_back(child->GetGameObject());
         if (name == "hardbg") hard.push_back(child->GetGameObject());
         CollectDescendants(*child, normal, hard);

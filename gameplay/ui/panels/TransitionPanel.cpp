@@ -38,9 +38,7 @@ CollectionSystem::UI::CollectionProgressPanel* FrameCollectionPanel() {
 
 CanvasGroup* AddFullScreenGroup(std::string name, Engine::Transform* parent) {
     CanvasGroup* group = WidgetViews::AddFadeGroup(std::move(name), parent, {0.0f, 0.0f});
-    auto* rect = static_cast<Engine::UI::UiRect*>(group->GetTransform());
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
+    WidgetViews::Stretch(static_cast<Engine::UI::UiRect*>(group->GetTransform()));
     group->GetGameObject()->SetActive(false);
     return group;
 }
@@ -55,9 +53,7 @@ Engine::Tween FadeGroup(CanvasGroup& group, float from, float to, float duration
 }  // namespace
 
 TransitionPanel* TransitionPanel::Build(Engine::Transform* parent) {
-    auto* rect = WidgetViews::AddRect("TransitionPanel", parent, {0.0f, 0.0f});
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
+    auto* rect = WidgetViews::Stretch(WidgetViews::AddRect("TransitionPanel", parent, {0.0f, 0.0f}));
     auto* panel = rect->GetGameObject()->AddComponent<TransitionPanel>();
     panel->darkenBackground = AddFullScreenGroup("DarkenBackground", rect);
     panel->background = AddFullScreenGroup("Background", rect);

@@ -16,10 +16,7 @@ using Engine::UI::UiRect;
 
 Engine::GameObject* AddPopupRoot(std::string name) {
     Engine::GameObject* root = Engine::GameObject::Create<UiRect>(std::move(name));
-    auto* rect = static_cast<UiRect*>(root->GetTransform());
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
+    WidgetViews::Stretch(static_cast<UiRect*>(root->GetTransform()));
     root->AddComponent<Engine::UI::CanvasGroup>();
     root->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     return root;

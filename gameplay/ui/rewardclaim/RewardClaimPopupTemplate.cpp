@@ -47,9 +47,7 @@ Engine::GameObject* RewardClaimPopupTemplate::Build() {
     popup->SetScreenId(::UI::ScreenId::RewardClaimPopup);
 
     Engine::UI::CanvasGroup* background = WidgetViews::AddFadeGroup("Background", parent, {0.0f, 0.0f});
-    auto* backgroundRect = static_cast<Engine::UI::UiRect*>(background->GetTransform());
-    backgroundRect->SetAnchorMin({0.0f, 0.0f});
-    backgroundRect->SetAnchorMax({1.0f, 1.0f});
+    WidgetViews::Stretch(static_cast<Engine::UI::UiRect*>(background->GetTransform()));
     popup->background = background;
 
     Engine::UI::Image* congrats = WidgetViews::AddImage("Congrats", parent, {600.0f, 150.0f});

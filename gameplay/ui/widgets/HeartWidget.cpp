@@ -12,7 +12,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiRect.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <functional>
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundController.h"
@@ -25,7 +24,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Templates.h"
-#include "engine/reflect/EnumMacro.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -85,6 +83,13 @@ std::shared_ptr<RewardSignalMeta> OneHint() {
 
 void SetActive(Engine::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
+}
+
+// One pass of the glow strip across the button.
+Engine::Tween SweepGlow(Engine::UI::UiRect& strip, float seconds) {
+    return Engine::Tweens::Between(HintWidget::GlowStartX, HintWidget::GlowEndX, seconds,
+                                   [&strip](float x) { strip.SetAnchoredPosition({x, strip.AnchoredPosition().y}); })
+        .BindTo(strip);
 }
 
 void PlaySound(Audio::AudioEnum key) {
@@ -264,11 +269,11 @@ void HintWidget::OnLevelStarted() {
 }
 
 void HintWidget::OnIndependentUIShow(const std::string& name) {
-    if (name == Engine::ToString(::UI::ScreenId::StoreArea)) Unfocus();
+    if (IsStoreArea(name)) Unfocus();
 }
 
 void HintWidget::OnIndependentUIHide(std::string name) {
-    if (name == Engine::ToString(::UI::ScreenId::StoreArea) && isBuyBoosterPopupOpened_) Focus();
+    if (IsStoreArea(name) && isBuyBoosterPopupOpened_) Focus();
 }
 
 void HintWidget::OnPopupOpened(::UI::ScreenId screen) {
@@ -354,10 +359,7 @@ void HintWidget::GlowCheck() {
     glow->SetActive(true);
     Engine::UI::UiRect& strip = *glowView;
     glowSequence_ = Engine::Tweens::Sequence();
-    glowSequence_
-        .Then(Engine::Tweens::Between(GlowStartX, GlowEndX, kGlowSweepSeconds,
-                                      [&strip](float x) { strip.SetAnchoredPosition({x, strip.AnchoredPosition().y}); })
-                  .BindTo(strip))
+    glowSequence_.Then(SweepGlow(strip, kGlowSweepSeconds))
         .ThenWait(kGlowRestSeconds)
         .SetLoops(-1)
         .LinkTo(*glow);
@@ -370,10 +372,7 @@ void HintWidget::StartHighlightLoop() {
     highlightSequence_ = Engine::Tweens::Sequence();
     highlightSequence_.ThenWait(HintRemoteConfig::HintHighlightDuration)
         .ThenCall([&strip] { strip.GetGameObject()->SetActive(true); })
-        .Then(Engine::Tweens::Between(GlowStartX, GlowEndX, kHighlightSweepSeconds,
-                                      [&strip](float x) { strip.SetAnchoredPosition({x, strip.AnchoredPosition().y}); })
-                  .SetEase(Engine::Ease::Linear)
-                  .BindTo(strip))
+        .Then(SweepGlow(strip, kHighlightSweepSeconds).SetEase(Engine::Ease::Linear))
         .ThenWait(kHighlightPauseSeconds);
     if (icon != nullptr)
         highlightSequence_.Then(Engine::TransformTweens::ShakeRotation(*icon, kShakeStrength, kShakeSeconds,

@@ -7,14 +7,10 @@
 #include "core/haptics/HapticHelper.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
-#include "core/signals/catalogue/LevelResultSignals.h"
-#include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/TutorialSignals.h"
 #include "engine/math/MathUtil.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
-#include "engine/reflect/EnumMacro.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
@@ -26,7 +22,6 @@
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
-#include "ui/framework/ScreenId.h"
 
 namespace UI::Widgets {
 
@@ -168,7 +163,6 @@ void LevelTimerWidget::OnAdaptiveTutorialShown(AdaptiveTutorialType type) {
     GetGameObject()->SetActive(true);
     Focus();
 }
-
 
 // Every group fades in and out at once; a looping run starts again when the last group has ended.
 void LevelTimerWidget::RunEffects(bool looping) {

@@ -9,7 +9,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/effects/VFXManager.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"

@@ -4,10 +4,7 @@
 
 #include "core/containers/InsertionOrderedMap.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/LevelResultSignals.h"
-#include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/MapSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/math/ColorHex.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
@@ -107,7 +104,6 @@ void TargetWidget::OnTargetCountUpdated(ObjectType type, int32_t found) {
     targetSelectedCount_ = found;
     SetText();
 }
-
 
 std::string TargetWidget::CountText() const {
     return fmt::format("<color=#{}>{}</color>/{}", Engine::ColorToHexRgb(targetSelectedColor), targetSelectedCount_,

@@ -48,6 +48,10 @@ void WidgetBase::ChangeButtonInteractableState(bool state) {
     if (button_ != nullptr) button_->SetInteractable(state);
 }
 
+bool WidgetBase::IsStoreArea(const std::string& name) {
+    return name == Engine::ToString(::UI::ScreenId::StoreArea);
+}
+
 bool WidgetBase::IsFocused() const {
     return focusCanvas_ != nullptr && focusCanvas_->OverrideSorting();
 }
@@ -78,11 +82,7 @@ void WidgetBase::CancelDelayedFocus() {
 }
 
 void WidgetBase::ListenForLostLevelFocus() {
-    using Vantor::Utils::Signals;
     constexpr float kLostLevelFocusDelay = 0.5f;
-    const auto isStoreArea = [](const std::string& name) {
-        return name == Engine::ToString(::UI::ScreenId::StoreArea);
-    };
     const auto levelGoesOn = [this](std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>) {
         levelLost_ = false;
         Unfocus();
@@ -95,12 +95,11 @@ void WidgetBase::ListenForLostLevelFocus() {
     ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayStarted>(), levelGoesOn);
     ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayContinued>(), levelGoesOn);
     ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIShow>(),
-                        [this, isStoreArea](std::string name,
-                                            std::shared_ptr<::UI::IndependentUI::IIndependentUIProperties>) {
-                            if (isStoreArea(name)) Unfocus();
+                        [this](std::string name, std::shared_ptr<::UI::IndependentUI::IIndependentUIProperties>) {
+                            if (IsStoreArea(name)) Unfocus();
                         });
-    ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIHide>(), [this, isStoreArea](std::string name) {
-        if (isStoreArea(name) && levelLost_) Focus();
+    ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIHide>(), [this](std::string name) {
+        if (IsStoreArea(name) && levelLost_) Focus();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -52,6 +53,8 @@ protected:
     void Awake() override;
 
     InputSystem::InputState InputState() const { return inputState_; }
+    // Whether an independent UI's name is the store area's (it covers a focused widget).
+    static bool IsStoreArea(const std::string& name);
 
     // A listener from now until the next Dispose (the per-level set).
     template <class Source, class Owner, class... Params>

@@ -24,6 +24,13 @@ UiRect* AddRect(std::string name, Engine::Transform* parent, Engine::Vector2 siz
     return rect;
 }
 
+UiRect* Stretch(UiRect* rect) {
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
 Engine::UI::Image* AddImage(std::string name, Engine::Transform* parent, Engine::Vector2 size) {
     auto* image = AddRect(std::move(name), parent, size)->GetGameObject()->AddComponent<Engine::UI::Image>();
     image->SetRaycastTarget(false);

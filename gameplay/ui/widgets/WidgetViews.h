@@ -22,6 +22,8 @@ class UiRect;
 namespace GameSystem::RevovaZevuvi::UI::WidgetViews {
 
 Engine::UI::UiRect* AddRect(std::string name, Engine::Transform* parent, Engine::Vector2 size);
+// Anchors the rect to its parent's whole area.
+Engine::UI::UiRect* Stretch(Engine::UI::UiRect* rect);
 // An image that catches no rays (only the widget's own graphic takes presses).
 Engine::UI::Image* AddImage(std::string name, Engine::Transform* parent, Engine::Vector2 size);
 Engine::UI::TextLabel* AddText(std::string name, Engine::Transform* parent, Engine::Vector2 size,

@@ -8,6 +8,7 @@
 #include "gameplay/input/InputState.h"
 #include "gameplay/level/ObjectType.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
+#include "gameplay/ui/window/GameplayWindowLayout.h"
 #include "ui/framework/controllers/AWindowController.h"
 
 namespace Engine {
@@ -46,9 +47,6 @@ namespace UI::Windows::Gameplay {
 // On the way home it hides the HUD and runs the transition that requests the home action.
 class GameplayWindow : public Vantor::UIFramework::AWindowController<> {
 public:
-    static constexpr float DefaultHeight = 67.0f;
-    static constexpr float PortraitHeight = 192.0f;
-    static constexpr float LandscapeHeight = 260.0f;
     // The targets strip's anchored y while parked out of view.
     static constexpr float ParkedStripY = 20.0f;
     static constexpr float StripInDuration = 0.3f;
@@ -66,9 +64,9 @@ public:
     GameSystem::RevovaZevuvi::UI::IntroPanel* introPanel = nullptr;
     std::vector<Engine::ParticleSystem*> starSideParticles;
     std::vector<Engine::ParticleSystem*> pufSideParticles;
-    float defaultHeight = DefaultHeight;
-    float portraitHeight = PortraitHeight;
-    float landscapeHeight = LandscapeHeight;
+    float defaultHeight = GameplayWindowLayout::DefaultHeight;
+    float portraitHeight = GameplayWindowLayout::PortraitHeight;
+    float landscapeHeight = GameplayWindowLayout::LandscapeHeight;
 
     // The widget area's lower offset with a banner, by orientation.
     float PanelHeight() const;

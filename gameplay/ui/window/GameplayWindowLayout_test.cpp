@@ -17,7 +17,9 @@ class GameplayWindowLayoutTest : public Engine::Testing::EngineTest {
 protected:
     GameplayWindowLayout LoadText(const char* text) {
         const Engine::Testing::TemporaryAssets assets;
-        if (text != nullptr) EXPECT_TRUE(assets.Write("UI/GameplayWindowLayout.json", text));
+        if (text != nullptr) {
+            EXPECT_TRUE(assets.Write("UI/GameplayWindowLayout.json", text));
+        }
         log.Clear();
         GameplayWindowLayout layout = GameplayWindowLayout::Load();
         Engine::Resources::ClearCache();

@@ -61,9 +61,7 @@ UiRect* AddBar(std::string name, Engine::Transform* parent, float edge, float he
     for (const char* look : {"NormalBg", "HardBg"}) {
         Engine::UI::Image* image = Views::AddImage(look, bar, {0.0f, 0.0f});
         image->SetColor(kBarColor);
-        auto* rect = static_cast<UiRect*>(image->GetTransform());
-        rect->SetAnchorMin({0.0f, 0.0f});
-        rect->SetAnchorMax({1.0f, 1.0f});
+        Views::Stretch(image->Rect());
     }
     return bar;
 }

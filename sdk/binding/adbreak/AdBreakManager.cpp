@@ -28,9 +28,6 @@ namespace {
 using Vantor::Utils::Signals;
 using Sdk = Kelmwick::DaduzidozURE::Core::DaduzidozURE;
 
-constexpr float kDefaultFrequency = 30.0f;
-constexpr float kDefaultReCheckFrequency = 2.0f;
-
 // A positive interval, or the default with an error line.
 float PositiveOr(float value, float fallback, const char* key) {
     if (value > 0.0f) return value;
@@ -123,8 +120,12 @@ void AdBreakManager::RunCheck() {
     adBreakTimer_ = reCheckFrequency_;
 }
 
+bool AdBreakManager::SwitchedOff() const {
+    return adBreakState_ == AdBreakState::Unavailable || adBreakState_ == AdBreakState::NoAds;
+}
+
 void AdBreakManager::StartAdBreak() {
-    if (adBreakState_ == AdBreakState::Unavailable || adBreakState_ == AdBreakState::NoAds) return;
+    if (SwitchedOff()) return;
     adBreakState_ = AdBreakSaveData::RemainingAdBreakProtectionDuration() > 0.0f ? AdBreakState::Protection
                                                                                  : AdBreakState::Counting;
     ::Common::AppLog::TestFlight("Starting ad break system with state : " + Engine::ToString(adBreakState_),
@@ -132,7 +133,7 @@ void AdBreakManager::StartAdBreak() {
 }
 
 void AdBreakManager::PauseAdBreak() {
-    if (adBreakState_ == AdBreakState::Unavailable || adBreakState_ == AdBreakState::NoAds) return;
+    if (SwitchedOff()) return;
     adBreakState_ = AdBreakState::Paused;
     ::Common::AppLog::Info("Pausing ad break system", "PauseAdBreak");
 }

@@ -33,8 +33,13 @@ protected:
     void Update() override;
 
 private:
+    static constexpr float kDefaultFrequency = 30.0f;
+    static constexpr float kDefaultReCheckFrequency = 2.0f;
+
     static bool SdkHasInterstitial();
     static bool GameGateAllows();
+    // Unavailable or NoAds: starts and pauses leave the state as it is.
+    bool SwitchedOff() const;
     void StartAdBreak();
     void PauseAdBreak();
     void ResetTimer();
@@ -48,8 +53,8 @@ private:
     AdBreakState adBreakState_ = AdBreakState::Paused;
     float adBreakTimer_ = 0.0f;
     // The remote intervals once checked: a value of 0 or less would rerun the check every frame.
-    float frequency_ = 30.0f;
-    float reCheckFrequency_ = 2.0f;
+    float frequency_ = kDefaultFrequency;
+    float reCheckFrequency_ = kDefaultReCheckFrequency;
     std::function<bool()> sdkHasInterstitial_ = &AdBreakManager::SdkHasInterstitial;
     std::function<bool()> interstitialGate_ = &AdBreakManager::GameGateAllows;
 };

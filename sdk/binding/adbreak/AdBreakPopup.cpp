@@ -5,6 +5,7 @@
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
+#include "core/utils/Extensions.h"
 #include "engine/objects/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -43,8 +44,7 @@ void AdBreakPopup::On_UIClose() {
 }
 
 void AdBreakPopup::StopCountDown() {
-    if (countDown_) StopRoutine(countDown_);
-    countDown_ = {};
+    ::Common::Extensions::StopAndClearTimedRoutine(*this, countDown_);
     fillTween_.Kill();
 }
 

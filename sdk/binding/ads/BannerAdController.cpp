@@ -28,6 +28,11 @@ void HideSdkBanner() {
     if (auto* ads = Sdk::Ads()) ads->HideBanner();
 }
 
+void AnnounceAndHideBanner() {
+    AnnounceBanner(false);
+    HideSdkBanner();
+}
+
 void ShowSdkBanner(UI::ScreenId screen) {
     AnnounceBanner(true);
     if (auto* ads = Sdk::Ads()) ads->ShowBanner(::Common::Extensions::ToSnakeCaseString(screen));
@@ -41,7 +46,7 @@ BannerAdController::BannerAdController() {
     requestShowBanner_ =
         Signals::Get<::Common::RequestShowBanner>().Subscribe([this] { ForceCheckBanner(); });
     requestHideBanner_ =
-        Signals::Get<::Common::RequestHideBanner>().Subscribe([this] { OnRequestHideBanner(); });
+        Signals::Get<::Common::RequestHideBanner>().Subscribe(&AnnounceAndHideBanner);
 }
 
 void BannerAdController::ForceCheckBanner() {
@@ -61,8 +66,7 @@ void BannerAdController::ShowBannerByAppState(AppState state) {
         return ShowSdkBanner(UI::ScreenId::GameplayWindow);
     if (state == AppState::Menu && AdRemoteConfig::IsInMenuBannerAdsActive && !noAds)
         return ShowSdkBanner(UI::ScreenId::HomePanel);
-    AnnounceBanner(false);
-    HideSdkBanner();
+    AnnounceAndHideBanner();
 }
 
 bool BannerAdController::Available() const {
@@ -81,13 +85,7 @@ void BannerAdController::Unlock() {
 
 void BannerAdController::Lock() {
     isLocked_ = true;
-    AnnounceBanner(false);
-    HideSdkBanner();
-}
-
-void BannerAdController::OnRequestHideBanner() {
-    AnnounceBanner(false);
-    HideSdkBanner();
+    AnnounceAndHideBanner();
 }
 
 }  // namespace SDKBinding::Ads

@@ -32,8 +32,6 @@ public:
     void Lock() override;
 
 private:
-    void OnRequestHideBanner();
-
     bool isLocked_ = true;
     Engine::Subscription noAdsPurchased_;
     Engine::Subscription requestShowBanner_;

@@ -61,8 +61,6 @@ void StandInRewardedAds::SetFillRate(float fillRate) {
 
 void StandInRewardedAds::SetOutcome(StandInAdOutcome outcome) { settings_.Outcome = outcome; }
 
-void StandInRewardedAds::SetLatencySeconds(float seconds) { settings_.LatencySeconds = CheckedLatency(seconds); }
-
 int StandInRewardedAds::PendingCount() const {
     return static_cast<int>(std::count_if(pending_.begin(), pending_.end(), [](const Engine::Tween& answer) {
         return answer.IsActive();

@@ -49,7 +49,6 @@ public:
     // A new fill rate takes effect with a fresh load draw.
     void SetFillRate(float fillRate);
     void SetOutcome(StandInAdOutcome outcome);
-    void SetLatencySeconds(float seconds);
 
     const std::vector<Show>& Shows() const { return shows_; }
     int PendingCount() const;

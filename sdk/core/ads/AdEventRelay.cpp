@@ -48,9 +48,8 @@ void AdEventRelay::Subscribe(const void* owner, AdManager& ads, Analytics::Stand
     const auto bannerLoaded = [an](const AdEvent& e) {
         an->LogBannerAdLoadedEvent(e.PlatformId, Engine::ToString(e.AdType));
     };
-    Relay(owner, ads, ads.OnBannerLoadedSuccess,
-          [bannerLoaded](const AdSuccessEvent& e) { bannerLoaded(e); });
-    Relay(owner, ads, ads.OnBannerLoadedFail, [bannerLoaded](const AdErrorEvent& e) { bannerLoaded(e); });
+    Relay(owner, ads, ads.OnBannerLoadedSuccess, bannerLoaded);
+    Relay(owner, ads, ads.OnBannerLoadedFail, bannerLoaded);
     Relay(owner, ads, ads.OnBannerShowed,
           [an, at](const std::string& platformId, const std::string& unitId, const std::string&) {
               an->LogBannerAdShownEvent(platformId, unitId);

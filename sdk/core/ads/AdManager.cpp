@@ -30,6 +30,11 @@ std::string SecondsText(float seconds) {
     return Engine::Numbers::Format(seconds);
 }
 
+// A value that is not a number or infinite would never let the cooldown end.
+bool IsCooldown(float seconds) {
+    return std::isfinite(seconds) && seconds >= 0.0f;
+}
+
 void SetCounter(Engine::StaticField<int32_t>& counter, int value) {
     counter = value;
     SaveSystem::SaveManager::SaveClassMainThread<AdManagerSave>();
@@ -91,11 +96,7 @@ void AdManager::SubscribePlatform() {
 
     // Full-screen events that only need their tag.
     const auto relay = [this](auto& source, auto& pending, auto& target) {
-        source.Add(this, "relay", [&pending, &target](const auto& e) {
-            auto tagged = e;
-            Tag(tagged, pending);
-            target.Invoke(tagged);
-        });
+        source.Add(this, "relay", [&pending, &target](const auto& e) { target.Invoke(Tagged(e, pending)); });
     };
     p.OnInterstitialLoadRequested.Add(this, "relay", [this] { OnInterstitialLoadRequested.Invoke(); });
     p.OnInterstitialLoadFinishedSuccess.Add(this, &AdManager::Platform_OnInterstitialLoaded);
@@ -271,8 +272,12 @@ float AdManager::UnscaledNow() {
     return Engine::Time::UnscaledTime();
 }
 
+float AdManager::CooldownLeft(float cooldown, float lastShowTime) {
+    return cooldown - (UnscaledNow() - lastShowTime);
+}
+
 bool AdManager::CooldownFinished(float cooldown, float lastShowTime) const {
-    return Settings->DiscardInterstitialCooldown || cooldown - (UnscaledNow() - lastShowTime) <= 0.0f;
+    return Settings->DiscardInterstitialCooldown || CooldownLeft(cooldown, lastShowTime) <= 0.0f;
 }
 
 bool AdManager::IsInterstitialCooldownFinished() const {
@@ -284,16 +289,15 @@ bool AdManager::IsAppOpenCooldownFinished() const {
 }
 
 float AdManager::InterstitialCooldownLeft() const {
-    return interstitialCooldown_ - (UnscaledNow() - interstitialLastShowTime_);
+    return CooldownLeft(interstitialCooldown_, interstitialLastShowTime_);
 }
 
 float AdManager::AppOpenCooldownLeft() const {
-    return appOpenCooldown_ - (UnscaledNow() - appOpenLastShowTime_);
+    return CooldownLeft(appOpenCooldown_, appOpenLastShowTime_);
 }
 
 void AdManager::SetInterstitialCooldown(float seconds) {
-    // A value that is not a number would never let the cooldown end.
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
+    if (!IsCooldown(seconds)) {
         SDKLog::Error(fmt::format("Interstitial cooldown tried to be set as {0} but must be >= 0.",
                                   SecondsText(seconds)),
                       "SetInterstitialCooldown");
@@ -305,7 +309,7 @@ void AdManager::SetInterstitialCooldown(float seconds) {
 }
 
 void AdManager::SetAppOpenCooldown(float seconds) {
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
+    if (!IsCooldown(seconds)) {
         SDKLog::Error(
             fmt::format("AppOpen cooldown tried to be set as {0} but must be >= 0.", SecondsText(seconds)),
             "SetAppOpenCooldown");
@@ -470,9 +474,12 @@ void AdManager::ShowAppOpen(std::function<void()> onComplete, const std::string&
     adPlatform_->ShowAppOpen();
 }
 
+bool AdManager::OfflineAdsEnabled() const {
+    return RemoteConfigs::IsOfflineAdEnabled.Get() && offlineAdManager_ != nullptr;
+}
+
 bool AdManager::IsOfflineAdHandOff() const {
-    return RemoteConfigs::IsOfflineAdEnabled.Get() && offlineAdManager_ != nullptr &&
-           offlineAdManager_->IsOffline();
+    return OfflineAdsEnabled() && offlineAdManager_->IsOffline();
 }
 
 void AdManager::ShowBanner(const std::string& gameScreen) {
@@ -550,16 +557,22 @@ void AdManager::SetAppOpenCount(int count) {
 // ---- platform callbacks ----
 
 template <class Event, class Pending>
-void AdManager::Tag(Event& e, const Pending& pending) {
+Event AdManager::Tagged(Event e, const Pending& pending) {
     e.AdName = pending.adOrigin.empty() ? "default" : pending.adOrigin;
     e.ScreenName = pending.gameScreen;
+    return e;
+}
+
+template <class Callback>
+Callback AdManager::Take(PendingShow<Callback>& pending) {
+    pending.isPending = false;
+    return std::exchange(pending.callback, nullptr);
 }
 
 template <class Callback, class... Args>
 void AdManager::Answer(PendingShow<Callback>& pending, Args... args) {
     // Taken before it runs: a repeated close finds nothing, and the callback may start the next show.
-    pending.isPending = false;
-    if (auto callback = std::exchange(pending.callback, nullptr)) callback(args...);
+    if (auto callback = Take(pending)) callback(args...);
 }
 
 void AdManager::Platform_OnBannerLoaded(const AdSuccessEvent& e) {
@@ -570,26 +583,19 @@ void AdManager::Platform_OnBannerLoaded(const AdSuccessEvent& e) {
 
 void AdManager::Platform_OnInterstitialLoaded(const AdSuccessEvent& e) {
     ResetRetry(interstitialRetry_);
-    auto tagged = e;
-    Tag(tagged, interstitial_);
-    OnInterstitialLoadedSuccess.Invoke(tagged);
+    OnInterstitialLoadedSuccess.Invoke(Tagged(e, interstitial_));
     if (crashMonitoring_ != nullptr) crashMonitoring_->SetCustomKey("LoadedInterstitial", e.Network);
 }
 
 void AdManager::Platform_OnInterstitialLoadFailed(const AdErrorEvent& e) {
     ScheduleRetry(interstitialRetry_, "interstitial", &AdManager::LoadInterstitial);
-    auto tagged = e;
-    Tag(tagged, interstitial_);
-    OnInterstitialLoadedFail.Invoke(tagged);
+    OnInterstitialLoadedFail.Invoke(Tagged(e, interstitial_));
 }
 
 void AdManager::Platform_OnInterstitialMissedOpportunity(const AdErrorEvent& e) {
-    auto tagged = e;
-    Tag(tagged, interstitial_);
-    if (RemoteConfigs::IsOfflineAdEnabled.Get() && offlineAdManager_ != nullptr) {
-        interstitial_.isPending = false;
-        offlineAdManager_->ShowInterstitialForMissedOpportunity(
-            std::exchange(interstitial_.callback, nullptr));
+    const auto tagged = Tagged(e, interstitial_);
+    if (OfflineAdsEnabled()) {
+        offlineAdManager_->ShowInterstitialForMissedOpportunity(Take(interstitial_));
     } else {
         Answer(interstitial_);
     }
@@ -600,48 +606,39 @@ void AdManager::Platform_OnInterstitialMissedOpportunity(const AdErrorEvent& e) 
 void AdManager::Platform_OnInterstitialClosed(const AdSuccessEvent& e) {
     interstitialLastShowTime_ = UnscaledNow();
     appOpenLastShowTime_ = interstitialLastShowTime_;
-    auto tagged = e;
-    Tag(tagged, interstitial_);
+    const auto tagged = Tagged(e, interstitial_);
     Answer(interstitial_);
     OnInterstitialClosedSuccess.Invoke(tagged);
     LoadInterstitial();
 }
 
 void AdManager::Platform_OnInterstitialCloseFailed(const AdErrorEvent& e) {
-    auto tagged = e;
-    Tag(tagged, interstitial_);
+    const auto tagged = Tagged(e, interstitial_);
     Answer(interstitial_);
     OnInterstitialClosedFail.Invoke(tagged);
     LoadInterstitial();
 }
 
 void AdManager::Platform_OnInterstitialImpression(const AdSuccessEvent& e, const AdInfo& info) {
-    auto tagged = e;
-    Tag(tagged, interstitial_);
-    OnInterstitialImpression.Invoke(tagged, info);
+    OnInterstitialImpression.Invoke(Tagged(e, interstitial_), info);
     SetInterstitialCount(InterstitialCount() + 1);
     OnInterstitialCountIncrease.Invoke(InterstitialCount());
 }
 
 void AdManager::Platform_OnRewardedLoaded(const AdSuccessEvent& e) {
     ResetRetry(rewardedRetry_);
-    auto tagged = e;
-    Tag(tagged, rewarded_);
-    OnRewardedLoadedSuccess.Invoke(tagged);
+    OnRewardedLoadedSuccess.Invoke(Tagged(e, rewarded_));
     if (crashMonitoring_ != nullptr) crashMonitoring_->SetCustomKey("LoadedRewarded", e.Network);
 }
 
 void AdManager::Platform_OnRewardedLoadFailed(const AdErrorEvent& e) {
     ScheduleRetry(rewardedRetry_, "rewarded", &AdManager::LoadRewarded);
-    auto tagged = e;
-    Tag(tagged, rewarded_);
-    OnRewardedLoadedFail.Invoke(tagged);
+    OnRewardedLoadedFail.Invoke(Tagged(e, rewarded_));
 }
 
 void AdManager::Platform_OnRewardedMissedOpportunity(const AdErrorEvent& e) {
     if (Settings->ShowInfoForUnavailableRewarded) ShowUserMessage("No ads available yet");
-    auto tagged = e;
-    Tag(tagged, rewarded_);
+    const auto tagged = Tagged(e, rewarded_);
     Answer(rewarded_, false);
     OnRewardedShowFailed.Invoke(tagged);
     LoadRewarded();
@@ -653,47 +650,38 @@ void AdManager::Platform_OnRewardedClosed(const AdSuccessEvent& e) {
         interstitialLastShowTime_ = UnscaledNow();
         appOpenLastShowTime_ = interstitialLastShowTime_;
     }
-    auto tagged = e;
-    Tag(tagged, rewarded_);
+    const auto tagged = Tagged(e, rewarded_);
     Answer(rewarded_, earned);
     OnRewardedClosedSuccess.Invoke(tagged);
     LoadRewarded();
 }
 
 void AdManager::Platform_OnRewardedCloseFailed(const AdErrorEvent& e) {
-    auto tagged = e;
-    Tag(tagged, rewarded_);
+    const auto tagged = Tagged(e, rewarded_);
     Answer(rewarded_, false);
     OnRewardedShowFailed.Invoke(tagged);
     LoadRewarded();
 }
 
 void AdManager::Platform_OnRewardedImpression(const AdSuccessEvent& e, const AdInfo& info) {
-    auto tagged = e;
-    Tag(tagged, rewarded_);
-    OnRewardedImpression.Invoke(tagged, info);
+    OnRewardedImpression.Invoke(Tagged(e, rewarded_), info);
     SetRewardedCount(RewardedCount() + 1);
     OnRewardedCountIncrease.Invoke(RewardedCount());
 }
 
 void AdManager::Platform_OnAppOpenLoaded(const AdSuccessEvent& e) {
     ResetRetry(appOpenRetry_);
-    auto tagged = e;
-    Tag(tagged, appOpen_);
-    OnAppOpenLoadedSuccess.Invoke(tagged);
+    OnAppOpenLoadedSuccess.Invoke(Tagged(e, appOpen_));
     if (crashMonitoring_ != nullptr) crashMonitoring_->SetCustomKey("LoadedAppOpen", e.Network);
 }
 
 void AdManager::Platform_OnAppOpenLoadFailed(const AdErrorEvent& e) {
     ScheduleRetry(appOpenRetry_, "app open", &AdManager::LoadAppOpen);
-    auto tagged = e;
-    Tag(tagged, appOpen_);
-    OnAppOpenLoadedFail.Invoke(tagged);
+    OnAppOpenLoadedFail.Invoke(Tagged(e, appOpen_));
 }
 
 void AdManager::Platform_OnAppOpenMissedOpportunity(const AdErrorEvent& e) {
-    auto tagged = e;
-    Tag(tagged, appOpen_);
+    const auto tagged = Tagged(e, appOpen_);
     Answer(appOpen_);
     OnAppOpenShowFailed.Invoke(tagged);
     LoadAppOpen();
@@ -701,8 +689,7 @@ void AdManager::Platform_OnAppOpenMissedOpportunity(const AdErrorEvent& e) {
 
 void AdManager::Platform_OnAppOpenClosed(const AdSuccessEvent& e) {
     appOpenLastShowTime_ = UnscaledNow();
-    auto tagged = e;
-    Tag(tagged, appOpen_);
+    const auto tagged = Tagged(e, appOpen_);
     Answer(appOpen_);
     OnAppOpenClosedSuccess.Invoke(tagged);
     LoadAppOpen();
@@ -710,17 +697,14 @@ void AdManager::Platform_OnAppOpenClosed(const AdSuccessEvent& e) {
 
 void AdManager::Platform_OnAppOpenCloseFailed(const AdErrorEvent& e) {
     appOpenLastShowTime_ = UnscaledNow();
-    auto tagged = e;
-    Tag(tagged, appOpen_);
+    const auto tagged = Tagged(e, appOpen_);
     Answer(appOpen_);
     OnAppOpenClosedFail.Invoke(tagged);
     LoadAppOpen();
 }
 
 void AdManager::Platform_OnAppOpenImpression(const AdSuccessEvent& e, const AdInfo& info) {
-    auto tagged = e;
-    Tag(tagged, appOpen_);
-    OnAppOpenImpression.Invoke(tagged, info);
+    OnAppOpenImpression.Invoke(Tagged(e, appOpen_), info);
     SetAppOpenCount(AppOpenCount() + 1);
     OnAppOpenCountIncrease.Invoke(AppOpenCount());
 }

@@ -200,12 +200,18 @@ private:
 
     void SubscribePlatform();
     bool OwnsNoAds() const;
+    bool OfflineAdsEnabled() const;
+    // Offline ads are on and the device is known to be offline.
     bool IsOfflineAdHandOff() const;
     static float UnscaledNow();
+    static float CooldownLeft(float cooldown, float lastShowTime);
     bool CooldownFinished(float cooldown, float lastShowTime) const;
-    // The placement and screen of the format's current show, on a copy of the platform's record.
+    // A copy of the platform's record tagged with the placement and screen of the format's current show.
     template <class Event, class Pending>
-    static void Tag(Event& e, const Pending& pending);
+    static Event Tagged(Event e, const Pending& pending);
+    // Ends the pending show and hands over its callback (null once taken).
+    template <class Callback>
+    static Callback Take(PendingShow<Callback>& pending);
     // Runs the pending callback once and ends the pending show.
     template <class Callback, class... Args>
     static void Answer(PendingShow<Callback>& pending, Args... args);

@@ -23,8 +23,7 @@ void AdPlatformBase::RewardedShowStarted() {
 }
 
 void AdPlatformBase::RewardedAdOpened(const AdSuccessEvent& e) {
-    IsRewardedActive = true;
-    IsRewardEarned = false;
+    RewardedShowStarted();
     OnRewardedAdOpened.Invoke(e);
 }
 

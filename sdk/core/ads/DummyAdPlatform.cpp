@@ -83,10 +83,7 @@ void DummyAdPlatform::ShowInterstitial() {
     DummyCallLog::Log("ShowInterstitial");
     const AdSuccessEvent e = DummyEvent(AdType::Interstitial);
     InterstitialShowed(e);
-    if (auto* view = InterstitialView())
-        view->Open(nullptr, [this, e] { InterstitialShowFinishedSuccess(e); });
-    else
-        InterstitialShowFinishedSuccess(e);
+    OpenOrFinish(InterstitialView(), nullptr, [this, e] { InterstitialShowFinishedSuccess(e); });
 }
 
 void DummyAdPlatform::LoadRewarded() {
@@ -103,12 +100,8 @@ void DummyAdPlatform::ShowRewarded() {
     const AdSuccessEvent e = DummyEvent(AdType::Rewarded);
     RewardedShowStarted();
     RewardedShowed(e);
-    if (auto* view = RewardedView()) {
-        view->Open([this, e] { RewardEarned(e); }, [this, e] { RewardedShowFinishedSuccess(e); });
-        return;
-    }
-    RewardEarned(e);
-    RewardedShowFinishedSuccess(e);
+    OpenOrFinish(
+        RewardedView(), [this, e] { RewardEarned(e); }, [this, e] { RewardedShowFinishedSuccess(e); });
 }
 
 void DummyAdPlatform::LoadAppOpen() {
@@ -124,14 +117,21 @@ void DummyAdPlatform::ShowAppOpen() {
     DummyCallLog::Log("ShowAppOpen");
     const AdSuccessEvent e = DummyEvent(AdType::AppOpen);
     AppOpenShowed(e);
-    if (auto* view = AppOpenView())
-        view->Open(nullptr, [this, e] { AppOpenShowFinishedSuccess(e); });
-    else
-        AppOpenShowFinishedSuccess(e);
+    OpenOrFinish(AppOpenView(), nullptr, [this, e] { AppOpenShowFinishedSuccess(e); });
 }
 
 void DummyAdPlatform::SetSegment(const std::string& key, const std::string& value) {
     DummyCallLog::Log("SetSegment", key, value);
+}
+
+void DummyAdPlatform::OpenOrFinish(DummyAdView* view, std::function<void()> onWatched,
+                                   std::function<void()> onClosed) {
+    if (view != nullptr) {
+        view->Open(std::move(onWatched), std::move(onClosed));
+        return;
+    }
+    if (onWatched) onWatched();
+    onClosed();
 }
 
 AdSuccessEvent DummyAdPlatform::DummyEvent(Ads::AdType adType) const {

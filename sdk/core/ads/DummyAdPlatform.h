@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
 private:
     static DummyAdView* Get(std::optional<DummyAdView>& view) { return view ? &*view : nullptr; }
     AdSuccessEvent DummyEvent(Ads::AdType adType) const;
+    // A full-screen show waits for its view; without one it is watched and closed at once.
+    static void OpenOrFinish(DummyAdView* view, std::function<void()> onWatched,
+                             std::function<void()> onClosed);
 
     std::string platformId_ = "Dummy";
     bool isAdQualityInitialized_ = false;

@@ -38,7 +38,6 @@ public:
     void LoadInterstitial(Completion onComplete);
     void LoadRewarded(Completion onComplete);
 
-    bool IsActive() const { return isActive_; }
     bool BannerSlotIdOrAppIdIsEmpty() const { return appId_.empty() || bannerSlotId_.empty(); }
     bool InterstitialSlotIdOrAppIdIsEmpty() const { return appId_.empty() || interstitialSlotId_.empty(); }
     bool RewardedSlotIdOrAppIdIsEmpty() const { return appId_.empty() || rewardedSlotId_.empty(); }

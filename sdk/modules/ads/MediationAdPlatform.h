@@ -68,10 +68,6 @@ public:
     void ShowAppOpen() override;
     void SetSegment(const std::string& /*key*/, const std::string& /*value*/) override {}
 
-    const AdUnitManager& InterstitialAdUnits() const { return interstitial_.units; }
-    const AdUnitManager& RewardedAdUnits() const { return rewarded_.units; }
-    const HeaderBiddingController& HeaderBidding() const { return *headerBidding_; }
-
 private:
     // What tells the interstitial and rewarded loads and shows apart.
     struct FullScreenFormat {
@@ -104,12 +100,12 @@ private:
     Engine::AdNetworkFormatCallbacks BannerCallbacks();
     Engine::AdNetworkFormatCallbacks InterstitialShapedCallbacks(const InterstitialShapedEvents& events);
     Engine::AdNetworkFormatCallbacks RewardedCallbacks();
-    Core::Ads::AdSuccessEvent Success(std::string_view eventName, Core::Ads::AdType adType,
-                                      const Engine::AdNetworkAdInfo& info, std::string platformId,
-                                      std::string network) const;
-    Core::Ads::AdErrorEvent Error(std::string_view eventName, Core::Ads::AdType adType,
-                                  const Engine::AdNetworkError& error, std::string platformId,
-                                  std::string network = {}) const;
+    static Core::Ads::AdSuccessEvent Success(std::string_view eventName, Core::Ads::AdType adType,
+                                             const Engine::AdNetworkAdInfo& info, std::string platformId,
+                                             std::string network);
+    static Core::Ads::AdErrorEvent Error(std::string_view eventName, Core::Ads::AdType adType,
+                                         const Engine::AdNetworkError& error, std::string platformId,
+                                         std::string network = {});
     static Core::Ads::AdInfo ToAdInfo(const Engine::AdNetworkAdInfo& info, Core::Ads::AdType adType);
     static void SetAdminLine(const std::string& title, const std::string& value);
 

@@ -219,14 +219,14 @@ Engine::AdNetworkFormatCallbacks MediationAdPlatform::RewardedCallbacks() {
 
 AdSuccessEvent MediationAdPlatform::Success(std::string_view eventName, AdType adType,
                                             const AdNetworkAdInfo& info, std::string platformId,
-                                            std::string network) const {
+                                            std::string network) {
     return AdSuccessEvent(std::string(eventName), adType, "", info.revenue, kCurrency, std::move(platformId),
                           std::move(network));
 }
 
 AdErrorEvent MediationAdPlatform::Error(std::string_view eventName, AdType adType,
                                         const AdNetworkError& error, std::string platformId,
-                                        std::string network) const {
+                                        std::string network) {
     return AdErrorEvent(std::string(eventName), -static_cast<int64_t>(error.mediatedNetworkErrorCode), adType,
                         "", std::move(platformId), std::move(network));
 }
