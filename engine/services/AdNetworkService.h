@@ -30,6 +30,10 @@ ENGINE_ENUM(AdNetworkShowOutcome, int, (Watched, 0), (ClosedEarly, 1, "closed_ea
 ENGINE_ENUM(AdNetworkErrorCode, int, (Unspecified, -1), (NoFill, 204), (NoConnection, -1009),
             (NotInitialized, -5), (DisplayFailed, -23), (NotReady, -24))
 
+// Whether the network's own consent dialog applies to the player. The simulated network never shows one
+// (the game's consent flow asks): Unknown until it is initialised, DoesNotApply afterwards.
+ENGINE_ENUM(AdNetworkConsentDialogState, int, (Unknown, 0), (Applies, 1), (DoesNotApply, 2))
+
 // What the service reports about a loaded or shown ad.
 struct AdNetworkAdInfo {
     std::string adUnitId;
@@ -113,6 +117,9 @@ public:
     // ---- client side ----
     void Initialize(std::string sdkKey, std::function<void()> onInitialized);
     bool IsInitialized() const { return initialized_; }
+    AdNetworkConsentDialogState ConsentDialogState() const {
+        return initialized_ ? AdNetworkConsentDialogState::DoesNotApply : AdNetworkConsentDialogState::Unknown;
+    }
     void SetHasUserConsent(bool hasConsent) { hasUserConsent_ = hasConsent; }
     bool HasUserConsent() const { return hasUserConsent_; }
     void SetUserId(std::string userId) { userId_ = std::move(userId); }

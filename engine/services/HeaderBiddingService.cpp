@@ -32,7 +32,7 @@ uint64_t HeaderBiddingService::Request(HeaderBiddingRequestKind kind, int width,
                                        SuccessCallback onSuccess, FailureCallback onFailure) {
     // Ids count from 1, so a request's record sits at index id - 1.
     const uint64_t id = requests_.size() + 1;
-    requests_.push_back({id, kind, width, height, slotId, false});
+    requests_.push_back({id, kind, width, height, slotId, mediationNetwork_, false});
     std::optional<HeaderBiddingError> failure = nextFailure_ ? std::move(nextFailure_) : failure_;
     nextFailure_.reset();
     // The bid as the service would return it: a small JSON document (built, never pasted together).

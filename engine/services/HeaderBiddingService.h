@@ -25,6 +25,7 @@ struct HeaderBiddingRequestRecord {
     int width = 0;
     int height = 0;
     std::string slotId;
+    std::string mediationNetwork;  // the mediation service the request was tagged for; empty: none
     bool disposed = false;
 };
 
@@ -52,6 +53,8 @@ public:
     bool IsLocationEnabled() { ++locationQueries_; return locationEnabled_; }
     void SetCustomMraidPolicy() { customMraidPolicy_ = true; }
     void SetMraidVersions(std::vector<std::string> versions) { mraidVersions_ = std::move(versions); }
+    // Tags the requests from now on as made for this mediation service.
+    void SetMediationNetwork(std::string name) { mediationNetwork_ = std::move(name); }
 
     // Starts a request and returns its id; exactly one of the callbacks runs unless it is disposed.
     uint64_t LoadBanner(int width, int height, const std::string& slotId, SuccessCallback onSuccess,
@@ -94,6 +97,7 @@ private:
     int locationQueries_ = 0;
     bool customMraidPolicy_ = false;
     std::vector<std::string> mraidVersions_;
+    std::string mediationNetwork_;
 
     std::optional<HeaderBiddingError> failure_;
     std::optional<HeaderBiddingError> nextFailure_;

@@ -59,6 +59,7 @@ TEST_F(HeaderBiddingServiceTest, RequestsSucceedWithABidOrFailAsSteeredAfterTheL
     service.Initialize("app-1", false, false);
     service.SetLatency(1.0);
     service.SetBidPrice(1.25);
+    service.SetMediationNetwork("Mediation");
     service.LoadBanner(320, 50, "banner-slot",
                        [this](const std::string& key, const std::string& bid) { answers.push_back(key + " " + bid); }, nullptr);
     service.SetNextFailure({3, "no bid"});
@@ -86,6 +87,7 @@ TEST_F(HeaderBiddingServiceTest, RequestsSucceedWithABidOrFailAsSteeredAfterTheL
 
     ASSERT_EQ(service.Requests().size(), 5u);
     EXPECT_EQ(service.Requests()[0].kind, HeaderBiddingRequestKind::Banner);
+    EXPECT_EQ(service.Requests()[0].mediationNetwork, "Mediation");
     EXPECT_EQ(service.Requests()[1].kind, HeaderBiddingRequestKind::Video);
     EXPECT_EQ(service.Requests()[1].width, 320);
     EXPECT_EQ(service.Requests()[1].height, 480);

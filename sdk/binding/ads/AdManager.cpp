@@ -1,6 +1,5 @@
 #include "sdk/binding/ads/AdManager.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 

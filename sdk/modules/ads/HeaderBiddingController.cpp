@@ -20,11 +20,12 @@ Engine::HeaderBiddingService& Service() {
 
 }  // namespace
 
-HeaderBiddingController::HeaderBiddingController(const Core::SDKConfigs& configs)
+HeaderBiddingController::HeaderBiddingController(const Core::SDKConfigs& configs, std::string mediationNetwork)
     : appId_(configs.HeaderBiddingAndroidAppId),
       bannerSlotId_(configs.HeaderBiddingAndroidBannerSlotId),
       interstitialSlotId_(configs.HeaderBiddingAndroidInterstitialSlotId),
       rewardedSlotId_(configs.HeaderBiddingAndroidRewardedSlotId),
+      mediationNetwork_(std::move(mediationNetwork)),
       isActive_(!appId_.empty()) {}
 
 void HeaderBiddingController::Initialize(bool dataSharable) {
@@ -38,6 +39,7 @@ void HeaderBiddingController::Initialize(bool dataSharable) {
                  "Initialize");
     Service().SetCustomMraidPolicy();
     Service().SetMraidVersions({"1.0", "2.0", "3.0"});
+    Service().SetMediationNetwork(mediationNetwork_);
 }
 
 void HeaderBiddingController::DataSharableChanged(bool dataSharable) {

@@ -22,7 +22,8 @@ public:
     static constexpr int kVideoWidth = 320;
     static constexpr int kVideoHeight = 480;
 
-    explicit HeaderBiddingController(const Core::SDKConfigs& configs);
+    // `mediationNetwork` names the mediation service the bid requests are tagged for.
+    HeaderBiddingController(const Core::SDKConfigs& configs, std::string mediationNetwork);
     HeaderBiddingController(const HeaderBiddingController&) = delete;
     HeaderBiddingController& operator=(const HeaderBiddingController&) = delete;
 
@@ -53,6 +54,7 @@ private:
     std::string bannerSlotId_;
     std::string interstitialSlotId_;
     std::string rewardedSlotId_;
+    std::string mediationNetwork_;
     bool isActive_ = false;
     bool isFirstBannerRequest_ = true;
     bool isFirstInterstitialRequest_ = true;

@@ -79,7 +79,7 @@ MediationAdPlatform::MediationAdPlatform(Engine::Component* monoHandler,
     for (const auto& id : ParseAdUnitIds(configs.AndroidInterstitialAdUnitIds))
         interstitial_.units.AddAdUnit(id);
     for (const auto& id : ParseAdUnitIds(configs.AndroidRewardedAdUnitIds)) rewarded_.units.AddAdUnit(id);
-    headerBidding_ = std::make_unique<HeaderBiddingController>(configs);
+    headerBidding_ = std::make_unique<HeaderBiddingController>(configs, kPlatformId);
     SubscribeToService();
 }
 
@@ -100,6 +100,8 @@ void MediationAdPlatform::Initialize(const Core::DataCollection::UnifiedConsentS
 
 void MediationAdPlatform::OnServiceInitialized() {
     SDKLog::Info("Mediation initialized.", "Initialize");
+    SDKLog::Info(fmt::format("Mediation consent dialog state: {}.", Engine::ToString(Service().ConsentDialogState())),
+                 "Initialize");
     // The status kept now: a change during the service's start-up has replaced the one given at Initialize.
     Service().SetHasUserConsent(ConsentStatus.dataSharable);
     SDKLog::Info(fmt::format("Mediation user consent set to {}.", ConsentStatus.dataSharable), "Initialize");

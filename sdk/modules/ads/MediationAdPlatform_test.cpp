@@ -241,6 +241,7 @@ TEST_F(MediationAdPlatformTest, HeaderBiddingBidsOnlyOnTheFirstLoadOfEachFormat)
     EXPECT_EQ(Bidding().Requests()[0].slotId, "hb-inter");
     EXPECT_EQ(Bidding().Requests()[0].width, 320);
     EXPECT_EQ(Bidding().Requests()[0].height, 480);
+    EXPECT_EQ(Bidding().Requests()[0].mediationNetwork, MediationAdPlatform::kPlatformId);
     StepSeconds(1.1f);
     const auto& withBid = Network().Loads().back();
     EXPECT_EQ(withBid.adUnitId, "ia");
@@ -401,8 +402,10 @@ TEST_F(MediationAdPlatformTest, TheConsentFlagFollowsAChangeDuringTheNetworksSta
     Network().SetInitLatency(1.0);
     platform->Initialize(Consent(true));
     platform->DataSharableChanged(Consent(false));  // withdrawn while the network starts
+    EXPECT_EQ(Network().ConsentDialogState(), Engine::AdNetworkConsentDialogState::Unknown);
     StepSeconds(1.1f);
     ASSERT_TRUE(platform->IsInitialized);
+    EXPECT_TRUE(log.Contains("Mediation consent dialog state: DoesNotApply."));
     EXPECT_FALSE(Network().HasUserConsent());
     platform->LoadInterstitial();
     EXPECT_FALSE(Network().Loads().back().hasUserConsent);
