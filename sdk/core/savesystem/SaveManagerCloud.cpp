@@ -35,6 +35,12 @@ void ClearFirstReadFlag() {
 
 bool IsOtherDevice(const std::string& deviceId) { return deviceId != Engine::Platform::DeviceUniqueIdentifier(); }
 
+// The device offers no cloud storage: said once when the read at creation finds it out, and no cloud
+// call follows in this run.
+bool IsCloudUnsupported() {
+    return State().cloudStorageInitializationErrorCode == CloudStorageErrorCode::PlatformNotSupported;
+}
+
 // The cloud copy's text: an object of class keys, each an object of member keys to JSON texts.
 std::string MirrorText() {
     Engine::Json json = Engine::Json::object();
@@ -112,7 +118,10 @@ void ReadCloud() {
         state.cloudStorageInitializationErrorCode = error.ErrorCode;
         if (!success) {
             state.cloudStorageState = CloudStorageInitializeState::Failed;
-            Engine::Log::Warning("Cannot initialize cloud save data! Message : " + error.Message);
+            if (IsCloudUnsupported())
+                Engine::Log::Info("Cloud save is not offered on this platform: the saves stay on the device");
+            else
+                Engine::Log::Warning("Cannot initialize cloud save data! Message : " + error.Message);
             return;
         }
         state.cloudStorageState = CloudStorageInitializeState::Initialized;
@@ -152,7 +161,7 @@ void OnCloudOperation(const CloudOperationEventArgs& args) {
 }
 
 void RetryReadWhenUnchecked() {
-    if (AreCloudSwitchesOn() && !State().isCloudChecked) ReadCloud();
+    if (AreCloudSwitchesOn() && !State().isCloudChecked && !IsCloudUnsupported()) ReadCloud();
 }
 
 void OnAuthenticated(bool) { RetryReadWhenUnchecked(); }
@@ -170,7 +179,7 @@ void ReadCloudAtCreation() { ReadCloud(); }
 
 void RequestCloudSave() {
     auto& state = State();
-    if (!AreCloudSwitchesOn()) return;
+    if (!AreCloudSwitchesOn() || IsCloudUnsupported()) return;
     const double cooldown = SaveSystemRemoteConfig::CloudSaveRequestCooldown;
     if (Now() - state.lastLoadTime < cooldown) {
         // Deferred to the cooldown's end rather than dropped, so the newest state still reaches the cloud.

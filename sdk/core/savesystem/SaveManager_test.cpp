@@ -375,7 +375,7 @@ TEST_F(SaveManagerCloudTest, WithTheStandByControllerEveryCloudStepFailsQuietlyA
     ReadCloudAtCreation();
     EXPECT_EQ(SaveManager::CloudStorageState(), CloudSave::CloudStorageInitializeState::Failed);
     EXPECT_EQ(SaveManager::CloudStorageInitializationErrorCode(), CloudSave::CloudStorageErrorCode::PlatformNotSupported);
-    EXPECT_TRUE(log.Contains(LogChannel::Warning, "Cannot initialize cloud save data! Message : Cloud storage is not supported"));
+    EXPECT_TRUE(log.Contains(LogChannel::Normal, "Cloud save is not offered on this platform"));
     SaveManager::LoadAllClasses();
     ProgressSave::Level = 6;
     SaveManager::SaveClass<ProgressSave>();
@@ -445,6 +445,36 @@ TEST_F(SaveManagerComponentTest, ACloudSaveInsideTheCooldownIsDeferredToItsEnd) 
     EXPECT_NE(cloud_->data.find(R"("Level":"11")"), std::string::npos);
     StepSeconds(10);
     EXPECT_EQ(cloud_->saveCount, 2);
+}
+
+TEST_F(SaveManagerComponentTest, WithoutCloudStorageTheStoreSaysSoOnceAndAsksTheCloudNoMore) {
+    CloudSave::ICloudStorageController::Install(nullptr);  // the stand-by controller: no cloud on this device
+    SDKLog::SetLogLevel(LogLevel::Info, true);
+    LogCapture log;
+    CreateStore();
+    for (int i = 0; i < 3; ++i) {
+        StepSeconds(6);
+        ProgressSave::Level = 10 + i;
+        SaveManager::SaveClass<ProgressSave>();
+        Engine::FrameLoop::BroadcastFocus(false);
+        Engine::FrameLoop::BroadcastFocus(true);
+        SaveManager::OnNetworkReachabilityChanged();
+    }
+    int notOffered = 0;
+    std::vector<std::string> cloudCalls, complaints;
+    for (const auto& entry : log.Entries()) {
+        notOffered += entry.message.find("Cloud save is not offered on this platform") != std::string::npos ? 1 : 0;
+        if (entry.message.find("Cloud operation") != std::string::npos) cloudCalls.push_back(entry.message);
+        const bool aboutTheCloud = entry.message.find("loud") != std::string::npos;
+        if (aboutTheCloud && (entry.channel == LogChannel::Warning || entry.channel == LogChannel::Error))
+            complaints.push_back(entry.message);
+    }
+    EXPECT_EQ(notOffered, 1);
+    EXPECT_LE(cloudCalls.size(), 1u) << "at most the initialisation at creation";
+    EXPECT_EQ(complaints, std::vector<std::string>{});
+    Restart();
+    CreateStore();
+    EXPECT_EQ(ProgressSave::Level, 12);
 }
 
 }  // namespace
