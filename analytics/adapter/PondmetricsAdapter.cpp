@@ -206,8 +206,9 @@ void PondmetricsAdapter::SetIsSignedUp(bool value) {
 
 void PondmetricsAdapter::SendSignUpEvent(const std::string& referenceToken) {
     if (IsSignedUp()) return;
-    // Saved only once the event is cached, so a sign-up that could not be built is tried next start.
-    if (Client::SendSignUpEvent(!referenceToken.empty(), referenceToken)) SetIsSignedUp(true);
+    // Saved only once the event is cached (it may wait for the user data), so a sign-up that was never
+    // built is tried next start.
+    Client::SendSignUpEvent(!referenceToken.empty(), referenceToken, [] { SetIsSignedUp(true); });
 }
 
 void PondmetricsAdapter::SendConsentEvent(const std::string& action, const std::string& type,

@@ -1,5 +1,7 @@
 #include "analytics/core/Pondmetrics.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
 
@@ -191,28 +193,75 @@ void Pondmetrics::CreateGlobalData() {
             advertisingId, UserUtils::GetVendorId(), settings->AppVersion(), settings->GameType,
             region ? region->region : std::string(), static_cast<int64_t>(sessionHelper_->SessionLength()),
             abTestDataDict_);
+        BuildPendingEvents();
     });
 }
 
-bool Pondmetrics::SendEvent(const Data::IAnalyticData& data) {
+bool Pondmetrics::SendEvent(const Data::IAnalyticData& data, std::function<void()> onCached) {
     Pondmetrics* live = Live();
-    return live != nullptr && live->CacheEvent(data);
+    return live != nullptr && live->CacheEvent(data, std::move(onCached));
 }
 
-bool Pondmetrics::CacheEvent(const Data::IAnalyticData& data) {
-    if (!globalData_ || !userData_ || !userDataLite_) {
-        PondmetricsLogs::Error("Couldn't build the event: the global fields or the user data are not set yet",
-                               "SendEvent");
+bool Pondmetrics::CanBuildEvents() const {
+    return globalData_ && userData_ && userDataLite_;
+}
+
+int64_t Pondmetrics::SessionTimeNow() const {
+    const double length = sessionHelper_->SessionLength();
+    return std::isfinite(length) ? static_cast<int64_t>(length) : std::numeric_limits<int64_t>::min();
+}
+
+bool Pondmetrics::CacheEvent(const Data::IAnalyticData& data, std::function<void()> onCached) {
+    if (!CanBuildEvents()) return Postpone(data, std::move(onCached));
+    globalData_->SessionTime = SessionTimeNow();
+    globalData_->EventUUID = Engine::Crypto::Guid::NewGuid();
+    if (!CacheEnvelope(*globalData_, data, Engine::Network::Reachability())) return false;
+    if (onCached) onCached();
+    return true;
+}
+
+// The record's fields, the session, its length, the event's id and time and the reachability are
+// those of the moment the event is sent; the global fields that did not exist yet (user id, advertising
+// id, region, A/B tests) and the user data are those of the moment it is built.
+bool Pondmetrics::Postpone(const Data::IAnalyticData& data, std::function<void()> onCached) {
+    try {
+        pendingEvents_.Push({Data::WrittenRecord(data), sessionHelper_->SessionCount(), SessionTimeNow(),
+                             Engine::Crypto::Guid::NewGuid(), Data::GlobalData::UnixSecondsNow(),
+                             Engine::Network::Reachability(), std::move(onCached)});
+        return true;
+    } catch (const std::exception& e) {
+        PondmetricsLogs::Error(e, "GenerateEvent");
         return false;
     }
-    const double length = sessionHelper_->SessionLength();
-    globalData_->SessionTime = std::isfinite(length) ? static_cast<int64_t>(length) : std::numeric_limits<int64_t>::min();
-    globalData_->EventUUID = Engine::Crypto::Guid::NewGuid();
-    const auto reachability = Engine::Network::Reachability();
+}
+
+void Pondmetrics::BuildPendingEvents() {
+    if (pendingEvents_.Empty() || !CanBuildEvents()) return;
+    const size_t waiting = pendingEvents_.Size();
+    size_t cached = 0;
+    for (const auto& pending : pendingEvents_.TakeAll()) {
+        Data::GlobalData globals = *globalData_;
+        globals.SessionId = pending.sessionId;
+        globals.SessionTime = pending.sessionTime;
+        globals.EventUUID = pending.eventUuid;
+        globals.EventTime = pending.sentAtUnixSeconds;
+        if (!CacheEnvelope(globals, pending.record, pending.reachability)) continue;
+        ++cached;
+        if (pending.onCached) pending.onCached();
+    }
+    PondmetricsLogs::Info(
+        fmt::format("{} of {} events sent before the global fields and the user data were set are "
+                    "cached ({} dropped for room)",
+                    cached, waiting, pendingEvents_.Dropped()),
+        "SendEvent");
+}
+
+bool Pondmetrics::CacheEnvelope(const Data::GlobalData& globals, const Data::IAnalyticData& data,
+                                Engine::NetworkReachability reachability) {
     if (userData_->NetworkReachability) userData_->NetworkReachability = reachability;
     if (userDataLite_->NetworkReachability) userDataLite_->NetworkReachability = reachability;
     try {
-        const auto envelope = GenerateEvent(data);
+        const auto envelope = GenerateEvent(globals, data);
         if (!envelope) {
             PondmetricsLogs::Error("Couldn't save event because generated event is null", "CacheEvent");
             return false;
@@ -224,10 +273,11 @@ bool Pondmetrics::CacheEvent(const Data::IAnalyticData& data) {
     }
 }
 
-std::optional<Engine::Json> Pondmetrics::GenerateEvent(const Data::IAnalyticData& data) const {
+std::optional<Engine::Json> Pondmetrics::GenerateEvent(const Data::GlobalData& globals,
+                                                       const Data::IAnalyticData& data) const {
     try {
         ::Kelmwick::Pondmetrics::Events::EventBuilder builder;
-        builder.SetContainerData(globalData_.get());
+        builder.SetContainerData(&globals);
         builder.AddEventData(data);
         AddRequiredData(builder, data, 0);
         return builder.ToJObject();
@@ -262,6 +312,11 @@ void Pondmetrics::OnApplicationPause(bool paused) {
 
 void Pondmetrics::OnApplicationQuit() {
     quitting_ = true;
+    if (!pendingEvents_.Empty())
+        PondmetricsLogs::Warning(
+            fmt::format("Events lost at quit: {} (the global fields or the user data were never set)",
+                        pendingEvents_.Size()),
+            "OnApplicationQuit");
     if (eventTrackerManager_) eventTrackerManager_->StopTracking();
 }
 
@@ -353,8 +408,9 @@ void Pondmetrics::SendBundleJoinEvent(const std::string& bundleId, const std::st
                                    std::move(bundleBackendUuid)));
 }
 
-bool Pondmetrics::SendSignUpEvent(bool isReferred, const std::string& referenceToken) {
-    return SendEvent(Data::SignUpData(DeviceUtils::IPAddress(), isReferred, referenceToken));
+bool Pondmetrics::SendSignUpEvent(bool isReferred, const std::string& referenceToken,
+                                  std::function<void()> onCached) {
+    return SendEvent(Data::SignUpData(DeviceUtils::IPAddress(), isReferred, referenceToken), std::move(onCached));
 }
 
 void Pondmetrics::SendAdErrorEvent(const std::string& logType, std::shared_ptr<const Data::AdErrorMessageData> message) {
@@ -414,6 +470,7 @@ void Pondmetrics::SetUserData(std::shared_ptr<Data::UserData> userData, std::sha
     if (!live) return;
     live->userData_ = std::move(userData);
     live->userDataLite_ = std::move(userDataLite);
+    live->BuildPendingEvents();
 }
 
 void Pondmetrics::SetUsername(const std::string& username) {

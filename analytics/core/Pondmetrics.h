@@ -11,8 +11,9 @@
 
 #include "analytics/adapter/PondmetricsAdapter.h"
 #include "analytics/caching/EventCacherManager.h"
-#include "analytics/events/EventBuilder.h"
 #include "analytics/caching/FileSystemEventCacher.h"
+#include "analytics/core/PendingEvents.h"
+#include "analytics/events/EventBuilder.h"
 #include "analytics/events/data/AccountRecords.h"
 #include "analytics/events/data/EconomyRecords.h"
 #include "analytics/events/data/GlobalData.h"
@@ -36,8 +37,9 @@ ENGINE_ENUM(InitializationStatus, int32_t, (None, 0), (InProgress, 1), (Successf
 
 // The analytics client: one persistent component that counts launches and sessions, turns every event
 // into one envelope (global fields, the record, its user data), caches it on disk, and once online
-// fetches its configuration and runs the upload loop. Everyone else uses the static entry points,
-// which do nothing while no component is registered. Main thread only.
+// fetches its configuration and runs the upload loop. Events sent before the global fields and the
+// user data are set wait (PendingEvents) and are built, in order, once both are. Everyone else uses
+// the static entry points, which do nothing while no component is registered. Main thread only.
 class Pondmetrics final : public Engine::Component {
 public:
     static constexpr int ExecutionOrder = -99;
@@ -51,8 +53,9 @@ public:
     static bool Initialized();
     static Core::InitializationStatus Status();
 
-    // The single event path; true once the event's line is written.
-    static bool SendEvent(const Data::IAnalyticData& data);
+    // The single event path; true once the event's line is written or the event waits to be built.
+    // `onCached` runs once the line is written (never for an event lost before).
+    static bool SendEvent(const Data::IAnalyticData& data, std::function<void()> onCached = {});
     static void SendLevelEvent(int64_t previousLevel, int64_t currentLevel, const std::string& levelId,
                                const std::string& levelSessionId, std::optional<float> time,
                                Data::ProgressType progressType, std::optional<std::string> progressDetail);
@@ -81,8 +84,9 @@ public:
                                     const std::string& bundleName, const std::string& screen,
                                     std::optional<std::vector<Data::IAPItemData>> items,
                                     std::optional<std::string> bundleBackendUuid);
-    // True once the event is cached.
-    static bool SendSignUpEvent(bool isReferred, const std::string& referenceToken);
+    // True once the event is cached or waits to be built; `onCached` as for SendEvent.
+    static bool SendSignUpEvent(bool isReferred, const std::string& referenceToken,
+                                std::function<void()> onCached = {});
     static void SendAdErrorEvent(const std::string& logType, std::shared_ptr<const Data::AdErrorMessageData> message);
     static void SendErrorEvent(const std::string& logType, std::shared_ptr<const Data::ErrorMessageData> message);
     static void SendAudioAdMissedOpportunityEvent(
@@ -112,6 +116,7 @@ public:
     // The instance, for the SDK's adapter and tests; null without one.
     static Pondmetrics* Instance();
     const Caching::FileSystemEventCacher& Cacher() const { return *fileSystemEventCacher_; }
+    const PendingEvents& Pending() const { return pendingEvents_; }
     const Utilities::SessionHelper& Sessions() const { return *sessionHelper_; }
 
     void Awake() override;
@@ -128,11 +133,20 @@ private:
     void CreateGlobalData();
     // Refreshes the advertising id of the global fields.
     void CreateGlobalDataAdvertisingId();
-    std::optional<Engine::Json> GenerateEvent(const Data::IAnalyticData& data) const;
+    bool CanBuildEvents() const;
+    // Keeps the event and the envelope values of this moment until it can be built.
+    bool Postpone(const Data::IAnalyticData& data, std::function<void()> onCached);
+    // Builds and caches the waiting events, oldest first, once the global fields and the user data are set.
+    void BuildPendingEvents();
+    // The envelope values are those of `globals`; the user data's reachability becomes `reachability`.
+    bool CacheEnvelope(const Data::GlobalData& globals, const Data::IAnalyticData& data,
+                       Engine::NetworkReachability reachability);
+    int64_t SessionTimeNow() const;
+    std::optional<Engine::Json> GenerateEvent(const Data::GlobalData& globals, const Data::IAnalyticData& data) const;
     const Data::IAnalyticData* GetRequiredDataFromType(std::type_index type) const;
     void AddRequiredData(::Kelmwick::Pondmetrics::Events::EventBuilder& builder, const Data::IAnalyticData& data,
                          int depth) const;
-    bool CacheEvent(const Data::IAnalyticData& data);
+    bool CacheEvent(const Data::IAnalyticData& data, std::function<void()> onCached);
     Engine::Routine SendReinstallNotice();
     void OnUserIdChangedTempToConstant();
     void OnSessionStarted();
@@ -148,6 +162,7 @@ private:
     std::unique_ptr<Caching::EventCacherManager> eventCacherManager_;
     std::unique_ptr<Tracking::EventTrackerManager> eventTrackerManager_;
     std::unique_ptr<PondmetricsAdapter> pondmetricsEventHelper_;
+    PendingEvents pendingEvents_;
     // Read by the upload loop before every put: the consent check of this run has finished and data
     // may be shared.
     std::shared_ptr<std::atomic<bool>> uploadAllowed_ = std::make_shared<std::atomic<bool>>(false);

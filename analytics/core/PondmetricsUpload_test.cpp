@@ -31,14 +31,20 @@ protected:
         SdkTest::TearDown();
     }
 
-    void BootAgainst(IngestionServer& server) {
+    void PointAt(IngestionServer& server) {
         Settings()->PondmetricsConfigUrl = server.ConfigUrl();
         Settings()->PondmetricsDevConfigUrl = server.ConfigUrl();
         for (size_t i = 0; i < 3; ++i) Settings()->PondmetricsRegionEndpoints[IngestionServer::RegionName(i)] = server.Url();
-        Boot();
-        Step(3);
+    }
+    static void GiveUserData() {
         Pondmetrics::SetUserData(std::make_shared<Data::HyperCasualUserData>(3),
                                  std::make_shared<Data::HyperCasualLiteUserData>(3));
+    }
+    void BootAgainst(IngestionServer& server) {
+        PointAt(server);
+        Boot();
+        Step(3);
+        GiveUserData();
     }
     // Frames with real time passing, so the upload loop on its thread gets its turns.
     void RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
@@ -75,6 +81,19 @@ TEST_F(PondmetricsUploadTest, CachedEventsReachTheStreamAndTheCacheEmpties) {
     EXPECT_EQ(DeliveredClicks(), 25);
     EXPECT_EQ(CachedFiles(), 0u);
     EXPECT_TRUE(log.Contains("All Records Successfully Sent : 11"));
+}
+
+TEST_F(PondmetricsUploadTest, AnEventSentInTheFirstFrameOfAFreshInstallReachesTheServer) {
+    IngestionServer server(Options());
+    server.Start();
+    PointAt(server);
+    Boot();
+    Click(0);  // before the global fields and the user data exist
+    Step(3);
+    GiveUserData();
+    RunUntil([&] { return DeliveredClicks() >= 1 && CachedFiles() == 0; });
+    EXPECT_EQ(DeliveredClicks(), 1);
+    EXPECT_EQ(CachedFiles(), 0u);
 }
 
 TEST_F(PondmetricsUploadTest, NothingLeavesWhileThePlayerHasNotAnsweredTheConsentPanel) {

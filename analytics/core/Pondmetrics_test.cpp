@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "analytics/events/data/InteractionRecords.h"
 #include "analytics/logging/PondmetricsLogs.h"
 #include "engine/io/FileSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/WorkerTasks.h"
+#include "engine/time/Clock.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/utilities/DeviceUtils.h"
 #include "sdk/core/utilities/UserUtils.h"
@@ -46,6 +50,15 @@ protected:
         }
         return lines;
     }
+    // The cached envelopes of one event kind, oldest first.
+    static std::vector<Engine::Json> CachedEvents(std::string_view eventName) {
+        std::vector<Engine::Json> events;
+        auto& cacher = const_cast<Caching::FileSystemEventCacher&>(Pondmetrics::Instance()->Cacher());
+        for (auto& batch : cacher.GetEvents())
+            for (auto& event : batch.Events)
+                if (event.value("event_name", "") == eventName) events.push_back(std::move(event));
+        return events;
+    }
     void PointAt(const IngestionServer& server, std::map<std::string, std::string> endpoints = {}) {
         Settings()->PondmetricsConfigUrl = server.ConfigUrl();
         Settings()->PondmetricsDevConfigUrl = server.ConfigUrl();
@@ -53,20 +66,59 @@ protected:
             for (size_t i = 0; i < 3; ++i) endpoints[IngestionServer::RegionName(i)] = server.Url();
         Settings()->PondmetricsRegionEndpoints = endpoints;
     }
+    // Frames with real time passing, so that work on worker threads (the configuration fetch, the
+    // pings) is done within the frames however fast they run.
     void StepUntil(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames && !done(); ++i) Step();
+        for (int i = 0; i < frames && !done(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 };
 
-TEST_F(PondmetricsTest, EventsNeedTheGlobalFieldsAndTheUserDataThenReachTheCache) {
-    BootClient();
-    EXPECT_FALSE(Pondmetrics::SendClickEvent("home", "play"));
-    EXPECT_TRUE(log.Contains("the global fields or the user data are not set yet"));
-    GiveUserData();
-    EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
-    EXPECT_FALSE(Pondmetrics::SendClickEvent("home", ""));  // a broken field rule
+TEST_F(PondmetricsTest, EventsSentBeforeTheGlobalFieldsAndTheUserDataWaitAndAreCachedInOrderWithTheirOwnMoment) {
+    Boot();  // no frame yet: the global fields are built in the first one
+    const int64_t firstAt = Data::GlobalData::UnixSecondsNow();
+    EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "first"));
+    EXPECT_FALSE(Pondmetrics::SendClickEvent("home", ""));  // a broken field rule is refused when sent
     EXPECT_TRUE(log.Contains("Cannot marshal type string - path: button_name"));
-    EXPECT_EQ(CachedLines(), 1u);
+    Step(3);
+    Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(5));
+    const int64_t secondAt = Data::GlobalData::UnixSecondsNow();
+    int cachedCalls = 0;
+    EXPECT_TRUE(Pondmetrics::SendEvent(Data::ClickData("home", "second"), [&cachedCalls] { ++cachedCalls; }));
+    EXPECT_EQ(CachedLines(), 0u) << "the global fields are set, the user data not";
+    EXPECT_EQ(cachedCalls, 0);
+
+    Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(60));
+    GiveUserData();
+    EXPECT_TRUE(Pondmetrics::Instance()->Pending().Empty());
+    EXPECT_EQ(cachedCalls, 1);
+    const auto clicks = CachedEvents("click");
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0]["event_data"]["button_name"], "first");
+    EXPECT_EQ(clicks[1]["event_data"]["button_name"], "second");
+    EXPECT_EQ(clicks[0]["event_ts"], std::to_string(firstAt));
+    EXPECT_EQ(clicks[1]["event_ts"], std::to_string(secondAt));
+    EXPECT_GE(clicks[1]["session_time"].get<int64_t>() - clicks[0]["session_time"].get<int64_t>(), 5);
+    EXPECT_LT(clicks[1]["session_time"].get<int64_t>(), 60) << "the session time of the moment it was sent";
+    EXPECT_NE(clicks[0]["event_uuid"], clicks[1]["event_uuid"]);
+    for (const auto& click : clicks) {
+        EXPECT_EQ(click["session_id"], 1);
+        EXPECT_EQ(click["user_id"], DaduzidozURE::Core::Utilities::UserUtils::UserId());
+        EXPECT_EQ(click["user_data_app_name"], "test_game_lite");
+    }
+
+    EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "third"));  // built at once from now on
+    EXPECT_EQ(CachedEvents("click").size(), 3u);
+}
+
+TEST_F(PondmetricsTest, EventsStillWaitingAtTheQuitAreReportedLost) {
+    BootClient();
+    ASSERT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
+    const size_t waiting = Pondmetrics::Instance()->Pending().Size();
+    Engine::FrameLoop::BroadcastQuit();
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "Events lost at quit: " + std::to_string(waiting) + " "));
 }
 
 TEST_F(PondmetricsTest, ASecondComponentRemovesItselfAndTheFirstKeepsWorking) {

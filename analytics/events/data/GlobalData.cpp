@@ -40,9 +40,13 @@ std::string GlobalData::TwoLetterCode(const std::string& text) {
     return Engine::Text::Utf16Substring(lower, 0, 2);
 }
 
+int64_t GlobalData::UnixSecondsNow() {
+    return (Engine::Clock::UtcNow() - Engine::DateTime::UnixEpoch).Ticks() / Engine::TimeSpan::TicksPerSecond;
+}
+
 Engine::Json GlobalData::ToJObject() const {
     const auto uuid4 = Ev::Len(36, 36, Ev::TextPattern::UuidVersion4);
-    const int64_t unixSeconds = (Engine::Clock::UtcNow() - Engine::DateTime::UnixEpoch).Ticks() / 10'000'000;
+    const int64_t unixSeconds = EventTime.value_or(UnixSecondsNow());
     Engine::Json abTests = Engine::Json::object();
     for (const auto& [key, entry] : *AbTestObj)
         if (entry) abTests[key] = entry->ToJObject("ab_test_obj." + key);

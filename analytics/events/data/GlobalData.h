@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,8 +46,13 @@ public:
     std::string ServerRegion;
     int64_t SessionTime;
     std::shared_ptr<ABTestRegistry> AbTestObj;
+    // The Unix seconds `event_ts` gives, for an event built after it was sent; the time of writing
+    // when unset.
+    std::optional<int64_t> EventTime;
 
     Engine::Json ToJObject() const override;
+
+    static int64_t UnixSecondsNow();
 
     // Lower-cased and cut to two characters; shorter than two gives "zz".
     static std::string TwoLetterCode(const std::string& text);
