@@ -46,29 +46,26 @@ Events* Client::Ingestion() { return Current().events.get(); }
 
 Engine::Task<bool> Client::Initialize(ClientEndpoints endpoints) {
     State& state = Current();
-    // Every way of not getting a configuration ends the same: a warning, and the state as it was.
-    const auto notFetched = [&state] {
-        PondmetricsLogs::Warning("Couldn't fetch AnalyticsConfig", "Client");
+    // Every way of not getting a configuration ends the same: one warning with the reason, and the
+    // state as it was.
+    const auto notFetched = [&state](const std::string& reason) {
+        PondmetricsLogs::Warning("Couldn't fetch AnalyticsConfig: " + reason, "Client");
         return state.initialized;
     };
-    if (endpoints.configUrl.empty() || !IsAllowedEndpoint(endpoints.configUrl)) {
-        PondmetricsLogs::Warning(endpoints.configUrl.empty()
-                                     ? std::string("No configuration endpoint is set")
-                                     : "The configuration endpoint is not HTTPS: " + endpoints.configUrl,
-                                 "Client");
-        co_return notFetched();
-    }
+    if (endpoints.configUrl.empty()) co_return notFetched("no configuration endpoint is set");
+    if (!IsAllowedEndpoint(endpoints.configUrl))
+        co_return notFetched("the configuration endpoint is not HTTPS: " + endpoints.configUrl);
     auto fetch = FetchAnalyticsConfigAsync(endpoints.configUrl);
-    auto config = co_await fetch;
-    if (!config) co_return notFetched();
-    auto find = FindBestRegionAsync(*config);
+    auto fetched = co_await fetch;
+    if (!fetched.config) co_return notFetched(fetched.failure);
+    auto find = FindBestRegionAsync(*fetched.config);
     auto region = co_await find;
-    if (!region) co_return notFetched();
+    if (!region) co_return notFetched("the configuration lists no region");
     PondmetricsLogs::Info(
         fmt::format("region : {}\ncloudPing : {}\npoolId : {}", region->region, region->cloudPing, region->poolId),
         "Client");
     state.events = std::make_unique<Events>(*region, endpoints.regionEndpoints);
-    state.config = std::move(config);
+    state.config = std::move(fetched.config);
     state.region = std::move(region);
     state.initialized = true;
     co_return true;
@@ -88,7 +85,7 @@ std::optional<AnalyticsConfig> Client::GetAnalyticsConfig(const std::string& url
     return config;
 }
 
-Engine::Task<std::optional<AnalyticsConfig>> Client::FetchAnalyticsConfigAsync(std::string url, double timeoutSeconds) {
+Engine::Task<Client::ConfigFetch> Client::FetchAnalyticsConfigAsync(std::string url, double timeoutSeconds) {
     JitteredBackoff waits(TRY_DELAY_MILLIS, MAX_TRY_DELAY_MILLIS);
     // Named locals, not temporaries, in the awaited expressions: g++ 12 destroys those twice.
     const auto attemptOnce = [url, timeoutSeconds] { return GetAnalyticsConfig(url, timeoutSeconds); };
@@ -100,18 +97,15 @@ Engine::Task<std::optional<AnalyticsConfig>> Client::FetchAnalyticsConfigAsync(s
         } catch (const Engine::OperationCanceled&) {
             throw;
         } catch (const std::exception& e) {
-            PondmetricsLogs::Warning(std::string("FetchAnalyticsConfigAsync failed -> message : ") + e.what() +
-                                         "\nstack trace : ",
-                                     "FetchAnalyticsConfigAsync");
-            co_return std::nullopt;
+            co_return ConfigFetch{std::nullopt, std::string("the fetch failed: ") + e.what()};
         }
-        if (config) co_return config;
+        if (config) co_return ConfigFetch{std::move(config), {}};
         const int64_t wait = waits.NextMs(attempt);
         PondmetricsLogs::Debug(fmt::format("Attempt {} got no configuration: waiting {} ms", attempt + 1, wait),
                                "FetchAnalyticsConfigAsync");
         co_await Engine::Tasks::Delay(static_cast<int>(wait), Engine::DelayTime::Realtime);
     }
-    co_return std::nullopt;
+    co_return ConfigFetch{std::nullopt, fmt::format("no configuration after {} attempts", MAX_TRY_COUNT)};
 }
 
 std::optional<Region> Client::PingRegions(const AnalyticsConfig& config, const std::string& nonce) {

@@ -38,7 +38,12 @@ public:
     // The opened ingestion client; null until initialised.
     static Events* Ingestion();
 
-    static Engine::Task<std::optional<AnalyticsConfig>> FetchAnalyticsConfigAsync(
+    // The configuration, or why there is none.
+    struct ConfigFetch {
+        std::optional<AnalyticsConfig> config;
+        std::string failure;
+    };
+    static Engine::Task<ConfigFetch> FetchAnalyticsConfigAsync(
         std::string url, double timeoutSeconds = Engine::HttpRequest::kDefaultTimeoutSeconds);
     // One attempt: the configuration, none on an error status or a request error (logged); a time-out
     // or an unreadable answer raises, ending the fetch.

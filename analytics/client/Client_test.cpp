@@ -38,6 +38,18 @@ protected:
         return waits;
     }
 
+    // The give-up lines, without the log's prefix.
+    std::vector<std::string> GiveUpLines() const {
+        std::vector<std::string> lines;
+        for (const auto& entry : log.Entries()) {
+            const size_t at = entry.message.find("Couldn't fetch AnalyticsConfig");
+            if (at == std::string::npos) continue;
+            const size_t tag = entry.message.rfind(" | ");
+            lines.push_back(entry.message.substr(at, tag == std::string::npos || tag < at ? std::string::npos : tag - at));
+        }
+        return lines;
+    }
+
     void ExpectEightJitteredWaits() const {
         const auto waits = Waits();
         ASSERT_EQ(waits.size(), 8u);
@@ -61,14 +73,14 @@ TEST_F(ClientTest, EightErrorAnswersGiveEightJitteredWaitsThenFailure) {
     EXPECT_FALSE(Await(task));
     EXPECT_EQ(requests, 8);
     ExpectEightJitteredWaits();
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "Couldn't fetch AnalyticsConfig"));
+    EXPECT_EQ(GiveUpLines(), std::vector<std::string>{"Couldn't fetch AnalyticsConfig: no configuration after 8 attempts"});
     EXPECT_FALSE(Client::Initialized());
 }
 
 TEST_F(ClientTest, ARefusedPortIsRetriedAlikeAndATimeOutEndsAtOnce) {
     {
         auto task = Client::FetchAnalyticsConfigAsync("http://127.0.0.1:1/config");
-        EXPECT_FALSE(Await(task));
+        EXPECT_FALSE(Await(task).config);
         ExpectEightJitteredWaits();
         EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "GetAnalyticsConfigAsync failed -> message : "));
     }
@@ -80,19 +92,36 @@ TEST_F(ClientTest, ARefusedPortIsRetriedAlikeAndATimeOutEndsAtOnce) {
     });
     slow.Start();
     auto task = Client::FetchAnalyticsConfigAsync(slow.Url("/config"), 0.1);
-    EXPECT_FALSE(Await(task));
+    const auto fetched = Await(task);
+    EXPECT_FALSE(fetched.config);
+    EXPECT_EQ(fetched.failure, "the fetch failed: Request timeout");
     EXPECT_TRUE(Waits().empty());
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "FetchAnalyticsConfigAsync failed -> message : Request timeout"));
+    EXPECT_EQ(log.Count(Engine::LogChannel::Warning), 0u) << "the caller writes the one give-up line";
 }
 
 TEST_F(ClientTest, UnsafeOrMissingEndpointsAreNeverAsked) {
-    for (const std::string url : {"", "http://config.example.com/config"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "no configuration endpoint is set"},
+        {"http://config.example.com/config", "the configuration endpoint is not HTTPS: http://config.example.com/config"}};
+    for (const auto& [url, reason] : cases) {
         log.Clear();
         auto task = Client::Initialize({url, {}});
         EXPECT_FALSE(Await(task));
-        EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "Couldn't fetch AnalyticsConfig"));
+        EXPECT_EQ(GiveUpLines(), std::vector<std::string>{"Couldn't fetch AnalyticsConfig: " + reason});
+        EXPECT_EQ(log.Count(Engine::LogChannel::Warning), 1u) << url;
         EXPECT_TRUE(Waits().empty());
     }
+}
+
+TEST_F(ClientTest, AConfigurationWithoutRegionsIsGivenUpWithItsReason) {
+    Engine::Testing::LoopbackHttpServer server;
+    server.Routes().Get("/config", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"config":{},"regions":[]})", "application/json");
+    });
+    server.Start();
+    auto task = Client::Initialize({server.Url("/config"), {}});
+    EXPECT_FALSE(Await(task));
+    EXPECT_EQ(GiveUpLines(), std::vector<std::string>{"Couldn't fetch AnalyticsConfig: the configuration lists no region"});
 }
 
 TEST_F(ClientTest, TheRegionWhosePingAnswersFirstIsChosen) {
