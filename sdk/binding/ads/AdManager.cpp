@@ -108,12 +108,13 @@ void AdManager::ShowRewardedAd(RewardedAdRequest request) {
         if (inner) inner(rewarded);
         Finish(self, &AdManager::rewardedInFlight_, pending);
     };
-    ::Common::HapticHelper::ReleaseHaptics();
     auto* ads = Sdk::Ads();
     if (ads == nullptr) {
         ::Common::AppLog::Warning("No SDK ad manager: the rewarded ad is refused", "ShowRewardedAd");
         return callback(false);
     }
+    // Released only for an ad that can take the screen: nothing would bind it again otherwise.
+    ::Common::HapticHelper::ReleaseHaptics();
     rewardedInFlight_.push_back(pending);
     ads->ShowRewarded(std::move(callback), pending->record.origin, pending->record.screen);
 }

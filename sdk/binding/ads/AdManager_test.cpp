@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/haptics/HapticHelper.h"
+#include "engine/services/HapticsService.h"
+#include "engine/testing/EngineTest.h"
 #include "sdk/binding/ads/AdBindingTestFixture.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/iap/StandByIAPManager.h"
@@ -106,6 +109,22 @@ TEST_F(AdManagerTest, MalformedUnlockConditionsKeepBothControllersLocked) {
     EXPECT_TRUE(banner.empty());
     EXPECT_EQ(RequestInterstitial(InterstitialAdOrigin::finish_win_to_next_level), 1);
     EXPECT_TRUE(sdkInterstitials.empty());
+}
+
+// The binding where the SDK never started: there is no SDK ad manager to ask.
+class AdManagerWithoutSdkTest : public Engine::Testing::EngineTest {};
+
+TEST_F(AdManagerWithoutSdkTest, ARefusedRewardedRequestLeavesTheHapticsBound) {
+    ::Common::AppLog::SetLogLevel(::Common::LogLevel::Debug);
+    ::Common::HapticHelper::BindHaptics();
+    ASSERT_TRUE(Engine::HapticsService::Instance().IsRuntimeInitialized());
+    Engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+    std::vector<bool> answers;
+    Vantor::Utils::Signals::Get<::Common::RequestRewardedAd>().Dispatch(RewardedAdRequest(
+        RewardedAdOrigin::finder, UI::ScreenId::GameplayWindow, [&](bool rewarded) { answers.push_back(rewarded); }));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "No SDK ad manager: the rewarded ad is refused"));
+    EXPECT_TRUE(Engine::HapticsService::Instance().IsRuntimeInitialized());
 }
 
 }  // namespace
