@@ -12,7 +12,9 @@
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryFolder.h"
 #include "engine/loop/Runtime.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/RemoteConfigService.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
@@ -41,6 +43,20 @@ TEST_F(SdkSceneTest, HeadlessStartUpRunsConsentAndFetchAndLeavesTheStoreSaved) {
 TEST_F(SdkSceneTest, StartUpThatDoesNotFinishInTimeReportsIt) {
     EXPECT_FALSE(SdkScene::RunStartUp(1, FrameStep()));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "SDK start-up did not finish within 1 frames"));
+}
+
+TEST_F(SdkSceneTest, AFirstSessionOfflineFinishesItsStartUpAtTheFetchTimeOut) {
+    Engine::Network::SetReachability(Engine::NetworkReachability::NotReachable);
+    SetFrameStep(0.5f);
+    Boot();
+    const float timeout = static_cast<float>(Engine::RemoteConfigService::Instance().FetchTimeoutMs()) / 1000.0f;
+    StepRealSeconds(timeout - 1.0f);
+    EXPECT_FALSE(SdkScene::IsStartUpFinished());
+    EXPECT_FALSE(DaduzidozURE::RemoteConfig()->IsRemoteFetched());
+    StepRealSeconds(5.0f);  // the fetch is asked a few frames after the start
+    EXPECT_TRUE(SdkScene::IsStartUpFinished());
+    EXPECT_TRUE(DaduzidozURE::RemoteConfig()->IsRemoteFetched());
+    EXPECT_TRUE(DaduzidozURE::IsFirstSession());
 }
 
 // Every file of the data folder with its bytes.
