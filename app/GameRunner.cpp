@@ -30,6 +30,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -283,6 +284,7 @@ int GameRunner::Run() {
     // Held until the run ends: a second game on the same folder would lose its saves to a locked database.
     const auto dataFolder = TakeDataFolder();
     if (!dataFolder) return 1;
+    Engine::Application::ApplySettings();
     Startup::GameScenes::Register();
     ApplyLogLevel();
     ApplyRemoteValues();

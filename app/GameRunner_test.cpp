@@ -21,6 +21,8 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TemporaryFolder.h"
+#include "engine/loop/Application.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 
@@ -168,6 +170,22 @@ TEST_F(GameRunnerTest, AnOutdatedApplicationStaysOnTheUpdatePopupAndTheRunEndsAS
     EXPECT_NE(dump->message.find("current: UpdateRequiredPopup\n"), std::string::npos) << dump->message;
     EXPECT_NE(dump->message.find("Window(UpdateRequiredPopup, visible)"), std::string::npos) << dump->message;
     EXPECT_NE(LastLine().find("state Loading"), std::string::npos) << LastLine();
+}
+
+// The update check compares the version of the game's settings: a requirement of exactly that version
+// lets the game start, and the version is printed at start.
+TEST_F(GameRunnerTest, TheUpdateCheckComparesTheVersionOfTheGamesSettings) {
+    const auto settings = Engine::Resources::LoadJson(Engine::Application::kSettingsAsset);
+    ASSERT_TRUE(settings);
+    const std::string version = settings->at("version").get<std::string>();
+    ASSERT_NE(version, "1.0.0") << "the engine's default would hide the fault";
+    const auto remote = DataDir() / "remote.json";
+    ASSERT_TRUE(Engine::FileSystem::WriteAllText(remote, R"({"ForceUpdateBuildVersion": ")" + version + "\"}"));
+    RunnerOptions options;
+    options.remoteValues = remote;
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Normal, "Application version: " + version));
+    EXPECT_EQ(LastLine().find("state Loading"), std::string::npos) << LastLine();
 }
 
 TEST_F(GameRunnerTest, ASecondGameOnTheSameDataFolderStopsAtOnceWithTheReason) {

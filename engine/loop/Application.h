@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -28,6 +29,11 @@ public:
     // The version text ("1.4.2"), compared as a version number by the update check.
     static const std::string& Version() { return state_.version; }
     static void SetVersion(std::string version) { state_.version = std::move(version); }
+    // The application's settings asset, which holds the version the game ships as.
+    static constexpr std::string_view kSettingsAsset = "ApplicationSettings";
+    // Takes the version from the settings asset and logs it. An unreadable asset or one without a
+    // version text keeps the version as it is, with an error line; false then.
+    static bool ApplySettings();
     // The build number.
     static int VersionNumber() { return state_.versionNumber; }
     static void SetVersionNumber(int number) { state_.versionNumber = number; }
