@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/RunnerOptions.h"
+#include "engine/io/Paths.h"
 
 namespace Game {
 namespace {
@@ -44,6 +46,24 @@ std::string Help() {
     return cli.help();
 }
 
+// The cells of a Markdown table row, "\|" kept as a pipe inside a cell.
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells(1);
+    for (size_t i = 1; i < row.size(); ++i) {
+        if (row[i] == '\\' && i + 1 < row.size() && row[i + 1] == '|') {
+            cells.back() += '|';
+            ++i;
+        } else if (row[i] == '|') {
+            cells.emplace_back();
+        } else {
+            cells.back() += row[i];
+        }
+    }
+    cells.pop_back();  // after the closing pipe
+    for (std::string& cell : cells) cell = std::regex_replace(cell, std::regex(R"(^\s+|\s+$|`)"), "");
+    return cells;
+}
+
 TEST(RunnerOptionTableTest, HelpListsTheTablesGroupsAndOptionsInItsOrderWithTheirValuesAndDefaults) {
     const std::string help = Help();
     std::vector<Listed> listed;
@@ -64,6 +84,30 @@ TEST(RunnerOptionTableTest, HelpListsTheTablesGroupsAndOptionsInItsOrderWithThei
         EXPECT_NE(help.find("[default: " + std::string(info.byDefault) + "]"), std::string::npos)
             << info.name;
     }
+}
+
+// The README's option tables: a heading per group, a row per option with its value, default and the
+// table's text (a link to the longer explanation may follow).
+TEST(RunnerOptionTableTest, TheReadmeListsTheSameOptionsInTheSameGroupsAndOrderAsHelp) {
+    std::ifstream readme(Engine::Paths::AssetsPath().parent_path() / "README.md");
+    ASSERT_TRUE(readme) << "README.md";
+    std::vector<Listed> listed;
+    std::string group;
+    bool inOptions = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("## ")) inOptions = line == "## Options";
+        if (!inOptions) continue;
+        if (line.starts_with("### ")) group = line.substr(4);
+        if (!line.starts_with("| `--")) continue;
+        const std::vector<std::string> cells = Cells(line);
+        ASSERT_EQ(cells.size(), 4u) << line;
+        listed.push_back({group, cells[0], cells[1], cells[2]});
+        const std::string text(RunnerOptionTable::Named(cells[0]).text);
+        EXPECT_TRUE(cells[3].starts_with(text)) << cells[3] << "\n  is not the table's: " << text;
+    }
+    for (Listed& option : listed)
+        if (option.value == "-") option.value.clear();
+    EXPECT_EQ(listed, FromTheTable(true));
 }
 
 TEST(RunnerOptionTableTest, AnOptionOutsideTheTableIsRefusedAtDeclaration) {
