@@ -50,15 +50,11 @@ std::string ReadLine(int fd) {
 }  // namespace
 
 void AnalyticsDrillOptions::AddTo(CLI::App& cli) {
-    cli.add_flag("--analytics-server", server, "Start the local ingestion server and upload the analytics events to it");
-    cli.add_option("--analytics-events", events, "Click events sent through the analytics client once the SDK started")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--analytics-fail-records", failRecords, "Share of records the local server answers failed")
-        ->check(CLI::Range(0.0, 1.0));
-    cli.add_option("--analytics-fail-requests", failRequests, "Share of puts the local server answers 503 or 429")
-        ->check(CLI::Range(0.0, 1.0));
-    cli.add_flag("--offline", offline,
-                 "The device has no network for the whole run (remote values and analytics uploads fail)");
+    cli.add_flag("--analytics-server", server);
+    cli.add_option("--analytics-events", events)->check(CLI::NonNegativeNumber);
+    cli.add_option("--analytics-fail-records", failRecords)->check(CLI::Range(0.0, 1.0));
+    cli.add_option("--analytics-fail-requests", failRequests)->check(CLI::Range(0.0, 1.0));
+    cli.add_flag("--offline", offline);
 }
 
 AnalyticsDrill::~AnalyticsDrill() { StopServer(); }
@@ -66,7 +62,8 @@ AnalyticsDrill::~AnalyticsDrill() { StopServer(); }
 bool AnalyticsDrill::Prepare() {
     if (options_.offline) Engine::Network::SetReachability(Engine::NetworkReachability::NotReachable);
     if (!options_.server) return true;
-    return StartServer();
+    if (serverPid_ < 0 && !StartServer()) return false;
+    return PointSettingsAtServer();
 }
 
 bool AnalyticsDrill::StartServer() {
@@ -100,13 +97,17 @@ bool AnalyticsDrill::StartServer() {
         StopServer();
         return false;
     }
-    const std::string configUrl = line.substr(space + 1);
-    const std::string base = configUrl.substr(0, configUrl.rfind("/config"));
-    Engine::Log::Info("Analytics ingestion server at " + base);
+    configUrl_ = line.substr(space + 1);
+    Engine::Log::Info("Analytics ingestion server at " + configUrl_.substr(0, configUrl_.rfind("/config")));
+    return true;
+}
+
+bool AnalyticsDrill::PointSettingsAtServer() const {
     auto settings = Sdk::DaduzidozURE::Settings();
     if (!settings) return false;
-    settings->PondmetricsConfigUrl = configUrl;
-    settings->PondmetricsDevConfigUrl = configUrl;
+    const std::string base = configUrl_.substr(0, configUrl_.rfind("/config"));
+    settings->PondmetricsConfigUrl = configUrl_;
+    settings->PondmetricsDevConfigUrl = configUrl_;
     for (int i = 1; i <= 3; ++i) settings->PondmetricsRegionEndpoints[fmt::format("local-{}", i)] = base;
     return true;
 }
@@ -121,7 +122,7 @@ void AnalyticsDrill::SendEvents() {
 }
 
 void AnalyticsDrill::Finish(float step) {
-    if (!options_.server || Client::Instance() == nullptr) return StopServer();
+    if (!options_.server || Client::Instance() == nullptr) return;
     // A fast headless run can end before the configuration arrived: frames go on, at real-time
     // pace, until the client has its answer.
     const auto start = std::chrono::steady_clock::now();
@@ -138,7 +139,6 @@ void AnalyticsDrill::Finish(float step) {
         Engine::Log::Info(fmt::format("Analytics cache files left at exit: {}",
                                       Client::Instance()->Cacher().CachedFiles().size()));
     }
-    StopServer();
 }
 
 void AnalyticsDrill::StopServer() {

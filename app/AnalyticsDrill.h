@@ -20,9 +20,10 @@ struct AnalyticsDrillOptions {
     void AddTo(CLI::App& cli);
 };
 
-// Drives the analytics client from the game command: starts the local ingestion server, sends the
-// requested events through the SDK's manager, and at the end waits (real time, bounded) until the
-// cache is empty, then stops the server, which prints its summary.
+// Drives the analytics client from the game command: starts the local ingestion server (one for the
+// whole process, whatever the number of launches), sends the requested events through the SDK's
+// manager, and at the end of each launch waits (real time, bounded) until the cache is empty. The
+// server stops, printing its summary, with StopServer or the drill's end.
 class AnalyticsDrill {
 public:
     static constexpr double kDrainSeconds = 30.0;
@@ -32,21 +33,24 @@ public:
     AnalyticsDrill(const AnalyticsDrill&) = delete;
     AnalyticsDrill& operator=(const AnalyticsDrill&) = delete;
 
-    // Before the SDK starts: the server and the settings. False (error line) when the server does
-    // not start.
+    // Before the SDK starts, at each launch: the reachability, the server (started at the first call)
+    // and the settings pointed at it. False (error line) when the server does not start.
     bool Prepare();
     // Once the SDK has started.
     void SendEvents();
-    // Before quitting, with the run's frame step.
+    // Before quitting a launch, with the run's frame step.
     void Finish(float step);
+    void StopServer();
 
 private:
     bool StartServer();
-    void StopServer();
+    // The analytics client's configuration and upload endpoints at the server.
+    bool PointSettingsAtServer() const;
 
     AnalyticsDrillOptions options_;
     pid_t serverPid_ = -1;
     int serverOutput_ = -1;
+    std::string configUrl_;
 };
 
 }  // namespace Game

@@ -26,6 +26,7 @@
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/Content.h"
+#include "engine/core/Resettables.h"
 #include "engine/events/Subscription.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
@@ -37,6 +38,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdNetworkService.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
 #include "gameplay/actions/GameplayStartActionData.h"
@@ -168,23 +170,28 @@ bool GameRunner::StepUntilSettled(std::string_view what) const {
     return WithinFrameLimit();
 }
 
-bool GameRunner::PlayUntilTheEnd(Bot::ScriptedPlayer& player) const {
+bool GameRunner::PlayUntilTheEnd(Bot::ScriptedPlayer& player, bool lastDay) {
     if (!StepUntilSettled("the scripted player")) return false;
     const auto step = static_cast<float>(options_.step);
-    const auto wallStart = std::chrono::steady_clock::now();
-    const int firstFrame = Engine::Time::FrameCount();
+    using WallClock = std::chrono::steady_clock;
     while (WithinFrameLimit() && !player.IsDone()) {
+        const WallClock::time_point frameStart = WallClock::now();
         player.Step();
         if (player.IsDone()) break;
         Engine::FrameLoop::Step(step);
+        frameWallTimes_.Add(std::chrono::duration<double, std::milli>(WallClock::now() - frameStart).count());
     }
-    const int frames = Engine::Time::FrameCount() - firstFrame;
-    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-    Engine::Log::Info(fmt::format("Bot: {} of {} levels played; wall time per frame {:.3f} ms over {} frames",
-                                  player.Lines().size(), options_.bot.playLevels, frames > 0 ? wallMs / frames : 0.0,
-                                  frames));
-    if (!player.IsDone()) Engine::Log::Error("The frame limit ended the run before the scripted player was done");
-    return player.IsDone() && !player.Stalled();
+    levelsPlayed_ += static_cast<int>(player.Lines().size());
+    const bool played = player.IsDone() && !player.Stalled();
+    if (lastDay || !played)
+        Engine::Log::Info(
+            fmt::format("Bot: {} of {} levels played; wall time per frame mean {:.3f} ms, "
+                        "99th percentile {:.3f} ms, max {:.3f} ms over {} frames",
+                        levelsPlayed_, options_.bot.playLevels, frameWallTimes_.MeanMs(),
+                        frameWallTimes_.Percentile99Ms(), frameWallTimes_.MaxMs(), frameWallTimes_.Count()));
+    if (!player.IsDone())
+        Engine::Log::Error("The frame limit ended the run before the scripted player was done");
+    return played;
 }
 
 void GameRunner::ApplyRunSettings() const {
@@ -263,11 +270,18 @@ void GameRunner::WriteAudioLog() const {
     for (const auto& entry : Engine::AudioMixer::Entries()) Engine::Log::Info("Sound: " + Engine::AudioMixer::FormatEntry(entry));
 }
 
-void GameRunner::EndAsKilled() {
+void GameRunner::EndAsKilled() const {
     Engine::Log::Info(SummaryLine());
+    const int code = CheckTheLog(0);
     std::fflush(nullptr);
     // As a kill does: no focus loss, pause, quit, preference save or teardown.
-    std::_Exit(0);
+    std::_Exit(code);
+}
+
+int GameRunner::CheckTheLog(int code) const {
+    if (!logCheck_) return code;
+    Engine::Log::Info(logCheck_->Line());
+    return logCheck_->Passed() ? code : 1;
 }
 
 std::string GameRunner::SummaryLine() {
@@ -277,13 +291,49 @@ std::string GameRunner::SummaryLine() {
                        GlobalSaveData::Hint->Amount(), GlobalSaveData::Level->Amount());
 }
 
+void GameRunner::SetTheDeviceClock(int day) const {
+    if (!firstDayStart_) return;
+    const Engine::DateTime start = firstDayStart_->AddDays(day);
+    Engine::Clock::SetFakeFollowingFrames(start);
+    if (options_.bot.days)
+        Engine::Log::Info(fmt::format("Bot: day {} of {}, {}", day + 1, options_.bot.Days(),
+                                      start.ToString("yyyy-MM-dd HH:mm:ss")));
+}
+
+void GameRunner::ResetForTheNextLaunch() {
+    Engine::Resettables::ResetAll();
+}
+
 int GameRunner::Run() {
     // A write past a file-size limit then fails with its reason and is reported, instead of the
     // signal ending the game without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (options_.failOnError) logCheck_.emplace();
+    const int code = RunTheLaunches();
+    const int checked = CheckTheLog(code);
+    logCheck_.reset();
+    return checked;
+}
+
+int GameRunner::RunTheLaunches() {
     // Held until the run ends: a second game on the same folder would lose its saves to a locked database.
     const auto dataFolder = TakeDataFolder();
     if (!dataFolder) return 1;
+    AnalyticsDrill analytics(options_.analytics);
+    const int days = options_.bot.Days();
+    // The days need a clock the runner moves: from --now, else from the system's time.
+    firstDayStart_ = options_.now;
+    if (!firstDayStart_ && options_.bot.days) firstDayStart_ = Engine::Clock::Now();
+    for (int day = 0; day < days; ++day) {
+        if (day > 0) ResetForTheNextLaunch();
+        SetTheDeviceClock(day);
+        if (const int code = Launch(analytics, options_.bot.LevelsOnDay(day), day == days - 1); code != 0)
+            return code;
+    }
+    return 0;
+}
+
+int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     Engine::Application::ApplySettings();
     Startup::GameScenes::Register();
     ApplyLogLevel();
@@ -296,7 +346,6 @@ int GameRunner::Run() {
     });
     std::optional<AdLog> adLog;
     if (options_.adLog) adLog.emplace();
-    AnalyticsDrill analytics(options_.analytics);
     if (!analytics.Prepare()) return 1;
     bool loadingFinished = false;
     Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe([&] {
@@ -308,7 +357,11 @@ int GameRunner::Run() {
     ApplyRunSettings();
     // Made before the first scene so that it hears the first level start.
     std::optional<Bot::ScriptedPlayer> player;
-    if (options_.bot.Plays()) player.emplace(options_.bot);
+    if (options_.bot.Plays()) {
+        Bot::BotOptions today = options_.bot;
+        today.playLevels = levels;
+        player.emplace(today, levelsPlayed_ + 1);
+    }
     std::optional<LevelDrive> drive;
     if (!options_.drive.empty()) drive.emplace(options_.drive);
     AddForcedPopup();
@@ -317,7 +370,7 @@ int GameRunner::Run() {
     bool played = true;
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
     if (player) {
-        played = PlayUntilTheEnd(*player);
+        played = PlayUntilTheEnd(*player, lastDay);
     } else if (drive) {
         if (DriveUntilTheEnd(*drive)) {
             WriteUiDump();

@@ -4,11 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/LogCheck.h"
 #include "app/RunnerOptions.h"
+#include "app/bot/FrameWallTimes.h"
 #include "engine/io/DataFolderLock.h"
+#include "engine/time/DateTime.h"
 
 namespace Game {
 
+class AnalyticsDrill;
 class LevelDrive;
 namespace Bot {
 class ScriptedPlayer;
@@ -17,12 +21,14 @@ class ScriptedPlayer;
 // Boots the game headless as a device does: locks the data folder for this process, registers the
 // three scenes, loads the boot scene (which loads the others), steps frames with the fixed step until
 // the end rule says so, then loses focus, pauses and quits, saves the preferences, writes the last
-// line and tears the world down.
+// line and tears the world down. With --days, that launch is repeated once a device day on the same
+// folder (the world and every static reset between them, every option applied again), the clock at
+// the next day's same hour.
 //
-// End rule: the first of --frames and --seconds reached; without either, one second after the
-// application leaves its loading state or a blocking popup is shown, at most kMaxUnattendedSeconds.
-// With --drive, one frame after the drive's last action (a kill ends the process at once); with
-// --play-levels, once the scripted player has played its levels.
+// End rule: the first of --frames and --seconds reached (counted per launch); without either, one
+// second after the application leaves its loading state or a blocking popup is shown, at most
+// kMaxUnattendedSeconds. With --drive, one frame after the drive's last action (a kill ends the
+// process at once); with --play-levels, once the scripted player has played its levels.
 class GameRunner {
 public:
     static constexpr double kSettleSeconds = 1.0;
@@ -30,13 +36,23 @@ public:
 
     explicit GameRunner(RunnerOptions options) : options_(std::move(options)) {}
     // The process exit code: 1 when loading never finished (the data folder unusable or taken by
-    // another game process, the SDK not started, or the run too short) or the scripted player did not
-    // play all its levels, else 0.
+    // another game process, the SDK not started, or the run too short), the scripted player did not
+    // play all its levels, or --fail-on-error found an error line or an exception; else 0.
     int Run();
 
     const RunnerOptions& Options() const { return options_; }
 
 private:
+    // Every launch of the run (one, or one a day), on the locked folder and one analytics drill.
+    int RunTheLaunches();
+    // One launch of the game, from the boot scene to the quit and the world's reset; its exit code.
+    // `levels`: the scripted player's levels of this launch.
+    int Launch(AnalyticsDrill& analytics, int levels, bool lastDay);
+    // Before every launch but the first: the statics reset, as a new process has them.
+    static void ResetForTheNextLaunch();
+    // With --now or --days: the device clock at the start of day `day` (0 the first), the same hour as
+    // the first day's.
+    void SetTheDeviceClock(int day) const;
     // The data folder, created and locked for this process; empty (error line) when it cannot be.
     std::optional<Engine::DataFolderLock> TakeDataFolder() const;
     void ApplyLogLevel() const;
@@ -50,9 +66,9 @@ private:
     // Steps until the game settles; false (error line naming `what`) when it never does, or when the
     // frame limit comes first.
     bool StepUntilSettled(std::string_view what) const;
-    // With --play-levels: from the settled game until the player is done, then the wall time per
-    // frame; false when the frame limit or a stall stopped it first.
-    bool PlayUntilTheEnd(Bot::ScriptedPlayer& player) const;
+    // With --play-levels: from the settled game until the player is done; on the last day, or when the
+    // frame limit or a stall stopped it first (false), the player's last line with the frames' wall times.
+    bool PlayUntilTheEnd(Bot::ScriptedPlayer& player, bool lastDay);
     // Steps frames until the end rule holds.
     void StepUntilTheEnd();
     // With --drive: steps until the game settles, runs the drive and its summary, then one frame more;
@@ -68,8 +84,10 @@ private:
     // With --force-popup, the rule that forces its popup on every entry to the menu; made before the
     // first scene, so that it announces itself before the forced-popup manager checks.
     void AddForcedPopup() const;
-    // Writes the last line and ends the process at once.
-    [[noreturn]] static void EndAsKilled();
+    // Writes the last line (and with --fail-on-error the log check) and ends the process at once.
+    [[noreturn]] void EndAsKilled() const;
+    // With --fail-on-error, the log check's line, and 1 unless it passed; else the code as it is.
+    int CheckTheLog(int code) const;
     // Whether the run without limits has reached its settling point.
     static bool IsSettled();
     // Focus lost, pause, quit.
@@ -78,6 +96,12 @@ private:
     static std::string SummaryLine();
 
     RunnerOptions options_;
+    std::optional<LogCheck> logCheck_;
+    // The device's local time when the first launch starts; empty: the system clock stands.
+    std::optional<Engine::DateTime> firstDayStart_;
+    // The scripted player's days so far: the levels played and the frames' wall times.
+    int levelsPlayed_ = 0;
+    Bot::FrameWallTimes frameWallTimes_;
 };
 
 }  // namespace Game

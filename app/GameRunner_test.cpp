@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/StartupSignals.h"
+#include "core/signals/catalogue/TimeSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/io/FileSystem.h"
 #include "engine/time/Clock.h"
@@ -186,6 +188,52 @@ TEST_F(GameRunnerTest, TheUpdateCheckComparesTheVersionOfTheGamesSettings) {
     ASSERT_EQ(RunGame(options), 0);
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Normal, "Application version: " + version));
     EXPECT_EQ(LastLine().find("state Loading"), std::string::npos) << LastLine();
+}
+
+// --now sets the device's local time; the clock then moves with the frames, so a run started just
+// before midnight crosses it once, and its first open is that day.
+TEST_F(GameRunnerTest, ARunStartedJustBeforeMidnightSeesMidnightOnce) {
+    int midnights = 0;
+    double midnightAt = 0.0;
+    Engine::Subscription midnight = Vantor::Utils::Signals::Get<::Common::Midnight>().Subscribe([&] {
+        ++midnights;
+        midnightAt = Engine::Time::UnscaledTimeAsDouble();
+    });
+    RunnerOptions options;
+    options.now = RunnerOptions::ParseNow("2027-01-01T23:59:45");
+    options.seconds = 40.0;
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_EQ(midnights, 1);
+    // The day clock announces a second after midnight, on whole seconds.
+    EXPECT_GT(midnightAt, 15.0);
+    EXPECT_LT(midnightAt, 17.5);
+    EXPECT_NE(LastLine().find("first open 2027-01-01 23:59:4"), std::string::npos) << LastLine();
+}
+
+// With --fail-on-error the run's error lines (here a drive action that cannot act) fail a run that
+// exits 0 without it; the last line gives the counts.
+TEST_F(GameRunnerTest, FailOnErrorCountsTheRunsErrorLinesAndExceptionsAndFailsTheExitCode) {
+    for (const bool failOnError : {false, true}) {
+        SCOPED_TRACE(failOnError);
+        NextProcess();
+        log.Clear();
+        RunnerOptions options;
+        options.dataDir = DataDir() / (failOnError ? "checked" : "unchecked");
+        options.failOnError = failOnError;
+        // Home leaves the level, so the find has nothing to act on: an error line, and the drive goes on.
+        options.drive = DriveAction::ParseList("home,find:1");
+        const int code = RunGame(options);
+        const size_t errors = log.Count(Engine::LogChannel::Error);
+        const size_t exceptions = log.Count(Engine::LogChannel::Exception);
+        ASSERT_GT(errors, 0u);
+        if (!failOnError) {
+            EXPECT_EQ(code, 0);
+            EXPECT_FALSE(log.Contains("Log check:"));
+            continue;
+        }
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(LastLine(), fmt::format("Log check: {} error lines, {} exceptions", errors, exceptions));
+    }
 }
 
 TEST_F(GameRunnerTest, ASecondGameOnTheSameDataFolderStopsAtOnceWithTheReason) {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/AnalyticsDrill.h"
@@ -10,6 +11,7 @@
 #include "app/RewardClaimOption.h"
 #include "app/bot/BotOptions.h"
 #include "engine/reflect/EnumMacro.h"
+#include "engine/time/DateTime.h"
 #include "sdk/core/settings/LogLevel.h"
 #include "ui/framework/ScreenId.h"
 
@@ -57,15 +59,24 @@ struct RunnerOptions {
     bool adLog = false;
     // A booster reward granted at the first visit of the menu, as the progress bar grants one.
     std::optional<RewardClaimOption> claimReward;
+    // The device's local date and time at start (the process's zone); from there the device clock moves
+    // with the frames. Empty: the system clock.
+    std::optional<Engine::DateTime> now;
+    // At the end, the count of error lines and exceptions; the exit code 1 unless both are 0.
+    bool failOnError = false;
 
-    // Declares --data-dir, --frames, --seconds, --step, --remote-values, --log-level, --drive, --audio-log,
-    // --addressable-latency-ms, --ui-dump, --force-popup, --ad-fill-rate, --ad-outcome, --owns-no-ads,
-    // --ad-log, --claim-reward, the scripted player's options (--drive and --play-levels exclude each
-    // other) and the analytics options (--offline among them).
+    // Declares --data-dir, --frames, --seconds, --step, --fail-on-error, --now, --remote-values,
+    // --log-level, --drive, --audio-log, --addressable-latency-ms, --ui-dump, --force-popup,
+    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --claim-reward, the scripted player's options
+    // (--drive and --play-levels exclude each other) and the analytics options (--offline among them);
+    // their texts, groups and the help come from RunnerOptionTable.
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.
     std::optional<int> FrameLimit() const;
+
+    // "YYYY-MM-DDTHH:MM:SS", a real calendar date and time; empty otherwise.
+    static std::optional<Engine::DateTime> ParseNow(const std::string& text);
 };
 
 }  // namespace Game

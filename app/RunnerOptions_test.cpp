@@ -96,6 +96,31 @@ TEST(RunnerOptionsTest, TheAdAndRewardOptionsTakeTheirValuesAndRefuseAnythingEls
     for (const auto& arguments : refused) EXPECT_FALSE(ParseRunnerOptions(arguments)) << ::testing::PrintToString(arguments);
 }
 
+// --now takes the device's local time in exactly one form and only a real date and time; --fail-on-error
+// is a flag.
+TEST(RunnerOptionsTest, NowTakesARealLocalDateAndTimeInItsOneFormAndFailOnErrorIsAFlag) {
+    const auto defaults = ParseRunnerOptions({});
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->now);
+    EXPECT_FALSE(defaults->failOnError);
+
+    const auto set = ParseRunnerOptions({"--now", "2028-02-29T23:59:58", "--fail-on-error"});
+    ASSERT_TRUE(set);
+    ASSERT_TRUE(set->now);
+    EXPECT_EQ(*set->now, Engine::DateTime(2028, 2, 29, 23, 59, 58));
+    EXPECT_EQ(set->now->Kind(), Engine::DateTimeKind::Local);
+    EXPECT_TRUE(set->failOnError);
+
+    for (const char* text : {"2027-1-1T09:00:00", "2027-02-29T09:00:00", "2027-01-01 09:00:00", "2027-01-01T24:00:00",
+                             "2027-01-01T09:00", "2027-01-01T09:00:00Z", "2027-01-01T09:00:00.5", "tomorrow", ""})
+        EXPECT_FALSE(ParseRunnerOptions({"--now", text})) << text;
+    EXPECT_FALSE(ParseRunnerOptions({"--fail-on-error=maybe"}));
+    const auto refused = Testing::ParseRunnerOptionsOrError({"--now", "2027-13-01T09:00:00"});
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    EXPECT_EQ(std::get<std::string>(refused),
+              "--now: '2027-13-01T09:00:00' is not a local date and time YYYY-MM-DDTHH:MM:SS");
+}
+
 // The error line names the option and what is wrong.
 TEST(RunnerOptionsTest, ABadAdValueIsRefusedWithWhatTheOptionTakes) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {

@@ -21,12 +21,17 @@ struct BotOptions {
     // The first attempt of this level (the player's level number) is left untouched, but for the touch
     // that starts its countdown, until IdleRule::kPlayFromSecondsLeft are left.
     std::optional<int> idleLevel;
+    // Device days the levels are spread over, one launch of the game each; empty: one launch, no day lines.
+    std::optional<int> days;
 
     bool Plays() const { return playLevels > 0; }
     uint32_t Seed() const { return seed.value_or(0); }
+    int Days() const { return days.value_or(1); }
+    // The levels of day 0, 1, ...: playLevels / Days() each, the first playLevels % Days() days one more.
+    int LevelsOnDay(int day) const;
 
-    // Declares --play-levels, --seed, --error-rate, --hint-rate, --max-continues and --idle-level (with
-    // --play-levels only).
+    // Declares --play-levels, --days, --seed, --error-rate, --hint-rate, --max-continues and --idle-level
+    // (--days and --idle-level with --play-levels only; --days at most --play-levels).
     void AddTo(CLI::App& cli);
 };
 

@@ -40,5 +40,28 @@ TEST(BotOptionsTest, TheScriptedPlayersOptionsParseWithTheirDefaultsAndRefuseVal
     for (const auto& arguments : refused) EXPECT_FALSE(Parse(arguments)) << arguments[0];
 }
 
+// --days spreads --play-levels over the days, the first ones taking the remainder; it needs
+// --play-levels and at least a level a day.
+TEST(BotOptionsTest, DaysSpreadTheLevelsWithTheRemainderOnTheFirstDays) {
+    const auto seven = Parse({"--days", "3", "--play-levels", "7"});
+    ASSERT_TRUE(seven);
+    EXPECT_EQ(seven->bot.Days(), 3);
+    EXPECT_EQ((std::vector<int>{seven->bot.LevelsOnDay(0), seven->bot.LevelsOnDay(1), seven->bot.LevelsOnDay(2)}),
+              (std::vector<int>{3, 2, 2}));
+    const auto oneDay = Parse({"--play-levels", "5"});
+    ASSERT_TRUE(oneDay);
+    EXPECT_FALSE(oneDay->bot.days);
+    EXPECT_EQ(oneDay->bot.LevelsOnDay(0), 5);
+
+    const std::vector<std::vector<std::string>> refused{
+        {"--days", "3"},
+        {"--play-levels", "2", "--days", "3"},
+        {"--play-levels", "2", "--days", "0"},
+        {"--play-levels", "2", "--days", "-1"},
+        {"--play-levels", "2", "--days", "two"},
+    };
+    for (const auto& arguments : refused) EXPECT_FALSE(Parse(arguments)) << ::testing::PrintToString(arguments);
+}
+
 }  // namespace
 }  // namespace Game::Bot

@@ -68,8 +68,9 @@ PlayStyle StyleOf(const BotOptions& options) {
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(const BotOptions& options)
+ScriptedPlayer::ScriptedPlayer(const BotOptions& options, int firstNumber)
     : options_(options),
+      firstNumber_(firstNumber),
       touch_(aim_),
       hand_(touch_, aim_, RunSeeds::From(options.Seed()).player, StyleOf(options)),
       hud_(touch_),
@@ -141,7 +142,7 @@ void ScriptedPlayer::CloseLevel(LevelTally::Result result) {
     tally.events = watch_.Events();
     tally.seconds = Now() - startedAt_;
     tally.frames = Engine::Time::FrameCount() - framesAtStart_;
-    lines_.push_back(tally.Line(static_cast<int>(lines_.size()) + 1));
+    lines_.push_back(tally.Line(firstNumber_ + static_cast<int>(lines_.size())));
     Engine::Log::Info(lines_.back());
     tally_.reset();
     popupShownAt_.reset();

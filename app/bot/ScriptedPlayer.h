@@ -37,7 +37,9 @@ public:
     // player gives up on the run with an error line.
     static constexpr double kStallSeconds = 600.0;
 
-    explicit ScriptedPlayer(const BotOptions& options);
+    // Plays options.playLevels levels; their lines are numbered from firstNumber (a later day of --days
+    // goes on from the earlier days' count).
+    explicit ScriptedPlayer(const BotOptions& options, int firstNumber = 1);
 
     void Step();
     // Every level has been played, or the player stalled.
@@ -69,6 +71,7 @@ private:
     void CheckStall();
 
     BotOptions options_;
+    int firstNumber_ = 1;
     MapAim aim_;
     TouchPlayer touch_;
     LevelHand hand_;

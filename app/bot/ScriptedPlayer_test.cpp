@@ -1,7 +1,9 @@
 #include "app/bot/ScriptedPlayer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -21,20 +23,31 @@ protected:
     // A game process on a fresh folder; its exit code and the player's level lines.
     int Play(const std::string& folder, BotOptions bot, std::optional<UI::ScreenId> forcePopup = std::nullopt,
              std::optional<AdOutcome> adOutcome = std::nullopt) {
-        Engine::Testing::ResetEngine();
-        Engine::Clock::SetFake(FakeNowUtc());
-        log.Clear();
         RunnerOptions options;
-        options.dataDir = DataDir() / folder;
-        std::filesystem::create_directories(options.dataDir);
         options.bot = bot;
         options.forcePopup = forcePopup;
         options.adOutcome = adOutcome;
+        return Play(folder, options);
+    }
+
+    // A game process on the folder (made when missing); its exit code, and the level lines, the day
+    // lines and the end lines of its launches.
+    int Play(const std::string& folder, RunnerOptions options) {
+        Engine::Testing::ResetEngine();
+        Engine::Clock::SetFake(FakeNowUtc());
+        log.Clear();
+        options.dataDir = DataDir() / folder;
+        std::filesystem::create_directories(options.dataDir);
         const int code = GameRunner(options).Run();
         lines.clear();
-        for (const auto& entry : log.Entries())
+        days.clear();
+        ends.clear();
+        for (const auto& entry : log.Entries()) {
             if (std::regex_search(entry.message, std::regex(R"(^Level \d+ )")))
                 lines.push_back(entry.message);
+            if (entry.message.starts_with("Bot: day ")) days.push_back(entry.message);
+            if (entry.message.starts_with("Game ended: ")) ends.push_back(entry.message);
+        }
         return code;
     }
 
@@ -46,6 +59,8 @@ protected:
     }
 
     std::vector<std::string> lines;
+    std::vector<std::string> days;
+    std::vector<std::string> ends;
 };
 
 // The engine's draws and the player's follow from the one seed, so a fresh folder replays the run.
@@ -58,7 +73,13 @@ TEST_F(ScriptedPlayerTest, OneSeedGivesTheSameLinesOnTwoFreshFolders) {
     ASSERT_EQ(first.size(), 2u) << ::testing::PrintToString(first);
     EXPECT_TRUE(first[0].starts_with("Level 1 B4-2: won")) << first[0];
     EXPECT_TRUE(log.Contains("Bot: tutorial completed"));
-    EXPECT_TRUE(log.Contains("wall time per frame"));
+    // The player's last line: the frames' wall times.
+    const auto entries = log.Entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+        return std::regex_match(
+            entry.message, std::regex(R"(Bot: 2 of 2 levels played; wall time per frame mean [0-9.]+ ms, )"
+                                      R"(99th percentile [0-9.]+ ms, max [0-9.]+ ms over \d+ frames)"));
+    }));
 
     ASSERT_EQ(Play("second", bot), 0);
     EXPECT_EQ(lines, first);
@@ -113,6 +134,54 @@ TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheReward
                             c.lastTaps);
         EXPECT_NE(lines[1].find(c.result), std::string::npos) << lines[1];
     }
+}
+
+// --days 3: the levels spread 2, 1, 1 over three device days, one launch a day in one process on one
+// folder. The same command twice on fresh folders gives the same lines and dates, and each day ends as a
+// separate launch on that day would: the day's first session, the first day's first open.
+TEST_F(ScriptedPlayerTest, DaysSpreadTheLevelsOverLaunchesOnConsecutiveDaysAsSeparateLaunchesWould) {
+    RunnerOptions options;
+    options.bot = Levels(4, 7);
+    options.bot.days = 3;
+    options.now = RunnerOptions::ParseNow("2027-01-01T09:00:00");
+    ASSERT_EQ(Play("days", options), 0);
+    EXPECT_EQ(days, (std::vector<std::string>{"Bot: day 1 of 3, 2027-01-01 09:00:00",
+                                              "Bot: day 2 of 3, 2027-01-02 09:00:00",
+                                              "Bot: day 3 of 3, 2027-01-03 09:00:00"}));
+    ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].starts_with(fmt::format("Level {} ", i + 1))) << lines[i];
+    ASSERT_EQ(ends.size(), 3u);
+    for (const std::string& end : ends)
+        EXPECT_NE(end.find("session 0 of the day, first open 2027-01-01 09:00:0"), std::string::npos) << end;
+    EXPECT_TRUE(log.Contains("Bot: 4 of 4 levels played"));
+    const std::vector<std::string> daysLines = lines;
+    const std::vector<std::string> daysEnds = ends;
+
+    ASSERT_EQ(Play("days again", options), 0);
+    EXPECT_EQ(lines, daysLines);
+    EXPECT_EQ(ends, daysEnds);
+
+    // Three processes on one folder, each with its day's time and levels.
+    std::vector<std::string> separateLines;
+    std::vector<std::string> separateEnds;
+    const char* starts[] = {"2027-01-01T09:00:00", "2027-01-02T09:00:00", "2027-01-03T09:00:00"};
+    for (int day = 0; day < 3; ++day) {
+        RunnerOptions launch;
+        launch.bot = Levels(options.bot.LevelsOnDay(day), 7);
+        launch.now = RunnerOptions::ParseNow(starts[day]);
+        ASSERT_EQ(Play("separate", launch), 0);
+        separateLines.insert(separateLines.end(), lines.begin(), lines.end());
+        separateEnds.insert(separateEnds.end(), ends.begin(), ends.end());
+    }
+    EXPECT_EQ(separateEnds, daysEnds);
+    // The same levels played the same way; only their numbers start again at each process.
+    const auto unnumbered = [](std::vector<std::string> levelLines) {
+        for (std::string& line : levelLines)
+            line = std::regex_replace(line, std::regex(R"(^Level \d+ )"), "");
+        return levelLines;
+    };
+    EXPECT_EQ(unnumbered(separateLines), unnumbered(daysLines));
 }
 
 }  // namespace

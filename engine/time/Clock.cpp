@@ -1,6 +1,7 @@
 #include "engine/time/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <mutex>
 
 #include "engine/core/Resettables.h"
@@ -13,6 +14,10 @@ constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 struct ClockState {
     std::mutex mutex;
     bool fake = false;
+    bool followsFrames = false;
+    // The frames' seconds since SetFakeFollowingFrames, and the whole ticks the wall clock has moved by them.
+    double followedSeconds = 0.0;
+    int64_t followedTicks = 0;
     int64_t fakeUtcTicks = 0;
     double fakeMonotonic = 0.0;
     std::shared_ptr<const TimeZoneProvider> zone = std::make_shared<SystemTimeZone>();
@@ -50,7 +55,9 @@ DateTime Clock::UtcNow() {
     return DateTime(SystemUtcTicks(), DateTimeKind::Utc);
 }
 
-DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
+DateTime Clock::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 double Clock::MonotonicSeconds() {
     auto& state = State();
@@ -66,9 +73,38 @@ void Clock::SetFake(DateTime utcNow, TimeSpan localOffset) {
     const double monotonic = MonotonicSeconds();  // the fake clock carries on from here, never back
     std::lock_guard lock(state.mutex);
     state.fake = true;
+    state.followsFrames = false;
     state.fakeUtcTicks = AsUtcTicks(utcNow, localOffset);
     state.fakeMonotonic = monotonic;
     state.zone = std::make_shared<FixedOffsetTimeZone>(localOffset);
+}
+
+void Clock::SetFakeFollowingFrames(DateTime localNow) {
+    auto zone = std::make_shared<SystemTimeZone>();
+    const TimeSpan offset = zone->OffsetAtLocal(localNow.Ticks());
+    SetFake(DateTime(localNow.Ticks(), DateTimeKind::Local), offset);
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.followsFrames = true;
+    state.followedSeconds = 0.0;
+    state.followedTicks = 0;
+    state.zone = std::move(zone);
+}
+
+void Clock::FrameStepped(double seconds) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.fake || !state.followsFrames || !(seconds > 0.0)) return;
+    // From the sum of the steps: a step of 1/60 s is no whole number of ticks, and rounding each one
+    // would drift by a tenth of a second a day.
+    state.followedSeconds += seconds;
+    const auto followedTicks = static_cast<int64_t>(
+        std::llround(state.followedSeconds * static_cast<double>(TimeSpan::TicksPerSecond)));
+    state.fakeUtcTicks = DateTime(state.fakeUtcTicks, DateTimeKind::Utc)
+                             .Add(TimeSpan(followedTicks - state.followedTicks))
+                             .Ticks();
+    state.followedTicks = followedTicks;
+    state.fakeMonotonic += seconds;
 }
 
 void Clock::SetFakeUtcNow(DateTime utcNow) {
@@ -96,6 +132,7 @@ void Clock::UseSystem() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.fake = false;
+    state.followsFrames = false;
     state.zone = std::make_shared<SystemTimeZone>();
 }
 

@@ -12,7 +12,7 @@ namespace Engine {
 // Reads are thread-safe (the analytics client reads time off the main thread).
 //
 // Default (and after Resettables::ResetAll()): the system clock with the device's time zone. Test
-// fixtures call SetFake after ResetAll.
+// fixtures call SetFake after ResetAll; the runner's --now sets a fake clock that follows the frames.
 class Clock {
 public:
     static DateTime Now();     // local time, kind Local
@@ -31,6 +31,13 @@ public:
     static void SetFakeUtcNow(DateTime utcNow);
     static bool IsFake();
     static void UseSystem();
+
+    // The device clock of a headless run: the wall clock set to a local time of the device's own zone
+    // (the system zone, following TZ, is kept), then moved by every frame's unscaled step (see
+    // FrameStepped), the monotonic clock with it. Until UseSystem or a reset.
+    static void SetFakeFollowingFrames(DateTime localNow);
+    // Called by Time for each frame step; moves a clock set by SetFakeFollowingFrames, else nothing.
+    static void FrameStepped(double seconds);
 
     // The local time zone used by DateTime's local <-> UTC conversions: the device's zone with the
     // system clock, the fixed offset with a fake clock. Tests may install their own (a zone with DST).

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Resettables.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +48,37 @@ TEST_F(ClockTest, FakeClockGivesUtcAndLocalAndMovesOnlyWhenAdvanced) {
 TEST_F(ClockTest, FakeStartAcceptsALocalValue) {
     Clock::SetFake(DateTime(2024, 3, 5, 10, 0, 0, DateTimeKind::Local), TimeSpan(3, 0, 0));
     EXPECT_EQ(Clock::UtcNow(), DateTime(2024, 3, 5, 7, 0, 0));
+}
+
+// The runner's device clock: a local time of the process's zone (TZ), then the frames' unscaled steps;
+// a plain fake clock ignores the frames.
+TEST_F(ClockTest, AClockFollowingFramesStartsAtALocalTimeOfTheZoneAndMovesWithEveryStep) {
+    const char* saved = std::getenv("TZ");
+    const std::optional<std::string> previousZone = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("TZ", "XXX-2", 1);  // two hours east of UTC, no daylight saving
+    tzset();
+    Clock::SetFakeFollowingFrames(DateTime(2027, 1, 1, 23, 59, 59));
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2027, 1, 1, 21, 59, 59));
+    EXPECT_EQ(Clock::Now(), DateTime(2027, 1, 1, 23, 59, 59));
+    const double monotonic = Clock::MonotonicSeconds();
+    Time::Reset();
+    FrameLoop::StepFrames(60, 1.0f / 60.0f);
+    // A float step of 1/60 is a little over it.
+    EXPECT_NEAR((Clock::Now() - DateTime(2027, 1, 2, 0, 0, 0)).TotalSeconds(), 0.0, 1e-5);
+    EXPECT_NEAR(Clock::MonotonicSeconds(), monotonic + 1.0, 1e-6);
+    // 1/60 s is no whole number of ticks: ten minutes of frames still land on the minute.
+    FrameLoop::StepFrames(36000, 1.0f / 60.0f);
+    EXPECT_NEAR((Clock::Now() - DateTime(2027, 1, 2, 0, 10, 0)).TotalSeconds(), 0.0, 1e-4);
+
+    Clock::SetFake(DateTime(2027, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    FrameLoop::StepFrames(60, 1.0f / 60.0f);
+    EXPECT_EQ(Clock::UtcNow(), DateTime(2027, 1, 1, 0, 0, 0));
+    Time::Reset();
+    if (previousZone)
+        setenv("TZ", previousZone->c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(ClockTest, SystemClockIsCurrentAndMonotonic) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/time/Clock.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ void Time::Advance(double step) {
     scaledTime_ += delta_;
     unscaledTime_ += step;
     realtime_ += step;
+    Clock::FrameStepped(step);
 }
 
 void Time::Reset() {

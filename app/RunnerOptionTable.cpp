@@ -1,0 +1,165 @@
+#include "app/RunnerOptionTable.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace Game {
+
+namespace {
+
+using enum OptionGroup;
+
+constexpr std::array kOptions{
+    RunnerOptionInfo{"--frames", "N", "none", RunLength,
+                     "Frames to run; with --seconds the first limit reached ends the run"},
+    RunnerOptionInfo{"--seconds", "S", "none", RunLength, "Seconds of game time to run"},
+    RunnerOptionInfo{"--step", "S", "1/60", RunLength, "The fixed frame step in seconds, above 0"},
+    RunnerOptionInfo{
+        "--fail-on-error", "", "off", RunLength,
+        "At the end \"Log check: E error lines, X exceptions\"; the exit code is 1 unless both are 0"},
+
+    RunnerOptionInfo{
+        "--data-dir", "DIR", "$GAME_DATA_DIR, else ~/.local/share/hidden-object-game", DataAndRemoteValues,
+        "The persistent data folder (saves, preferences, caches), used by one game process at a time"},
+    RunnerOptionInfo{
+        "--now", "YYYY-MM-DDTHH:MM:SS", "the system clock", DataAndRemoteValues,
+        "The device's local date and time at start (TZ; UTC where unset); the clock then moves with "
+        "game time"},
+    RunnerOptionInfo{"--remote-values", "FILE", "the settings' remote source", DataAndRemoteValues,
+                     "A JSON object of remote keys and values that replaces the settings' remote source"},
+    RunnerOptionInfo{"--offline", "", "off", DataAndRemoteValues,
+                     "No network for the run: remote values are not fetched, analytics events stay cached"},
+    RunnerOptionInfo{"--addressable-latency-ms", "MS", "0", DataAndRemoteValues,
+                     "Milliseconds, at most 60000, before the downloadable level artwork answers"},
+
+    RunnerOptionInfo{
+        "--play-levels", "N", "none", ScriptedPlayer,
+        "Levels the scripted player plays by touch (not with --drive), a line each, then its last line"},
+    RunnerOptionInfo{"--days", "N", "1", ScriptedPlayer,
+                     "With --play-levels, at most N: device days the levels spread over, one launch a day"},
+    RunnerOptionInfo{"--seed", "S", "0", ScriptedPlayer,
+                     "The run's one seed: the game's, the player's and the simulated ad network's draws"},
+    RunnerOptionInfo{"--error-rate", "P", "0.1", ScriptedPlayer,
+                     "Chance from 0 to 1 of a tap on an object-free map spot before a find"},
+    RunnerOptionInfo{"--hint-rate", "P", "0.05", ScriptedPlayer,
+                     "Chance from 0 to 1 of a hint press before a find while hints are left"},
+    RunnerOptionInfo{"--max-continues", "N", "1", ScriptedPlayer,
+                     "Coin continues, 0 to 1000, the player buys per level before giving up"},
+    RunnerOptionInfo{"--idle-level", "L", "none", ScriptedPlayer,
+                     "With --play-levels: level L's first attempt is left untouched until 12 s are left"},
+
+    RunnerOptionInfo{
+        "--drive", "LIST", "none", LevelDrive,
+        "Comma-separated actions (start, next, retry, continue, home, touch, find:N, find-all, "
+        "mistake:N, wait:S, click:NAME, tap:X,Y, dump, kill) played once the game has settled, then a "
+        "summary (not with --play-levels)"},
+
+    RunnerOptionInfo{"--ui-dump", "[=all]", "off", ScreensAndDumps,
+                     "At the end the active interface tree (=all: every object), then the screens' state"},
+    RunnerOptionInfo{"--force-popup", "ID", "none", ScreensAndDumps,
+                     "A screen id (e.g. DailyRewardPopup) whose popup is forced on every entry to the menu"},
+    RunnerOptionInfo{
+        "--claim-reward", "TYPE:N", "none", ScreensAndDumps,
+        "hint:N, rocket:N or unlimited_live:N (minutes), N 1 to 100000: granted at the first menu visit"},
+    RunnerOptionInfo{"--audio-log", "", "off", ScreensAndDumps,
+                     "At the end a line per sound the run started (frame, source, clip, volume, mute)"},
+    RunnerOptionInfo{"--log-level", "LEVEL", "the SDK settings' level", ScreensAndDumps,
+                     "None, Error, Warning, Info or Debug: the SDK's and the analytics client's level"},
+
+    RunnerOptionInfo{"--ad-log", "", "off", Ads,
+                     "A line per ad event, network load and game ad request, each starting with \"Ad: \""},
+    RunnerOptionInfo{"--ad-fill-rate", "P", "the settings asset's (0.9)", Ads,
+                     "The simulated ad network's fill rate from 0 to 1, for every format and unit"},
+    RunnerOptionInfo{"--ad-outcome", "OUTCOME", "the settings asset's (watched)", Ads,
+                     "How every shown ad ends: watched, closed_early, no_fill or display_failed"},
+    RunnerOptionInfo{"--owns-no-ads", "", "off", Ads,
+                     "The player owns the no-ads pack: no banner, no interstitial, rewarded ads only"},
+
+    RunnerOptionInfo{"--analytics-server", "", "off", Analytics,
+                     "Starts the local ingestion server and uploads to it; its summary is printed at exit"},
+    RunnerOptionInfo{"--analytics-events", "N", "0", Analytics,
+                     "Click events sent through the analytics client once loading finished"},
+    RunnerOptionInfo{"--analytics-fail-records", "P", "0", Analytics,
+                     "Share from 0 to 1 of records the local server answers failed"},
+    RunnerOptionInfo{"--analytics-fail-requests", "P", "0", Analytics,
+                     "Share from 0 to 1 of puts the local server answers 503 or 429"},
+};
+
+constexpr std::array kGroups{RunLength, DataAndRemoteValues, ScriptedPlayer, LevelDrive, ScreensAndDumps, Ads,
+                             Analytics};
+
+std::string HelpText(const RunnerOptionInfo& info) {
+    return std::string(info.text) + " [default: " + std::string(info.byDefault) + "]";
+}
+
+// CLI11's help with the groups and their options in the table's order, and each value in its table form.
+class TableHelp : public CLI::Formatter {
+public:
+    // Room for the longest name and value.
+    TableHelp() { column_width(34); }
+
+    std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+        if (mode != CLI::AppFormatMode::Normal) return CLI::Formatter::make_help(app, std::move(name), mode);
+        std::string out = make_description(app) + make_usage(app, std::move(name));
+        for (const OptionGroup group : kGroups) {
+            std::vector<const CLI::Option*> options;
+            for (const RunnerOptionInfo& info : kOptions)
+                if (info.group == group) options.push_back(app->get_option(std::string(info.name)));
+            out += make_group(std::string(RunnerOptionTable::Title(group)), false, options);
+        }
+        return out + "\n" + make_footer(app);
+    }
+
+    std::string make_option_opts(const CLI::Option* option) const override {
+        const std::string_view value = RunnerOptionTable::Named(option->get_name()).value;
+        return value.empty() ? std::string() : " " + std::string(value);
+    }
+};
+
+}  // namespace
+
+std::span<const RunnerOptionInfo> RunnerOptionTable::All() {
+    return kOptions;
+}
+
+std::string_view RunnerOptionTable::Title(OptionGroup group) {
+    switch (group) {
+        case RunLength:
+            return "Run length";
+        case DataAndRemoteValues:
+            return "Data and remote values";
+        case ScriptedPlayer:
+            return "The scripted player";
+        case LevelDrive:
+            return "The level drive";
+        case ScreensAndDumps:
+            return "Screens and dumps";
+        case Ads:
+            return "Ads";
+        case Analytics:
+            return "Analytics";
+    }
+    return "";
+}
+
+const RunnerOptionInfo& RunnerOptionTable::Named(std::string_view name) {
+    for (const RunnerOptionInfo& info : kOptions)
+        if (info.name == name) return info;
+    throw std::logic_error("The runner option " + std::string(name) + " is not in the option table");
+}
+
+void RunnerOptionTable::Describe(CLI::App& cli) {
+    for (CLI::Option* option : cli.get_options()) {
+        if (option == cli.get_help_ptr()) continue;
+        const RunnerOptionInfo& info = Named(option->get_name());
+        option->description(HelpText(info))->group(std::string(Title(info.group)));
+    }
+    for (const RunnerOptionInfo& info : kOptions)
+        if (cli.get_option_no_throw(std::string(info.name)) == nullptr)
+            throw std::logic_error("The option table's " + std::string(info.name) + " is not declared");
+    cli.formatter(std::make_shared<TableHelp>());
+}
+
+}  // namespace Game
