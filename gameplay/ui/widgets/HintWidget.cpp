@@ -159,6 +159,7 @@ void HintWidget::Prepare() {
     ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIHide>(), &HintWidget::OnIndependentUIHide);
     ListenWhilePrepared(Signals::Get<::UI::Common::PopupOpened>(), &HintWidget::OnPopupOpened);
     ListenWhilePrepared(Signals::Get<::UI::Common::PopupClosed>(), &HintWidget::OnPopupClosed);
+    StayShownThroughContinue();
     RefreshCount();
 }
 
