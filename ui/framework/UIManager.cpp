@@ -273,10 +273,10 @@ void UIManager::OnAppStateChanged(AppState /*previous*/, AppState current) {
     UIFrame* frame = FrameFor("OnAppStateChanged");
     if (frame == nullptr) return;
     if (current == AppState::Gameplay) {
-        frame->HideAllVisible(true);
+        HideAllVisibleButTheBanner(*frame);
         frame->ShowScreen(Id(ScreenId::GameplayWindow));
     } else if (current == AppState::Menu) {
-        frame->HideAllVisible(true);
+        HideAllVisibleButTheBanner(*frame);
         const auto& menu = defaultUISettings->MenuConfigurations();
         if (menu.scrollable) {
             // Page and navigation templates are named like their controller classes.
@@ -433,7 +433,14 @@ void UIManager::OnShowPopup(ScreenId screenId, bool enqueue) {
     }
 }
 
+void UIManager::HideAllVisibleButTheBanner(UIFrame& frame) const {
+    frame.HideAllVisible(true);
+    // The ad binding may have announced the banner of the new state before this manager heard of it.
+    if (bannerShown_) frame.ShowPanel(Id(ScreenId::BannerPanel));
+}
+
 void UIManager::OnBannerStateUpdated(bool shown) {
+    bannerShown_ = shown;
     UIFrame* frame = FrameFor("OnBannerStateUpdated");
     if (frame == nullptr) return;
     if (shown)
