@@ -318,6 +318,10 @@ protected:
     }
 
     bool Logged(const std::string& text) const { return log.Contains(text); }
+    long LinesWith(const std::string& text) const {
+        return std::ranges::count_if(
+            log.Entries(), [&](const auto& entry) { return entry.message.find(text) != std::string::npos; });
+    }
 
     // The interface dumps of the run in order: the drive's, then the one at its end.
     std::vector<std::string> Dumps() const {
@@ -344,13 +348,17 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
     EXPECT_TRUE(Logged("ProgressType: finish ProgressDetail: success"));
     EXPECT_NE(LastLine().find("state Menu"), std::string::npos) << LastLine();
     const std::string session = Field(summary, R"(\(session ([0-9a-f-]{36})\))");
+    const std::string hints = Field(LastLine(), R"(hints (\d+),)");
 
     NextProcess();
     log.Clear();
-    // The first wrong tap on level 2 shows the mistake tutorial, which the drive reads and taps away;
-    // two of the taps around it are not counted, so seven pre-fail the level.
-    ASSERT_EQ(Drive("start,touch,mistake:7,wait:1"), 0);
+    // The first wrong tap on level 2 shows the mistake tutorial, which the drive reads and taps away.
+    // Each wrong tap lands on the map, never on the hint button or the tutorial's panel: five cost the
+    // five mistakes.
+    ASSERT_EQ(Drive("start,touch,mistake:5,wait:1"), 0);
     summary = DriveSummary();
+    EXPECT_EQ(LinesWith("ProgressDetail: wrong_click"), 5);
+    EXPECT_EQ(Field(LastLine(), R"(hints (\d+),)"), hints);
     EXPECT_EQ(Field(summary, R"(\(session ([0-9a-f-]{36})\))"), session);
     EXPECT_TRUE(Logged("LevelId: B5-2 LevelSessionId: " + session + " ProgressType: start ProgressDetail: continue"));
     EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");

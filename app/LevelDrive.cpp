@@ -64,6 +64,11 @@ void LogContinueNotCovered(const DriveAction& action) {
                                    GlobalSaveData::Gold->Amount(), LevelButtonActions::ContinuePrice()));
 }
 
+void LogNoLongerInPlay(const DriveAction& action) {
+    Engine::Log::Error(fmt::format("Drive '{}': the level is no longer in play ({})", action.text,
+                                   Engine::ToString(RunningLevel::State())));
+}
+
 Press PressOf(Kind kind) {
     switch (kind) {
         case Kind::Next: return Press::Next;
@@ -218,14 +223,18 @@ bool LevelDrive::RunFind(const DriveAction& action) {
         case Bot::LevelHand::Progress::Busy: break;
     }
     if (LevelInPlay()) return false;
-    Engine::Log::Error(fmt::format("Drive '{}': the level is no longer in play ({})", action.text,
-                                   Engine::ToString(RunningLevel::State())));
+    LogNoLongerInPlay(action);
     return true;
 }
 
 bool LevelDrive::RunMistake(const DriveAction& action) {
     if (!LevelOnScreen(action)) return true;
     if (AdaptiveTutorialInTheWay(touch_)) return false;
+    // A lost level's popup covers the map: no spot is left to tap.
+    if (!LevelInPlay()) {
+        LogNoLongerInPlay(action);
+        return true;
+    }
     if (remaining_ == 0) {
         remaining_ = action.count;
         // Apart from the gesture before too: a pan or pinch holds back the next mistake.

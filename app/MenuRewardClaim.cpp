@@ -22,7 +22,6 @@ namespace Game {
 
 namespace {
 
-using GameSystem::Enum::ConsumableItemType;
 using GameSystem::Managers::AppState;
 using GameSystem::RevovaZevuvi::Reward::RevovaZevuviReward;
 using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
@@ -31,11 +30,9 @@ using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
 // database is not loaded.
 std::shared_ptr<Engine::Sprite> IconOf(RevovaZevuviRewardType type) {
     const auto& database = Common::SpriteDatabase::ConsumableItem();
-    if (!database) return nullptr;
-    const ConsumableItemType item = type == RevovaZevuviRewardType::Hint     ? ConsumableItemType::Hint
-                                    : type == RevovaZevuviRewardType::Rocket ? ConsumableItemType::Rocket
-                                                                             : ConsumableItemType::UnlimitedLive;
-    const auto entry = database->Sprites.find(item);
+    const auto item = GameSystem::Common::AppUtils::ConsumableItemOf(type);
+    if (!database || !item) return nullptr;
+    const auto entry = database->Sprites.find(*item);
     return entry != database->Sprites.end() ? entry->second.sprite : nullptr;
 }
 

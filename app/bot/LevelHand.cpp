@@ -190,7 +190,8 @@ void LevelHand::StartCountdown() {
 }
 
 bool LevelHand::TapEmptySpot() {
-    if (RunningLevel::Map() == nullptr || !touch_.Ready()) return false;
+    // Before the map takes input (the opening, a tutorial's backdrop) a tap costs nothing.
+    if (RunningLevel::Map() == nullptr || inputState_ != InputState::Started || !touch_.Ready()) return false;
     const auto spot = aim_.EmptyMapSpot(random_);
     if (!spot) return false;
     touch_.TapEmptySpot(*spot);

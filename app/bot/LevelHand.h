@@ -41,7 +41,8 @@ public:
 
     // Called once a frame while a level is on screen; Found once for each new find of the level.
     Progress Step();
-    // A tap on an empty map spot once the hand is ready; false while it is busy or finds no spot.
+    // A tap on an empty map spot once the hand is ready and the map takes input; false while it is
+    // busy, the map takes none, or no spot is found.
     bool TapEmptySpot();
     // The one touch that starts a level's countdown, once the hand is ready and the map takes input;
     // then a rest, so that the countdown can answer before another.

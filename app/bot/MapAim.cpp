@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiPointerRouter.h"
 #include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "ui/framework/UIFrameHelper.h"
 
@@ -121,8 +122,11 @@ std::optional<Vector2> MapAim::EmptyMapSpot(Engine::SubtractiveRandom& random) c
         const auto onLayer = [&](int layer) {
             return std::ranges::any_of(found, [layer](const Engine::PhysicsHit2D& hit) { return hit.layer == layer; });
         };
-        // A full buffer may hide an object further down the list.
-        if (count < static_cast<int>(hits.size()) && onLayer(mapLayer) && !onLayer(selectableLayer)) return spot;
+        // A full buffer may hide an object further down the list; a HUD button or a panel over the spot
+        // would take the tap before the map sees it.
+        if (count < static_cast<int>(hits.size()) && onLayer(mapLayer) && !onLayer(selectableLayer) &&
+            !Engine::UI::UiPointerRouter::IsPointerOverUi(spot))
+            return spot;
     }
     return std::nullopt;
 }

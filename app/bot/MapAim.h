@@ -40,8 +40,8 @@ public:
     // centre come first; `freeOnly` keeps to the free part of the screen, else anywhere on it. Empty when
     // no such point is on the screen.
     std::optional<Engine::Vector2> TapPointOn(const Engine::Transform& target, bool freeOnly) const;
-    // A seeded spot of the free part whose point cast meets the map's background and no object;
-    // empty when a few draws find none.
+    // A seeded spot of the free part whose point cast meets the map's background and no object, with
+    // no interface element over it to take the tap; empty when a few draws find none.
     std::optional<Engine::Vector2> EmptyMapSpot(Engine::SubtractiveRandom& random) const;
 
 private:

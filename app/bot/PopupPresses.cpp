@@ -53,8 +53,7 @@ std::string PathOf(std::string_view screen, std::string_view button) {
 }  // namespace
 
 std::string PopupPresses::CurrentWindow() {
-    auto* helper = Vantor::UIFramework::UIFrameHelper::Instance();
-    auto* frame = helper != nullptr ? helper->UIFrame() : nullptr;
+    auto* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame();
     auto* layer = frame != nullptr ? frame->WindowLayer() : nullptr;
     auto* window = layer != nullptr ? layer->CurrentWindow() : nullptr;
     return window != nullptr ? window->ScreenIdAsString() : std::string();

@@ -59,6 +59,11 @@ AudioManager* AudioManager::Create(const AudioTable& table, Engine::Transform* p
     return manager;
 }
 
+void AudioManager::PlaySound(AudioEnum key) {
+    if (const AudioManager* audio = Instance())
+        if (SoundController* sound = audio->GetSoundController()) sound->PlaySound(key);
+}
+
 void AudioManager::Awake() {
     instance_ = this;
     Subscribe(Signals::Get<::Common::ChangeMusicState>(), &AudioManager::OnChangeMusicState);

@@ -27,6 +27,9 @@ public:
     // build closes, or at once outside one).
     static AudioManager* Create(const AudioTable& table, Engine::Transform* parent = nullptr);
 
+    // Plays `key` through the sound controller; nothing while no manager or controller lives.
+    static void PlaySound(AudioEnum key);
+
     SoundController* GetSoundController() const { return soundController_; }
     MusicController* GetMusicController() const { return musicController_; }
 

@@ -115,6 +115,12 @@ void AppUtils::UnlockAvatar(int32_t avatarId) {
         nullptr);
 }
 
+std::optional<Enum::ConsumableItemType> AppUtils::ConsumableItemOf(RewardType rewardType) {
+    const auto grant = GrantOf(rewardType);
+    if (!grant) return std::nullopt;
+    return grant->itemType;
+}
+
 void AppUtils::RewardAddConsumable(RevovaZevuvi::Reward::RevovaZevuviRewardType rewardType,
                                    Enum::DiffReasonAction diffReasonAction, int32_t amount) {
     try {

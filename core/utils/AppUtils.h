@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/data/DiffReasons.h"
+#include "core/data/EconomyEnums.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/DateTime.h"
 #include "features/progress/RevovaZevuviRewardType.h"
@@ -40,6 +42,9 @@ public:
     // nothing. Never throws: a failure is logged.
     static void RewardAddConsumable(RevovaZevuvi::Reward::RevovaZevuviRewardType rewardType,
                                     Enum::DiffReasonAction diffReasonAction, int32_t amount);
+    // The consumable a booster reward grants; empty for a reward that is no booster.
+    static std::optional<Enum::ConsumableItemType> ConsumableItemOf(
+        RevovaZevuvi::Reward::RevovaZevuviRewardType rewardType);
 };
 
 }  // namespace GameSystem::Common

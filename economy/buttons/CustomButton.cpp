@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/audio/AudioManager.h"
-#include "core/audio/SoundController.h"
 #include "core/haptics/HapticHelper.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/MenuSignals.h"
@@ -134,8 +133,7 @@ void CustomButton::HandlePointerUp() {
 
 void CustomButton::Clicked() {
     Vantor::Utils::Signals::Get<::Common::ButtonClicked>().Dispatch(customButtonType_);
-    if (auto* audio = Audio::AudioManager::Instance())
-        if (auto* sound = audio->GetSoundController()) sound->PlaySound(clickSound_);
+    Audio::AudioManager::PlaySound(clickSound_);
     ::Common::HapticHelper::Play(::Common::HapticType::SoftImpact);
 }
 

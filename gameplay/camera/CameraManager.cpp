@@ -204,7 +204,7 @@ void CameraManager::Animate(Callback onCompleted) {
                                     : GameResources::GameSettings()->StartZoomSpeed();
     camera_->SetOrthographicSize(MaxOrthographicSize());
     openingZoom_ = panZoomController->ZoomTo(MaxOrthographicSize() - amount, duration, std::move(onCompleted));
-    if (tutorial && GameSystem::SaveSystem::GlobalSaveData::Level->Amount() == 1) {
+    if (tutorial && GameSystem::SaveSystem::GlobalSaveData::Level->IsFirstLevel()) {
         if (const auto target = TutorialTargetPosition())
             openingMove_ = panZoomController->MoveToTarget(*target, duration);
     }

@@ -9,6 +9,9 @@ namespace GameSystem::Items {
 class LevelItem final : public ItemOfType<ProgressItem, Enum::ProgressItemType::Level> {
 public:
     using ItemOfType::ItemOfType;
+
+    // Level 1: the tutorial's level, where mistakes are free and hints unlimited.
+    bool IsFirstLevel() const { return Amount() == 1; }
 };
 
 }  // namespace GameSystem::Items

@@ -6,7 +6,6 @@
 #include <charconv>
 
 #include "core/audio/AudioManager.h"
-#include "core/audio/SoundController.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/rewards/RewardData.h"
@@ -76,11 +75,6 @@ constexpr int kPoolMaxSize = 40;
 // The view box of the target choices: 2 units in from each side, 6 from the top.
 constexpr float kViewMarginX = -2.0f;
 constexpr float kViewMarginTop = -6.0f;
-
-void PlaySound(Audio::AudioEnum key) {
-    if (const auto* audio = Audio::AudioManager::Instance())
-        if (auto* sound = audio->GetSoundController()) sound->PlaySound(key);
-}
 
 // The entry's text for an object id: its second part and its third read as a decimal number
 // ("lvl_Cat_07" gives "Cat_7"); empty when the id has no such parts.
@@ -294,7 +288,8 @@ void MapController::TryMistake(Engine::Vector3 point) {
     if (!GlobalSaveData::UnlimitedLive->IsInfinite() && GlobalSaveData::Level->Amount() >= 2) OnUserDidMistake.Invoke();
     HapticHelper::Play(HapticType::Warning);
     if (!notFoundAudioKeys_.empty())
-        PlaySound(notFoundAudioKeys_[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(notFoundAudioKeys_.size())))]);
+        Audio::AudioManager::PlaySound(notFoundAudioKeys_[static_cast<size_t>(
+            Engine::Random::Range(0, static_cast<int>(notFoundAudioKeys_.size())))]);
 }
 
 void MapController::OnCameraPanTriggered() {
@@ -333,7 +328,9 @@ void MapController::OnItemSelected(SelectableItem* item) {
     CheckMapCompleted();
 }
 
-void MapController::PlaySelectedAudio(ObjectType type) { PlaySound(ObjectSounds::FoundSound(type, selectableItemIndex_)); }
+void MapController::PlaySelectedAudio(ObjectType type) {
+    Audio::AudioManager::PlaySound(ObjectSounds::FoundSound(type, selectableItemIndex_));
+}
 
 void MapController::RunFinderCheck() const {
     const auto left = static_cast<int32_t>(SelectableItems().size());

@@ -42,12 +42,10 @@ bool IsSwitchedOff(const TutorialStepData& step) {
            (step.type == TutorialStepType::LevelTime && !RevovaZevuviRemoteConfig::TimedGameplayActive);
 }
 
-bool OnFirstLevel() { return GlobalSaveData::Level->Amount() == 1; }
-
 }  // namespace
 
 bool TutorialManager::TutorialAvailable() {
-    return !RevovaZevuviSaveData::IsTutorialCompleted && OnFirstLevel();
+    return !RevovaZevuviSaveData::IsTutorialCompleted && GlobalSaveData::Level->IsFirstLevel();
 }
 
 void TutorialManager::Awake() {
@@ -168,7 +166,7 @@ void TutorialManager::OnCameraPanTriggered() {
 
 void TutorialManager::OnUserDidMistake(Engine::Vector3 /*position*/) {
     // A mistake that costs nothing teaches nothing: the listener waits for one that counts.
-    if (GlobalSaveData::UnlimitedLive->IsInfinite() || OnFirstLevel()) return;
+    if (GlobalSaveData::UnlimitedLive->IsInfinite() || GlobalSaveData::Level->IsFirstLevel()) return;
     Unsubscribe(mistakeListener_);
     if (isMistakeShown_) return;
     isMistakeShown_ = true;
@@ -230,7 +228,7 @@ void TutorialManager::OnAdaptiveTutorialClicked(AdaptiveTutorialType type) {
         case AdaptiveTutorialType::Mistake:
         case AdaptiveTutorialType::LevelTime:
             // On level 1 the drag tutorial follows them.
-            if (!isPanShown_ && OnFirstLevel()) {
+            if (!isPanShown_ && GlobalSaveData::Level->IsFirstLevel()) {
                 ScheduleDragTutorial();
                 return;
             }

@@ -26,6 +26,7 @@
 #include "screens/placeholders/ScreenCatalogue.h"
 #include "ui/framework/controllers/IWindowController.h"
 #include "ui/framework/transitions/SimpleFadeTransition.h"
+#include "ui/popups/PopupButtonSize.h"
 
 namespace UI::Placeholders {
 
@@ -87,7 +88,7 @@ Buttons::CustomButton* AddButton(UiRect& root, const ContentArea& area, const Bu
     const Engine::Vector2 anchor{area.anchorMin.x + (area.anchorMax.x - area.anchorMin.x) * across,
                                  area.anchorMin.y + (area.anchorMax.y - area.anchorMin.y) * kButtonRowY};
     UiRect* rect = AddRect(definition.name, &root, anchor, anchor);
-    rect->SetSizeDelta(PlaceholderTemplates::kButtonSize);
+    rect->SetSizeDelta(Popups::kPopupButtonSize);
     GameObject* object = rect->GetGameObject();
     auto* image = object->AddComponent<Engine::UI::Image>();
     image->SetColor(kButtonColor);

@@ -20,9 +20,6 @@ namespace UI::Placeholders {
 // PlaceholderWindow, PlaceholderPopup or PlaceholderPanel by its kind.
 class PlaceholderTemplates {
 public:
-    // Canvas units of a button.
-    static constexpr Engine::Vector2 kButtonSize{280.0f, 110.0f};
-
     // The screens of "UI/Screens"; an entry whose class needs another kind is left out with an error
     // line. Returns the names registered.
     static std::vector<std::string> Register();

@@ -7,6 +7,7 @@
 #include "gameplay/ui/rewardclaim/PopupViews.h"
 #include "screens/standins/BuyBoosterPopup.h"
 #include "screens/standins/NoAdsPopup.h"
+#include "ui/popups/PopupButtonSize.h"
 
 namespace UI::StandIns {
 
@@ -14,7 +15,6 @@ namespace {
 
 namespace PopupViews = GameSystem::RevovaZevuvi::UI::PopupViews;
 
-constexpr Engine::Vector2 kButtonSize{280.0f, 110.0f};
 constexpr Engine::Vector2 kCloseButtonSize{100.0f, 100.0f};
 constexpr Engine::Vector2 kCloseButtonPosition{330.0f, 330.0f};
 
@@ -33,9 +33,10 @@ TPopup* AddPopup(Engine::GameObject& root, ::UI::ScreenId id) {
 Engine::GameObject* StandInPopupTemplates::BuildBuyBoosterPopup() {
     Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(BuyBoosterPopup::TemplateName));
     auto* popup = AddPopup<BuyBoosterPopup>(*root, ::UI::ScreenId::BuyBoosterPopup);
-    popup->buyWithCoinButton = PopupViews::AddButton("BuyButton", root->GetTransform(), {-160.0f, -150.0f}, kButtonSize);
-    popup->buyWithRewardedButton =
-        PopupViews::AddButton("WatchAdButton", root->GetTransform(), {160.0f, -150.0f}, kButtonSize);
+    popup->buyWithCoinButton = PopupViews::AddButton("BuyButton", root->GetTransform(), {-160.0f, -150.0f},
+                                                     Popups::kPopupButtonSize);
+    popup->buyWithRewardedButton = PopupViews::AddButton("WatchAdButton", root->GetTransform(),
+                                                         {160.0f, -150.0f}, Popups::kPopupButtonSize);
     return root;
 }
 

@@ -40,6 +40,11 @@ UIFramework::UIFrame* UIFrameHelper::UIFrame() {
     return uiFrame_.Get();
 }
 
+UIFramework::UIFrame* UIFrameHelper::CurrentFrame() {
+    UIFrameHelper* helper = Instance();
+    return helper != nullptr ? helper->UIFrame() : nullptr;
+}
+
 Engine::UI::Canvas* UIFrameHelper::MainCanvas() {
     if (!mainCanvasCached_) {
         mainCanvas_ = GetComponent<Engine::UI::Canvas>();

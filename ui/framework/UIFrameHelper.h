@@ -31,6 +31,8 @@ public:
     Engine::GameObject* GetGoldAnimContainer();
     Engine::GameObject* GetHealthAnimContainer();
 
+    // Instance()'s frame; null without one.
+    static UIFramework::UIFrame* CurrentFrame();
     static float GetUIFrameCanvasWidth();
     static float GetUIFrameCanvasHeight();
     // Screen width less than screen height, read each time.

@@ -9,13 +9,11 @@
 
 #include "core/audio/AudioEnum.h"
 #include "core/audio/AudioManager.h"
-#include "core/audio/SoundController.h"
 #include "core/logging/AppLog.h"
 #include "core/managers/AppManager.h"
 #include "core/managers/AppState.h"
 #include "core/managers/RemoteConfig.h"
 #include "core/signals/Signals.h"
-#include "core/sprites/SpriteDatabase.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -23,6 +21,7 @@
 #include "core/signals/catalogue/MenuSignals.h"
 #include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
+#include "core/sprites/SpriteDatabase.h"
 #include "economy/buttons/CustomButtonDump.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Vector2.h"
@@ -30,8 +29,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/Templates.h"
-#include "engine/text/Text.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDump.h"
 #include "features/progress/ProgressManager.h"
@@ -101,11 +100,6 @@ constexpr ForcedPopupRoute kForcedPopupRoutes[] = {
 };
 
 std::string Id(ScreenId id) { return Engine::ToString(id); }
-
-void PlaySound(Audio::AudioEnum key) {
-    if (auto* audio = Audio::AudioManager::Instance())
-        if (auto* sound = audio->GetSoundController()) sound->PlaySound(key);
-}
 
 }  // namespace
 
@@ -273,10 +267,10 @@ void UIManager::OnAppStateChanged(AppState /*previous*/, AppState current) {
     UIFrame* frame = FrameFor("OnAppStateChanged");
     if (frame == nullptr) return;
     if (current == AppState::Gameplay) {
-        frame->HideAllVisible(true);
+        HideAllVisibleButTheBanner(*frame);
         frame->ShowScreen(Id(ScreenId::GameplayWindow));
     } else if (current == AppState::Menu) {
-        frame->HideAllVisible(true);
+        HideAllVisibleButTheBanner(*frame);
         const auto& menu = defaultUISettings->MenuConfigurations();
         if (menu.scrollable) {
             // Page and navigation templates are named like their controller classes.
@@ -298,10 +292,10 @@ void UIManager::OnGameplayStateChanged(GameplayState /*previous*/, GameplayState
     switch (current) {
         case GameplayState::FinishSuccess:
             frame->OpenWindow(Id(ScreenId::LevelSuccessPopup));
-            PlaySound(Audio::AudioEnum::LevelSuccess);
+            Audio::AudioManager::PlaySound(Audio::AudioEnum::LevelSuccess);
             break;
         case GameplayState::PreFail:
-            PlaySound(Audio::AudioEnum::LevelFail);
+            Audio::AudioManager::PlaySound(Audio::AudioEnum::LevelFail);
             frame->OpenWindow(Id(ScreenId::FinishFailPopup));
             break;
         case GameplayState::FinishFail: {
@@ -433,7 +427,14 @@ void UIManager::OnShowPopup(ScreenId screenId, bool enqueue) {
     }
 }
 
+void UIManager::HideAllVisibleButTheBanner(UIFrame& frame) const {
+    frame.HideAllVisible(true);
+    // The ad binding may have announced the banner of the new state before this manager heard of it.
+    if (bannerShown_) frame.ShowPanel(Id(ScreenId::BannerPanel));
+}
+
 void UIManager::OnBannerStateUpdated(bool shown) {
+    bannerShown_ = shown;
     UIFrame* frame = FrameFor("OnBannerStateUpdated");
     if (frame == nullptr) return;
     if (shown)

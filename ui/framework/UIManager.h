@@ -94,6 +94,8 @@ private:
     void OnRewardClaimed(GameSystem::RevovaZevuvi::Reward::RevovaZevuviReward reward, Engine::Vector2 rewardImageStartPosition);
     void OnShowPopup(ScreenId screenId, bool enqueue);
     void OnBannerStateUpdated(bool shown);
+    // Hides every visible screen; the banner panel stays while the banner is shown.
+    void HideAllVisibleButTheBanner(Vantor::UIFramework::UIFrame& frame) const;
     void OnRequestLoadingPopup(bool show);
     void OnRequestFeatureLockedInfo(std::string textToShow, Engine::Vector2 anchoredPosition);
     void OnFeatureLockedAnimationFinished();
@@ -111,6 +113,8 @@ private:
     // The blocker ids (a list, not a queue of processes).
     std::vector<std::optional<std::string>> menuProcessQueue_;
     bool loadingFinishCalled_ = false;
+    // The banner's last announced state.
+    bool bannerShown_ = false;
 };
 
 }  // namespace UI

@@ -425,6 +425,22 @@ TEST_F(UIManagerTest, BannerLoadingPopupAndLockedFeatureTooltipRequests) {
     EXPECT_FALSE(Frame().IsPanelOpen("FeatureLockedInformationPanel"));
 }
 
+// The ad binding hears a state change before this manager and announces the banner of the new state
+// first: the screens of the new state come, and the banner panel stays as the banner last was.
+TEST_F(UIManagerTest, TheBannerPanelFollowsTheBannersLastStateThroughStateChanges) {
+    Build();
+    StepFrame();
+    for (const AppState state : {AppState::Gameplay, AppState::Menu}) {
+        SCOPED_TRACE(Engine::ToString(state));
+        Signals::Get<::Common::BannerStateUpdated>().Dispatch(true);
+        app->ChangeCurrentAppState(state);
+        EXPECT_TRUE(Frame().IsPanelOpen("BannerPanel"));
+        Signals::Get<::Common::BannerStateUpdated>().Dispatch(false);
+        app->ChangeCurrentAppState(state == AppState::Menu ? AppState::Gameplay : AppState::Menu);
+        EXPECT_FALSE(Frame().IsPanelOpen("BannerPanel"));
+    }
+}
+
 TEST_F(UIManagerTest, BadIndependentUITemplatesAreSkippedAndTheCreationGoesOn) {
     Build({Engine::TemplateRef("StoreArea"), Engine::TemplateRef("StoreArea"), Engine::TemplateRef("Missing"),
            Engine::TemplateRef("PlainObject")});

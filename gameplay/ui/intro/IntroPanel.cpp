@@ -107,7 +107,8 @@ void IntroPanel::OnGameplayPrepared(std::shared_ptr<Gameplay::GameplayStartActio
     isAnyNewTargetExist_ = false;
     inTargetView->SetEnabled(true);
     SetViewsActive(false);
-    startDelay_ = ::GameSystem::SaveSystem::GlobalSaveData::Level->Amount() == 1 ? FirstLevelStartDelay : StartDelay;
+    startDelay_ =
+        ::GameSystem::SaveSystem::GlobalSaveData::Level->IsFirstLevel() ? FirstLevelStartDelay : StartDelay;
 
     int32_t shown = 0;
     for (size_t i = 0; i < targetWidgets_.size() && i < inTargets.size(); ++i) {

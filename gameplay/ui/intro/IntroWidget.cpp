@@ -86,7 +86,7 @@ void IntroWidget::SetData(ObjectType targetType, int32_t targetCount) {
 void IntroWidget::ShowNewTargetCheck(ObjectType targetType) {
     HideDetailViews();
     if (RevovaZevuviSaveData::IsTargetFounded(targetType)) return;
-    if (::GameSystem::SaveSystem::GlobalSaveData::Level->Amount() != 1) {
+    if (!::GameSystem::SaveSystem::GlobalSaveData::Level->IsFirstLevel()) {
         for (CanvasGroup* group : {particle, newTargetView}) {
             group->GetGameObject()->SetActive(true);
             group->SetAlpha(0.0f);

@@ -2,7 +2,6 @@
 
 #include "core/audio/AudioEnum.h"
 #include "core/audio/AudioManager.h"
-#include "core/audio/SoundController.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/ScreenSignals.h"
 #include "economy/buttons/CustomButton.h"
@@ -23,8 +22,7 @@ using Vantor::Utils::Signals;
 constexpr Engine::Vector2 kNoAdsButtonSize{160.0f, 120.0f};
 
 bool IsNoAdsPopupOpen() {
-    auto* helper = Vantor::UIFramework::UIFrameHelper::Instance();
-    Vantor::UIFramework::UIFrame* frame = helper != nullptr ? helper->UIFrame() : nullptr;
+    Vantor::UIFramework::UIFrame* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame();
     return frame != nullptr && frame->IsScreenOpened(Engine::ToString(::UI::ScreenId::NoAdsPopup));
 }
 
@@ -77,8 +75,7 @@ void BannerPanel::UpdateSize() {
 
 void BannerPanel::OnNoAdsClicked() {
     if (IsNoAdsPopupOpen()) return;
-    if (auto* audio = ::Audio::AudioManager::Instance())
-        if (auto* sound = audio->GetSoundController()) sound->PlaySound(::Audio::AudioEnum::Click);
+    ::Audio::AudioManager::PlaySound(::Audio::AudioEnum::Click);
     Signals::Get<::UI::Common::ShowPopup>().Dispatch(::UI::ScreenId::NoAdsPopup, false);
 }
 

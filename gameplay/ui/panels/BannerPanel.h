@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/ui/panels/BannerHeights.h"
 #include "ui/framework/IFramePanel.h"
 #include "ui/framework/controllers/APanelController.h"
 
@@ -18,13 +19,10 @@ namespace GameSystem::RevovaZevuvi::UI {
 // window takes its height as the map's bottom margin then. Its height follows the orientation.
 class BannerPanel : public Vantor::UIFramework::APanelController<>, public Vantor::UIFramework::IFramePanel {
 public:
-    static constexpr float DefaultPortraitHeight = 220.0f;
-    static constexpr float DefaultLandscapeHeight = 280.0f;
-
     Engine::UI::UiRect* rect = nullptr;
     ::UI::Buttons::CustomButton* noAdsButton = nullptr;
-    float portraitHeight = DefaultPortraitHeight;
-    float landscapeHeight = DefaultLandscapeHeight;
+    float portraitHeight = BannerHeights::Portrait;
+    float landscapeHeight = BannerHeights::Landscape;
 
     // "BannerPanel": a strip along the bottom of its parent with its "NoAdsButton", priority None.
     static BannerPanel* Build(Engine::Transform* parent, float portrait, float landscape);

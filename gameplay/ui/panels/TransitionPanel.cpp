@@ -29,8 +29,7 @@ using Engine::UI::CanvasGroup;
 using Vantor::Utils::Signals;
 
 CollectionSystem::UI::CollectionProgressPanel* FrameCollectionPanel() {
-    auto* helper = Vantor::UIFramework::UIFrameHelper::Instance();
-    Vantor::UIFramework::UIFrame* frame = helper != nullptr ? helper->UIFrame() : nullptr;
+    Vantor::UIFramework::UIFrame* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame();
     if (frame == nullptr) return nullptr;
     return frame->FramePanelAs<CollectionSystem::UI::CollectionProgressPanel>(
         Vantor::UIFramework::FramePanelKind::CollectionProgressPanel);

@@ -12,12 +12,12 @@
 #include "gameplay/ui/rewardclaim/PopupViews.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopup.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
+#include "ui/popups/PopupButtonSize.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
 
 namespace {
 
-constexpr Engine::Vector2 kButtonSize{280.0f, 110.0f};
 // The amount text's own look, and the look it takes from the double text once doubled.
 constexpr const char* kAmountMaterial = "RewardAmount";
 constexpr const char* kDoubleMaterial = "RewardDouble";
@@ -72,8 +72,10 @@ Engine::GameObject* RewardClaimPopupTemplate::Build() {
     popup->rewardDoubleText = doubled;
     popup->doubleEffect = AddEffect("DoubleEffect", parent, {0.0f, -100.0f});
 
-    popup->collectButton = PopupViews::AddButton("CollectButton", parent, {-170.0f, -350.0f}, kButtonSize);
-    popup->claimButton = PopupViews::AddButton("ClaimButton", parent, {170.0f, -350.0f}, kButtonSize);
+    popup->collectButton =
+        PopupViews::AddButton("CollectButton", parent, {-170.0f, -350.0f}, ::UI::Popups::kPopupButtonSize);
+    popup->claimButton =
+        PopupViews::AddButton("ClaimButton", parent, {170.0f, -350.0f}, ::UI::Popups::kPopupButtonSize);
     return root;
 }
 

@@ -35,10 +35,6 @@ constexpr Engine::Vector2 kTimerSize{160.0f, 40.0f};
 constexpr float kPunch = 0.2f;
 constexpr float kPunchSeconds = 0.2f;
 
-bool OnPlayerLevelOne() {
-    return GlobalSaveData::Level->Amount() == 1;
-}
-
 bool UnlimitedLiveRuns() {
     return GlobalSaveData::UnlimitedLive->IsInfinite();
 }
@@ -100,7 +96,7 @@ void HeartWidget::Dispose() {
 }
 
 void HeartWidget::CheckUnlimitedLives() {
-    if (OnPlayerLevelOne()) {
+    if (GlobalSaveData::Level->IsFirstLevel()) {
         ShowInfinity();
         return;
     }
@@ -127,7 +123,7 @@ void HeartWidget::OnTimerEnd() {
 }
 
 void HeartWidget::OnMistakeUpdated() {
-    if (OnPlayerLevelOne()) {
+    if (GlobalSaveData::Level->IsFirstLevel()) {
         ShowInfinity();
         return;
     }

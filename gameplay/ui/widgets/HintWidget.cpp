@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "core/audio/AudioManager.h"
-#include "core/audio/SoundController.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/rewards/RewardData.h"
@@ -92,11 +91,6 @@ Engine::Tween SweepGlow(Engine::UI::UiRect& strip, float seconds) {
         .BindTo(strip);
 }
 
-void PlaySound(Audio::AudioEnum key) {
-    if (const auto* audio = Audio::AudioManager::Instance())
-        if (auto* sound = audio->GetSoundController()) sound->PlaySound(key);
-}
-
 }  // namespace
 
 HintWidget* HintWidget::Build(Engine::Transform* parent) {
@@ -159,6 +153,7 @@ void HintWidget::Prepare() {
     ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIHide>(), &HintWidget::OnIndependentUIHide);
     ListenWhilePrepared(Signals::Get<::UI::Common::PopupOpened>(), &HintWidget::OnPopupOpened);
     ListenWhilePrepared(Signals::Get<::UI::Common::PopupClosed>(), &HintWidget::OnPopupClosed);
+    StayShownThroughContinue();
     RefreshCount();
 }
 
@@ -198,7 +193,7 @@ void HintWidget::Hide() {
 }
 
 void HintWidget::OnButtonClicked() {
-    if (OnPlayerLevelOne()) {
+    if (GlobalSaveData::Level->IsFirstLevel()) {
         Unfocus();
         Signals::Get<GameSystem::Gameplay::HintClicked>().Dispatch();
         if (TutorialManager::TutorialAvailable())
@@ -213,7 +208,7 @@ void HintWidget::OnButtonClicked() {
 }
 
 void HintWidget::RefreshCount() {
-    if (OnPlayerLevelOne()) {
+    if (GlobalSaveData::Level->IsFirstLevel()) {
         SetActive(plusView, false);
         SetActive(countView, true);
         if (hintCountText != nullptr) hintCountText->SetText("∞");
@@ -239,7 +234,7 @@ void HintWidget::OnHintRequested(SelectableItem* item) {
         Signals::Get<GameSystem::Gameplay::HintUsed>().Dispatch(IsOutOfView(*item), item);
         return;
     }
-    if (!OnPlayerLevelOne()) {
+    if (!GlobalSaveData::Level->IsFirstLevel()) {
         if (GlobalSaveData::Hint->Amount() < 1) {
             purchasePending_ = true;
             Signals::Get<::UI::Common::OpenBuyBoosterPopup>().Dispatch(
@@ -329,7 +324,7 @@ void HintWidget::OnItemHit() {
     Engine::TransformTweens::PunchScale(transform, {kPunch, kPunch, kPunch}, kPunchSeconds, 10, 1.0f)
         .OnComplete(resetScale)
         .OnKill(resetScale);
-    PlaySound(Audio::AudioEnum::HintUIItem);
+    Audio::AudioManager::PlaySound(Audio::AudioEnum::HintUIItem);
     if (auto* vfx = GameSystem::VFXSystem::VFXManager::Instance())
         vfx->PlayParticle(GameSystem::VFXSystem::ParticleType::ProgressClaimed, transform.Position(),
                           Engine::Quaternion::Identity());
@@ -400,10 +395,6 @@ void HintWidget::KillFlyingItems() {
     }
     hintUIItems_.clear();
     landedItems_ = 0;
-}
-
-bool HintWidget::OnPlayerLevelOne() {
-    return GlobalSaveData::Level->Amount() == 1;
 }
 
 bool HintWidget::IsOutOfView(const SelectableItem& item) {

@@ -93,7 +93,6 @@ private:
     void StopHighlightLoop();
     void KillFlyingItems();
 
-    static bool OnPlayerLevelOne();
     static bool IsOutOfView(const GameSystem::RevovaZevuvi::MapSystem::SelectableItem& item);
 
     Engine::TweenSequence glowSequence_;

@@ -98,6 +98,7 @@ void LevelTimerWidget::Prepare() {
         });
     ListenWhilePrepared(Signals::Get<::Common::AdaptiveTutorialClicked>(), [this](AdaptiveTutorialType) { Unfocus(); });
     ListenForLostLevelFocus();
+    StayShownThroughContinue();
     UpdateTime();
 }
 

@@ -1,5 +1,7 @@
 #include "gameplay/ui/widgets/WidgetBase.h"
 
+#include <utility>
+
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
@@ -101,6 +103,18 @@ void WidgetBase::ListenForLostLevelFocus() {
     ListenWhilePrepared(Signals::Get<::UI::Common::RequestIndependentUIHide>(), [this](std::string name) {
         if (IsStoreArea(name) && levelLost_) Focus();
     });
+}
+
+void WidgetBase::StayShownThroughContinue() {
+    activeAtPreFail_ = false;
+    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayPreFailed>(),
+                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayResultData>) {
+                            activeAtPreFail_ = GetGameObject()->ActiveSelf();
+                        });
+    ListenWhilePrepared(Signals::Get<GameSystem::Gameplay::GameplayContinued>(),
+                        [this](std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>) {
+                            if (std::exchange(activeAtPreFail_, false)) GetGameObject()->SetActive(true);
+                        });
 }
 
 }  // namespace GameSystem::RevovaZevuvi::UI

@@ -76,6 +76,9 @@ protected:
     // The lost level's focus, for this level: on 0.5 s of real time after a pre-fail, off when the
     // level starts or continues, off under the store area and on again when it closes over a lost level.
     void ListenForLostLevelFocus();
+    // For this level: a continue brings the widget's object back when it was on at the pre-fail. The
+    // fail popup's closing shows the window again, and the window's opening takes the widget off.
+    void StayShownThroughContinue();
 
 private:
     void CancelDelayedFocus();
@@ -85,6 +88,7 @@ private:
     std::vector<Engine::ListenerToken> preparedListeners_;
     Engine::Tween delayedFocus_;
     bool levelLost_ = false;
+    bool activeAtPreFail_ = false;
     ::UI::ScreenId screenId_{};
     InputSystem::InputState inputState_ = InputSystem::InputState::Started;
     bool isPrepared_ = false;

@@ -1,4 +1,5 @@
-// The widgets that step forward over a lost level: the target and timer widgets.
+// The HUD widgets over a lost level: the target and timer widgets step forward, and the widgets shown
+// once play began are on screen again after a continue.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/time/Time.h"
+#include "gameplay/ui/widgets/HintWidget.h"
 #include "gameplay/ui/widgets/LevelTimerWidget.h"
 #include "gameplay/ui/widgets/TargetWidget.h"
 #include "gameplay/ui/widgets/WidgetTestFixture.h"
@@ -31,6 +33,7 @@ class WidgetFocusTest : public GameSystem::RevovaZevuvi::UI::Testing::WidgetTest
                         public ::testing::WithParamInterface<FocusCase> {
 protected:
     static void PreFail() { Signals::Get<GameSystem::Gameplay::GameplayPreFailed>().Dispatch(nullptr); }
+    static void Continue() { Signals::Get<GameSystem::Gameplay::GameplayContinued>().Dispatch(nullptr); }
     static void Store(bool open) {
         if (open)
             Signals::Get<::UI::Common::RequestIndependentUIShow>().Dispatch("StoreArea", nullptr);
@@ -58,7 +61,7 @@ TEST_P(WidgetFocusTest, FocusedHalfASecondAfterAPreFailAroundTheStoreAreaUntilTh
     Signals::Get<::UI::Common::RequestIndependentUIHide>().Dispatch("SomethingElse");
     EXPECT_TRUE(widget->IsFocused());
 
-    Signals::Get<GameSystem::Gameplay::GameplayContinued>().Dispatch(nullptr);
+    Continue();
     EXPECT_FALSE(widget->IsFocused());
     Store(true);
     Store(false);
@@ -82,6 +85,44 @@ const FocusCase kFocusCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Widgets, WidgetFocusTest, ::testing::ValuesIn(kFocusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class WidgetContinueTest : public WidgetFocusTest {};
+
+// The fail popup's closing shows the window again, whose opening takes the widgets off; the continue
+// that follows brings back the ones that were on when the level was lost, and only those.
+TEST_P(WidgetContinueTest, AContinueBringsBackTheWidgetAsItWasAtThePreFail) {
+    WidgetBase* widget = GetParam().build(window);
+    SetHints(2);
+    widget->Open();
+    widget->Prepare();
+    widget->Show();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(widget->GetGameObject()->ActiveSelf());
+
+    PreFail();
+    StepSeconds(1.0f);
+    widget->Open();
+    EXPECT_FALSE(widget->GetGameObject()->ActiveSelf());
+    Continue();
+    EXPECT_TRUE(widget->GetGameObject()->ActiveSelf());
+
+    // Not shown yet when the level was lost (the intro still running): it stays off.
+    widget->Dispose();
+    widget->Open();
+    widget->Prepare();
+    PreFail();
+    widget->Open();
+    Continue();
+    EXPECT_FALSE(widget->GetGameObject()->ActiveSelf());
+}
+
+const FocusCase kContinueCases[] = {
+    {"Hint", [](Engine::Transform* parent) { return HintWidget::Build(parent); }, 1.0f},
+    {"Timer", [](Engine::Transform* parent) { return LevelTimerWidget::Build(parent, 3); }, 1.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Widgets, WidgetContinueTest, ::testing::ValuesIn(kContinueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -65,19 +65,15 @@ namespace Level = ::GameSystem::Gameplay;
 // The only target widgets the window shows and hides by type; the others follow the fan-outs.
 constexpr ObjectType kMainTargets[] = {ObjectType::Zibbet, ObjectType::Cat};
 
-Vantor::UIFramework::UIFrame* Frame() {
-    auto* helper = Vantor::UIFramework::UIFrameHelper::Instance();
-    return helper != nullptr ? helper->UIFrame() : nullptr;
-}
-
 // The frame's banner panel's height; its defaults when there is no frame.
 float BannerHeight() {
+    using Game::RevovaZevuvi::UI::BannerHeights;
     using Game::RevovaZevuvi::UI::BannerPanel;
-    if (auto* frame = Frame())
+    if (auto* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame())
         if (auto* banner = frame->FramePanelAs<BannerPanel>(Vantor::UIFramework::FramePanelKind::BannerPanel))
             return banner->Height();
-    return Vantor::UIFramework::UIFrameHelper::IsPortraitMode() ? BannerPanel::DefaultPortraitHeight
-                                                               : BannerPanel::DefaultLandscapeHeight;
+    return Vantor::UIFramework::UIFrameHelper::IsPortraitMode() ? BannerHeights::Portrait
+                                                                : BannerHeights::Landscape;
 }
 
 float HeightOf(const Engine::UI::UiRect* rect) {
@@ -298,7 +294,7 @@ void GameplayWindow::OnRequestSideRocketEffect() {
 void GameplayWindow::KillWindow() {
     introPanel->Kill();
     transitionPanel->Kill();
-    if (auto* frame = Frame())
+    if (auto* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame())
         if (auto* panel = frame->FramePanelAs<Game::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel>(
                 Vantor::UIFramework::FramePanelKind::CollectionProgressPanel))
             panel->Kill();

@@ -104,8 +104,9 @@ GameplayWindowLayout GameplayWindowLayout::Validated(GameplayWindowLayout layout
     CheckHeight(layout.defaultHeight, DefaultHeight, "defaultHeight");
     CheckHeight(layout.portraitHeight, PortraitHeight, "portraitHeight");
     CheckHeight(layout.landscapeHeight, LandscapeHeight, "landscapeHeight");
-    CheckHeight(layout.bannerPortraitHeight, BannerPortraitHeight, "bannerPortraitHeight");
-    CheckHeight(layout.bannerLandscapeHeight, BannerLandscapeHeight, "bannerLandscapeHeight");
+    using GameSystem::RevovaZevuvi::UI::BannerHeights;
+    CheckHeight(layout.bannerPortraitHeight, BannerHeights::Portrait, "bannerPortraitHeight");
+    CheckHeight(layout.bannerLandscapeHeight, BannerHeights::Landscape, "bannerLandscapeHeight");
     if (layout.timerEffectGroupCount < 0 || layout.timerEffectGroupCount > MaxTimerEffectGroupCount) {
         ::Common::AppLog::Error(fmt::format("Layout '{0}' holds timerEffectGroupCount {1}; {2} is used",
                                             ResourcePath, layout.timerEffectGroupCount, TimerEffectGroupCount),

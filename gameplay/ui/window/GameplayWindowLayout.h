@@ -13,6 +13,7 @@
 #include "gameplay/level/ObjectType.h"
 #include "gameplay/ui/intro/SpacingData.h"
 #include "gameplay/ui/intro/WidgetTransform.h"
+#include "gameplay/ui/panels/BannerHeights.h"
 
 namespace UI::Windows::Gameplay {
 
@@ -54,8 +55,6 @@ struct GameplayWindowLayout {
     static constexpr float DefaultHeight = 67.0f;
     static constexpr float PortraitHeight = 192.0f;
     static constexpr float LandscapeHeight = 260.0f;
-    static constexpr float BannerPortraitHeight = 220.0f;
-    static constexpr float BannerLandscapeHeight = 280.0f;
     static constexpr int32_t TimerEffectGroupCount = 3;
     // More effect groups than this would be a typo, not a design.
     static constexpr int32_t MaxTimerEffectGroupCount = 16;
@@ -65,8 +64,8 @@ struct GameplayWindowLayout {
     float defaultHeight = DefaultHeight;
     float portraitHeight = PortraitHeight;
     float landscapeHeight = LandscapeHeight;
-    float bannerPortraitHeight = BannerPortraitHeight;
-    float bannerLandscapeHeight = BannerLandscapeHeight;
+    float bannerPortraitHeight = GameSystem::RevovaZevuvi::UI::BannerHeights::Portrait;
+    float bannerLandscapeHeight = GameSystem::RevovaZevuvi::UI::BannerHeights::Landscape;
     LayoutColor foundColor{};
     int32_t timerEffectGroupCount = TimerEffectGroupCount;
     std::vector<WidgetSlot> widgets;

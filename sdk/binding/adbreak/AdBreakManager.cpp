@@ -44,6 +44,11 @@ bool AdBreakManager::SdkHasInterstitial() {
     return ads != nullptr && ads->IsInterstitialAvailable();
 }
 
+bool AdBreakManager::SdkShowsFullScreenAd() {
+    const auto* ads = Sdk::Ads();
+    return ads != nullptr && ads->IsFullScreenAdShowing();
+}
+
 bool AdBreakManager::GameGateAllows() {
     auto* binding = SDKBinding::Ads::AdManager::Instance();
     auto* interstitials = binding != nullptr ? binding->GetInterstitialAdController() : nullptr;
@@ -106,6 +111,11 @@ void AdBreakManager::Update() {
 }
 
 void AdBreakManager::RunCheck() {
+    if (fullScreenAdShowing_ && fullScreenAdShowing_()) {
+        ::Common::AppLog::Info("AdBreak waits: a full-screen ad is showing", "AdBreakCheck");
+        adBreakTimer_ = reCheckFrequency_;
+        return;
+    }
     // Both are asked, whatever the first answers.
     const bool available = sdkHasInterstitial_ && sdkHasInterstitial_();
     const bool allowed = interstitialGate_ && interstitialGate_();

@@ -21,6 +21,9 @@ public:
     // no binding living, every check is skipped).
     void SetSdkHasInterstitial(std::function<bool()> check) { sdkHasInterstitial_ = std::move(check); }
     void SetInterstitialGate(std::function<bool()> check) { interstitialGate_ = std::move(check); }
+    // Whether a full-screen ad is on screen (by default the SDK ad manager's answer): the check waits
+    // for it to close.
+    void SetFullScreenAdShowing(std::function<bool()> check) { fullScreenAdShowing_ = std::move(check); }
 
     void OnRemoteConfigLoaded() override;
     void Initialize() override {}
@@ -38,6 +41,7 @@ private:
 
     static bool SdkHasInterstitial();
     static bool GameGateAllows();
+    static bool SdkShowsFullScreenAd();
     // Unavailable or NoAds: starts and pauses leave the state as it is.
     bool SwitchedOff() const;
     void StartAdBreak();
@@ -57,6 +61,7 @@ private:
     float reCheckFrequency_ = kDefaultReCheckFrequency;
     std::function<bool()> sdkHasInterstitial_ = &AdBreakManager::SdkHasInterstitial;
     std::function<bool()> interstitialGate_ = &AdBreakManager::GameGateAllows;
+    std::function<bool()> fullScreenAdShowing_ = &AdBreakManager::SdkShowsFullScreenAd;
 };
 
 }  // namespace GameSystem::AdBreakSystem

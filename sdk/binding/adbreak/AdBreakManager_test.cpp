@@ -71,6 +71,8 @@ protected:
             ++gateAsked;
             return gateAllows;
         });
+        fullScreenAdShowing = false;
+        manager->SetFullScreenAdShowing([this] { return fullScreenAdShowing; });
     }
 
     void NextRun() {
@@ -97,6 +99,7 @@ protected:
     AdBreakManager* manager = nullptr;
     bool sdkHasAd = true;
     bool gateAllows = true;
+    bool fullScreenAdShowing = false;
     int sdkAsked = 0;
     int gateAsked = 0;
     float played = 0.0f;
@@ -219,6 +222,24 @@ TEST_F(AdBreakManagerTest, ASkippedCheckSaysWhyAndRetriesTwoSecondsLater) {
         EXPECT_EQ(opened, std::vector<float>{34.0f});
         EXPECT_FLOAT_EQ(manager->Timer(), 30.0f);
     }
+}
+
+// A device shows one full-screen ad at a time: while another (a rewarded ad of the finder, say) is
+// open, the popup waits and the check comes again every 2 s.
+TEST_F(AdBreakManagerTest, WhileAFullScreenAdShowsTheCheckWaitsForItToClose) {
+    AdBreakRemoteConfig::AdBreakProtectionTime = 0.0f;
+    manager->OnRemoteConfigLoaded();
+    EnterLevel();
+    Play(28.0f);
+    fullScreenAdShowing = true;
+    Play(2.0f);
+    EXPECT_TRUE(log.Contains("AdBreak waits: a full-screen ad is showing"));
+    EXPECT_FLOAT_EQ(manager->Timer(), 2.0f);
+    Play(4.0f);
+    EXPECT_TRUE(opened.empty());
+    fullScreenAdShowing = false;
+    Play(2.0f);
+    EXPECT_EQ(opened, std::vector<float>{36.0f});
 }
 
 // A remote interval of 0 or below would run the check every frame and reopen the popup during its

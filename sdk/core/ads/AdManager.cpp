@@ -347,6 +347,10 @@ bool AdManager::IsAppOpenAvailable() {
     return AppOpenEnabled() && IsAppOpenCooldownFinished() && adPlatform_->IsAppOpenAvailable();
 }
 
+bool AdManager::IsFullScreenAdShowing() const {
+    return interstitial_.isPending || rewarded_.isPending || appOpen_.isPending;
+}
+
 // ---- loads ----
 
 void AdManager::LoadBanner() {

@@ -65,6 +65,9 @@ public:
     bool IsInterstitialAvailable();
     bool IsRewardedAvailable();
     bool IsAppOpenAvailable();
+    // An interstitial, rewarded or app-open show has been handed to the platform and not answered yet:
+    // a device shows one full-screen ad at a time.
+    bool IsFullScreenAdShowing() const;
     bool IsInterstitialCooldownFinished() const;
     bool IsAppOpenCooldownFinished() const;
     // Cooldown minus the seconds since the last show; negative once over.

@@ -109,6 +109,7 @@ TEST_F(AdManagerTest, ASecondRequestWhileAShowIsPendingIsAnsweredAtOnceAndAClose
                       "claim", "reward_claim_popup");
     EXPECT_EQ(answers, std::vector<std::string>{"second refused"});
     EXPECT_EQ(platform->rewardedShows, 1);
+    EXPECT_TRUE(ads->IsFullScreenAdShowing());
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "A rewarded ad is showing already"));
 
     std::vector<std::string> impressions;
@@ -120,6 +121,7 @@ TEST_F(AdManagerTest, ASecondRequestWhileAShowIsPendingIsAnsweredAtOnceAndAClose
     platform->RewardedImpression(platform->Success(AdType::Rewarded), AdInfo());  // after the close
     EXPECT_EQ(answers, (std::vector<std::string>{"second refused", "first granted"}));
     EXPECT_EQ(impressions, std::vector<std::string>{"finder@gameplay_window"});
+    EXPECT_FALSE(ads->IsFullScreenAdShowing());
 
     // Interstitials alike: the second completes at once, the first at its close, once.
     Wait(31.0f);
@@ -127,7 +129,9 @@ TEST_F(AdManagerTest, ASecondRequestWhileAShowIsPendingIsAnsweredAtOnceAndAClose
     ads->ShowInterstitial([&] { completions.push_back("first"); }, "level_end");
     ads->ShowInterstitial([&] { completions.push_back("second"); }, "home");
     EXPECT_EQ(completions, std::vector<std::string>{"second"});
+    EXPECT_TRUE(ads->IsFullScreenAdShowing());
     platform->InterstitialShowFinishedSuccess(platform->Success(AdType::Interstitial));
+    EXPECT_FALSE(ads->IsFullScreenAdShowing());
     platform->InterstitialShowFinishedSuccess(platform->Success(AdType::Interstitial));
     EXPECT_EQ(completions, (std::vector<std::string>{"second", "first"}));
     EXPECT_EQ(platform->interstitialShows, 1);
