@@ -27,6 +27,7 @@ function(game_add_test_suite name dir)
   endif()
   add_executable(${name}_tests ${tests})
   target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} game_test_support GTest::gtest GTest::gmock)
+  game_reuse_precompiled_headers(${name}_tests game_test_support)
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60
