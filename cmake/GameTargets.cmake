@@ -49,8 +49,13 @@ function(game_add_test_suite name dir)
   set(alone ${tests})
   list(FILTER alone INCLUDE REGEX "${GAME_TESTS_COMPILED_ALONE}")
   set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  gtest_discover_tests(${name}_tests
+  # One CTest test per executable, run whole in shuffled order (GTEST_RANDOM_SEED=N replays an order);
+  # docs/architecture.md (Build) says why not one process per test. The larger ones start first.
+  add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_shuffle)
+  list(LENGTH tests test_files)
+  set_tests_properties(${name}_tests PROPERTIES
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
+    ENVIRONMENT "GAME_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets"
+    COST ${test_files}
+    TIMEOUT 1800)
 endfunction()
