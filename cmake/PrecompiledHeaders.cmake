@@ -24,3 +24,11 @@ function(game_reuse_precompiled_headers target from)
     target_precompile_headers(${target} REUSE_FROM ${from})
   endif()
 endfunction()
+
+# The libraries' set is compiled by a target of its own: a library's private definitions (box2d's on
+# engine) would make the compiler refuse the file in the targets without them.
+if(GAME_PRECOMPILED_HEADERS)
+  add_library(game_library_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_libraries(game_library_pch PRIVATE nlohmann_json::nlohmann_json fmt::fmt)
+  game_precompile_headers(game_library_pch LIBRARY)
+endif()
