@@ -49,6 +49,11 @@ function(game_add_test_suite name dir)
   set(alone ${tests})
   list(FILTER alone INCLUDE REGEX "${GAME_TESTS_COMPILED_ALONE}")
   set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC takes the files of a batch for headers and warns about their anonymous-namespace members.
+    target_compile_options(${name}_tests PRIVATE
+      $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+  endif()
   # One CTest test per executable, run whole in shuffled order (GTEST_RANDOM_SEED=N replays an order);
   # docs/architecture.md (Build) says why not one process per test. The larger ones start first.
   add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_shuffle)
