@@ -1,6 +1,20 @@
 # Sources are found by folder so that adding a class needs no build edit.
 # Every *_test.cpp below a subsystem folder goes into that folder's test executable.
 
+option(GAME_UNITY_TESTS "Compile the test files of each test executable in batches" ON)
+set(GAME_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Test files compiled together in one batch")
+# Test files whose file-local helpers clash with a neighbour's in a batch (same names in anonymous
+# namespaces, a namespace that hides another); they compile on their own.
+set(GAME_TESTS_COMPILED_ALONE_LIST
+  core/data/rewards/RewardData_test.cpp
+  core/signals/catalogue/GameplaySignals_test.cpp
+  core/utils/GameResources_test.cpp
+  engine/events/Subscription_test.cpp
+  engine/objects/GameObject_test.cpp
+  gameplay/rockets/RocketWidget_test.cpp)
+list(JOIN GAME_TESTS_COMPILED_ALONE_LIST "|" GAME_TESTS_COMPILED_ALONE)
+string(REPLACE "." "\\." GAME_TESTS_COMPILED_ALONE "/(${GAME_TESTS_COMPILED_ALONE})$")
+
 # game_collect_sources(OUT folder...) : non-test .cpp files below the folders
 function(game_collect_sources out)
   set(result)
@@ -27,8 +41,26 @@ function(game_add_test_suite name dir)
   endif()
   add_executable(${name}_tests ${tests})
   target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} game_test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name}_tests
+  game_reuse_precompiled_headers(${name}_tests game_test_support)
+  # Test files share the test frameworks' heavy inline code: compiled a batch at a time, it is
+  # compiled and instrumented once per batch instead of once per file.
+  set_target_properties(${name}_tests PROPERTIES
+    UNITY_BUILD ${GAME_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE ${GAME_TEST_UNITY_BATCH_SIZE})
+  set(alone ${tests})
+  list(FILTER alone INCLUDE REGEX "${GAME_TESTS_COMPILED_ALONE}")
+  set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC takes the files of a batch for headers and warns about their anonymous-namespace members.
+    target_compile_options(${name}_tests PRIVATE
+      $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+  endif()
+  # One CTest test per executable, run whole in shuffled order (GTEST_RANDOM_SEED=N replays an order);
+  # docs/architecture.md (Build) says why not one process per test. The larger ones start first.
+  add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_shuffle)
+  list(LENGTH tests test_files)
+  set_tests_properties(${name}_tests PROPERTIES
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
+    ENVIRONMENT "GAME_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets"
+    COST ${test_files}
+    TIMEOUT 1800)
 endfunction()

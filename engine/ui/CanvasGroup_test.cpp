@@ -23,7 +23,7 @@ private:
     void OnCanvasGroupChanged() override { ++notices; }
 };
 
-class CanvasGroupTest : public Testing::EngineTest {
+class CanvasGroupTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -22,7 +22,7 @@ private:
     void OnRectResized() override { ++resized; }
 };
 
-class CanvasScalerTest : public Testing::EngineTest {
+class CanvasScalerTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

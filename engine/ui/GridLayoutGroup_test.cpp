@@ -15,7 +15,7 @@ namespace Engine::UI {
 
 namespace {
 
-class GridLayoutGroupTest : public Testing::EngineTest {
+class GridLayoutGroupTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -10,7 +10,7 @@
 
 namespace Engine::UI {
 
-using ImageTest = Testing::EngineTest;
+using ImageTest = Engine::Testing::EngineTest;
 
 TEST_F(ImageTest, FillAmountStaysWithinZeroAndOne) {
     Image* image = GameObject::Create("Bar")->AddComponent<Image>();

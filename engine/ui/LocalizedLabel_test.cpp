@@ -30,7 +30,7 @@ public:
     }
 };
 
-class LocalizedLabelTest : public Testing::EngineTest {
+class LocalizedLabelTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -51,7 +51,7 @@ protected:
     LocalizedLabel* localized = nullptr;
 
 private:
-    Testing::TemporaryAssets assets_;
+    Engine::Testing::TemporaryAssets assets_;
     LevelProvider provider_;
 };
 

@@ -30,7 +30,7 @@ private:
     void OnParentChanged() override { notices.push_back(UiNotice::ParentChanged); }
 };
 
-class UiRectTest : public Testing::EngineTest {
+class UiRectTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
