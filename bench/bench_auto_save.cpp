@@ -1,7 +1,8 @@
 // The auto-save: a frame with 100 setter calls on the global save record, which the auto-save writes
 // once at the frame's end, beside a frame with one direct SaveClass of that record after the same
 // number of member changes, in the same program. "allocs_per_frame" counts the heap allocations of
-// the timed loop; "allocs_per_change" those of the setter calls alone.
+// the timed loop (the record is written into reused buffers: 0 once they have grown);
+// "allocs_per_change" those of the setter calls alone (0).
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,7 @@ void Report(benchmark::State& state, const char* name, long long allocations, do
 void BM_Baseline_DirectSaveClass(benchmark::State& state) {
     OpenStore();
     bool flip = false;
-    const long long before = Bench::AllocationCount();
+    Bench::AllocationWindow allocations;
     for (auto _ : state) {
         flip = !flip;
         GlobalSaveData::IsMusicEnabled = flip;
@@ -60,7 +61,7 @@ void BM_Baseline_DirectSaveClass(benchmark::State& state) {
         SaveManager::SaveClass<GlobalSaveData>();
         Engine::FrameLoop::Step(kFrame);
     }
-    Report(state, "allocs_per_frame", Bench::AllocationCount() - before, 1.0);
+    Report(state, "allocs_per_frame", allocations.Close(), 1.0);
     CloseStore();
 }
 
@@ -72,7 +73,7 @@ void BM_AutoSave_SetterFrame(benchmark::State& state) {
     Engine::FrameLoop::Step(kFrame);
     bool flip = false;
     long long changeAllocations = 0;
-    const long long before = Bench::AllocationCount();
+    Bench::AllocationWindow allocations;
     for (auto _ : state) {
         flip = !flip;
         const long long beforeChanges = Bench::AllocationCount();
@@ -86,7 +87,7 @@ void BM_AutoSave_SetterFrame(benchmark::State& state) {
         changeAllocations += Bench::AllocationCount() - beforeChanges;
         Engine::FrameLoop::Step(kFrame);
     }
-    Report(state, "allocs_per_frame", Bench::AllocationCount() - before, 1.0);
+    Report(state, "allocs_per_frame", allocations.Close(), 1.0);
     Report(state, "allocs_per_change", changeAllocations, kChangesPerFrame);
     GlobalSaveData::Destroy();
     CloseStore();

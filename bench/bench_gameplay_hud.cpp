@@ -3,7 +3,8 @@
 // disposed them, in the same program. The countdown is kept between 46 and 44 s left, so the timer
 // text turns once a second and no warning or flash runs. "added_ms" on the HUD case is its mean frame
 // time minus the bare frame's last one (target: at most 0.05 ms); "allocs_per_frame" counts the heap
-// allocations of the timed loop at 45 s left (target: 0).
+// allocations of the timed loop at 45 s left, and the steady case counts them after a second of
+// frames, with the share of frames that allocated at all (target: 0 per frame in which nothing happens).
 
 #include <benchmark/benchmark.h>
 
@@ -20,15 +21,16 @@
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
 #include "engine/core/Resettables.h"
+#include "engine/input/TouchScreen.h"
 #include "engine/io/Paths.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
-#include "engine/platform/NetworkReachability.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiDriver.h"
-#include "core/signals/catalogue/LevelSessionSignals.h"
 #include "gameplay/actions/GameplayHomeActionData.h"
 #include "gameplay/input/InputState.h"
 #include "gameplay/items/LevelItem.h"
@@ -53,6 +55,7 @@ constexpr int kStageFrames = 60 * 60;
 constexpr float kSecondsLeftHigh = 46.0f;
 constexpr float kSecondsLeftLow = 44.0f;
 constexpr double kTargetAddedMs = 0.05;
+constexpr int kWarmUpFrames = 60;
 
 fs::path Folder() {
     static const fs::path folder = fs::temp_directory_path() / "bench_gameplay_hud";
@@ -115,6 +118,10 @@ GameplayWindow* StartTimedLevel(std::string& error) {
                    Engine::UI::UiDriver::Click("HomeWindow/PlayButton").Ok();
         }))
         return error = "the home screen's play took no tap", nullptr;
+    // The tap lands over the next two frames; until then the first level's window and state, left
+    // from the tutorial, would pass for the new level's, which would then start inside the measurement.
+    if (!StepUntil([] { return Engine::TouchScreen::Idle() && CurrentState() == AppState::Gameplay; }))
+        return error = "the home screen's play started no level", nullptr;
     GameplayWindow* window = nullptr;
     if (!StepUntil([&window] {
             window = FindWindow();
@@ -145,18 +152,25 @@ GameplayWindow* StartTimedLevelOrSkip(benchmark::State& state) {
     return nullptr;
 }
 
-// Frames with the countdown between 46 and 44 s left; their mean wall time in ms.
+// A frame with the countdown kept between 46 and 44 s left.
+void StepLevelFrame() {
+    if (RevovaZevuviSaveData::CurrentRemainingTime() < kSecondsLeftLow)
+        RevovaZevuviSaveData::SetCurrentRemainingTime(kSecondsLeftHigh);
+    Engine::FrameLoop::Step(kFrame);
+}
+
+void ReportAllocations(benchmark::State& state, Bench::AllocationWindow& allocations) {
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.Close()), benchmark::Counter::kAvgIterations);
+}
+
+// Level frames; their mean wall time in ms.
 double RunFrames(benchmark::State& state) {
-    const long long before = Bench::AllocationCount();
+    Bench::AllocationWindow allocations;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (RevovaZevuviSaveData::CurrentRemainingTime() < kSecondsLeftLow)
-            RevovaZevuviSaveData::SetCurrentRemainingTime(kSecondsLeftHigh);
-        Engine::FrameLoop::Step(kFrame);
-    }
+    for (auto _ : state) StepLevelFrame();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
-                                                            benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, allocations);
     return state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
 }
 
@@ -183,10 +197,35 @@ void BM_Frame_FullHud(benchmark::State& state) {
     EndGame();
 }
 
+// Steady frames with the HUD, after a second of frames so that the start's one-off work (call lists
+// taking the level's new components) stays out. A frame in which nothing happens allocates nothing
+// (target 0); what is left comes from events on timers over the long run, not from frames:
+// "allocating_frames" is the share of frames that allocated at all (the level's ready-to-play
+// entry of the hint widget, the remote values' answer, the offline ad loads' retries with their
+// failure events every 64 s at most).
+void BM_Frame_FullHudSteadyAllocations(benchmark::State& state) {
+    GameplayWindow* window = StartTimedLevelOrSkip(state);
+    if (window == nullptr) return;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) StepLevelFrame();
+    long long allocatingFrames = 0;
+    Bench::AllocationWindow allocations;
+    for (auto _ : state) {
+        const long long before = Bench::AllocationCount();
+        StepLevelFrame();
+        if (Bench::AllocationCount() != before) ++allocatingFrames;
+    }
+    ReportAllocations(state, allocations);
+    state.counters["allocating_frames"] =
+        benchmark::Counter(static_cast<double>(allocatingFrames), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_target"] = 0;
+    EndGame();
+}
+
 }  // namespace
 
 BENCHMARK(BM_Baseline_FrameWithWidgetsUnprepared)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_FullHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_FullHudSteadyAllocations)->Unit(benchmark::kMicrosecond);
 const bool hudCompared = Bench::CompareWithBaseline("BM_Frame_FullHud", "BM_Baseline_FrameWithWidgetsUnprepared");
 
 BENCH_MAIN_WITH_BASELINES();

@@ -2,7 +2,7 @@
 // every frame) beside a frame of the same level with the countdown held, in the same program. The
 // countdown may add at most two plain SQLite upserts of the same record bytes per frame, so its
 // baseline is the held frame plus two such upserts. "allocs_per_frame" counts the heap allocations of
-// the timed loop.
+// the timed loop (target: 0; the field saved every frame is found without copying the member list).
 
 #include <benchmark/benchmark.h>
 
@@ -88,9 +88,9 @@ std::string RecordBytes(float seconds) {
     return nlohmann::json(members).dump();
 }
 
-void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
-                                                            benchmark::Counter::kAvgIterations);
+void ReportAllocations(benchmark::State& state, Bench::AllocationWindow& allocations) {
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.Close()), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Baseline_HeldFramePlusTwoUpserts(benchmark::State& state) {
@@ -100,30 +100,30 @@ void BM_Baseline_HeldFramePlusTwoUpserts(benchmark::State& state) {
     const std::string second = RecordBytes(kEndlessSeconds - kFrame);
     Bench::PlainUpsert store(Folder() / "plain");
     constexpr std::string_view kRowId = "user_GameSystem.RevovaZevuvi.SaveSystem.RevovaZevuviSaveData_prod";
-    const long long before = Bench::AllocationCount();
+    Bench::AllocationWindow allocations;
     for (auto _ : state) {
         store.Write(kRowId, first);
         store.Write(kRowId, second);
         Engine::FrameLoop::Step(kFrame);
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
     state.counters["record_bytes"] = static_cast<double>(first.size());
     CloseStore();
 }
 
 void BM_Countdown_HeldFrame(benchmark::State& state) {
     StartLevel(false);
-    const long long before = Bench::AllocationCount();
+    Bench::AllocationWindow allocations;
     for (auto _ : state) Engine::FrameLoop::Step(kFrame);
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
     CloseStore();
 }
 
 void BM_Countdown_RunningFrame(benchmark::State& state) {
     StartLevel(true);
-    const long long before = Bench::AllocationCount();
+    Bench::AllocationWindow allocations;
     for (auto _ : state) Engine::FrameLoop::Step(kFrame);
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
     if (RevovaZevuviSaveData::CurrentRemainingTime() >= kEndlessSeconds) state.SkipWithError("the countdown did not run");
     CloseStore();
 }

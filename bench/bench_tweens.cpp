@@ -26,9 +26,9 @@ using Engine::Tweens::To;
 constexpr float kStep = 0.016f;
 constexpr Engine::Ease kEase = Engine::Ease::InOutQuad;
 
-void CountAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs/update"] = benchmark::Counter(
-        static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+void CountAllocations(benchmark::State& state, Bench::AllocationWindow& allocations) {
+    state.counters["allocs/update"] =
+        benchmark::Counter(static_cast<double>(allocations.Close()), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -48,7 +48,7 @@ void BM_Baseline_HandLoop(benchmark::State& state) {
     std::vector<HandTween> tweens(count);
     for (size_t i = 0; i < count; ++i) tweens[i].set = [&value = values[i]](float v) { value = v; };
     const float shape = Engine::DefaultEaseShape(kEase);
-    const long long before = Bench::AllocationCount();
+    Bench::AllocationWindow allocations;
     for (auto _ : state) {
         for (HandTween& t : tweens) {
             t.time += kStep;
@@ -64,7 +64,7 @@ void BM_Baseline_HandLoop(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    CountAllocations(state, before);
+    CountAllocations(state, allocations);
 }
 BENCHMARK(BM_Baseline_HandLoop)->Arg(1000)->Arg(10000);
 
@@ -76,12 +76,12 @@ void MeasureUpdates(benchmark::State& state, Make make) {
     std::vector<float> values(static_cast<size_t>(state.range(0)));
     for (float& value : values) make(value);
     manager.Update(kStep, kStep);  // every tween starts
-    const long long before = Bench::AllocationCount();
+    Bench::AllocationWindow allocations;
     for (auto _ : state) {
         manager.Update(kStep, kStep);
         benchmark::ClobberMemory();
     }
-    CountAllocations(state, before);
+    CountAllocations(state, allocations);
     manager.Reset();
 }
 

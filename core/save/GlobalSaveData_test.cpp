@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save/ProfileSaveData.h"
@@ -59,6 +60,42 @@ TEST_F(GlobalSaveDataTest, RecordsAreStoredUnderTheirNamesWithAFreshInstallsValu
     EXPECT_TRUE(GlobalSaveData::IsFirstSession.Get());
     EXPECT_EQ(ProfileSaveData::PlayerSpriteId(), 1000);
     EXPECT_EQ(GlobalSaveData::Health->MaxAmount(), 5);
+}
+
+// Texts as stored by earlier runs, each read back and written again byte for byte, both as the save
+// writes it and through the member's JSON value.
+TEST_F(GlobalSaveDataTest, StoredTextsOfEarlierRunsLoadAndAreWrittenAgainUnchanged) {
+    const auto& global = GlobalSaveData::Descriptor();
+    const std::pair<const char*, const char*> stored[] = {
+        {"Gold", R"({"amount":1234,"maxAmount":5000})"},
+        {"Health", R"({"amount":3,"maxAmount":5,"infiniteExpirationDate":"2024-03-05T07:09:00.5Z",)"
+                   R"("PlayerHealthLastGained":"2024-03-05T07:08:59.1234567Z",)"
+                   R"("IsGameplayStartedWithUnlimitedHealth":true})"},
+        {"Level", R"({"amount":12,"maxAmount":9223372036854775807})"},
+        {"Star", R"({"amount":0,"maxAmount":40})"},
+        {"UnlimitedLive",
+         R"({"amount":2,"maxAmount":9223372036854775807,"infiniteExpirationDate":"1992-03-09T01:00:00"})"},
+        {"isGameplayFinished", "true"},
+        {"_currentLevelFinishStatus", "1"},
+        {"FirstOpenDate", R"("2023-12-31T23:59:59Z")"},
+        {"LastPlayedDay", R"("2024-03-05T00:00:00.25")"},
+        {"NthSessionOfTheDay", "3"},
+        {"_lastSequentialLevelId", R"("level_12")"},
+        {"_lastSequentialLevelDifficulty", "1"},
+    };
+    for (const auto& [key, text] : stored) {
+        SCOPED_TRACE(key);
+        Engine::StaticMember* member = global.FindByKey(key);
+        ASSERT_NE(member, nullptr);
+        member->FromJsonText(text);
+        EXPECT_EQ(member->ToJsonText(), text);
+        EXPECT_EQ(Engine::ToJsonText(member->ToJson()), text);
+    }
+    EXPECT_EQ(GlobalSaveData::Health->PlayerHealthLastGained,
+              Engine::DateTime(2024, 3, 5, 7, 8, 59, 123, Engine::DateTimeKind::Utc).AddTicks(4567));
+    EXPECT_EQ(*GlobalSaveData::LastSequentialLevelId(), "level_12");
+    global.FindByKey("_lastSequentialLevelId")->FromJsonText("null");
+    EXPECT_EQ(global.FindByKey("_lastSequentialLevelId")->ToJsonText(), "null");
 }
 
 TEST_F(GlobalSaveDataTest, RewardedAllowancesRefillOnTheFirstQueryOfALaterDay) {

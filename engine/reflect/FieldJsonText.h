@@ -1,9 +1,10 @@
 #pragma once
 
 // Field values written straight to their stored JSON text, and compared as typed values, for the
-// plain value types that fields mostly hold: bool, integers, floating point, named enums, strings and
-// lists of these. The text is byte for byte what Engine::ToJsonText(Json(value)) gives, without
-// building the JSON value and its serializer for every member of every save.
+// plain value types that fields mostly hold: bool, integers, floating point, named enums, strings,
+// lists of these and optional ones (null when empty). The text is byte for byte what
+// Engine::ToJsonText(Json(value)) gives, without building the JSON value and its serializer for every
+// member of every save.
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -33,6 +35,15 @@ template <class T>
 struct IsPlain : std::bool_constant<Scalar<T>> {};
 template <class T>
 struct IsPlain<std::vector<T>> : IsPlain<T> {};
+template <class T>
+struct IsPlain<std::optional<T>> : IsPlain<T> {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Value = T;
+};
 
 // The types written and compared here.
 template <class T>
@@ -50,6 +61,8 @@ bool SameValue(const T& a, const T& b) {
         using Element = typename TypeDetail::IsVector<T>::Element;
         return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                           [](const Element& x, const Element& y) { return SameValue<Element>(x, y); });
+    } else if constexpr (IsOptional<T>::value) {
+        return a.has_value() == b.has_value() && (!a || SameValue<typename IsOptional<T>::Value>(*a, *b));
     } else {
         return a == b;
     }
@@ -162,6 +175,12 @@ bool Append(std::string& out, const T& value) {
         Detail::AppendInteger(out, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return Detail::AppendString(out, value);
+    } else if constexpr (IsOptional<T>::value) {
+        if (!value) {
+            out += "null";
+            return true;
+        }
+        return Append<typename IsOptional<T>::Value>(out, *value);
     } else {
         const size_t start = out.size();
         out += '[';

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct Record : Engine::StaticClass<Record> {
     ENGINE_FIELD(std::vector<float>, Ratios, std::vector<float>{});
     ENGINE_FIELD(Mood, CurrentMood, Mood::Calm);
     ENGINE_FIELD(std::shared_ptr<Item>, Bag, Engine::DefaultBy([] { return std::make_shared<Item>(); }));
+    ENGINE_FIELD(std::optional<std::string>, Nickname, std::nullopt);
 };
 
 // The direct text and the JSON value's text, for one value.
@@ -74,6 +76,10 @@ TEST(FieldJsonText, MatchesTheJsonTextForScalarsAndLists) {
     ExpectSameText(std::vector<double>{1e300, 2.5});
     ExpectSameText(std::vector<std::string>{"a", "", "\"q\"", "\xC3\xBC"});
     ExpectSameText(std::vector<std::vector<int>>{{1}, {}, {2, 3}});
+    ExpectSameText(std::optional<std::string>{});
+    ExpectSameText(std::optional<std::string>{"level_12"});
+    ExpectSameText(std::optional<int>{-3});
+    ExpectSameText(std::vector<std::optional<float>>{0.5f, std::nullopt});
 }
 
 // Strings are scanned a word at a time: every kind of byte at every place of a word, at the edges of
@@ -143,7 +149,7 @@ TEST(FieldJsonText, FieldsWriteTheirTextsDirectlyOrThroughTheirConverter) {
         member->AppendJsonText(texts);
         texts += '|';
     }
-    EXPECT_EQ(texts, "\"\"|[]|0.10000000149011612|[0.25,-0.0]|7|{\"amount\":4}|");
+    EXPECT_EQ(texts, "\"\"|[]|0.10000000149011612|[0.25,-0.0]|7|{\"amount\":4}|null|");
     Engine::Resettables::ResetAll();
 }
 
@@ -170,6 +176,19 @@ TEST(StoredValue, TellsWhetherTheFieldStillHoldsTheValueTakenLast) {
     EXPECT_FALSE(ratios->IsCurrent());
     Record::Ratios = {0.0f, std::numeric_limits<float>::quiet_NaN(), 1.0f};
     EXPECT_FALSE(ratios->IsCurrent());
+
+    // An optional one: empty, set, and set to another value.
+    auto nickname = Record::Nickname.NewStoredValue();
+    ASSERT_TRUE(nickname);
+    nickname->Take();
+    EXPECT_TRUE(nickname->IsCurrent());
+    Record::Nickname = "Ada";
+    EXPECT_FALSE(nickname->IsCurrent());
+    nickname->Take();
+    Record::Nickname = "Bea";
+    EXPECT_FALSE(nickname->IsCurrent());
+    Record::Nickname = std::nullopt;
+    EXPECT_FALSE(nickname->IsCurrent());
 
     // A shared object can change behind an equal pointer: its texts are compared instead.
     EXPECT_EQ(Record::Bag.NewStoredValue(), nullptr);

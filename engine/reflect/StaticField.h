@@ -38,6 +38,14 @@ struct JsonConverter {
     static T FromJson(const Json& json) { return FromJsonValue<T>(json); }
 };
 
+// A converter of a field saved often may also write the stored text itself, byte for byte
+// Engine::ToJsonText(ToJson(value)), so that a save builds no JSON value for it:
+//   static void AppendJsonText(std::string& out, const T& value);
+template <class Converter, class T>
+concept WritesJsonText = requires(std::string& out, const T& value) {
+    Converter::AppendJsonText(out, value);
+};
+
 // A default made fresh at every reset (for shared objects, which a copied default would alias).
 template <class T>
 struct DefaultFactory {
@@ -97,6 +105,9 @@ public:
     void AppendJsonText(std::string& out) const override {
         if constexpr (std::is_same_v<Converter, JsonConverter<T>> && FieldJsonText::Plain<T>) {
             if (FieldJsonText::Append(out, value_)) return;
+        } else if constexpr (WritesJsonText<Converter, T>) {
+            Converter::AppendJsonText(out, value_);
+            return;
         }
         out += Engine::ToJsonText(ToJson());
     }

@@ -110,6 +110,9 @@ public:
     // y M d H h m s f F t K z, quotes, backslash escapes and literals. Throws std::invalid_argument for a
     // malformed format.
     std::string ToString(std::string_view format, const DateTimeNames& names = DateTimeNames::Invariant()) const;
+    // The same text appended to `out`, which is left as it was when the format is malformed.
+    void AppendTo(std::string& out, std::string_view format,
+                  const DateTimeNames& names = DateTimeNames::Invariant()) const;
 
     // Exact parse of the same patterns (invariant names unless given). Missing date parts take the
     // current local date from Clock (as the managed runtime does: "dd/MM" lands in this year, "HHmm" today).

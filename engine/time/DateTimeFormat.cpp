@@ -1,10 +1,12 @@
 // Text forms of DateTime: standard and custom format patterns, their exact parse, and ISO 8601.
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -74,49 +76,63 @@ struct Token {
     std::string literal;
 };
 
-// Splits a pattern into tokens; quotes, '\' and '%' follow the managed runtime's rules.
-std::vector<Token> Tokenize(std::string_view format) {
-    std::vector<Token> tokens;
-    auto appendLiteral = [&tokens](std::string_view text) {
-        if (tokens.empty() || tokens.back().specifier != 0) tokens.push_back({});
-        tokens.back().literal += text;
-    };
+// Walks a pattern's steps in order: `visit(specifier, count, literal)` gets each run of one specifier
+// letter (literal empty), or a piece of literal text (specifier 0). Quotes, '\\' and '%' follow the
+// managed runtime's rules; a malformed pattern throws std::invalid_argument when its fault is reached.
+template <class Visit>
+void ForEachStep(std::string_view format, Visit visit) {
     for (size_t i = 0; i < format.size();) {
         const char ch = format[i];
         if (IsSpecifier(ch)) {
             const size_t count = RepeatCount(format, i);
-            tokens.push_back({ch, count, {}});
+            visit(ch, count, std::string_view());
             i += count;
         } else if (ch == '\'' || ch == '"') {
             const size_t close = format.find(ch, i + 1);
             if (close == std::string_view::npos)
                 throw std::invalid_argument(fmt::format("Cannot find a matching quote character for the character '{}'.", ch));
-            appendLiteral(format.substr(i + 1, close - i - 1));
+            visit(char{0}, size_t{0}, format.substr(i + 1, close - i - 1));
             i = close + 1;
         } else if (ch == '\\' || ch == '%') {
             if (i + 1 >= format.size() || (ch == '%' && (format[i + 1] == '%' || !IsSpecifier(format[i + 1]))))
                 throw std::invalid_argument(kBadFormat);
-            if (ch == '\\') {
-                appendLiteral(format.substr(i + 1, 1));
-                i += 2;
-            } else {
-                tokens.push_back({format[i + 1], 1, {}});  // "%d": one specifier on its own
-                i += 2;
-            }
+            if (ch == '\\')
+                visit(char{0}, size_t{0}, format.substr(i + 1, 1));
+            else
+                visit(format[i + 1], size_t{1}, std::string_view());  // "%d": one specifier on its own
+            i += 2;
         } else {
-            appendLiteral(format.substr(i, 1));  // ':' and '/' are the invariant separators themselves
+            // ':' and '/' are the invariant separators themselves
+            visit(char{0}, size_t{0}, format.substr(i, 1));
             ++i;
         }
     }
+}
+
+// The pattern's steps, adjacent literal pieces joined (the parser matches each literal at once).
+std::vector<Token> Tokenize(std::string_view format) {
+    std::vector<Token> tokens;
+    ForEachStep(format, [&tokens](char specifier, size_t count, std::string_view literal) {
+        if (specifier != 0) {
+            tokens.push_back({specifier, count, {}});
+            return;
+        }
+        if (tokens.empty() || tokens.back().specifier != 0) tokens.push_back({});
+        tokens.back().literal += literal;
+    });
     return tokens;
 }
 
-std::string OffsetText(TimeSpan offset, size_t count) {
+void AppendOffset(std::string& out, TimeSpan offset, size_t count) {
     const char sign = offset < TimeSpan::Zero ? '-' : '+';
     const int64_t minutes = (offset.Ticks() < 0 ? -offset.Ticks() : offset.Ticks()) / TimeSpan::TicksPerMinute;
-    if (count == 1) return fmt::format("{}{}", sign, minutes / 60);
-    if (count == 2) return fmt::format("{}{:02}", sign, minutes / 60);
-    return fmt::format("{}{:02}:{:02}", sign, minutes / 60, minutes % 60);
+    auto to = std::back_inserter(out);
+    if (count == 1)
+        fmt::format_to(to, "{}{}", sign, minutes / 60);
+    else if (count == 2)
+        fmt::format_to(to, "{}{:02}", sign, minutes / 60);
+    else
+        fmt::format_to(to, "{}{:02}:{:02}", sign, minutes / 60, minutes % 60);
 }
 
 TimeSpan LocalOffset(const DateTime& value) {
@@ -128,7 +144,7 @@ void AppendFraction(std::string& out, const DateTime& value, char specifier, siz
     if (count > 7) throw std::invalid_argument(kBadFormat);
     int64_t fraction = value.Ticks() % TimeSpan::TicksPerSecond / kPowersOfTen[7 - count];
     if (specifier == 'f') {
-        out += fmt::format("{:0{}}", fraction, count);
+        fmt::format_to(std::back_inserter(out), "{:0{}}", fraction, count);
         return;
     }
     size_t digits = count;
@@ -137,16 +153,18 @@ void AppendFraction(std::string& out, const DateTime& value, char specifier, siz
         --digits;
     }
     if (digits > 0) {
-        out += fmt::format("{:0{}}", fraction, digits);
+        fmt::format_to(std::back_inserter(out), "{:0{}}", fraction, digits);
     } else if (!out.empty() && out.back() == '.') {
         out.pop_back();  // "ss.FFF" of a whole second drops the point too
     }
 }
 
-void AppendSpecifier(std::string& out, const DateTime& value, const Token& token, const DateTimeNames& names) {
-    const size_t n = token.count;
-    auto padded = [&out](int64_t number, size_t width) { out += fmt::format("{:0{}}", number, width); };
-    switch (token.specifier) {
+void AppendSpecifier(std::string& out, const DateTime& value, char specifier, size_t n,
+                     const DateTimeNames& names) {
+    auto padded = [&out](int64_t number, size_t width) {
+        fmt::format_to(std::back_inserter(out), "{:0{}}", number, width);
+    };
+    switch (specifier) {
         case 'y': {
             const int year = value.Year();
             if (n <= 2) padded(year % 100, n);
@@ -166,16 +184,16 @@ void AppendSpecifier(std::string& out, const DateTime& value, const Token& token
         case 'm': padded(value.Minute(), std::min<size_t>(n, 2)); break;
         case 's': padded(value.Second(), std::min<size_t>(n, 2)); break;
         case 'f':
-        case 'F': AppendFraction(out, value, token.specifier, n); break;
+        case 'F': AppendFraction(out, value, specifier, n); break;
         case 't': {
             const std::string& designator = value.Hour() < 12 ? names.amDesignator : names.pmDesignator;
-            out += n == 1 ? designator.substr(0, 1) : designator;
+            out.append(designator, 0, n == 1 ? 1 : std::string::npos);
             break;
         }
-        case 'z': out += OffsetText(LocalOffset(value), n); break;
+        case 'z': AppendOffset(out, LocalOffset(value), n); break;
         case 'K':
             if (value.Kind() == DateTimeKind::Utc) out += 'Z';
-            else if (value.Kind() == DateTimeKind::Local) out += OffsetText(LocalOffset(value), 3);
+            else if (value.Kind() == DateTimeKind::Local) AppendOffset(out, LocalOffset(value), 3);
             break;
         default: break;
     }
@@ -410,11 +428,21 @@ std::optional<DateTime> Compose(ParsedFields fields) {
 
 std::string DateTime::ToString(std::string_view format, const DateTimeNames& names) const {
     std::string out;
-    for (const Token& token : Tokenize(Resolve(format))) {
-        if (token.specifier == 0) out += token.literal;
-        else AppendSpecifier(out, *this, token, names);
-    }
+    AppendTo(out, format, names);
     return out;
+}
+
+void DateTime::AppendTo(std::string& out, std::string_view format, const DateTimeNames& names) const {
+    const size_t start = out.size();
+    try {
+        ForEachStep(Resolve(format), [&](char specifier, size_t count, std::string_view literal) {
+            if (specifier == 0) out += literal;
+            else AppendSpecifier(out, *this, specifier, count, names);
+        });
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
 }
 
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format,

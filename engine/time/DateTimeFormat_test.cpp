@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
@@ -147,6 +148,13 @@ TEST_F(DateTimeFormatTest, MalformedPatternsThrow) {
     EXPECT_THROW(value.ToString("ffffffff"), std::invalid_argument);
     EXPECT_THROW(value.ToString("dd\\"), std::invalid_argument);
     EXPECT_THROW(value.ToString("%"), std::invalid_argument);
+
+    // Appended in place, a text whose pattern breaks late leaves no part behind.
+    std::string out = "kept";
+    EXPECT_THROW(value.AppendTo(out, "yyyy-MM 'open"), std::invalid_argument);
+    EXPECT_EQ(out, "kept");
+    value.AppendTo(out, " yyyy-MM-dd");
+    EXPECT_EQ(out, "kept 2024-03-05");
 }
 
 TEST_F(DateTimeFormatTest, NamesOfAnotherCulture) {

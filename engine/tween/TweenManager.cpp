@@ -22,6 +22,18 @@ TweenManager::TweenManager() {
 
 namespace {
 
+// Tweens are allocated one by one, so the running list leads from one block to another: the blocks a
+// few places ahead are asked for while this one moves, which saves most of the wait for them.
+constexpr size_t kPrefetchAhead = 8;
+
+void Prefetch(const TweenCore* tween) {
+    // The state a frame reads spans about three cache lines past the start of the block.
+    const char* block = reinterpret_cast<const char*>(tween);
+    __builtin_prefetch(block + 32);
+    __builtin_prefetch(block + 96);
+    __builtin_prefetch(block + 160);
+}
+
 template <class T>
 bool AdvanceIfInLaneOf(TweenCore& tween, std::uint8_t lane, float dt) {
     if (lane != TweenLanes::Of<T>()) return false;
@@ -44,6 +56,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     // Tweens added by callbacks during this pass wait for the next Update.
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) Prefetch(running_[i + kPrefetchAhead]);
         TweenCore& tween = *running_[i];
         if (tween.owner_ != nullptr) {
             nestedInRunning_ = true;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/logging/AppLog.h"
+#include "engine/reflect/JsonObjectText.h"
 #include "sdk/core/DaduzidozURESave.h"
 #include "sdk/core/utilities/TimeManager.h"
 
@@ -37,9 +38,11 @@ bool InfiniteConsumableItem::AddInfiniteMinutes(int32_t durationInMinutes, std::
     return now < until && durationInMinutes > 0;
 }
 
-void InfiniteConsumableItem::WriteSavedFields(Engine::Json& json) const {
-    ConsumableItem::WriteSavedFields(json);
-    json["infiniteExpirationDate"] = IsoDateTimeConverter::ToJson(infiniteExpirationDate_);
+void InfiniteConsumableItem::AppendSavedFields(Engine::JsonObjectText& object) const {
+    ConsumableItem::AppendSavedFields(object);
+    object.AddWith("infiniteExpirationDate", [this](std::string& out) {
+        IsoDateTimeConverter::AppendJsonText(out, infiniteExpirationDate_);
+    });
 }
 
 void InfiniteConsumableItem::ReadSavedFields(const Engine::Json& json) {

@@ -29,7 +29,7 @@ public:
 protected:
     using ConsumableItem::ConsumableItem;
 
-    void WriteSavedFields(Engine::Json& json) const override;
+    void AppendSavedFields(Engine::JsonObjectText& object) const override;
 
 private:
     Engine::DateTime infiniteExpirationDate_ = UnsetDate();

@@ -13,6 +13,7 @@
 #include "engine/json/JsonExcerpt.h"
 #include "engine/json/JsonRead.h"
 #include "engine/numbers/CheckedMath.h"
+#include "engine/reflect/JsonObjectText.h"
 #include "sdk/binding/analytics/DiffEventPayload.h"
 
 namespace GameSystem::Items {
@@ -57,15 +58,21 @@ int32_t Item::Add(int32_t addition, std::shared_ptr<Data::DiffInfo> diffInfo) {
     return static_cast<int32_t>(added);
 }
 
-Engine::Json Item::ToSavedJson() const {
-    Engine::Json json = Engine::Json::object();
-    WriteSavedFields(json);
-    return json;
+void Item::AppendSavedJsonText(std::string& out) const {
+    Engine::JsonObjectText object(out);
+    AppendSavedFields(object);
+    object.Close();
 }
 
-void Item::WriteSavedFields(Engine::Json& json) const {
-    json["amount"] = amount_;
-    json["maxAmount"] = MaxAmount();
+Engine::Json Item::ToSavedJson() const {
+    std::string text;
+    AppendSavedJsonText(text);
+    return Engine::Json::parse(text);
+}
+
+void Item::AppendSavedFields(Engine::JsonObjectText& object) const {
+    object.Add("amount", amount_);
+    object.Add("maxAmount", MaxAmount());
 }
 
 void Item::ReadSavedFields(const Engine::Json& json) {

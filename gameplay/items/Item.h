@@ -4,12 +4,17 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Forward.h"
 #include "engine/events/Event.h"
 #include "engine/json/Json.h"
 #include "sdk/binding/analytics/DiffEventEnums.h"
+
+namespace Engine {
+class JsonObjectText;
+}
 
 namespace GameSystem::Items {
 
@@ -48,9 +53,11 @@ public:
     // Adds what fits and returns it; reports a change above 0. A negative addition is refused.
     virtual int32_t Add(int32_t addition, std::shared_ptr<Data::DiffInfo> diffInfo);
 
-    // The saved form, an object of "amount" and "maxAmount" (and what a subclass adds). Reading sets
-    // the values without events; it raises on a value of the wrong type or a missing amount, and a
-    // missing bound leaves the kind's bound.
+    // The saved form, an object of "amount" and "maxAmount" (and what a subclass adds), appended as
+    // its JSON text (what a save writes) or made as a JSON value. Reading sets the values without
+    // events; it raises on a value of the wrong type or a missing amount, and a missing bound leaves
+    // the kind's bound.
+    void AppendSavedJsonText(std::string& out) const;
     Engine::Json ToSavedJson() const;
     virtual void ReadSavedFields(const Engine::Json& json);
 
@@ -60,7 +67,8 @@ protected:
 
     virtual int64_t DefaultMaxAmount() const { return kUnbounded; }
     virtual void OnPropertyChanged(std::string_view propertyName);
-    virtual void WriteSavedFields(Engine::Json& json) const;
+    // The saved members in their order, a subclass's after its base's.
+    virtual void AppendSavedFields(Engine::JsonObjectText& object) const;
 
     // The bound follows DefaultMaxAmount again.
     void FollowDefaultMaxAmount() noexcept { maxAmount_.reset(); }
@@ -78,6 +86,7 @@ private:
 template <class T>
 struct ItemJsonConverter {
     static Engine::Json ToJson(const T& item) { return item.ToSavedJson(); }
+    static void AppendJsonText(std::string& out, const T& item) { item.AppendSavedJsonText(out); }
     static T FromJson(const Engine::Json& json) {
         T item(0);
         item.ReadSavedFields(json);

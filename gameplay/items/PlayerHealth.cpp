@@ -5,6 +5,7 @@
 
 #include "engine/json/JsonRead.h"
 #include "engine/numbers/CheckedMath.h"
+#include "engine/reflect/JsonObjectText.h"
 #include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "sdk/core/DaduzidozURESave.h"
 
@@ -45,10 +46,12 @@ int32_t PlayerHealth::Add(int32_t increase, std::shared_ptr<Data::DiffInfo> diff
     return Engine::Numbers::SaturatingToInt32(Engine::Numbers::SaturatingSubtract(lives, old));
 }
 
-void PlayerHealth::WriteSavedFields(Engine::Json& json) const {
-    InfiniteConsumableItem::WriteSavedFields(json);
-    json["PlayerHealthLastGained"] = IsoDateTimeConverter::ToJson(PlayerHealthLastGained);
-    json["IsGameplayStartedWithUnlimitedHealth"] = IsGameplayStartedWithUnlimitedHealth;
+void PlayerHealth::AppendSavedFields(Engine::JsonObjectText& object) const {
+    InfiniteConsumableItem::AppendSavedFields(object);
+    object.AddWith("PlayerHealthLastGained", [this](std::string& out) {
+        IsoDateTimeConverter::AppendJsonText(out, PlayerHealthLastGained);
+    });
+    object.Add("IsGameplayStartedWithUnlimitedHealth", IsGameplayStartedWithUnlimitedHealth);
 }
 
 void PlayerHealth::ReadSavedFields(const Engine::Json& json) {

@@ -35,7 +35,7 @@ public:
 
 protected:
     int64_t DefaultMaxAmount() const override;
-    void WriteSavedFields(Engine::Json& json) const override;
+    void AppendSavedFields(Engine::JsonObjectText& object) const override;
 
 private:
     int64_t WithinBounds(int64_t lives) const;

@@ -19,6 +19,12 @@ namespace Kelmwick::DaduzidozURE::Core {
 struct IsoDateTimeConverter {
     static constexpr std::string_view Format = "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK";
     static Engine::Json ToJson(const Engine::DateTime& value) { return Engine::Json(value.ToString(Format)); }
+    // The same text written in place: digits, separators and a zone, nothing a JSON string escapes.
+    static void AppendJsonText(std::string& out, const Engine::DateTime& value) {
+        out += '"';
+        value.AppendTo(out, Format);
+        out += '"';
+    }
     static Engine::DateTime FromJson(const Engine::Json& json) {
         if (!json.is_string()) throw std::invalid_argument("a date-time must be a text");
         const auto parsed = Engine::DateTime::TryParseIso8601(json.get<std::string>());

@@ -1,5 +1,8 @@
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
 
+#include <string>
+#include <vector>
+
 #include "sdk/core/savesystem/SaveDefinitionClassAttribute.h"
 #include "sdk/core/savesystem/SaveManager.h"
 
@@ -13,7 +16,9 @@ void AdBreakSaveData::DescribeClass(Engine::StaticClassInfo& info) {
 
 void AdBreakSaveData::SetRemainingAdBreakProtectionDuration(float seconds) {
     _remainingAdBreakProtectionDuration = seconds;
-    Store::SaveManager::SaveField<AdBreakSaveData>(false, {"_remainingAdBreakProtectionDuration"});
+    // Every frame of a level while the protection runs down: the name list is made once.
+    static const std::vector<std::string> kMember = {"_remainingAdBreakProtectionDuration"};
+    Store::SaveManager::SaveField<AdBreakSaveData>(false, kMember);
 }
 
 void AdBreakSaveData::SetAdBreakInitialized(bool value) {

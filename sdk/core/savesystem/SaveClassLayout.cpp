@@ -36,11 +36,8 @@ SaveClassLayout SaveClassLayout::Of(const Engine::StaticClassInfo& info) {
 
 std::vector<SaveMember> SaveClassLayout::Named(const std::vector<SaveMember>& list,
                                                const std::vector<std::string>& names) {
-    std::vector<SaveMember> named;
-    for (const auto& m : list) {
-        if (std::find(names.begin(), names.end(), m.member->Name()) != names.end()) named.push_back(m);
-    }
-    return named;
+    auto named = NamedView(list, names);
+    return {named.begin(), named.end()};
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Core::SaveSystem

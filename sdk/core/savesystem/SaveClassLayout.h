@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,13 @@ struct SaveClassLayout {
     // Saveable: a member with the JSON property mark, or a public field; never a JSON-ignored one.
     static bool IsSaveable(const Engine::StaticMember& member);
 
-    // The members of the list whose names are given, in list order.
+    // The members of the list whose names are given, in list order: a view of the list (nothing is
+    // copied, so a field saved every frame costs no allocation), valid while both live; Named copies it.
+    static auto NamedView(const std::vector<SaveMember>& list, const std::vector<std::string>& names) {
+        return list | std::views::filter([&names](const SaveMember& member) {
+                   return std::find(names.begin(), names.end(), member.member->Name()) != names.end();
+               });
+    }
     static std::vector<SaveMember> Named(const std::vector<SaveMember>& list, const std::vector<std::string>& names);
 };
 

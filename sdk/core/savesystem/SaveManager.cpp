@@ -192,15 +192,16 @@ void LoadMembers(const SaveClassLayout& layout, const std::vector<SaveMember>& m
     }
 }
 
-std::string MemberNamesText(const std::vector<SaveMember>& members) {
+template <class Members>
+std::string MemberNamesText(Members& members) {
     std::string text;
     for (const auto& m : members) text += fmt::format("{0} - ", m.member->Name());
     return text;
 }
 
-// The write step for one store and member list.
-void WriteStep(RecordStore& store, const SaveClassLayout& layout, const std::vector<SaveMember>& members,
-               bool isAsync) {
+// The write step for one store and member list (a layout's list, or a view of one).
+template <class Members>
+void WriteStep(RecordStore& store, const SaveClassLayout& layout, Members&& members, bool isAsync) {
     const std::type_index type = layout.info->Type();
     try {
         if (State().restoreCount >= 1) {
@@ -470,8 +471,8 @@ void SaveManager::SaveClass(std::type_index type, bool fromAllSave, bool isAsync
 void SaveManager::SaveField(std::type_index type, bool isAsync, const std::vector<std::string>& memberNames) {
     const auto* layout = LayoutOf(type);
     if (!layout) return;
-    WriteStep(State().local, *layout, SaveClassLayout::Named(layout->localByKey, memberNames), isAsync);
-    WriteStep(State().synced, *layout, SaveClassLayout::Named(layout->syncedByKey, memberNames), isAsync);
+    WriteStep(State().local, *layout, SaveClassLayout::NamedView(layout->localByKey, memberNames), isAsync);
+    WriteStep(State().synced, *layout, SaveClassLayout::NamedView(layout->syncedByKey, memberNames), isAsync);
     if (IsLogEnabled()) {
         SDKLog::Info(fmt::format("Saved field at {0}. Field names : {1}", layout->info->FullName(),
                                  fmt::join(memberNames, ", ")),

@@ -86,11 +86,12 @@ size_t MainThreadDispatcher::PendingCount() {
 }
 
 void MainThreadDispatcher::Update() {
+    std::unique_lock lock(Pending().mutex);
+    // Most frames find nothing queued; they make no queue of their own, since making a deque allocates.
+    if (Pending().actions.empty()) return;
     std::deque<std::function<void()>> taken;
-    {
-        std::lock_guard lock(Pending().mutex);
-        taken.swap(Pending().actions);
-    }
+    taken.swap(Pending().actions);
+    lock.unlock();
     for (auto& action : taken) {
         try {
             action();
