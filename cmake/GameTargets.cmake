@@ -1,6 +1,16 @@
 # Sources are found by folder so that adding a class needs no build edit.
 # Every *_test.cpp below a subsystem folder goes into that folder's test executable.
 
+# A batch of sanitized test files, or the link of a sanitized executable, takes up to about 2.5 GB:
+# a job pool keeps as many of them at once as the machine's memory holds (Ninja only).
+cmake_host_system_information(RESULT GAME_MEMORY_MB QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR GAME_HEAVY_JOBS "${GAME_MEMORY_MB} / 3000")
+if(GAME_HEAVY_JOBS LESS 1)
+  set(GAME_HEAVY_JOBS 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS game_heavy_jobs=${GAME_HEAVY_JOBS})
+set(CMAKE_JOB_POOL_LINK game_heavy_jobs)
+
 option(GAME_UNITY_TESTS "Compile the test files of each test executable in batches" ON)
 set(GAME_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Test files compiled together in one batch")
 # Test files whose file-local helpers clash with a neighbour's in a batch (same names in anonymous
@@ -45,7 +55,8 @@ function(game_add_test_suite name dir)
   # Test files share the test frameworks' heavy inline code: compiled a batch at a time, it is
   # compiled and instrumented once per batch instead of once per file.
   set_target_properties(${name}_tests PROPERTIES
-    UNITY_BUILD ${GAME_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE ${GAME_TEST_UNITY_BATCH_SIZE})
+    UNITY_BUILD ${GAME_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE ${GAME_TEST_UNITY_BATCH_SIZE}
+    JOB_POOL_COMPILE game_heavy_jobs)
   set(alone ${tests})
   list(FILTER alone INCLUDE REGEX "${GAME_TESTS_COMPILED_ALONE}")
   set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
