@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/MapSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/render/Camera.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "gameplay/signals/MapSignals.h"
 #include "ui/framework/UIFrameHelper.h"
 
 namespace Game::Bot {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/data/gameplay/GameplayState.h"
 #include "core/managers/AppState.h"
 #include "gameplay/Forward.h"
-#include "gameplay/manager/GameplayState.h"
 
 namespace GameSystem::Gameplay {
 class GameplayManager;

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/boot/GameScenes.h"
-#include "core/managers/AppManager.h"
+#include "composition/boot/GameScenes.h"
+#include "composition/managers/AppManager.h"
 #include "core/managers/AppState.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/StartupSignals.h"

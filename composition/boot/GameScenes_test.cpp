@@ -1,9 +1,11 @@
-#include "core/boot/GameScenes.h"
+#include "composition/boot/GameScenes.h"
 
 #include <gtest/gtest.h>
 
-#include "core/boot/BootTestFixture.h"
-#include "core/managers/AppManager.h"
+#include "composition/boot/BootTestFixture.h"
+#include "composition/managers/AppManager.h"
+#include "composition/ui/UIManager.h"
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -12,7 +14,6 @@
 #include "engine/reflect/EnumMacro.h"
 #include "gameplay/effects/ParticleType.h"
 #include "gameplay/effects/VFXManager.h"
-#include "gameplay/items/LevelItem.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "gameplay/manager/GameplayManager.h"
@@ -20,7 +21,6 @@
 #include "sdk/binding/ads/AdManager.h"
 #include "sdk/binding/ads/InterstitialAdController.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
-#include "ui/framework/UIManager.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
 
 namespace Startup {

@@ -1,15 +1,14 @@
-#include "core/boot/LoadingScene.h"
+#include "composition/boot/LoadingScene.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/boot/GameScenes.h"
+#include "composition/boot/GameScenes.h"
+#include "composition/managers/GameReloader.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/GameReloader.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/core/Resettables.h"
 #include "engine/log/ExceptionLog.h"
@@ -19,11 +18,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "sdk/binding/analytics/AnalyticsEventHelper.h"
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 #include "ui/framework/AdvancedImage.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace Startup {
 

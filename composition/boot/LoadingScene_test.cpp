@@ -1,10 +1,10 @@
-#include "core/boot/LoadingScene.h"
+#include "composition/boot/LoadingScene.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/boot/BootTestFixture.h"
+#include "composition/boot/BootTestFixture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/random/Random.h"

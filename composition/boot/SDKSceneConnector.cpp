@@ -1,4 +1,4 @@
-#include "core/boot/SDKSceneConnector.h"
+#include "composition/boot/SDKSceneConnector.h"
 
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"

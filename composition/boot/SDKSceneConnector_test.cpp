@@ -1,11 +1,11 @@
-#include "core/boot/SDKSceneConnector.h"
+#include "composition/boot/SDKSceneConnector.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/boot/BootTestFixture.h"
+#include "composition/boot/BootTestFixture.h"
 #include "core/signals/catalogue/PurchaseSignals.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/iap/ProductInfo.h"

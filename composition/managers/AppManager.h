@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "composition/managers/EconomyRequestHandler.h"
 #include "core/Forward.h"
 #include "core/managers/AppState.h"
-#include "core/managers/EconomyRequestHandler.h"
 #include "core/managers/IManager.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/WeakRef.h"

@@ -1,4 +1,4 @@
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,34 +11,34 @@
 #include <utility>
 #include <vector>
 
-#include "core/boot/BootTestFixture.h"
+#include "composition/boot/BootTestFixture.h"
 #include "core/data/DiffInfo.h"
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/items/LevelItem.h"
+#include "core/items/PlayerHealth.h"
+#include "core/items/PlayerHealthRemoteConfigs.h"
 #include "core/logging/AppLog.h"
 #include "core/managers/ManagerBase.h"
 #include "core/managers/RemoteConfig.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/catalogue/AdSignals.h"
-#include "core/signals/catalogue/CollectionSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/RewardRunSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/loop/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Clock.h"
 #include "features/collections/CollectionManager.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/items/LevelItem.h"
-#include "gameplay/items/PlayerHealth.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
+#include "features/signals/CollectionSignals.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::Managers {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/managers/EconomyRequestHandler.h"
+#include "composition/managers/EconomyRequestHandler.h"
 
 #include <fmt/format.h>
 
@@ -8,27 +8,27 @@
 #include <string_view>
 #include <utility>
 
+#include "composition/managers/AppManager.h"
+#include "composition/utils/AppUtils.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/ProgressSignalMeta.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/gameplay/GameplayData.h"
+#include "core/data/gameplay/GameplayResultData.h"
 #include "core/data/rewards/RewardData.h"
+#include "core/items/PlayerHealthRemoteConfigs.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
 #include "core/save/SaveDataExtensions.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
-#include "core/signals/catalogue/ProgressiveEventSignals.h"
-#include "core/utils/AppUtils.h"
 #include "features/collections/CollectionManager.h"
 #include "features/piggy_bank/PiggyBankManager.h"
 #include "features/profile/ProfileCreationManager.h"
 #include "features/progress/ProgressManager.h"
 #include "features/progress/RevovaZevuviReward.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
+#include "features/signals/ProgressiveEventSignals.h"
 #include "gameplay/lives/PlayerHealthManager.h"
-#include "gameplay/manager/GameplayResultData.h"
 
 namespace GameSystem::Managers {
 

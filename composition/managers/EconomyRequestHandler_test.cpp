@@ -1,4 +1,4 @@
-#include "core/managers/EconomyRequestHandler.h"
+#include "composition/managers/EconomyRequestHandler.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -8,30 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/BootTestFixture.h"
+#include "composition/boot/BootTestFixture.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/ProgressSignalMeta.h"
 #include "core/data/RewardSignalMeta.h"
+#include "core/data/gameplay/GameplayResultData.h"
 #include "core/data/rewards/RewardData.h"
+#include "core/items/GoldItem.h"
+#include "core/items/HintItem.h"
+#include "core/items/PlayerHealth.h"
+#include "core/items/PlayerHealthRemoteConfigs.h"
+#include "core/items/RocketItem.h"
+#include "core/items/UnlimitedLiveItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/save/SaveDataExtensions.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
-#include "core/signals/catalogue/ProgressiveEventSignals.h"
 #include "features/collections/CollectionManager.h"
 #include "features/piggy_bank/PiggyBankManager.h"
 #include "features/profile/ProfileCreationManager.h"
 #include "features/progress/ProgressManager.h"
 #include "features/progress/RevovaZevuviReward.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
-#include "gameplay/items/GoldItem.h"
-#include "gameplay/items/HintItem.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
-#include "gameplay/items/PlayerHealth.h"
-#include "gameplay/items/RocketItem.h"
-#include "gameplay/items/UnlimitedLiveItem.h"
-#include "gameplay/manager/GameplayResultData.h"
+#include "features/signals/DailyTaskSignals.h"
+#include "features/signals/ProgressiveEventSignals.h"
 
 namespace GameSystem::Managers {
 namespace {

@@ -1,15 +1,15 @@
-#include "core/managers/GameReloader.h"
+#include "composition/managers/GameReloader.h"
 
-#include "core/boot/GameScenes.h"
+#include "composition/boot/GameScenes.h"
 #include "core/delayedcall/MicroDelayedCall.h"
 #include "core/localization/LocalizationHelper.h"
 #include "core/pools/Pools.h"
 #include "core/signals/Signals.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/backend/BackendServiceManager.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 namespace Utils {
 

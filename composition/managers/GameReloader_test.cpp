@@ -1,4 +1,4 @@
-#include "core/managers/GameReloader.h"
+#include "composition/managers/GameReloader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/boot/BootTestFixture.h"
-#include "core/boot/LoadingScene.h"
+#include "composition/boot/BootTestFixture.h"
+#include "composition/boot/LoadingScene.h"
 #include "core/data/DiffInfo.h"
 #include "core/delayedcall/MicroDelayedCall.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/binding/analytics/AnalyticsEventHelper.h"
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
 #include "sdk/core/savesystem/SaveManager.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 namespace Utils {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/signals/catalogue/CommonSignals.h"
+#include "composition/signals/CommonSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +15,23 @@
 
 // The payloads' definitions, which the catalogue never includes. Seen here beside its declarations,
 // they also prove that the two agree (an enum's underlying type, a namespace).
+#include "core/analytics/DiffEventPayload.h"
+#include "core/chests/ChestType.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/EconomyEnums.h"
 #include "core/data/OldRewardSignalMeta.h"
 #include "core/data/ProgressSignalMeta.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/gameplay/GameplayData.h"
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/data/gameplay/InputState.h"
+#include "core/data/gameplay/LevelDifficulty.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "core/data/menu/MenuData.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/managers/AppState.h"
-#include "economy/buttons/CustomButtonType.h"
-#include "economy/chests/ChestType.h"
 #include "economy/purchasing/IAPProductMeta.h"
 #include "engine/math/Vector2.h"
 #include "engine/time/DateTime.h"
@@ -34,20 +40,14 @@
 #include "features/race/RaceState.h"
 #include "features/tournament/TournamentState.h"
 #include "features/wheel/WheelSpinState.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/input/InputState.h"
-#include "gameplay/level/LevelDifficulty.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialStepType.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialData.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"
 #include "gameplay/unlock/IUnlockable.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
-#include "sdk/binding/ads/RewardedAdRequest.h"
-#include "sdk/binding/analytics/DiffEventPayload.h"
+#include "ui/ads/InterstitialAdRequest.h"
+#include "ui/ads/RewardedAdRequest.h"
+#include "ui/buttons/CustomButtonType.h"
 #include "ui/framework/ScreenId.h"
 
 namespace {

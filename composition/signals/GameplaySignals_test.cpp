@@ -1,4 +1,9 @@
 #include "core/signals/catalogue/GameplaySignals.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/FinderSignals.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/MapSignals.h"
+#include "gameplay/signals/RocketSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +14,25 @@
 #include <vector>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
+#include "economy/signals/RewardScreenSignals.h"
 #include "engine/testing/EngineTest.h"
+#include "screens/signals/FeatureLockedSignals.h"
+#include "ui/signals/ScreenSignals.h"
 
 // The payloads' definitions, which the catalogue never includes; seen beside its declarations they
 // prove that the two agree. The gameplay state, the result amounts, the continue tier, the object
 // view and the menu reward controller are declared only, until their owners define them.
+#include "core/chests/ChestType.h"
 #include "core/containers/InsertionOrderedMap.h"
 #include "core/data/DiffInfo.h"
-#include "economy/chests/ChestType.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/data/gameplay/LevelDifficulty.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "economy/purchasing/IAPFailureReason.h"
 #include "economy/rewards/RewardManagerState.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Transform.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/level/LevelDifficulty.h"
-#include "gameplay/level/ObjectType.h"
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
 #include "ui/framework/ScreenId.h"

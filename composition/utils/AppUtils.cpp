@@ -1,4 +1,4 @@
-#include "core/utils/AppUtils.h"
+#include "composition/utils/AppUtils.h"
 
 #include <algorithm>
 #include <exception>
@@ -19,6 +19,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/time/Clock.h"
 #include "features/profile/ProfileCreationSaveData.h"
+#include "gameplay/signals/HintSignals.h"
 
 namespace GameSystem::Common {
 

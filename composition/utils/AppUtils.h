@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "core/data/DiffReasons.h"
+#include "core/data/rewards/RevovaZevuviRewardType.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/DateTime.h"
-#include "features/progress/RevovaZevuviRewardType.h"
 
 namespace GameSystem::Common {
 

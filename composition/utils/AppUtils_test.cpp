@@ -1,4 +1,4 @@
-#include "core/utils/AppUtils.h"
+#include "composition/utils/AppUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
 #include "features/profile/ProfileCreationSaveData.h"
+#include "gameplay/signals/HintSignals.h"
 
 namespace GameSystem::Common {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/analytics/DiffEventEnums.h"
 #include "core/data/DiffInfo.h"
-#include "sdk/binding/analytics/DiffEventEnums.h"
 
 namespace SDKBinding::Analytics {
 

@@ -1,6 +1,6 @@
 #include "core/audio/MusicController.h"
 
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"

@@ -1,4 +1,4 @@
-#include "economy/chests/ChestRewardData.h"
+#include "core/chests/ChestRewardData.h"
 
 #include "engine/json/JsonObject.h"
 

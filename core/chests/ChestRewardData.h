@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/chests/ChestType.h"
 #include "core/data/rewards/RewardData.h"
-#include "economy/chests/ChestType.h"
 
 namespace GameSystem::ChestSystem {
 

@@ -1,4 +1,4 @@
-#include "gameplay/items/ConsumableItem.h"
+#include "core/items/ConsumableItem.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/data/EconomyEnums.h"
-#include "gameplay/items/ItemBase.h"
+#include "core/items/ItemBase.h"
 
 namespace GameSystem::Items {
 

@@ -1,4 +1,4 @@
-#include "gameplay/items/DiffItemIds.h"
+#include "core/items/DiffItemIds.h"
 
 #include <fmt/format.h>
 

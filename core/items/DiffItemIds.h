@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/analytics/DiffEventEnums.h"
 #include "core/data/EconomyEnums.h"
-#include "sdk/binding/analytics/DiffEventEnums.h"
 
 namespace GameSystem::Items {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/items/ConsumableItem.h"
-#include "gameplay/items/ItemOfType.h"
+#include "core/items/ConsumableItem.h"
+#include "core/items/ItemOfType.h"
 
 namespace GameSystem::Items {
 

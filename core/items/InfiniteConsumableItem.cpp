@@ -1,4 +1,4 @@
-#include "gameplay/items/InfiniteConsumableItem.h"
+#include "core/items/InfiniteConsumableItem.h"
 
 #include <fmt/format.h>
 

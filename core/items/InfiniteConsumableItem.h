@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/items/ConsumableItem.h"
 #include "engine/time/DateTime.h"
-#include "gameplay/items/ConsumableItem.h"
 #include "sdk/core/utilities/TimeManager.h"
 
 namespace GameSystem::Items {

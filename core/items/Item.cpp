@@ -1,4 +1,4 @@
-#include "gameplay/items/Item.h"
+#include "core/items/Item.h"
 
 #include <fmt/format.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "core/analytics/DiffEventPayload.h"
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "engine/json/JsonExcerpt.h"
 #include "engine/json/JsonRead.h"
 #include "engine/numbers/CheckedMath.h"
-#include "sdk/binding/analytics/DiffEventPayload.h"
 
 namespace GameSystem::Items {
 

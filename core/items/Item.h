@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "core/Forward.h"
+#include "core/analytics/DiffEventEnums.h"
 #include "engine/events/Event.h"
 #include "engine/json/Json.h"
-#include "sdk/binding/analytics/DiffEventEnums.h"
 
 namespace GameSystem::Items {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/items/DiffItemIds.h"
-#include "gameplay/items/Item.h"
+#include "core/items/DiffItemIds.h"
+#include "core/items/Item.h"
 
 namespace GameSystem::Items {
 

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "core/analytics/DiffEventPayload.h"
 #include "core/data/DiffInfo.h"
+#include "core/items/GoldItem.h"
+#include "core/items/HintItem.h"
+#include "core/items/LevelItem.h"
+#include "core/items/PlayerHealth.h"
+#include "core/items/PlayerHealthRemoteConfigs.h"
+#include "core/items/RocketItem.h"
+#include "core/items/StarItem.h"
+#include "core/items/UnlimitedLiveItem.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
-#include "gameplay/items/GoldItem.h"
-#include "gameplay/items/HintItem.h"
-#include "gameplay/items/LevelItem.h"
-#include "gameplay/items/PlayerHealth.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
-#include "gameplay/items/RocketItem.h"
-#include "gameplay/items/StarItem.h"
-#include "gameplay/items/UnlimitedLiveItem.h"
-#include "sdk/binding/analytics/DiffEventPayload.h"
 #include "sdk/core/utilities/TimeManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/items/ProgressItem.h"
-#include "gameplay/items/ItemOfType.h"
+#include "core/items/ItemOfType.h"
+#include "core/items/ProgressItem.h"
 
 namespace GameSystem::Items {
 

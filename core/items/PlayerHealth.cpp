@@ -1,11 +1,11 @@
-#include "gameplay/items/PlayerHealth.h"
+#include "core/items/PlayerHealth.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "core/items/PlayerHealthRemoteConfigs.h"
 #include "engine/json/JsonRead.h"
 #include "engine/numbers/CheckedMath.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "sdk/core/DaduzidozURESave.h"
 
 namespace GameSystem::Items {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/items/InfiniteConsumableItem.h"
+#include "core/items/ItemOfType.h"
 #include "engine/time/DateTime.h"
-#include "gameplay/items/InfiniteConsumableItem.h"
-#include "gameplay/items/ItemOfType.h"
 
 namespace GameSystem::Items {
 

@@ -1,4 +1,4 @@
-#include "gameplay/items/PlayerHealth.h"
+#include "core/items/PlayerHealth.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/analytics/DiffEventPayload.h"
 #include "core/data/DiffInfo.h"
+#include "core/items/PlayerHealthRemoteConfigs.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "engine/testing/EngineTest.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
-#include "sdk/binding/analytics/DiffEventPayload.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/EconomyEnums.h"
-#include "gameplay/items/ItemBase.h"
+#include "core/items/ItemBase.h"
 
 namespace GameSystem::Items {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/items/InfiniteConsumableItem.h"
-#include "gameplay/items/ItemOfType.h"
+#include "core/items/InfiniteConsumableItem.h"
+#include "core/items/ItemOfType.h"
 
 namespace GameSystem::Items {
 

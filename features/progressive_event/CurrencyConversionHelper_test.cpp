@@ -1,4 +1,4 @@
-#include "core/utils/CurrencyConversionHelper.h"
+#include "features/progressive_event/CurrencyConversionHelper.h"
 
 #include <gtest/gtest.h>
 

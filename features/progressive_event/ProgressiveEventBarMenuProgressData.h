@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/gameplay/ProgressiveEventMissionType.h"
 #include "core/data/menu/MenuData.h"
 #include "features/Forward.h"
-#include "features/progressive_event/ProgressiveEventMissionType.h"
 
 namespace GameSystem::Modules::ProgressiveEvent {
 

@@ -1,4 +1,4 @@
-#include "core/addressables/AddressableLevelContent.h"
+#include "gameplay/addressables/AddressableLevelContent.h"
 
 #include <gtest/gtest.h>
 

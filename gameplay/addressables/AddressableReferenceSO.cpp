@@ -1,4 +1,4 @@
-#include "core/addressables/AddressableReferenceSO.h"
+#include "gameplay/addressables/AddressableReferenceSO.h"
 
 #include "engine/resources/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "core/addressables/AddressablesManager.h"
+#include "gameplay/addressables/AddressablesManager.h"
 
 #include <fmt/format.h>
 
@@ -9,23 +9,23 @@
 #include <string_view>
 #include <utility>
 
-#include "core/addressables/AddressableReferenceSO.h"
-#include "core/addressables/AddressablesRemoteConfig.h"
+#include "composition/managers/AppManager.h"
+#include "core/data/gameplay/GameplayResultData.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
 #include "core/managers/AppState.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
 #include "engine/content/AssetReference.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentLoad.h"
 #include "engine/log/ExceptionLog.h"
+#include "gameplay/addressables/AddressableReferenceSO.h"
+#include "gameplay/addressables/AddressablesRemoteConfig.h"
 #include "gameplay/manager/GameplayManager.h"
-#include "gameplay/manager/GameplayResultData.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace Addressable {
 

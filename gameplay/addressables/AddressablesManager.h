@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/Forward.h"
-#include "core/addressables/AddressableLevelContent.h"
 #include "core/managers/IManager.h"
 #include "engine/Forward.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/WeakRef.h"
 #include "gameplay/Forward.h"
+#include "gameplay/addressables/AddressableLevelContent.h"
 
 namespace Addressable {
 

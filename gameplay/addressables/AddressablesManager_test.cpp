@@ -1,4 +1,4 @@
-#include "core/addressables/AddressablesManager.h"
+#include "gameplay/addressables/AddressablesManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/addressables/AddressablesRemoteConfig.h"
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
+#include "core/data/gameplay/GameplayResultData.h"
 #include "core/managers/AppState.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
 #include "engine/content/Content.h"
@@ -27,12 +26,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TemporaryAssets.h"
+#include "gameplay/addressables/AddressablesRemoteConfig.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/manager/GameplayManager.h"
-#include "gameplay/manager/GameplayResultData.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace Addressable {
 namespace {

@@ -1,10 +1,10 @@
-#include "core/managers/PopupController.h"
+#include "gameplay/level/PopupController.h"
 
 #include <algorithm>
 
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::Managers {
 

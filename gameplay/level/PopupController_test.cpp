@@ -1,14 +1,14 @@
-#include "core/managers/PopupController.h"
+#include "gameplay/level/PopupController.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/boot/BootTestFixture.h"
+#include "composition/boot/BootTestFixture.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/objects/GameObject.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::Managers {
 

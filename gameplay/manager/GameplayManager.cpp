@@ -4,25 +4,25 @@
 
 #include <utility>
 
+#include "composition/managers/AppManager.h"
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/data/gameplay/InputState.h"
 #include "core/haptics/HapticHelper.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
 #include "core/managers/RemoteConfig.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "features/daily_tasks/DailyTaskType.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/input/InputState.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 
 namespace GameSystem::Gameplay {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/GameplayState.h"
 #include "core/haptics/HapticType.h"
 #include "core/managers/IManager.h"
 #include "engine/events/Subscription.h"
@@ -13,7 +14,6 @@
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/framework/LevelStatus.h"
 #include "gameplay/manager/GameplayResultDataController.h"
-#include "gameplay/manager/GameplayState.h"
 
 namespace GameSystem::LevelSystem {
 class LevelManager;

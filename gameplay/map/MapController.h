@@ -10,13 +10,13 @@
 
 #include "core/audio/AudioEnum.h"
 #include "core/containers/InsertionOrderedMap.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/events/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/TemplateRef.h"
 #include "engine/objects/WeakRef.h"
 #include "gameplay/Forward.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/map/SelectableItem.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "core/utils/GameResources.h"
+#include "gameplay/settings/GameResources.h"
 
 #include "engine/core/Resettables.h"
 

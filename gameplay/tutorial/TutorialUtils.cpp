@@ -1,6 +1,6 @@
 #include "gameplay/tutorial/TutorialUtils.h"
 
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 

@@ -4,26 +4,26 @@
 
 #include <memory>
 
-#include "core/addressables/AddressablesManager.h"
+#include "composition/managers/AppManager.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
+#include "gameplay/addressables/AddressablesManager.h"
 #include "gameplay/keepplaying/KeepPlayingManager.h"
 #include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::Placeholders {
 

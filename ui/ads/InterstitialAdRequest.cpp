@@ -1,9 +1,10 @@
-#include "sdk/binding/ads/InterstitialAdRequest.h"
+#include "ui/ads/InterstitialAdRequest.h"
 
 #include <utility>
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
+#include "ui/ads/AdRequestSignals.h"
 
 namespace SDKBinding::Ads {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "sdk/binding/ads/AdOrigins.h"
+#include "ui/ads/AdOrigins.h"
 #include "ui/framework/ScreenId.h"
 
 namespace SDKBinding::Ads {

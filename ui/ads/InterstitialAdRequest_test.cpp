@@ -1,4 +1,4 @@
-#include "sdk/binding/ads/InterstitialAdRequest.h"
+#include "ui/ads/InterstitialAdRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "engine/testing/EngineTest.h"
+#include "ui/ads/AdRequestSignals.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "sdk/binding/ads/AdOrigins.h"
+#include "ui/ads/AdOrigins.h"
 #include "ui/framework/ScreenId.h"
 
 namespace SDKBinding::Ads {

@@ -1,10 +1,11 @@
-#include "sdk/binding/ads/RewardedAds.h"
+#include "ui/ads/RewardedAds.h"
 
 #include <utility>
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
-#include "sdk/binding/ads/RewardedAdRequest.h"
+#include "ui/ads/AdRequestSignals.h"
+#include "ui/ads/RewardedAdRequest.h"
 
 namespace SDKBinding::Ads {
 

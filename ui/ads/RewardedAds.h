@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/objects/WeakRef.h"
-#include "sdk/binding/ads/AdOrigins.h"
+#include "ui/ads/AdOrigins.h"
 #include "ui/framework/ScreenId.h"
 
 namespace SDKBinding::Ads {

@@ -1,4 +1,4 @@
-#include "sdk/binding/ads/RewardedAds.h"
+#include "ui/ads/RewardedAds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/objects/Object.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
-#include "sdk/binding/ads/StandInRewardedAds.h"
+#include "ui/ads/StandInRewardedAds.h"
 
 namespace SDKBinding::Ads {
 namespace {

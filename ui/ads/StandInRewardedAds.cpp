@@ -1,4 +1,4 @@
-#include "sdk/binding/ads/StandInRewardedAds.h"
+#include "ui/ads/StandInRewardedAds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "core/signals/catalogue/AdSignals.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "ui/ads/AdRequestSignals.h"
 
 namespace SDKBinding::Ads {
 

@@ -7,7 +7,7 @@
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/tween/Tween.h"
-#include "sdk/binding/ads/RewardedAdRequest.h"
+#include "ui/ads/RewardedAdRequest.h"
 
 namespace SDKBinding::Ads {
 

@@ -1,4 +1,4 @@
-#include "sdk/binding/analytics/GameEventRecords.h"
+#include "ui/analytics/GameEventRecords.h"
 
 #include <fmt/format.h>
 

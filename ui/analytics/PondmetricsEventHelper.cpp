@@ -1,21 +1,21 @@
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 #include <fmt/format.h>
 
 #include <utility>
 #include <vector>
 
+#include "core/analytics/DiffEventPayload.h"
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
-#include "core/signals/catalogue/MenuSignals.h"
-#include "economy/buttons/CustomButtonType.h"
 #include "engine/core/Resettables.h"
 #include "engine/events/Subscription.h"
-#include "sdk/binding/analytics/DiffEventPayload.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
+#include "ui/buttons/CustomButtonType.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/signals/MenuSignals.h"
 
 namespace SDKBinding::Analytics {
 

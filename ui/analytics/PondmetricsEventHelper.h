@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/binding/analytics/GameEventRecords.h"
+#include "ui/analytics/GameEventRecords.h"
 
 namespace SDKBinding::Analytics {
 

@@ -1,4 +1,4 @@
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "economy/buttons/CustomButton.h"
+#include "ui/buttons/CustomButton.h"
 
 #include <utility>
 
@@ -6,13 +6,13 @@
 #include "core/audio/SoundController.h"
 #include "core/haptics/HapticHelper.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/MenuSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "ui/signals/MenuSignals.h"
 
 namespace UI::Buttons {
 

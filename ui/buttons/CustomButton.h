@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "core/audio/AudioEnum.h"
-#include "economy/buttons/CustomButtonType.h"
 #include "engine/events/Event.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiBehaviour.h"
+#include "ui/buttons/CustomButtonType.h"
 #include "ui/tweentransitions/ButtonTransition.h"
 
 namespace Engine {

@@ -1,12 +1,12 @@
-#include "economy/buttons/CustomButtonDump.h"
+#include "ui/buttons/CustomButtonDump.h"
 
 #include <fmt/format.h>
 
 #include <optional>
 #include <string>
 
-#include "economy/buttons/CustomButton.h"
 #include "engine/ui/UiDump.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace UI::Buttons {
 

@@ -7,8 +7,6 @@
 
 #include "core/audio/AudioTestFixture.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/MenuSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/events/Subscription.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/objects/Lifecycle.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestTree.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/signals/MenuSignals.h"
 #include "ui/tweentransitions/BreathTransition.h"
 #include "ui/tweentransitions/ScaleChangeTransition.h"
 

@@ -1,4 +1,4 @@
-#include "economy/buttons/CustomButtonWithText.h"
+#include "ui/buttons/CustomButtonWithText.h"
 
 #include <utility>
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "economy/buttons/CustomButton.h"
 #include "engine/math/Color.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace UI::Buttons {
 

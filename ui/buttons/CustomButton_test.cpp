@@ -1,14 +1,14 @@
-#include "economy/buttons/CustomButton.h"
+#include "ui/buttons/CustomButton.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "economy/buttons/CustomButtonDump.h"
-#include "economy/buttons/CustomButtonTestFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDump.h"
+#include "ui/buttons/CustomButtonDump.h"
+#include "ui/buttons/CustomButtonTestFixture.h"
 
 namespace UI::Buttons {
 namespace {

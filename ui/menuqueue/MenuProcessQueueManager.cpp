@@ -3,11 +3,11 @@
 #include <exception>
 #include <utility>
 
+#include "composition/managers/AppManager.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::MenuProcessQueueSystem {
 

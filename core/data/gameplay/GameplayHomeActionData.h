@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/actions/GameplayActionEnums.h"
-#include "gameplay/actions/IGameplayActionData.h"
+#include "core/data/gameplay/GameplayActionEnums.h"
+#include "core/data/gameplay/IGameplayActionData.h"
 
 namespace GameSystem::Gameplay {
 

@@ -1,4 +1,4 @@
-#include "gameplay/manager/GameplayResultData.h"
+#include "core/data/gameplay/GameplayResultData.h"
 
 namespace GameSystem::Gameplay {
 

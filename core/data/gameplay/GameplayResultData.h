@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/data/gameplay/GameplayData.h"
-#include "features/progressive_event/ProgressiveEventMissionType.h"
+#include "core/data/gameplay/LevelDifficulty.h"
+#include "core/data/gameplay/ProgressiveEventMissionType.h"
 #include "gameplay/Forward.h"
-#include "gameplay/level/LevelDifficulty.h"
 
 namespace GameSystem::Gameplay {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/progressive_event/ProgressiveEventMissionType.h"
-#include "gameplay/actions/GameplayActionEnums.h"
-#include "gameplay/actions/IGameplayActionData.h"
-#include "gameplay/level/LevelBaseType.h"
+#include "core/data/gameplay/GameplayActionEnums.h"
+#include "core/data/gameplay/IGameplayActionData.h"
+#include "core/data/gameplay/LevelBaseType.h"
+#include "core/data/gameplay/ProgressiveEventMissionType.h"
 
 namespace GameSystem::Gameplay {
 

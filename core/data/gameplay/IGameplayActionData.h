@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/actions/GameplayActionEnums.h"
+#include "core/data/gameplay/GameplayActionEnums.h"
 
 namespace GameSystem::Gameplay {
 

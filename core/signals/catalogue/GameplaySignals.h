@@ -3,14 +3,14 @@
 // Every signal of a level's run (namespace GameSystem::Gameplay), one header per area, and the two
 // that concern no area of the level.
 #include "core/signals/ASignal.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
-#include "core/signals/catalogue/FinderSignals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
-#include "core/signals/catalogue/RocketSignals.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/FinderSignals.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/MapSignals.h"
+#include "gameplay/signals/RocketSignals.h"
 
 namespace GameSystem::Gameplay {
 

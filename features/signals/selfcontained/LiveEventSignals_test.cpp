@@ -1,2 +1,2 @@
 // Compiles only when the header brings in everything it uses.
-#include "core/signals/catalogue/LiveEventSignals.h"
+#include "features/signals/LiveEventSignals.h"

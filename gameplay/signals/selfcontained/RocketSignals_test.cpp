@@ -1,2 +1,2 @@
 // Compiles only when the header brings in everything it uses.
-#include "core/signals/catalogue/RocketSignals.h"
+#include "gameplay/signals/RocketSignals.h"

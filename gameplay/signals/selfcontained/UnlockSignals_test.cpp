@@ -1,2 +1,2 @@
 // Compiles only when the header brings in everything it uses.
-#include "core/signals/catalogue/UnlockSignals.h"
+#include "gameplay/signals/UnlockSignals.h"

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenSequence.h"
 #include "engine/math/Vector2.h"
 #include "gameplay/Forward.h"
-#include "gameplay/level/ObjectType.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "gameplay/ui/intro/SpacingData.h"
 #include "gameplay/ui/intro/WidgetTransform.h"
 

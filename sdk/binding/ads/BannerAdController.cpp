@@ -1,6 +1,6 @@
 #include "sdk/binding/ads/BannerAdController.h"
 
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
