@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/Forward.h"
 #include "core/data/gameplay/InputState.h"
 #include "engine/events/Subscription.h"
 #include "engine/random/SubtractiveRandom.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "core/managers/AppState.h"
 #include "gameplay/Forward.h"

@@ -1,27 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "composition/managers/EconomyRequestHandler.h"
 #include "core/Forward.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/managers/AppState.h"
 #include "core/managers/IManager.h"
-#include "engine/objects/Component.h"
-#include "engine/objects/WeakRef.h"
-#include "gameplay/Forward.h"
 
 namespace Kelmwick::Utility::GenericUtilities {
 class DynamicSettings;
 }
 namespace GameSystem::RevovaZevuvi::CollectionSystem {
 class CollectionManager;
-}
-namespace GameSystem::Gameplay {
-class GameplayManager;
 }
 namespace GameSystem::Modules::PiggyBank {
 class PiggyBankManager;
@@ -40,29 +32,17 @@ namespace GameSystem::Managers {
 // session starts, routes the gameplay requests (applying the lives rule and the crash recovery),
 // applies the economy requests through its EconomyRequestHandler, and cleans the shared services up
 // when the game scene goes away.
-class AppManager : public Engine::Component {
+class AppManager : public AppManagerBase {
 public:
-    // Set when created; reads null once the object is gone.
-    static AppManager* Instance() { return instance_.Get(); }
+    // Set when created; reads null once the object is gone. Only the application object fills the
+    // base's instance.
+    static AppManager* Instance() { return static_cast<AppManager*>(AppManagerBase::Instance()); }
 
-    // The registered manager of exactly class T; std::out_of_range when there is none.
-    template <class T>
-    static T& GetManager();
-    // The registered manager of exactly class T, or null.
-    template <class T>
-    static T* TryGetManager();
-
-    // References set by the scene's builder.
-    Gameplay::GameplayManager* gameplayManager = nullptr;
+    // References set by the scene's builder, beside the base's gameplay manager.
     Modules::ProgressiveEvent::ProgressiveEventManager* progressiveEventManager = nullptr;
     Modules::PiggyBank::PiggyBankManager* piggyBankManager = nullptr;
     Modules::ProfileCreate::ProfileCreationManager* profileCreationManager = nullptr;
     RevovaZevuvi::CollectionSystem::CollectionManager* collectionManager = nullptr;
-
-    AppState CurrentAppState() const { return currentAppState_; }
-    AppState PreviousAppState() const { return previousAppState_; }
-    bool IsAllManagersInitialized() const { return isAllManagersInitialized_; }
-    bool IsLoadingFinished() const { return currentAppState_ == AppState::Menu || currentAppState_ == AppState::Gameplay; }
 
     // Moves the state and announces it, also when it does not change.
     void ChangeCurrentAppState(AppState newAppState);
@@ -101,29 +81,8 @@ private:
     Gameplay::GameplayManager& RequiredGameplayManager() const;
     void TakeActionIfGameIsClosedOrCrashedOnGameplay();
 
-    static inline Engine::WeakRef<AppManager> instance_;
-
     Kelmwick::Utility::GenericUtilities::DynamicSettings* dynamicSettings_ = nullptr;
-    AppState currentAppState_ = AppState::None;
-    AppState previousAppState_ = AppState::None;
-    bool isAllManagersInitialized_ = false;
-    std::unordered_map<std::type_index, IManager*> managers_;
     EconomyRequestHandler economy_{*this};
 };
-
-template <class T>
-T& AppManager::GetManager() {
-    T* manager = TryGetManager<T>();
-    if (manager == nullptr) throw std::out_of_range("The given key was not present in the dictionary.");
-    return *manager;
-}
-
-template <class T>
-T* AppManager::TryGetManager() {
-    AppManager* app = Instance();
-    if (app == nullptr) return nullptr;
-    const auto found = app->managers_.find(std::type_index(typeid(T)));
-    return found == app->managers_.end() ? nullptr : dynamic_cast<T*>(found->second);
-}
 
 }  // namespace GameSystem::Managers

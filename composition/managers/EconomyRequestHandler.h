@@ -5,7 +5,6 @@
 
 #include "core/Forward.h"
 #include "features/Forward.h"
-#include "gameplay/Forward.h"
 
 namespace GameSystem::Managers {
 

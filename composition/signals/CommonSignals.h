@@ -21,4 +21,5 @@
 #include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/signals/UnlockSignals.h"
 #include "screens/signals/DailySignals.h"
+#include "ui/ads/AdRequestSignals.h"
 #include "ui/signals/MenuSignals.h"

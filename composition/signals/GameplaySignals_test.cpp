@@ -1,9 +1,4 @@
 #include "core/signals/catalogue/GameplaySignals.h"
-#include "gameplay/signals/ComboSignals.h"
-#include "gameplay/signals/FinderSignals.h"
-#include "gameplay/signals/HintSignals.h"
-#include "gameplay/signals/MapSignals.h"
-#include "gameplay/signals/RocketSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +11,12 @@
 #include "core/signals/Signals.h"
 #include "economy/signals/RewardScreenSignals.h"
 #include "engine/testing/EngineTest.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/FinderSignals.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/KeepPlayingSignals.h"
+#include "gameplay/signals/MapSignals.h"
+#include "gameplay/signals/RocketSignals.h"
 #include "screens/signals/FeatureLockedSignals.h"
 #include "ui/signals/ScreenSignals.h"
 

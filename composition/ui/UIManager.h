@@ -13,7 +13,6 @@
 #include "engine/objects/TemplateRef.h"
 #include "engine/objects/WeakRef.h"
 #include "features/Forward.h"
-#include "gameplay/Forward.h"
 #include "ui/Forward.h"
 #include "ui/menuqueue/MenuProcessPriority.h"
 

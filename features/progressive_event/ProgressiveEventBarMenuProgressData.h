@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/data/gameplay/ProgressiveEventMissionType.h"
 #include "core/data/menu/MenuData.h"
 #include "features/Forward.h"

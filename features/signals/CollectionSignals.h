@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
 #include "engine/Forward.h"
 #include "features/Forward.h"
-#include "gameplay/Forward.h"
 
 // Collections and the level-win progress bar.
 namespace Common {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "composition/managers/AppManager.h"
 #include "core/data/gameplay/GameplayResultData.h"
 #include "core/logging/AppLog.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/managers/AppState.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
@@ -32,7 +32,7 @@ namespace Addressable {
 namespace {
 
 using GameSystem::Gameplay::GameplayManager;
-using GameSystem::Managers::AppManager;
+using GameSystem::Managers::AppManagerBase;
 using GameSystem::Managers::AppState;
 using Vantor::Utils::Signals;
 
@@ -51,7 +51,7 @@ int32_t BufferSize(const Field& field, std::string_view name) {
 }
 
 GameplayManager* Gameplay(const char* operation) {
-    auto* gameplay = AppManager::TryGetManager<GameplayManager>();
+    auto* gameplay = AppManagerBase::TryGetManager<GameplayManager>();
     if (gameplay == nullptr)
         Common::AppLog::Error(fmt::format("{0}: no gameplay manager to name the levels", operation),
                               "AddressablesManager");

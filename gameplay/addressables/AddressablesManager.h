@@ -12,7 +12,6 @@
 #include "engine/Forward.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/WeakRef.h"
-#include "gameplay/Forward.h"
 #include "gameplay/addressables/AddressableLevelContent.h"
 
 namespace Addressable {

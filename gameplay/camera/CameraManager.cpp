@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "composition/managers/AppManager.h"
 #include "core/logging/AppLog.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
@@ -73,7 +73,7 @@ void CameraManager::Awake() {
 }
 
 void CameraManager::OnAllManagersInitialized() {
-    gameplayManager_ = Managers::AppManager::TryGetManager<Gameplay::GameplayManager>();
+    gameplayManager_ = Managers::AppManagerBase::TryGetManager<Gameplay::GameplayManager>();
     KeepCameraTuningUsable();
 }
 

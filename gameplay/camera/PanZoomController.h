@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/Forward.h"
 #include "core/data/gameplay/InputState.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "composition/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/signals/Signals.h"
 #include "ui/signals/ScreenSignals.h"
 
@@ -30,7 +30,7 @@ void PopupController::OnPopupClosed(UI::ScreenId screenId) {
     const auto it = std::find(_screens.begin(), _screens.end(), screenId);
     if (it == _screens.end()) return;
     _screens.erase(it);
-    const AppManager* app = AppManager::Instance();
+    const AppManagerBase* app = AppManagerBase::Instance();
     if (_screens.empty() && app != nullptr && app->CurrentAppState() == AppState::Gameplay) OnResumedLevel.Invoke();
 }
 

@@ -4,13 +4,13 @@
 
 #include <utility>
 
-#include "composition/managers/AppManager.h"
 #include "core/data/gameplay/GameplayFinishActionData.h"
 #include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/data/gameplay/InputState.h"
 #include "core/haptics/HapticHelper.h"
 #include "core/logging/AppLog.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/managers/RemoteConfig.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
@@ -54,7 +54,7 @@ void GameplayManager::OnRemoteConfigLoaded() {
 
 void GameplayManager::Initialize() {
     progressiveEventManager_ =
-        Managers::AppManager::TryGetManager<Modules::ProgressiveEvent::ProgressiveEventManager>();
+        Managers::AppManagerBase::TryGetManager<Modules::ProgressiveEvent::ProgressiveEventManager>();
     if (progressiveEventManager_ == nullptr) {
         AppLog::Error("No progressive-event manager is registered; levels start with mission type None",
                       "Initialize");

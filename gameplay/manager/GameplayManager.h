@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "core/haptics/HapticType.h"
 #include "core/managers/IManager.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/audio/AudioEnum.h"
 #include "core/containers/InsertionOrderedMap.h"
 #include "core/data/gameplay/ObjectType.h"

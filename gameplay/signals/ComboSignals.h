@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
 #include "engine/Forward.h"
 #include "gameplay/Forward.h"

@@ -3,9 +3,9 @@
 #include <span>
 #include <utility>
 
-#include "composition/managers/AppManager.h"
 #include "core/data/gameplay/InputState.h"
 #include "core/logging/AppLog.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
@@ -59,7 +59,7 @@ void TutorialZoomContainer::Awake() {
 }
 
 void TutorialZoomContainer::OnAllManagersInitialized() {
-    const auto* app = Managers::AppManager::Instance();
+    const auto* app = Managers::AppManagerBase::Instance();
     gameplayManager_ = app != nullptr ? app->gameplayManager : nullptr;
 }
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "composition/managers/AppManager.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/logging/AppLog.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -48,7 +48,7 @@ void GoToHome(GameplayHomeActionDetail detail, bool success) {
 }
 
 std::shared_ptr<GameSystem::LevelSystem::LevelDataSO> CurrentLevelData() {
-    const auto* app = GameSystem::Managers::AppManager::Instance();
+    const auto* app = GameSystem::Managers::AppManagerBase::Instance();
     if (app == nullptr || app->gameplayManager == nullptr) return nullptr;
     return app->gameplayManager->GetCurrentLevelData();
 }

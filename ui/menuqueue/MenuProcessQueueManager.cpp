@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "composition/managers/AppManager.h"
 #include "core/logging/AppLog.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "ui/signals/ScreenSignals.h"
@@ -13,7 +13,7 @@ namespace UI::MenuProcessQueueSystem {
 
 namespace {
 using ::Common::AppLog;
-using GameSystem::Managers::AppManager;
+using GameSystem::Managers::AppManagerBase;
 using GameSystem::Managers::AppState;
 using Vantor::Utils::Signals;
 }  // namespace
@@ -29,7 +29,7 @@ void MenuProcessQueueManager::OnDestroy() {
 }
 
 bool MenuProcessQueueManager::IsInMenu() {
-    const AppManager* app = AppManager::Instance();
+    const AppManagerBase* app = AppManagerBase::Instance();
     return app != nullptr && app->CurrentAppState() == AppState::Menu;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/signals/ASignal.h"
-#include "economy/Forward.h"
 #include "engine/Forward.h"
 #include "ui/Forward.h"
 

@@ -8,13 +8,11 @@
 
 #include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "economy/Forward.h"
-#include "gameplay/Forward.h"
-#include "screens/Forward.h"
 #include "ui/Forward.h"
 
 // Signals of the screen framework (namespace UI::Common): how screens, widgets, the reward run, the
-// purchase flow and the menu process queue talk to the screen manager and to each other.
+// purchase flow and the menu process queue talk to the screen manager and to each other. Those whose
+// payloads are economy or screen types are in economy/signals/ and screens/signals/.
 namespace UI::Common {
 
 // The screen manager has created the screen frame, every screen and the independent pieces; the boot
@@ -27,21 +25,12 @@ VANTOR_SIGNAL(UI.Common, RemovePopupEnforcer, UI::ForcedPopupSystem::IPopupEnfor
 // Fade the home screen's darkening overlay in, or out, over this many seconds.
 VANTOR_SIGNAL(UI.Common, HomeDarkenOverlayFadeIn, float);
 VANTOR_SIGNAL(UI.Common, HomeDarkenOverlayFadeOut, float);
-// A reward controller files the animation of a confirmed grant with the reward manager; the callback
-// plays it.
-VANTOR_SIGNAL(UI.Common, EnqueueReward, UI::RewardControllers::MenuRewardsControllerBase*,
-              std::shared_ptr<GameSystem::Data::DiffInfo>, std::function<void()>);
-// A reward controller's animation has finished.
-VANTOR_SIGNAL(UI.Common, MenuRewardAnimationCompleted, UI::RewardControllers::MenuRewardsControllerBase*);
 // Add (true) or remove (false) a blocker id; a process without an id blocks under an absent id.
 VANTOR_SIGNAL(UI.Common, BlockUserInput, std::optional<std::string>, bool);
 // Clear every blocker id.
 VANTOR_SIGNAL(UI.Common, ForceResetBlockUserInput);
 // The blocker list went from empty to non-empty (true) or back (false).
 VANTOR_SIGNAL(UI.Common, BlockUserInputStatusChanged, bool);
-// The reward manager's state, previous then new.
-VANTOR_SIGNAL(UI.Common, RewardManagerStateChanged, UI::RewardSystem::RewardManagerState,
-              UI::RewardSystem::RewardManagerState);
 // Queue this popup at its forced priority; the properties may be empty.
 VANTOR_SIGNAL(UI.Common, OpenForcedPopup, UI::ScreenId, std::shared_ptr<Vantor::UIFramework::WindowProperties>);
 // Queue a process in the menu process queue.
@@ -65,8 +54,6 @@ VANTOR_SIGNAL(UI.Common, OpenStorePopup, UI::ScreenId, std::function<void()>);
 VANTOR_SIGNAL(UI.Common, OpenStorePopupWithCustomScreenName, std::string, std::function<void()>);
 VANTOR_SIGNAL(UI.Common, OpenWaitingForPurchasePopup);
 VANTOR_SIGNAL(UI.Common, CloseWaitingForPurchasePopup);
-// A purchase was cancelled or failed, and why.
-VANTOR_SIGNAL(UI.Common, OpenPurchaseCancelledPopup, GameSystem::Modules::InAppPurchasing::IAPFailureReason);
 // A purchase ended: close the waiting popup.
 VANTOR_SIGNAL(UI.Common, RequestCloseStoreWaitingForPurchase);
 // The chest-opening popup's claim was pressed.
@@ -85,9 +72,6 @@ VANTOR_SIGNAL(UI.Common, DifficultyVisualChanged, GameSystem::LevelSystem::Level
 VANTOR_SIGNAL(UI.Common, RequestLoadingPopup, bool);
 // Open the buy-booster popup; it calls back with the number of hints it granted.
 VANTOR_SIGNAL(UI.Common, OpenBuyBoosterPopup, std::function<void(int32_t)>);
-// Replay the open locked-feature tooltip with these properties.
-VANTOR_SIGNAL(UI.Common, RequestFeatureLockedAnimation,
-              std::shared_ptr<UI::Windows::MainMenu::FeatureLockedInformationPanelProperties>);
 // The locked-feature tooltip's appear animation ended.
 VANTOR_SIGNAL(UI.Common, FeatureLockedAnimationFinished);
 // The buy-booster popup closes itself.

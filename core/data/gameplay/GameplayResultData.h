@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "core/Forward.h"
 #include "core/data/gameplay/GameplayData.h"
 #include "core/data/gameplay/LevelDifficulty.h"
 #include "core/data/gameplay/ProgressiveEventMissionType.h"
-#include "gameplay/Forward.h"
 
 namespace GameSystem::Gameplay {
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/data/gameplay/LevelBaseType.h"
 #include "core/time/CustomTimer.h"
 #include "engine/events/Event.h"

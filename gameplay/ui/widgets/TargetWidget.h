@@ -8,6 +8,7 @@
 #include "core/data/gameplay/ObjectType.h"
 #include "engine/math/Color.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
+#include "ui/Forward.h"
 
 namespace Engine {
 class GameObject;

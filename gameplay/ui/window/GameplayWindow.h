@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/data/gameplay/InputState.h"
 #include "core/data/gameplay/ObjectType.h"
 #include "engine/math/Vector2.h"
