@@ -17,9 +17,11 @@
 #include "app/MenuRewardClaim.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/ScriptedPlayer.h"
-#include "core/boot/GameScenes.h"
-#include "core/boot/LoadingScene.h"
-#include "core/managers/AppManager.h"
+#include "composition/boot/GameScenes.h"
+#include "composition/boot/LoadingScene.h"
+#include "composition/managers/AppManager.h"
+#include "composition/ui/UIManager.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
@@ -41,12 +43,10 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/iap/StandByIAPManager.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
-#include "ui/framework/UIManager.h"
 
 namespace Game {
 

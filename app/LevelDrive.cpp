@@ -4,6 +4,7 @@
 
 #include "app/bot/PopupPresses.h"
 #include "app/bot/RunningLevel.h"
+#include "core/data/gameplay/GameplayState.h"
 #include "core/save/GlobalSaveData.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/UiDump.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
-#include "gameplay/manager/GameplayState.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"

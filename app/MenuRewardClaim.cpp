@@ -4,12 +4,11 @@
 
 #include <memory>
 
+#include "composition/utils/AppUtils.h"
 #include "core/managers/AppState.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/sprites/SpriteDatabase.h"
-#include "core/utils/AppUtils.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -17,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiDriver.h"
 #include "features/progress/RevovaZevuviReward.h"
+#include "features/signals/DailyTaskSignals.h"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/loop/FrameLoop.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "features/progress/RevovaZevuviRewardType.h"
+#include "core/data/rewards/RevovaZevuviRewardType.h"
 
 namespace Game {
 

@@ -5,20 +5,10 @@
 
 #include <cstdint>
 
-namespace GameSystem::ChestSystem {
-enum class ChestType : int32_t;
-// A chest's fixed contents with the change record of why it was granted (the chest system).
-class DiffedChestData;
-}  // namespace GameSystem::ChestSystem
-
 namespace GameSystem::Modules::InAppPurchasing {
 enum class IAPFailureReason : int32_t;
 struct IAPProductMeta;
 }  // namespace GameSystem::Modules::InAppPurchasing
-
-namespace UI::Buttons {
-enum class CustomButtonType : int32_t;
-}  // namespace UI::Buttons
 
 namespace UI::RewardControllers {
 // A menu reward controller: animates one kind of granted reward in the menu (a component).

@@ -5,37 +5,10 @@
 
 #include <cstdint>
 
-namespace GameSystem::Enum {
-// The gameplay manager's state of the level run.
-enum class GameplayState : int32_t;
-}  // namespace GameSystem::Enum
-
-namespace GameSystem::Gameplay {
-// Names one amount of the level result.
-enum class GameplayDataType : int32_t;
-class GameplayFinishActionData;
-class GameplayHomeActionData;
-// The result of the level being played (the gameplay manager).
-class GameplayResultData;
-class GameplayStartActionData;
-}  // namespace GameSystem::Gameplay
-
-namespace GameSystem::InputSystem {
-enum class InputState : int32_t;
-}  // namespace GameSystem::InputSystem
-
 namespace GameSystem::KeepPlaying {
 // One continue tier (a value): its price, extra seconds and hints.
 class KeepPlayingRemoteData;
 }  // namespace GameSystem::KeepPlaying
-
-namespace GameSystem::LevelSystem {
-enum class LevelDifficulty : int32_t;
-}  // namespace GameSystem::LevelSystem
-
-namespace GameSystem::RevovaZevuvi {
-enum class ObjectType : int32_t;
-}  // namespace GameSystem::RevovaZevuvi
 
 namespace GameSystem::RevovaZevuvi::MapSystem {
 // The view of one hidden object on the map.

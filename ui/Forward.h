@@ -5,13 +5,18 @@
 
 #include <cstdint>
 
+namespace SDKBinding::Ads {
+struct InterstitialAdRequest;
+struct RewardedAdRequest;
+}  // namespace SDKBinding::Ads
+
 namespace UI {
 enum class ScreenId : int32_t;
 }  // namespace UI
 
-namespace UI::Systems::MenuProcessQueueSystem {
-class MenuProcessData;
-}  // namespace UI::Systems::MenuProcessQueueSystem
+namespace UI::Buttons {
+enum class CustomButtonType : int32_t;
+}  // namespace UI::Buttons
 
 namespace UI::ForcedPopupSystem {
 class IPopupEnforcer;
@@ -20,6 +25,10 @@ class IPopupEnforcer;
 namespace UI::IndependentUI {
 class IIndependentUIProperties;
 }  // namespace UI::IndependentUI
+
+namespace UI::Systems::MenuProcessQueueSystem {
+class MenuProcessData;
+}  // namespace UI::Systems::MenuProcessQueueSystem
 
 namespace Vantor::UIFramework {
 class WindowProperties;

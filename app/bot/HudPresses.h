@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/gameplay/InputState.h"
 #include "engine/events/Subscription.h"
-#include "gameplay/input/InputState.h"
 
 namespace Game::Bot {
 

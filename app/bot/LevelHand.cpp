@@ -8,18 +8,18 @@
 #include "app/bot/RunningLevel.h"
 #include "app/bot/TouchPlayer.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/map/MapController.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/MapSignals.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialUtils.h"
 #include "gameplay/tutorial/TutorialZoomContainer.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 
 namespace Game::Bot {
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/InputState.h"
 #include "engine/events/Subscription.h"
 #include "engine/random/SubtractiveRandom.h"
 #include "gameplay/Forward.h"
-#include "gameplay/input/InputState.h"
 
 namespace Game::Bot {
 

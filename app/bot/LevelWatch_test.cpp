@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
-#include "core/signals/catalogue/FinderSignals.h"
-#include "core/signals/catalogue/HintSignals.h"
-#include "core/signals/catalogue/RocketSignals.h"
-#include "core/signals/catalogue/TutorialSignals.h"
 #include "engine/testing/EngineTest.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/FinderSignals.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/RocketSignals.h"
+#include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialData.h"
 

@@ -6,7 +6,8 @@
 #include <span>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/MapSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,7 +17,7 @@
 #include "engine/random/SubtractiveRandom.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiPointerRouter.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "gameplay/signals/MapSignals.h"
 #include "ui/framework/UIFrameHelper.h"
 
 namespace Game::Bot {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string_view>
 
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/InputState.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "engine/ui/UiDriver.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/input/InputState.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameHelper.h"
 #include "ui/framework/controllers/IWindowController.h"

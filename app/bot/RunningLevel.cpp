@@ -1,7 +1,7 @@
 #include "app/bot/RunningLevel.h"
 
-#include "core/boot/GameScenes.h"
-#include "core/managers/AppManager.h"
+#include "composition/boot/GameScenes.h"
+#include "composition/managers/AppManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/level/LevelDataSO.h"

@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/GameplayState.h"
 #include "core/managers/AppState.h"
 #include "gameplay/Forward.h"
-#include "gameplay/manager/GameplayState.h"
 
 namespace GameSystem::Gameplay {
 class GameplayManager;

@@ -13,8 +13,8 @@
 #include "app/bot/MapAim.h"
 #include "app/bot/PopupPresses.h"
 #include "app/bot/TouchPlayer.h"
+#include "core/data/gameplay/GameplayState.h"
 #include "core/managers/AppState.h"
-#include "gameplay/manager/GameplayState.h"
 #include "engine/events/Subscription.h"
 
 namespace Game::Bot {

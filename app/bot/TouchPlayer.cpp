@@ -5,7 +5,7 @@
 
 #include "app/bot/MapAim.h"
 #include "app/bot/RunningLevel.h"
-#include "economy/buttons/CustomButton.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -13,8 +13,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDriver.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace Game::Bot {
 

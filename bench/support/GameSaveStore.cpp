@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/save/GameSaveClasses.h"
+#include "composition/save/GameSaveClasses.h"
 #include "engine/core/Resettables.h"
 #include "engine/io/Paths.h"
 #include "sdk/core/savesystem/SaveManager.h"

@@ -1,6 +1,6 @@
 #include "core/audio/AudioTable.h"
 
-#include "gameplay/settings/LoadSettingsAsset.h"
+#include "core/utils/LoadSettingsAsset.h"
 
 namespace Audio {
 

@@ -1,6 +1,6 @@
 #include "core/audio/MusicController.h"
 
-#include "core/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
@@ -105,7 +105,7 @@ void MusicController::OnGameplayFinished(bool /*success*/,
 void MusicController::OnSettingChanged(bool muted) {
     if (muted) return;
     Source()->Stop();
-    const GameSystem::Managers::AppManager* app = GameSystem::Managers::AppManager::Instance();
+    const GameSystem::Managers::AppManagerBase* app = GameSystem::Managers::AppManagerBase::Instance();
     ReactToState(app != nullptr ? app->CurrentAppState() : AppState::None);
 }
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <utility>
 
+#include "core/Forward.h"
 #include "core/audio/BaseSoundController.h"
 #include "core/managers/AppState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/Forward.h"
 
 namespace Audio {
 

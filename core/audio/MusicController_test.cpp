@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "composition/managers/AppManager.h"
 #include "core/audio/AudioTestFixture.h"
-#include "core/managers/AppManager.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"

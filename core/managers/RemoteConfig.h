@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/level/LevelBaseType.h"
+#include "core/data/gameplay/LevelBaseType.h"
 #include "sdk/core/remoteconfig/RemoteConfigClass.h"
 
 namespace GameSystem::RemoteConfigNS {

@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/core/Resettables.h"
 #include "engine/events/Subscription.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "sdk/core/savesystem/SaveDefinitionClassAttribute.h"
 #include "sdk/core/utilities/TimeManager.h"
 

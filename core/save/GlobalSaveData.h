@@ -5,19 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/gameplay/LevelDifficulty.h"
+#include "core/data/gameplay/LevelFinishStatus.h"
+#include "core/items/GoldItem.h"
+#include "core/items/HintItem.h"
+#include "core/items/LevelItem.h"
+#include "core/items/PlayerHealth.h"
+#include "core/items/RocketItem.h"
+#include "core/items/StarItem.h"
+#include "core/items/UnlimitedLiveItem.h"
 #include "core/save/AAutoSaveData.h"
 #include "core/save/SavedMembers.h"
 #include "engine/reflect/StaticClass.h"
 #include "engine/time/DateTime.h"
-#include "gameplay/items/GoldItem.h"
-#include "gameplay/items/HintItem.h"
-#include "gameplay/items/LevelItem.h"
-#include "gameplay/items/PlayerHealth.h"
-#include "gameplay/items/RocketItem.h"
-#include "gameplay/items/StarItem.h"
-#include "gameplay/items/UnlimitedLiveItem.h"
-#include "gameplay/level/LevelDifficulty.h"
-#include "gameplay/level/LevelFinishStatus.h"
 #include "sdk/core/DaduzidozURESave.h"
 
 namespace GameSystem::SaveSystem {

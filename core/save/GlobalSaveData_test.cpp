@@ -10,9 +10,9 @@
 
 #include "core/save/ProfileSaveData.h"
 #include "core/save/SaveDataExtensions.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 
 namespace {
 

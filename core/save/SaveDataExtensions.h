@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/data/EconomyEnums.h"
-#include "gameplay/items/ConsumableItem.h"
-#include "gameplay/items/InfiniteConsumableItem.h"
-#include "gameplay/items/ProgressItem.h"
+#include "core/items/ConsumableItem.h"
+#include "core/items/InfiniteConsumableItem.h"
+#include "core/items/ProgressItem.h"
 
 namespace GameSystem::SaveSystem {
 

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/save/GameSaveClasses.h"
+#include "composition/save/GameSaveClasses.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/save/ProfileSaveData.h"
 #include "engine/objects/GameObject.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/chests/ChestType.h"
 #include "core/data/EconomyEnums.h"
+#include "core/data/gameplay/ProgressiveEventMissionType.h"
 #include "core/sprites/SpriteDatabaseAssets.h"
-#include "economy/chests/ChestType.h"
-#include "features/progressive_event/ProgressiveEventMissionType.h"
 
 namespace Common {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/data/rewards/RevovaZevuviRewardType.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/TextLabel.h"
-#include "features/progress/RevovaZevuviRewardType.h"
 
 namespace Common {
 namespace {

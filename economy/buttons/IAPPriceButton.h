@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "economy/buttons/CustomButtonWithText.h"
+#include "ui/buttons/CustomButtonWithText.h"
 
 namespace UI::Buttons {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "economy/buttons/CustomButtonTestFixture.h"
 #include "economy/purchasing/IAPProductMeta.h"
 #include "engine/testing/TemporaryAssets.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
+#include "ui/buttons/CustomButtonTestFixture.h"
 
 namespace UI::Buttons {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/data/rewards/RevovaZevuviRewardType.h"
 #include "engine/Forward.h"
-#include "features/progress/RevovaZevuviRewardType.h"
 
 namespace GameSystem::RevovaZevuvi::Reward {
 

@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/ProgressiveEventMissionType.h"
 #include "core/data/menu/MenuData.h"
 #include "features/Forward.h"
-#include "features/progressive_event/ProgressiveEventMissionType.h"
 
 namespace GameSystem::Modules::ProgressiveEvent {
 

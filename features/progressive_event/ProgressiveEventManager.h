@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/Forward.h"
+#include "core/data/gameplay/ProgressiveEventMissionType.h"
 #include "core/managers/IManager.h"
 #include "engine/objects/Component.h"
-#include "features/progressive_event/ProgressiveEventMissionType.h"
 
 namespace GameSystem::Modules::ProgressiveEvent {
 

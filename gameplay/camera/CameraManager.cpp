@@ -8,21 +8,21 @@
 #include <string>
 
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
-#include "core/utils/GameResources.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "gameplay/camera/PanZoomController.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/settings/GameResources.h"
 #include "gameplay/tuning/RemoteValueGuard.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialUtils.h"
 #include "ui/framework/UIFrameHelper.h"
@@ -73,7 +73,7 @@ void CameraManager::Awake() {
 }
 
 void CameraManager::OnAllManagersInitialized() {
-    gameplayManager_ = Managers::AppManager::TryGetManager<Gameplay::GameplayManager>();
+    gameplayManager_ = Managers::AppManagerBase::TryGetManager<Gameplay::GameplayManager>();
     KeepCameraTuningUsable();
 }
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
+#include "core/Forward.h"
 #include "core/managers/ManagerBase.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/Forward.h"
 
 namespace Engine {
 class Camera;

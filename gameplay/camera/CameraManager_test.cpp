@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "gameplay/camera/CameraTestFixture.h"
@@ -17,7 +18,6 @@
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/framework/RecordingLevelKind.h"
 #include "gameplay/manager/GameplayManager.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "ui/framework/UIFrameHelper.h"
 
 namespace GameSystem::RevovaZevuvi::CameraSystem {

@@ -4,10 +4,9 @@
 
 #include <vector>
 
+#include "core/data/gameplay/InputState.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/math/Vector2.h"
@@ -18,8 +17,9 @@
 #include "engine/testing/EngineTest.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/camera/PanZoomController.h"
-#include "gameplay/input/InputState.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/MapSignals.h"
 
 namespace GameSystem::RevovaZevuvi::CameraSystem::Testing {
 

@@ -2,13 +2,14 @@
 
 #include <functional>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/InputState.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/Forward.h"
 #include "gameplay/camera/CameraPositionData.h"
-#include "gameplay/input/InputState.h"
 
 namespace Engine {
 class Camera;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/save/GlobalSaveData.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
@@ -15,8 +16,7 @@
 #include "gameplay/camera/CameraTestFixture.h"
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 namespace GameSystem::RevovaZevuvi::CameraSystem {
 namespace {

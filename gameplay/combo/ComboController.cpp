@@ -1,18 +1,18 @@
 #include "gameplay/combo/ComboController.h"
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
 #include "features/daily_tasks/DailyTaskType.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/combo/ComboRemoteConfig.h"
 #include "gameplay/effects/VFXManager.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/MapSignals.h"
 
 namespace GameSystem::RevovaZevuvi::ComboSystem {
 

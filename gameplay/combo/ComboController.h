@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/events/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "gameplay/effects/ParticleType.h"
-#include "gameplay/level/ObjectType.h"
 
 namespace Engine {
 class Component;

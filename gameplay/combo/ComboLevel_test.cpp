@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/combo/ComboTemplates.h"
 #include "gameplay/combo/ComboVisualController.h"
 #include "gameplay/level/sequential/SequentialLevelTestFixture.h"
+#include "gameplay/signals/ComboSignals.h"
 
 namespace GameSystem::LevelSystem::Sequential {
 

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/signals/ComboSignals.h"
 
 namespace UI::Windows::Gameplay::ComboUISystem {
 

@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
@@ -23,11 +20,14 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TemporaryAssets.h"
 #include "features/daily_tasks/DailyTaskType.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/combo/ComboController.h"
 #include "gameplay/combo/ComboTemplates.h"
 #include "gameplay/combo/ComboVisualController.h"
 #include "gameplay/level/LevelObjectData.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/MapSignals.h"
 
 namespace GameSystem::RevovaZevuvi::ComboSystem::Testing {
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/utils/GameResources.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/Transform.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "gameplay/settings/GameResources.h"
 #include "gameplay/settings/RevovaZevuviGameSettings.h"
 
 namespace GameSystem::RevovaZevuvi::ComboVisualSystem {

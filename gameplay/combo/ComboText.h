@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/math/Vector3.h"
 #include "gameplay/combo/ComboView.h"
-#include "gameplay/level/ObjectType.h"
 
 namespace Engine {
 class WorldText;

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "gameplay/signals/ComboSignals.h"
 
 namespace GameSystem::RevovaZevuvi::ComboVisualSystem {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/TemplateRef.h"
@@ -13,7 +14,6 @@
 #include "gameplay/combo/ComboTemplates.h"
 #include "gameplay/combo/ComboText.h"
 #include "gameplay/combo/ComboViewSet.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/pools/ComboNumberPool.h"
 #include "gameplay/pools/ComboRocketViewPool.h"
 #include "gameplay/pools/ComboTextPool.h"

@@ -1,6 +1,6 @@
 #include "gameplay/effects/ParticleSource.h"
 
-#include "gameplay/settings/LoadSettingsAsset.h"
+#include "core/utils/LoadSettingsAsset.h"
 
 namespace GameSystem::VFXSystem {
 

@@ -1,6 +1,6 @@
 #include "gameplay/effects/VFXParameters.h"
 
-#include "gameplay/settings/LoadSettingsAsset.h"
+#include "core/utils/LoadSettingsAsset.h"
 
 std::shared_ptr<const VFXParameters> VFXParameters::Load() {
     return GameSystem::RevovaZevuvi::Settings::LoadSettingsAsset<VFXParameters>(ResourcePath);

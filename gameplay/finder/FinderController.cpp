@@ -2,14 +2,11 @@
 
 #include <utility>
 
+#include "core/data/gameplay/InputState.h"
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/FinderSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
-#include "core/signals/catalogue/UnlockSignals.h"
-#include "core/utils/GameResources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,9 +17,12 @@
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/finder/FinderRemoteConfig.h"
 #include "gameplay/finder/FinderSaveData.h"
-#include "gameplay/input/InputState.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/settings/GameResources.h"
 #include "gameplay/settings/RevovaZevuviGameSettings.h"
+#include "gameplay/signals/FinderSignals.h"
+#include "gameplay/signals/MapSignals.h"
+#include "gameplay/signals/UnlockSignals.h"
 #include "gameplay/unlock/UnlockConditionsToBeOrd.h"
 
 namespace GameSystem::RevovaZevuvi::FinderSystem {

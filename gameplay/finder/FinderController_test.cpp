@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/signals/catalogue/StartupSignals.h"
-#include "core/utils/GameResources.h"
 #include "engine/objects/Transform.h"
 #include "gameplay/finder/FinderRemoteConfig.h"
 #include "gameplay/finder/FinderTestScene.h"
 #include "gameplay/level/framework/LevelStatus.h"
+#include "gameplay/settings/GameResources.h"
 #include "gameplay/settings/RevovaZevuviGameSettings.h"
 #include "gameplay/unlock/UnlockManager.h"
 

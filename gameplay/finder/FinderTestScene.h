@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/InputState.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/FinderSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/render/Camera.h"
@@ -16,11 +15,12 @@
 #include "gameplay/finder/FinderController.h"
 #include "gameplay/finder/FinderSaveData.h"
 #include "gameplay/finder/FinderWidget.h"
-#include "gameplay/input/InputState.h"
 #include "gameplay/level/sequential/SequentialLevelTestFixture.h"
 #include "gameplay/map/SelectableItem.h"
-#include "sdk/binding/ads/SimulatedSdkAds.h"
-#include "sdk/binding/ads/StandInRewardedAds.h"
+#include "gameplay/signals/FinderSignals.h"
+#include "gameplay/signals/MapSignals.h"
+#include "ui/ads/SimulatedSdkAds.h"
+#include "ui/ads/StandInRewardedAds.h"
 #include "ui/framework/ScreenId.h"
 
 namespace GameSystem::RevovaZevuvi::FinderSystem::Testing {

@@ -1,8 +1,6 @@
 #include "gameplay/finder/FinderWidget.h"
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/FinderSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
@@ -14,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/finder/FinderRemoteConfig.h"
+#include "gameplay/signals/FinderSignals.h"
 #include "gameplay/tuning/RemoteValueGuard.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
-#include "sdk/binding/ads/RewardedAds.h"
+#include "ui/ads/RewardedAds.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace GameSystem::RevovaZevuvi::FinderSystem {
 

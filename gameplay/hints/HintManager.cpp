@@ -2,9 +2,9 @@
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/UnlockSignals.h"
 #include "gameplay/hints/HintRemoteConfig.h"
 #include "gameplay/hints/HintSaveData.h"
+#include "gameplay/signals/UnlockSignals.h"
 #include "gameplay/unlock/UnlockConditionsToBeOrd.h"
 
 namespace GameSystem::RevovaZevuvi::HintSystem {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -12,7 +13,6 @@
 #include "engine/time/Clock.h"
 #include "gameplay/hints/HintRemoteConfig.h"
 #include "gameplay/hints/HintSaveData.h"
-#include "gameplay/items/LevelItem.h"
 #include "gameplay/unlock/UnlockManager.h"
 
 namespace GameSystem::RevovaZevuvi::HintSystem {

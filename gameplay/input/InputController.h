@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "core/Forward.h"
+#include "core/data/gameplay/InputState.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/physics/PhysicsHit2D.h"
-#include "gameplay/input/InputState.h"
 
 namespace Engine {
 class Camera;

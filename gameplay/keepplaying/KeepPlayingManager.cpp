@@ -7,17 +7,18 @@
 #include "core/containers/NullableJsonParser.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/keepplaying/KeepPlayingRemoteConfig.h"
 #include "gameplay/keepplaying/KeepPlayingSaveData.h"
+#include "gameplay/signals/KeepPlayingSignals.h"
 
 namespace GameSystem::KeepPlaying {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Forward.h"
 #include "core/managers/IManager.h"
 #include "engine/objects/Component.h"
 #include "gameplay/Forward.h"

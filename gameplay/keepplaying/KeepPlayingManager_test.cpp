@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "composition/managers/AppManager.h"
+#include "composition/save/GameSaveClasses.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/data/rewards/RewardData.h"
-#include "core/managers/AppManager.h"
-#include "core/save/GameSaveClasses.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
@@ -22,12 +25,10 @@
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/keepplaying/KeepPlayingRemoteConfig.h"
 #include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/manager/GameplayManager.h"
+#include "gameplay/signals/KeepPlayingSignals.h"
 #include "sdk/core/SdkTestFixture.h"
 
 namespace GameSystem::KeepPlaying {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/addressables/AddressablesManager.h"
 #include "core/logging/AppLog.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/resources/Resources.h"
+#include "gameplay/addressables/AddressablesManager.h"
 #include "gameplay/level/LevelResourcePaths.h"
 
 namespace GameSystem::LevelSystem {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/LevelDifficulty.h"
 #include "engine/Forward.h"
 #include "engine/json/JsonObject.h"
 #include "gameplay/level/CollectionType.h"
-#include "gameplay/level/LevelDifficulty.h"
 #include "gameplay/level/LevelObjectData.h"
 
 namespace GameSystem::LevelSystem {

@@ -1,7 +1,7 @@
 #include "gameplay/level/LevelObjectData.h"
 
-#include "core/addressables/AddressablesManager.h"
 #include "engine/resources/Resources.h"
+#include "gameplay/addressables/AddressablesManager.h"
 #include "gameplay/level/LevelResourcePaths.h"
 
 namespace GameSystem::LevelSystem {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/json/JsonObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/VectorJson.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/level/SelectableItemResource.h"
 
 namespace GameSystem::LevelSystem {

@@ -9,13 +9,13 @@
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/rewards/RewardData.h"
+#include "core/items/PlayerHealth.h"
+#include "core/items/PlayerHealthRemoteConfigs.h"
 #include "core/logging/AppLog.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "engine/numbers/CheckedMath.h"
-#include "gameplay/items/PlayerHealth.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "sdk/core/utilities/TimeManager.h"
 
 namespace GameSystem::Managers {

@@ -10,13 +10,13 @@
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/rewards/RewardData.h"
+#include "core/items/PlayerHealthRemoteConfigs.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "sdk/core/utilities/TimeManager.h"
 
 namespace {

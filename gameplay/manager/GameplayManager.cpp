@@ -4,25 +4,25 @@
 
 #include <utility>
 
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/data/gameplay/InputState.h"
 #include "core/haptics/HapticHelper.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/managers/RemoteConfig.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "features/daily_tasks/DailyTaskType.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/input/InputState.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 
 namespace GameSystem::Gameplay {
 
@@ -54,7 +54,7 @@ void GameplayManager::OnRemoteConfigLoaded() {
 
 void GameplayManager::Initialize() {
     progressiveEventManager_ =
-        Managers::AppManager::TryGetManager<Modules::ProgressiveEvent::ProgressiveEventManager>();
+        Managers::AppManagerBase::TryGetManager<Modules::ProgressiveEvent::ProgressiveEventManager>();
     if (progressiveEventManager_ == nullptr) {
         AppLog::Error("No progressive-event manager is registered; levels start with mission type None",
                       "Initialize");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/GameplayState.h"
 #include "core/haptics/HapticType.h"
 #include "core/managers/IManager.h"
 #include "engine/events/Subscription.h"
@@ -13,7 +15,6 @@
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/framework/LevelStatus.h"
 #include "gameplay/manager/GameplayResultDataController.h"
-#include "gameplay/manager/GameplayState.h"
 
 namespace GameSystem::LevelSystem {
 class LevelManager;

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/GameplayDataType.h"
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/data/gameplay/InputState.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
@@ -17,13 +21,9 @@
 #include "engine/services/HapticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "features/daily_tasks/DailyTaskType.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/input/InputState.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/framework/RecordingLevelKind.h"
-#include "gameplay/manager/GameplayDataType.h"
 
 namespace GameSystem::Gameplay {
 namespace {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 
 namespace GameSystem::Gameplay {
 

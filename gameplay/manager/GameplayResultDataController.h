@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/GameplayDataType.h"
+#include "core/data/gameplay/GameplayResultData.h"
+#include "core/data/gameplay/LevelDifficulty.h"
 #include "engine/events/Subscription.h"
-#include "gameplay/Forward.h"
-#include "gameplay/level/LevelDifficulty.h"
-#include "gameplay/manager/GameplayDataType.h"
-#include "gameplay/manager/GameplayResultData.h"
 
 namespace GameSystem::Gameplay {
 

@@ -8,15 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Forward.h"
 #include "core/audio/AudioEnum.h"
 #include "core/containers/InsertionOrderedMap.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/events/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/TemplateRef.h"
 #include "engine/objects/WeakRef.h"
 #include "gameplay/Forward.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/map/SelectableItem.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/save/GameSaveClasses.h"
+#include "composition/save/GameSaveClasses.h"
 #include "engine/io/FileSystem.h"
 #include "gameplay/combo/ComboRemoteConfig.h"
 #include "gameplay/finder/FinderRemoteConfig.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/audio/AudioEnum.h"
-#include "gameplay/level/ObjectType.h"
+#include "core/data/gameplay/ObjectType.h"
 
 namespace GameSystem::RevovaZevuvi::MapSystem {
 

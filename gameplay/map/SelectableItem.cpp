@@ -6,11 +6,8 @@
 
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/utils/GameResources.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector4.h"
 #include "engine/objects/GameObject.h"
@@ -26,10 +23,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "features/daily_tasks/DailyTaskType.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/effects/VFXManager.h"
 #include "gameplay/level/LevelResourcePaths.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/settings/GameResources.h"
+#include "gameplay/signals/HintSignals.h"
 
 namespace GameSystem::RevovaZevuvi::MapSystem {
 

@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
-#include "core/utils/GameResources.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
@@ -25,8 +21,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "features/daily_tasks/DailyTaskType.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/settings/GameResources.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/MapSignals.h"
 
 namespace GameSystem::RevovaZevuvi::MapSystem {
 namespace {

@@ -7,9 +7,6 @@
 
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
-#include "core/utils/GameResources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/WeakRef.h"
@@ -17,6 +14,9 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/rockets/ComboRocketItem.h"
+#include "gameplay/settings/GameResources.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/MapSignals.h"
 
 namespace GameSystem::RevovaZevuvi::RocketSystem {
 

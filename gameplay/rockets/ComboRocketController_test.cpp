@@ -7,9 +7,6 @@
 
 #include "core/debug/DebugOptions.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
-#include "core/utils/GameResources.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
@@ -23,6 +20,9 @@
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/rockets/ComboRocketItem.h"
 #include "gameplay/rockets/RocketTemplates.h"
+#include "gameplay/settings/GameResources.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/MapSignals.h"
 
 namespace GameSystem::RevovaZevuvi::RocketSystem {
 

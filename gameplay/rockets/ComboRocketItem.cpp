@@ -4,12 +4,12 @@
 
 #include "core/debug/DebugOptions.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "gameplay/signals/ComboSignals.h"
 
 namespace GameSystem::RevovaZevuvi::RocketSystem {
 

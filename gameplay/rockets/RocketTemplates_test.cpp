@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/utils/GameResources.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
@@ -14,6 +13,7 @@
 #include "gameplay/rockets/ComboRocketItem.h"
 #include "gameplay/rockets/RocketItem.h"
 #include "gameplay/rockets/RocketUIItem.h"
+#include "gameplay/settings/GameResources.h"
 
 namespace GameSystem::RevovaZevuvi::RocketSystem {
 

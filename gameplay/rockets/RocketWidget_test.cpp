@@ -9,7 +9,6 @@
 
 #include "core/data/rewards/RewardData.h"
 #include "core/signals/catalogue/CountdownSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,6 +20,7 @@
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/rockets/RocketTestFixture.h"
 #include "gameplay/rockets/RocketUIItem.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace GameSystem::RevovaZevuvi::RocketSystem {
 

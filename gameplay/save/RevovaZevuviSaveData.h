@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/containers/InsertionOrderedMap.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/json/Json.h"
 #include "engine/reflect/StaticClass.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/save/AdaptiveTutorialSaveData.h"
 #include "gameplay/save/CollectionSaveData.h"
 #include "gameplay/save/SavedRecordListJson.h"

@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/save/GameSaveClasses.h"
+#include "composition/save/GameSaveClasses.h"
 #include "engine/reflect/TypeName.h"
 #include "engine/testing/EngineTest.h"
 #include "gameplay/level/sequential/SequentialLevelSaveData.h"

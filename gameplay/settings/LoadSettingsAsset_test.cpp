@@ -1,4 +1,4 @@
-#include "gameplay/settings/LoadSettingsAsset.h"
+#include "core/utils/LoadSettingsAsset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "gameplay/settings/RevovaZevuviGameSettings.h"
 
-#include "gameplay/settings/LoadSettingsAsset.h"
+#include "core/utils/LoadSettingsAsset.h"
 
 namespace GameSystem::RevovaZevuvi::Settings {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "gameplay/settings/LoadSettingsAsset.h"
+#include "core/utils/LoadSettingsAsset.h"
 
 namespace GameSystem::RevovaZevuvi::Settings {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/containers/SerializedDictionary.h"
-#include "gameplay/level/ObjectType.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "gameplay/tuning/StringArrayContainer.h"
 
 namespace GameSystem::RevovaZevuvi {

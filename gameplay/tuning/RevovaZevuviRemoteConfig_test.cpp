@@ -1,11 +1,11 @@
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 
 #include <gtest/gtest.h>
 
-#include "core/save/GameSaveClasses.h"
+#include "composition/save/GameSaveClasses.h"
+#include "core/items/PlayerHealthRemoteConfigs.h"
 #include "engine/io/FileSystem.h"
 #include "gameplay/hints/HintRemoteConfig.h"
-#include "gameplay/items/PlayerHealthRemoteConfigs.h"
 #include "gameplay/tuning/ObjectTypeStringListDictionary.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/testing/TemporaryAssets.h"
 #include "engine/tween/TweenManager.h"
 #include "gameplay/hints/HintRemoteConfig.h"
-#include "gameplay/items/LevelItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
 #include "gameplay/ui/widgets/HintWidget.h"
 

@@ -5,15 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "core/data/gameplay/InputState.h"
 #include "core/localization/LocalizationHelper.h"
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/TutorialSignals.h"
 #include "engine/math/MathUtil.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -23,9 +22,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/camera/CameraManager.h"
-#include "gameplay/input/InputState.h"
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialZoomContainer.h"

@@ -6,13 +6,13 @@
 #include <functional>
 
 #include "core/signals/catalogue/AdSignals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/signals/HintSignals.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
 
 namespace GameSystem::RevovaZevuvi::TutorialSystem {

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "composition/managers/AppManager.h"
+#include "core/data/gameplay/InputState.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
-#include "core/signals/catalogue/TutorialSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
@@ -19,9 +18,10 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
 #include "gameplay/camera/CameraManager.h"
-#include "gameplay/input/InputState.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
+#include "gameplay/signals/MapSignals.h"
+#include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/tutorial/TutorialStepData.h"

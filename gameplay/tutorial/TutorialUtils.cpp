@@ -1,6 +1,6 @@
 #include "gameplay/tutorial/TutorialUtils.h"
 
-#include "core/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // The id of the level in play: the gameplay manager's current level data, if any.
 std::optional<std::string> CurrentLevelId() {
-    const auto* app = Managers::AppManager::Instance();
+    const auto* app = Managers::AppManagerBase::Instance();
     if (app == nullptr || app->gameplayManager == nullptr) return std::nullopt;
     const auto levelData = app->gameplayManager->GetCurrentLevelData();
     return levelData != nullptr ? std::optional<std::string>(levelData->levelId) : std::nullopt;

@@ -3,13 +3,13 @@
 #include <span>
 #include <utility>
 
+#include "core/data/gameplay/InputState.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
-#include "core/signals/catalogue/TutorialSignals.h"
 #include "engine/input/Touch.h"
 #include "engine/input/Touches.h"
 #include "engine/math/Rect.h"
@@ -20,9 +20,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/camera/CameraManager.h"
-#include "gameplay/input/InputState.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialUtils.h"
@@ -59,7 +59,7 @@ void TutorialZoomContainer::Awake() {
 }
 
 void TutorialZoomContainer::OnAllManagersInitialized() {
-    const auto* app = Managers::AppManager::Instance();
+    const auto* app = Managers::AppManagerBase::Instance();
     gameplayManager_ = app != nullptr ? app->gameplayManager : nullptr;
 }
 

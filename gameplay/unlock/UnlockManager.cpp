@@ -7,8 +7,8 @@
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
-#include "core/signals/catalogue/UnlockSignals.h"
 #include "core/time/TimeManagerHelper.h"
+#include "gameplay/signals/UnlockSignals.h"
 #include "gameplay/unlock/IUnlockable.h"
 #include "gameplay/unlock/UnlockConditionsToBeOrd.h"
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "core/items/LevelItem.h"
+#include "core/items/StarItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
-#include "core/signals/catalogue/UnlockSignals.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TemporaryAssets.h"
 #include "engine/time/Clock.h"
-#include "gameplay/items/LevelItem.h"
-#include "gameplay/items/StarItem.h"
+#include "gameplay/signals/UnlockSignals.h"
 #include "gameplay/unlock/IUnlockable.h"
 #include "gameplay/unlock/UnlockConditionsToBeOrd.h"
 

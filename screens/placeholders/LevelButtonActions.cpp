@@ -4,26 +4,26 @@
 
 #include <memory>
 
-#include "core/addressables/AddressablesManager.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
+#include "gameplay/addressables/AddressablesManager.h"
 #include "gameplay/keepplaying/KeepPlayingManager.h"
 #include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::Placeholders {
 
@@ -48,7 +48,7 @@ void GoToHome(GameplayHomeActionDetail detail, bool success) {
 }
 
 std::shared_ptr<GameSystem::LevelSystem::LevelDataSO> CurrentLevelData() {
-    const auto* app = GameSystem::Managers::AppManager::Instance();
+    const auto* app = GameSystem::Managers::AppManagerBase::Instance();
     if (app == nullptr || app->gameplayManager == nullptr) return nullptr;
     return app->gameplayManager->GetCurrentLevelData();
 }

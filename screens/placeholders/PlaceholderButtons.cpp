@@ -7,12 +7,13 @@
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "screens/placeholders/LevelButtonActions.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
-#include "sdk/binding/ads/RewardedAds.h"
+#include "ui/ads/AdRequestSignals.h"
+#include "ui/ads/InterstitialAdRequest.h"
+#include "ui/ads/RewardedAds.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace UI::Placeholders {
 

@@ -8,7 +8,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/objects/WeakRef.h"
 #include "screens/placeholders/ScreenDefinition.h"
-#include "sdk/binding/ads/AdOrigins.h"
+#include "ui/ads/AdOrigins.h"
 #include "ui/framework/ScreenId.h"
 
 namespace Engine {

@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/GameScenes.h"
-#include "core/managers/AppManager.h"
+#include "composition/boot/GameScenes.h"
+#include "composition/managers/AppManager.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/items/GoldItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
@@ -23,9 +24,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDriver.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
-#include "gameplay/items/GoldItem.h"
 #include "gameplay/keepplaying/KeepPlayingManager.h"
 #include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/level/LevelDataSO.h"
@@ -34,8 +32,10 @@
 #include "screens/placeholders/LevelButtonActions.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
 #include "screens/placeholders/ScreenCatalogue.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
-#include "sdk/binding/ads/RewardedAdRequest.h"
+#include "ui/ads/AdRequestSignals.h"
+#include "ui/ads/InterstitialAdRequest.h"
+#include "ui/ads/RewardedAdRequest.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UISettings.h"
@@ -43,6 +43,7 @@
 #include "ui/framework/controllers/IWindowController.h"
 #include "ui/framework/layers/WindowUILayer.h"
 #include "ui/framework/properties/WindowPriority.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::Placeholders {
 namespace {

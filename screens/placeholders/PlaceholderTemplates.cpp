@@ -8,7 +8,6 @@
 #include <type_traits>
 
 #include "core/logging/AppLog.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
@@ -24,6 +23,7 @@
 #include "screens/placeholders/PlaceholderWindow.h"
 #include "screens/placeholders/ProgressPanel.h"
 #include "screens/placeholders/ScreenCatalogue.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/controllers/IWindowController.h"
 #include "ui/framework/transitions/SimpleFadeTransition.h"
 #include "ui/popups/PopupButtonSize.h"

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/buttons/CustomButtonType.h"
 #include "engine/json/JsonObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/VectorJson.h"
 #include "engine/reflect/EnumMacro.h"
+#include "ui/buttons/CustomButtonType.h"
 #include "ui/framework/properties/PanelPriority.h"
 #include "ui/framework/properties/WindowPriority.h"
 

@@ -8,9 +8,9 @@
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
-#include "sdk/binding/ads/RewardedAds.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
+#include "ui/ads/RewardedAds.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::StandIns {
 

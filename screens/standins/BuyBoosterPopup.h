@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/buttons/CustomButton.h"
 #include "engine/objects/WeakRef.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/popups/PopupBase.h"
 
 namespace UI::StandIns {

@@ -2,7 +2,7 @@
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/GameplaySignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::StandIns {
 

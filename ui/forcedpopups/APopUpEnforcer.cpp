@@ -1,7 +1,7 @@
 #include "ui/forcedpopups/APopUpEnforcer.h"
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::ForcedPopupSystem {
 

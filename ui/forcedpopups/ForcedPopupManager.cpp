@@ -6,12 +6,12 @@
 
 #include "core/managers/AppState.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
 #include "engine/reflect/EnumMacro.h"
 #include "ui/forcedpopups/ForcedPopupRemoteConfig.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::ForcedPopupSystem {
 

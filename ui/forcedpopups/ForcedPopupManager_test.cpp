@@ -10,7 +10,6 @@
 
 #include "core/managers/AppState.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
 #include "engine/events/Subscription.h"
@@ -21,6 +20,7 @@
 #include "ui/forcedpopups/APopUpEnforcer.h"
 #include "ui/forcedpopups/ForcedPopupRemoteConfig.h"
 #include "ui/framework/properties/WindowProperties.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::ForcedPopupSystem {
 namespace {

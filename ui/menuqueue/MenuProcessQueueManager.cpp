@@ -4,16 +4,16 @@
 #include <utility>
 
 #include "core/logging/AppLog.h"
-#include "core/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::MenuProcessQueueSystem {
 
 namespace {
 using ::Common::AppLog;
-using GameSystem::Managers::AppManager;
+using GameSystem::Managers::AppManagerBase;
 using GameSystem::Managers::AppState;
 using Vantor::Utils::Signals;
 }  // namespace
@@ -29,7 +29,7 @@ void MenuProcessQueueManager::OnDestroy() {
 }
 
 bool MenuProcessQueueManager::IsInMenu() {
-    const AppManager* app = AppManager::Instance();
+    const AppManagerBase* app = AppManagerBase::Instance();
     return app != nullptr && app->CurrentAppState() == AppState::Menu;
 }
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Object.h"
 #include "engine/testing/EngineTest.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::MenuProcessQueueSystem {
 namespace {

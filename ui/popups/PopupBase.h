@@ -4,11 +4,11 @@
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/ui/UiRect.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/UIFrameHelper.h"
 #include "ui/framework/controllers/AWindowController.h"
 #include "ui/framework/properties/WindowProperties.h"

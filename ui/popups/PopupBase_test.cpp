@@ -6,7 +6,6 @@
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/events/Subscription.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiRect.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace UI::Popups {
 namespace {

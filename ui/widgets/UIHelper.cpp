@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/chests/ChestRewardData.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/sprites/SpriteDatabase.h"
-#include "economy/chests/ChestRewardData.h"
 
 namespace UI::Common {
 

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "core/chests/ChestRewardData.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/sprites/SpriteDatabase.h"
-#include "economy/chests/ChestRewardData.h"
 #include "engine/resources/Sprite.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"

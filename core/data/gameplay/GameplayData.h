@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/data/EconomyEnums.h"
+#include "core/data/gameplay/ProgressiveEventMissionType.h"
 #include "engine/math/Vector2.h"
 #include "engine/numbers/CheckedMath.h"
-#include "features/progressive_event/ProgressiveEventMissionType.h"
 
 namespace GameSystem::Data::GameplayData {
 

@@ -1,6 +1,6 @@
 #include "core/data/rewards/RewardData.h"
 
-#include "economy/chests/ChestRewardData.h"
+#include "core/chests/ChestRewardData.h"
 #include "engine/json/JsonExcerpt.h"
 #include "engine/json/JsonObject.h"
 #include "engine/json/JsonRead.h"

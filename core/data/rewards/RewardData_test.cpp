@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/chests/ChestRewardData.h"
 #include "core/data/rewards/RewardRemoteData.h"
-#include "economy/chests/ChestRewardData.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/chests/ChestType.h"
 #include "core/data/EconomyEnums.h"
-#include "economy/chests/ChestType.h"
 #include "engine/json/Json.h"
 
 namespace GameSystem::Data::RewardRemoteData {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/chests/ChestRewardData.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/data/rewards/RewardRemoteData.h"
-#include "economy/chests/ChestRewardData.h"
 
 namespace GameSystem::Data::RewardRemoteData {
 

@@ -5,7 +5,6 @@
 
 #include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "economy/Forward.h"
 
 // Chests.
 namespace Common {

@@ -5,7 +5,6 @@
 
 #include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "sdk/binding/Forward.h"
 
 // The economy. Requests are applied by the application object alone; "Given" signals report what was
 // applied. Earn requests are answered only through their optional result callback (an empty function

@@ -1,16 +1,12 @@
 #pragma once
 
-// Every signal of a level's run (namespace GameSystem::Gameplay), one header per area, and the two
-// that concern no area of the level.
+// The signals of a level's run (namespace GameSystem::Gameplay) that every layer may hear, one header
+// per area, and the two that concern no area of the level. The areas whose payloads are gameplay types
+// declare theirs in gameplay/signals/.
 #include "core/signals/ASignal.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
-#include "core/signals/catalogue/FinderSignals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/MapSignals.h"
-#include "core/signals/catalogue/RocketSignals.h"
 
 namespace GameSystem::Gameplay {
 

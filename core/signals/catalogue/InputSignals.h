@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
 #include "engine/Forward.h"
-#include "gameplay/Forward.h"
 
 // Map input and the camera.
 namespace Common {

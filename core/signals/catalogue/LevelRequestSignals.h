@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "gameplay/Forward.h"
 
 // Requests to start, finish and leave a level; the records are shared by every listener of a dispatch.
 namespace Common {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "gameplay/Forward.h"
 
 // The end of a level (namespace GameSystem::Gameplay).
 namespace GameSystem::Gameplay {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Forward.h"
 #include "core/signals/ASignal.h"
-#include "gameplay/Forward.h"
 
 // The run of a level, from its start request to the way home (namespace GameSystem::Gameplay).
 namespace GameSystem::Gameplay {
@@ -29,7 +29,5 @@ VANTOR_SIGNAL(GameSystem.Gameplay, ReadyToGameplay);
 VANTOR_SIGNAL(GameSystem.Gameplay, TransitionCompleted);
 // Leave the level for the menu; the gameplay window runs the transition, then sends the home request.
 VANTOR_SIGNAL(GameSystem.Gameplay, GoToHome, std::shared_ptr<GameSystem::Gameplay::GameplayHomeActionData>);
-// A continue was granted with this tier's extra time and hints.
-VANTOR_SIGNAL(GameSystem.Gameplay, KeepPlayingInitiated, GameSystem::KeepPlaying::KeepPlayingRemoteData);
 
 }  // namespace GameSystem::Gameplay

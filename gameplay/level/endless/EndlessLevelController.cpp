@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "gameplay/actions/GameplayStartActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "gameplay/level/endless/EndlessLevel.h"
 #include "gameplay/level/endless/EndlessLevelSaveData.h"
 

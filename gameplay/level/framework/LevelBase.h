@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "core/data/gameplay/LevelBaseType.h"
 #include "engine/events/Event.h"
 #include "engine/objects/Component.h"
-#include "gameplay/level/LevelBaseType.h"
 #include "gameplay/level/framework/LevelPreFailReason.h"
 #include "gameplay/tutorial/TutorialStepName.h"
 

@@ -5,16 +5,16 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/logging/AppLog.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/Templates.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Text.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/level/framework/LevelBase.h"
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 namespace GameSystem::LevelSystem {
 

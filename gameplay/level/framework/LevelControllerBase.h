@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/LevelBaseType.h"
 #include "core/time/CustomTimer.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/Component.h"
 #include "gameplay/Forward.h"
-#include "gameplay/level/LevelBaseType.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/framework/LevelControllerProperties.h"
 #include "gameplay/level/framework/LevelPreFailReason.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/level/LevelBaseType.h"
+#include "core/data/gameplay/LevelBaseType.h"
 
 namespace GameSystem::LevelSystem {
 

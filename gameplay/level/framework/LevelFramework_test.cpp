@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/GameplayFinishActionData.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/testing/EngineTest.h"
-#include "gameplay/actions/GameplayFinishActionData.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/level/endless/EndlessLevel.h"
 #include "gameplay/level/endless/EndlessLevelController.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/framework/RecordingLevelKind.h"
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 namespace GameSystem::LevelSystem {
 namespace {

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/LevelBaseType.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/Component.h"
-#include "gameplay/Forward.h"
-#include "gameplay/level/LevelBaseType.h"
 #include "gameplay/level/framework/LevelControllerBase.h"
 #include "gameplay/level/framework/LevelStatus.h"
 

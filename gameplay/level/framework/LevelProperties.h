@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "gameplay/level/LevelBaseType.h"
+#include "core/data/gameplay/LevelBaseType.h"
 #include "gameplay/level/LevelDataSO.h"
 
 namespace GameSystem::LevelSystem {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/level/framework/LevelBase.h"
 #include "gameplay/level/framework/LevelControllerBase.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/logging/AppLog.h"
-#include "core/managers/PopupController.h"
+#include "gameplay/level/PopupController.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/StartupSignals.h"
@@ -19,7 +19,7 @@
 #include "engine/reflect/EnumMacro.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "gameplay/actions/GameplayStartActionData.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "gameplay/camera/CameraManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -28,7 +28,7 @@
 #include "gameplay/finder/FinderController.h"
 #include "gameplay/input/InputContainerNotifier.h"
 #include "gameplay/input/InputController.h"
-#include "gameplay/level/LevelFinishStatus.h"
+#include "core/data/gameplay/LevelFinishStatus.h"
 #include "gameplay/level/LevelResourcePaths.h"
 #include "gameplay/level/sequential/SequentialLevel.h"
 #include "gameplay/level/sequential/SequentialLevelSaveData.h"
@@ -37,8 +37,8 @@
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/rockets/ComboRocketController.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 namespace GameSystem::LevelSystem::Sequential {
 

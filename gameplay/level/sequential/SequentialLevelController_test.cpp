@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/InputState.h"
+#include "core/data/gameplay/LevelFinishStatus.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
@@ -13,8 +15,6 @@
 #include "engine/crypto/Guid.h"
 #include "engine/input/TouchScreen.h"
 #include "gameplay/input/InputController.h"
-#include "gameplay/input/InputState.h"
-#include "gameplay/level/LevelFinishStatus.h"
 #include "gameplay/level/sequential/SequentialLevelTestFixture.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 

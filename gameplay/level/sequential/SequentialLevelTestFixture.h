@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TemporaryAssets.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/level/sequential/SequentialLevel.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/map/MapController.h"
 #include "gameplay/map/SelectableItem.h"
-#include "sdk/binding/analytics/PondmetricsEventHelper.h"
+#include "gameplay/signals/MapSignals.h"
+#include "ui/analytics/PondmetricsEventHelper.h"
 
 namespace GameSystem::LevelSystem::Sequential::Testing {
 

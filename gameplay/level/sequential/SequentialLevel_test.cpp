@@ -7,27 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "core/managers/PopupController.h"
+#include "core/data/gameplay/InputState.h"
+#include "core/data/gameplay/LevelFinishStatus.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
-#include "core/signals/catalogue/FinderSignals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/RocketSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
-#include "core/signals/catalogue/TutorialSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/camera/CameraManager.h"
-#include "gameplay/input/InputState.h"
 #include "gameplay/keepplaying/KeepPlayingRemoteData.h"
-#include "gameplay/level/LevelFinishStatus.h"
+#include "gameplay/level/PopupController.h"
 #include "gameplay/level/framework/LevelStatus.h"
 #include "gameplay/level/sequential/SequentialLevelTestFixture.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "gameplay/signals/FinderSignals.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/KeepPlayingSignals.h"
+#include "gameplay/signals/RocketSignals.h"
+#include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::LevelSystem::Sequential {
 

@@ -4,11 +4,11 @@
 
 #include <utility>
 
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/logging/AppLog.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/WeakRef.h"
@@ -19,11 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "gameplay/actions/GameplayStartActionData.h"
 #include "gameplay/ui/intro/IntroWidget.h"
 #include "gameplay/ui/panels/OpeningZoom.h"
 #include "gameplay/ui/widgets/TargetWidget.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/UIFrameHelper.h"
 #include "ui/widgets/UIExtensions.h"
 

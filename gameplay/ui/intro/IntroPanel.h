@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/Forward.h"
 #include "engine/objects/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/math/Vector2.h"
-#include "gameplay/Forward.h"
-#include "gameplay/level/ObjectType.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "gameplay/ui/intro/SpacingData.h"
 #include "gameplay/ui/intro/WidgetTransform.h"
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -18,11 +18,11 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRect.h"
-#include "gameplay/items/LevelItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/ui/intro/IntroWidget.h"
 #include "gameplay/ui/widgets/TargetWidget.h"
 #include "gameplay/ui/window/GameplayWindowTestScene.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/ui/intro/WidgetTransform.h"
 
 namespace Engine {

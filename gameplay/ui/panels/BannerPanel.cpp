@@ -3,15 +3,15 @@
 #include "core/audio/AudioEnum.h"
 #include "core/audio/AudioManager.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameHelper.h"
 #include "ui/popups/RectResizeRelay.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/EnumMacro.h"
 #include "gameplay/ui/window/GameplayWindowTestScene.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/testing/TestScreens.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
 

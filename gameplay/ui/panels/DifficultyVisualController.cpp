@@ -4,11 +4,11 @@
 
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/text/Text.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/data/gameplay/LevelDifficulty.h"
 #include "engine/objects/Component.h"
-#include "gameplay/level/LevelDifficulty.h"
 
 namespace Engine {
 class GameObject;

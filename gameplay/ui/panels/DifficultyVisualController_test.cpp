@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
-#include "gameplay/items/LevelItem.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
 

@@ -2,18 +2,18 @@
 
 #include <utility>
 
+#include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/ui/panels/OpeningZoom.h"
 #include "gameplay/ui/widgets/WidgetViews.h"

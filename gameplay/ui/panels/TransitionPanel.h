@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/Forward.h"
 #include "engine/objects/Component.h"
-#include "gameplay/Forward.h"
 
 namespace Engine {
 class Transform;

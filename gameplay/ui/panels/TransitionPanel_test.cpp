@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "core/data/gameplay/GameplayHomeActionData.h"
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
-#include "gameplay/actions/GameplayHomeActionData.h"
-#include "gameplay/items/LevelItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/ui/window/GameplayWindowTestScene.h"
 #include "screens/placeholders/CollectionProgressPanel.h"

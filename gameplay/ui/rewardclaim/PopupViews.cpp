@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "economy/buttons/CustomButton.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace GameSystem::RevovaZevuvi::UI::PopupViews {
 

@@ -4,7 +4,6 @@
 
 #include "core/localization/LocalizationHelper.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
@@ -18,10 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/effects/ParticleType.h"
 #include "gameplay/effects/VFXManager.h"
-#include "sdk/binding/ads/RewardedAds.h"
 #include "sdk/core/utilities/GenericUtilities.h"
+#include "ui/ads/RewardedAds.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
 

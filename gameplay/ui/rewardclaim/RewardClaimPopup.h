@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "economy/buttons/CustomButton.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/tween/TweenSequence.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
-#include "sdk/binding/ads/AdOrigins.h"
+#include "ui/ads/AdOrigins.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/popups/PopupBase.h"
 
 namespace Engine {

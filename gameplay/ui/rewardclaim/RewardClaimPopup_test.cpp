@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/events/Subscription.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
@@ -22,11 +20,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDriver.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/effects/ParticleTemplates.h"
 #include "gameplay/effects/VFXManager.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
-#include "sdk/binding/ads/StandInRewardedAds.h"
+#include "ui/ads/StandInRewardedAds.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameTemplate.h"
 #include "ui/framework/UISettings.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gameplay/Forward.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
 
 namespace Engine {

@@ -12,6 +12,7 @@
 #include "engine/tween/TweenSequence.h"
 #include "gameplay/Forward.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
+#include "ui/Forward.h"
 
 namespace Engine {
 class GameObject;

@@ -8,18 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "composition/managers/AppManager.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
+#include "core/data/gameplay/InputState.h"
 #include "core/data/rewards/RewardData.h"
-#include "core/managers/AppManager.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
-#include "core/signals/catalogue/TutorialSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/events/Subscription.h"
 #include "engine/io/Preferences.h"
 #include "engine/objects/GameObject.h"
@@ -29,13 +26,16 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/hints/HintRemoteConfig.h"
-#include "gameplay/input/InputState.h"
 #include "gameplay/level/LevelObjectData.h"
 #include "gameplay/map/SelectableItem.h"
+#include "gameplay/signals/HintSignals.h"
+#include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialStepType.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/widgets/WidgetTestFixture.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::Widgets {
 

@@ -3,6 +3,7 @@
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/effects/VFXManager.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
 
 namespace UI::Widgets {

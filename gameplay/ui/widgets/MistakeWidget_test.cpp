@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "core/data/DiffInfo.h"
+#include "core/items/UnlimitedLiveItem.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/particles/ParticleRecorder.h"
 #include "engine/ui/Image.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/effects/ParticleTemplates.h"
 #include "gameplay/effects/VFXManager.h"
-#include "gameplay/items/UnlimitedLiveItem.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
 #include "gameplay/ui/widgets/WidgetTestFixture.h"
 
 namespace UI::Widgets {

@@ -4,7 +4,6 @@
 
 #include "core/containers/InsertionOrderedMap.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "engine/math/ColorHex.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "gameplay/signals/MapSignals.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
 #include "ui/framework/ScreenId.h"
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "core/Forward.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/math/Color.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
+#include "ui/Forward.h"
 
 namespace Engine {
 class GameObject;

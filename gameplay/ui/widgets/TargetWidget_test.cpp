@@ -6,9 +6,9 @@
 
 #include "core/containers/InsertionOrderedMap.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/MapSignals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/TextLabel.h"
+#include "gameplay/signals/MapSignals.h"
 #include "gameplay/ui/widgets/WidgetTestFixture.h"
 
 namespace UI::Widgets {

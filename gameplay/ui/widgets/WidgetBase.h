@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/gameplay/InputState.h"
 #include "engine/events/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiBehaviour.h"
-#include "gameplay/input/InputState.h"
 #include "ui/framework/ScreenId.h"
 
 namespace Engine::UI {

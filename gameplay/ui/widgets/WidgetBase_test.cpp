@@ -4,18 +4,18 @@
 
 #include <functional>
 
+#include "core/data/gameplay/InputState.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/HintSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
-#include "economy/buttons/CustomButton.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
-#include "gameplay/input/InputState.h"
+#include "gameplay/signals/HintSignals.h"
 #include "gameplay/ui/widgets/WidgetTestFixture.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace GameSystem::RevovaZevuvi::UI {
 

@@ -9,12 +9,12 @@
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "engine/time/Time.h"
 #include "gameplay/ui/widgets/HintWidget.h"
 #include "gameplay/ui/widgets/LevelTimerWidget.h"
 #include "gameplay/ui/widgets/TargetWidget.h"
 #include "gameplay/ui/widgets/WidgetTestFixture.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace UI::Widgets {
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "core/haptics/HapticType.h"
+#include "core/items/HintItem.h"
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/HapticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiTestTree.h"
-#include "gameplay/items/HintItem.h"
-#include "gameplay/items/LevelItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 
 namespace GameSystem::RevovaZevuvi::UI::Testing {

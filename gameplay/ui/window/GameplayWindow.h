@@ -3,10 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/Forward.h"
+#include "core/data/gameplay/InputState.h"
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/math/Vector2.h"
 #include "gameplay/Forward.h"
-#include "gameplay/input/InputState.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
 #include "gameplay/ui/window/GameplayWindowLayout.h"
 #include "ui/framework/controllers/AWindowController.h"

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/json/JsonObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/VectorJson.h"
-#include "gameplay/level/ObjectType.h"
 #include "gameplay/ui/intro/SpacingData.h"
 #include "gameplay/ui/intro/WidgetTransform.h"
 #include "gameplay/ui/panels/BannerHeights.h"

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "economy/buttons/CustomButton.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Templates.h"
@@ -27,6 +26,7 @@
 #include "gameplay/ui/widgets/WidgetViews.h"
 #include "gameplay/ui/window/GameplayWindow.h"
 #include "gameplay/ui/window/GameplayWindowLayout.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/transitions/SimpleFadeTransition.h"
 #include "ui/popups/RectResizeRelay.h"

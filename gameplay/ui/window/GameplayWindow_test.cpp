@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/GameplayResultData.h"
 #include "core/debug/DebugOptions.h"
+#include "core/items/RocketItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
-#include "core/signals/catalogue/ComboSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/TutorialSignals.h"
-#include "economy/buttons/CustomButton.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/io/Preferences.h"
 #include "engine/objects/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -26,16 +26,16 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/hints/HintRemoteConfig.h"
-#include "gameplay/items/RocketItem.h"
-#include "gameplay/manager/GameplayResultData.h"
 #include "gameplay/rockets/RocketRemoteConfig.h"
-#include "gameplay/tuning/RevovaZevuviRemoteConfig.h"
+#include "gameplay/signals/ComboSignals.h"
+#include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "gameplay/tutorial/TutorialStepType.h"
 #include "gameplay/ui/panels/TransitionPanel.h"
 #include "gameplay/ui/widgets/HintWidget.h"
 #include "gameplay/ui/widgets/TargetWidget.h"
 #include "gameplay/ui/window/GameplayWindowTestScene.h"
+#include "ui/buttons/CustomButton.h"
 
 namespace UI::Windows::Gameplay {
 

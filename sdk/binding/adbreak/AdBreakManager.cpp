@@ -9,7 +9,6 @@
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/time/Time.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
@@ -20,6 +19,7 @@
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/ads/AdManager.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::AdBreakSystem {
 

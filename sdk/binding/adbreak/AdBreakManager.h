@@ -7,7 +7,6 @@
 #include "core/Forward.h"
 #include "core/managers/IManager.h"
 #include "engine/objects/Component.h"
-#include "gameplay/Forward.h"
 #include "sdk/binding/adbreak/AdBreakState.h"
 
 namespace GameSystem::AdBreakSystem {

@@ -13,7 +13,6 @@
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/ScreenSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
@@ -28,6 +27,7 @@
 #include "sdk/core/ads/AdManager.h"
 #include "sdk/core/iap/StandByIAPManager.h"
 #include "ui/framework/ScreenId.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::AdBreakSystem {
 namespace {

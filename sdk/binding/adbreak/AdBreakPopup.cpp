@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/gameplay/InputState.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
@@ -12,9 +13,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "gameplay/input/InputState.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
+#include "ui/ads/AdRequestSignals.h"
+#include "ui/ads/InterstitialAdRequest.h"
 
 namespace GameSystem::AdBreakSystem {
 

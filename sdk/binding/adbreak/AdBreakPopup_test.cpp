@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/InputState.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/InputSignals.h"
@@ -16,10 +17,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "gameplay/input/InputState.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
+#include "ui/ads/AdRequestSignals.h"
+#include "ui/ads/InterstitialAdRequest.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameTemplate.h"
 #include "ui/framework/UISettings.h"

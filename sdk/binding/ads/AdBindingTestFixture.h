@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/items/LevelItem.h"
 #include "core/logging/AppLog.h"
 #include "core/managers/AppState.h"
 #include "core/save/GlobalSaveData.h"
@@ -21,17 +22,17 @@
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/reflect/StaticClass.h"
-#include "gameplay/items/LevelItem.h"
 #include "gameplay/unlock/UnlockManager.h"
 #include "sdk/binding/ads/AdManager.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
 #include "sdk/binding/ads/AdSaveData.h"
 #include "sdk/binding/ads/InterstitialAdController.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
-#include "sdk/binding/ads/RewardedAdRequest.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/ads/AdEvent.h"
 #include "sdk/core/ads/AdManager.h"
+#include "ui/ads/AdRequestSignals.h"
+#include "ui/ads/InterstitialAdRequest.h"
+#include "ui/ads/RewardedAdRequest.h"
 #include "ui/framework/ScreenId.h"
 
 namespace SDKBinding::Ads::Testing {

@@ -10,13 +10,14 @@
 #include "core/signals/catalogue/GameplaySignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
-#include "core/signals/catalogue/UnlockSignals.h"
 #include "core/utils/Extensions.h"
 #include "engine/core/Resettables.h"
+#include "gameplay/signals/UnlockSignals.h"
 #include "sdk/binding/ads/AdSaveData.h"
 #include "sdk/binding/ads/InterstitialAdController.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/ads/AdManager.h"
+#include "ui/ads/AdRequestSignals.h"
 
 namespace SDKBinding::Ads {
 

@@ -11,8 +11,8 @@
 #include "engine/routines/Routine.h"
 #include "sdk/binding/ads/AdRequestRecord.h"
 #include "sdk/binding/ads/BannerAdController.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
-#include "sdk/binding/ads/RewardedAdRequest.h"
+#include "ui/ads/InterstitialAdRequest.h"
+#include "ui/ads/RewardedAdRequest.h"
 
 namespace SDKBinding::Ads {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/GameScenes.h"
+#include "composition/boot/GameScenes.h"
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/DailyTaskSignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/loop/Runtime.h"
@@ -19,12 +19,12 @@
 #include "engine/objects/Object.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiDriver.h"
-#include "gameplay/actions/GameplayStartActionData.h"
+#include "features/signals/DailyTaskSignals.h"
 #include "gameplay/finder/FinderTestScene.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "sdk/binding/ads/AdManager.h"
 #include "sdk/binding/ads/InterstitialAdController.h"
-#include "sdk/binding/ads/SimulatedSdkAds.h"
+#include "ui/ads/SimulatedSdkAds.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UISettings.h"
 

@@ -1,6 +1,6 @@
 #include "sdk/binding/ads/BannerAdController.h"
 
-#include "core/managers/AppManager.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -50,7 +50,7 @@ BannerAdController::BannerAdController() {
 }
 
 void BannerAdController::ForceCheckBanner() {
-    const auto* app = GameSystem::Managers::AppManager::Instance();
+    const auto* app = GameSystem::Managers::AppManagerBase::Instance();
     ShowBannerByAppState(app != nullptr ? app->CurrentAppState() : AppState::None);
 }
 

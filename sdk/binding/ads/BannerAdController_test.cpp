@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/managers/AppManager.h"
+#include "composition/managers/AppManager.h"
 #include "engine/reflect/EnumMacro.h"
 #include "sdk/binding/ads/AdBindingTestFixture.h"
 

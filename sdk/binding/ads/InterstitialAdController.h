@@ -6,8 +6,8 @@
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 #include "gameplay/unlock/IUnlockable.h"
-#include "sdk/binding/ads/AdOrigins.h"
-#include "sdk/binding/ads/InterstitialAdRequest.h"
+#include "ui/ads/AdOrigins.h"
+#include "ui/ads/InterstitialAdRequest.h"
 
 namespace SDKBinding::Ads {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/addressables/AddressableLevelContent.h"
-#include "core/addressables/AddressableReferenceSO.h"
+#include "gameplay/addressables/AddressableLevelContent.h"
+#include "gameplay/addressables/AddressableReferenceSO.h"
 #include "tools/content_gen/ContentGenerator.h"
 #include "tools/content_gen/levels/LevelDataWriter.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/level/ObjectType.h"
+#include "core/data/gameplay/ObjectType.h"
 
 namespace ContentGen {
 

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/addressables/AddressableLevelContent.h"
-#include "core/addressables/AddressableReferenceSO.h"
-#include "core/addressables/AddressablesManager.h"
 #include "engine/content/Content.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
+#include "gameplay/addressables/AddressableLevelContent.h"
+#include "gameplay/addressables/AddressableReferenceSO.h"
+#include "gameplay/addressables/AddressablesManager.h"
 #include "gameplay/level/LevelResourcePaths.h"
 #include "tools/content_gen/levels/AddressableContentWriter.h"
 #include "tools/content_gen/levels/HiddenObjectIds.h"

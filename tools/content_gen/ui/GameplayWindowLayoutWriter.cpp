@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/ObjectType.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/EnumMacro.h"
-#include "gameplay/level/ObjectType.h"
 
 namespace ContentGen {
 

@@ -1,0 +1,48 @@
+#include "composition/save/GameSaveClasses.h"
+
+#include "core/items/PlayerHealthRemoteConfigs.h"
+#include "core/managers/RemoteConfig.h"
+#include "core/save/GlobalSaveData.h"
+#include "core/save/ProfileSaveData.h"
+#include "core/tuning/RevovaZevuviRemoteConfig.h"
+#include "engine/reflect/StaticClass.h"
+#include "features/profile/ProfileCreationSaveData.h"
+#include "gameplay/addressables/AddressablesRemoteConfig.h"
+#include "gameplay/combo/ComboRemoteConfig.h"
+#include "gameplay/finder/FinderRemoteConfig.h"
+#include "gameplay/finder/FinderSaveData.h"
+#include "gameplay/hints/HintRemoteConfig.h"
+#include "gameplay/hints/HintSaveData.h"
+#include "gameplay/keepplaying/KeepPlayingRemoteConfig.h"
+#include "gameplay/keepplaying/KeepPlayingSaveData.h"
+#include "gameplay/level/endless/EndlessLevelSaveData.h"
+#include "gameplay/level/endless/EndlessRemoteConfig.h"
+#include "gameplay/level/sequential/SequentialLevelSaveData.h"
+#include "gameplay/level/sequential/SequentialRemoteConfig.h"
+#include "gameplay/rockets/RocketRemoteConfig.h"
+#include "gameplay/save/RevovaZevuviSaveData.h"
+#include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
+#include "sdk/binding/adbreak/AdBreakSaveData.h"
+#include "sdk/binding/ads/AdRemoteConfig.h"
+#include "sdk/binding/ads/AdSaveData.h"
+#include "ui/forcedpopups/ForcedPopupRemoteConfig.h"
+
+namespace GameSystem::SaveSystem {
+
+void RegisterGameSaveClasses() {
+    Engine::EnsureRegistered<GlobalSaveData, ProfileSaveData, Modules::ProfileCreate::ProfileCreationSaveData,
+                             RevovaZevuvi::SaveSystem::RevovaZevuviSaveData,
+                             LevelSystem::Sequential::SequentialLevelSaveData, LevelSystem::Endless::EndlessLevelSaveData,
+                             KeepPlaying::KeepPlayingSaveData, RevovaZevuvi::HintSystem::HintSaveData,
+                             RevovaZevuvi::FinderSystem::FinderSaveData>();
+    Engine::EnsureRegistered<RemoteConfigNS::RemoteConfig, RevovaZevuvi::RevovaZevuviRemoteConfig,
+                             RevovaZevuvi::HintSystem::HintRemoteConfig, Items::PlayerHealthRemoteConfigs,
+                             LevelSystem::Sequential::SequentialRemoteConfig, LevelSystem::Endless::EndlessRemoteConfig,
+                             KeepPlaying::KeepPlayingRemoteConfig, Addressable::AddressablesRemoteConfig>();
+    Engine::EnsureRegistered<RevovaZevuvi::FinderSystem::FinderRemoteConfig, RevovaZevuvi::RocketSystem::RocketRemoteConfig,
+                             RevovaZevuvi::ComboSystem::ComboRemoteConfig, UI::ForcedPopupSystem::ForcedPopupRemoteConfig>();
+    Engine::EnsureRegistered<SDKBinding::Ads::AdSaveData, SDKBinding::Ads::AdRemoteConfig,
+                             AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
+}
+
+}  // namespace GameSystem::SaveSystem

@@ -1,2 +1,0 @@
-// Compiles only when the header brings in everything it uses.
-#include "core/signals/catalogue/HintSignals.h"

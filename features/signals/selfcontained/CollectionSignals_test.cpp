@@ -1,0 +1,2 @@
+// Compiles only when the header brings in everything it uses.
+#include "features/signals/CollectionSignals.h"

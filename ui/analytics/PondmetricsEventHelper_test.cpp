@@ -1,0 +1,55 @@
+#include "ui/analytics/PondmetricsEventHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/logging/AppLog.h"
+#include "engine/testing/EngineTest.h"
+
+namespace SDKBinding::Analytics {
+namespace {
+
+class PondmetricsEventHelperTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ::Common::AppLog::SetLogLevel(::Common::LogLevel::Info);
+    }
+};
+
+TEST_F(PondmetricsEventHelperTest, ALevelEventKeepsEveryValueInItsFieldAndWritesOneLine) {
+    PondmetricsEventHelper::SendLevelEvent(5, 3, 12, 9, {{"B4-2_Zibbet_01", "4"}, {"B4-2_Zibbet_02", "7"}}, 3,
+                                           4, "B4-2", 61.5f, "session-1", "finish", "success");
+    const auto& sent = PondmetricsEventHelper::SentLevelEvents();
+    ASSERT_EQ(sent.size(), 1u);
+    const RevovaZevuviLevelData& record = sent[0];
+    EXPECT_EQ(std::vector<int32_t>({record.TotalLife, record.RemainingLife, record.TotalObjectCount,
+                                    record.RemainingObjectCount, record.OldLevel, record.NewLevel}),
+              std::vector<int32_t>({5, 3, 12, 9, 3, 4}));
+    EXPECT_EQ(record.ObjectSequence.at(1), (std::vector<std::string>{"B4-2_Zibbet_02", "7"}));
+    EXPECT_EQ(record.LevelId, "B4-2");
+    EXPECT_EQ(record.LevelSessionId, "session-1");
+    EXPECT_EQ(record.LevelTime, 61.5f);
+    EXPECT_EQ(record.ProgressType, "finish");
+    EXPECT_EQ(record.ProgressDetail, "success");
+    EXPECT_TRUE(
+        log.Contains("SendLevelEvent: RevovaZevuviLevelData: LevelId: B4-2 LevelSessionId: session-1 "
+                     "ProgressType: finish ProgressDetail: success"));
+}
+
+TEST_F(PondmetricsEventHelperTest, TutorialEventsAreRecordedAndDisposeClearsTheRecords) {
+    PondmetricsEventHelper::SendTutorialEvent(99, "zoom", "12");
+    ASSERT_EQ(PondmetricsEventHelper::SentTutorialEvents().size(), 1u);
+    EXPECT_EQ(PondmetricsEventHelper::SentTutorialEvents()[0].StepName, "zoom");
+    EXPECT_TRUE(log.Contains("SendTutorialEvent: TutorialData: Step: 99 StepName: zoom TutorialName: 12"));
+
+    PondmetricsEventHelper::SendLevelEvent(5, 5, 12, 12, {}, 3, 3, "B4-2", 0.0f, "s", "start", "start");
+    PondmetricsEventHelper::Dispose();
+    EXPECT_TRUE(PondmetricsEventHelper::SentTutorialEvents().empty());
+    EXPECT_TRUE(PondmetricsEventHelper::SentLevelEvents().empty());
+}
+
+}  // namespace
+}  // namespace SDKBinding::Analytics
