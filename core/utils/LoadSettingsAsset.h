@@ -15,8 +15,9 @@ namespace GameSystem::RevovaZevuvi::Settings {
 template <class Asset>
 std::shared_ptr<const Asset> LoadSettingsAsset(std::string_view path) {
     if (std::shared_ptr<const Asset> asset = Engine::Resources::Load<Asset>(path)) return asset;
-    Common::AppLog::Error(fmt::format("Settings asset '{0}' could not be loaded; its defaults are used", path),
-                          "LoadSettingsAsset");
+    // Qualified in full: a test batch may declare a nearer `Common` namespace before this header.
+    ::Common::AppLog::Error(
+        fmt::format("Settings asset '{0}' could not be loaded; its defaults are used", path), "LoadSettingsAsset");
     return std::make_shared<const Asset>();
 }
 
