@@ -110,7 +110,8 @@ protected:
     template <class Show>
     void AdvanceShowing(float dt, Show show) {
         const float time = playhead_.time + dt;
-        if (!(time < duration_) || !status_.IsPlainlyPlaying() || delayLeft_ > 0.0f || HasFrameHooks()) {
+        // A shown tween has no delay left: a rewind that gives the delay back also clears `rendered`.
+        if (!(time < duration_) || !status_.IsPlainlyPlaying() || HasFrameHooks()) {
             AdvanceGeneral(dt);
             return;
         }
