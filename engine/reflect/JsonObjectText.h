@@ -6,8 +6,10 @@
 //
 //   Engine::JsonObjectText object(out);
 //   object.Add("amount", amount_);
-//   object.AddWith("expires", [&](std::string& text) { IsoDateTimeConverter::AppendJsonText(text, expires_);
-//   }); object.Close();
+//   object.AddWith("expires", [&](std::string& text) {
+//       IsoDateTimeConverter::AppendJsonText(text, expires_);
+//   });
+//   object.Close();
 
 #include <string>
 #include <string_view>

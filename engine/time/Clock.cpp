@@ -55,9 +55,7 @@ DateTime Clock::UtcNow() {
     return DateTime(SystemUtcTicks(), DateTimeKind::Utc);
 }
 
-DateTime Clock::Now() {
-    return UtcNow().ToLocalTime();
-}
+DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
 
 double Clock::MonotonicSeconds() {
     auto& state = State();
