@@ -16,6 +16,7 @@
 #include "analytics/core/Pondmetrics.h"
 #include "analytics/events/data/UserData.h"
 #include "analytics/manager/PondmetricsManager.h"
+#include "app/OptionRange.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/NetworkReachability.h"
@@ -51,9 +52,11 @@ std::string ReadLine(int fd) {
 
 void AnalyticsDrillOptions::AddTo(CLI::App& cli) {
     cli.add_flag("--analytics-server", server);
-    cli.add_option("--analytics-events", events)->check(CLI::NonNegativeNumber);
-    cli.add_option("--analytics-fail-records", failRecords)->check(CLI::Range(0.0, 1.0));
-    cli.add_option("--analytics-fail-requests", failRequests)->check(CLI::Range(0.0, 1.0));
+    cli.add_option("--analytics-events", events)->transform(OptionRange::Whole(0, kMaxEvents));
+    cli.add_option("--analytics-fail-records", failRecords)
+        ->transform(OptionRange::Decimal(0.0, 1.0, "a share"));
+    cli.add_option("--analytics-fail-requests", failRequests)
+        ->transform(OptionRange::Decimal(0.0, 1.0, "a share"));
     cli.add_flag("--offline", offline);
 }
 

@@ -11,6 +11,7 @@ namespace Game {
 struct AnalyticsDrillOptions {
     bool server = false;       // start the local ingestion server and point the client at it
     int events = 0;            // click events sent once the SDK has started
+    static constexpr int kMaxEvents = 100000;
     double failRecords = 0.0;  // passed to the server
     double failRequests = 0.0;
     bool offline = false;  // the device reports no network for the whole run

@@ -284,7 +284,10 @@ int GameRunner::CheckTheLog(int code) const {
     return logCheck_->Passed() ? code : 1;
 }
 
-std::string GameRunner::SummaryLine() {
+std::string GameRunner::SummaryLine() const {
+    if (!loadingFinished_)
+        return fmt::format("Game ended: state {}, before loading finished: nothing was loaded",
+                           Engine::ToString(CurrentState()));
     return fmt::format("Game ended: state {}, session {} of the day, first open {}, gold {}, hints {}, level {}",
                        Engine::ToString(CurrentState()), GlobalSaveData::NthSessionOfTheDay.Get(),
                        GlobalSaveData::FirstOpenDate->ToString("yyyy-MM-dd HH:mm:ss"), GlobalSaveData::Gold->Amount(),
@@ -347,9 +350,9 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     std::optional<AdLog> adLog;
     if (options_.adLog) adLog.emplace();
     if (!analytics.Prepare()) return 1;
-    bool loadingFinished = false;
+    loadingFinished_ = false;
     Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe([&] {
-        loadingFinished = true;
+        loadingFinished_ = true;
         analytics.SendEvents();
     });
     const std::vector<Engine::Subscription> milestones = FollowTheStart();
@@ -385,7 +388,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     EndAsADevice();
     WriteAudioLog();
     if (!Engine::Preferences::Save()) Engine::Log::Error("The preferences could not be saved at quit");
-    if (!loadingFinished) Engine::Log::Error("The game did not finish loading");
+    if (!loadingFinished_) Engine::Log::Error("The game did not finish loading");
     Engine::Log::Info(fmt::format("Game stopped after {} frames ({:.3f} s)", Engine::Time::FrameCount(),
                                   Engine::Time::UnscaledTimeAsDouble()));
     const std::string summary = SummaryLine();
@@ -395,7 +398,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     adLog.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
-    return loadingFinished && played ? 0 : 1;
+    return loadingFinished_ && played ? 0 : 1;
 }
 
 }  // namespace Game

@@ -92,8 +92,9 @@ private:
     static bool IsSettled();
     // Focus lost, pause, quit.
     static void EndAsADevice();
-    // "Game ended: ..." with the state, the day's session, the first-open date, gold, hints and level.
-    static std::string SummaryLine();
+    // "Game ended: ..." with the state, the day's session, the first-open date, gold, hints and level;
+    // before loading finished (values not yet the player's), the state and that nothing was loaded.
+    std::string SummaryLine() const;
 
     RunnerOptions options_;
     std::optional<LogCheck> logCheck_;
@@ -101,6 +102,8 @@ private:
     std::optional<Engine::DateTime> firstDayStart_;
     // The scripted player's days so far: the levels played and the frames' wall times.
     int levelsPlayed_ = 0;
+    // The launch's loading has finished (LoadingFinished).
+    bool loadingFinished_ = false;
     Bot::FrameWallTimes frameWallTimes_;
 };
 

@@ -154,6 +154,39 @@ TEST_F(GameRunnerTest, TheEndRuleStopsAtTheFirstLimitElseOneSecondAfterLoadingOr
     }
 }
 
+// A run cut before loading finished says so, instead of values that are not yet the player's (gold 0,
+// hints 0 before the first start's grant) and read like a wiped save.
+TEST_F(GameRunnerTest, ARunCutBeforeLoadingFinishedSaysThatNothingWasLoaded) {
+    EXPECT_EQ(RunGame(120), 1);
+    EXPECT_EQ(LastLine(), "Game ended: state Loading, before loading finished: nothing was loaded");
+}
+
+// A broken --remote-values file costs one error line, naming the file and what is wrong; the game starts
+// on the values it had.
+TEST_F(GameRunnerTest, AMalformedRemoteValuesFileGivesOneLineNamingTheFileAndWhatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Lives": 4,)", "is not valid JSON (parse error at line 1, column 13: "},
+        {"[1, 2]", "is not a JSON object: its top level is of type array"},
+    };
+    for (const auto& [text, what] : cases) {
+        SCOPED_TRACE(text);
+        NextProcess();
+        log.Clear();
+        RunnerOptions options;
+        options.remoteValues = DataDir() / "remote.json";
+        ASSERT_TRUE(Engine::FileSystem::WriteAllText(options.remoteValues, text));
+        EXPECT_EQ(RunGame(options), 0);
+        const std::string line =
+            "Remote config fetch failed, the values in use stay: The remote configuration file " +
+            std::filesystem::absolute(options.remoteValues).string() + " " + what;
+        std::vector<std::string> errors;
+        for (const auto& entry : log.Entries())
+            if (entry.channel == Engine::LogChannel::Error) errors.push_back(entry.message);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors.front().find(line), std::string::npos) << errors.front() << "\n  lacks: " << line;
+    }
+}
+
 // An application older than the remote minimum version stays behind the update popup: the run ends a
 // second after it is current, with exit code 0.
 TEST_F(GameRunnerTest, AnOutdatedApplicationStaysOnTheUpdatePopupAndTheRunEndsASecondLater) {

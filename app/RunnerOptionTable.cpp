@@ -13,9 +13,9 @@ using enum OptionGroup;
 
 constexpr std::array kOptions{
     RunnerOptionInfo{"--frames", "N", "none", RunLength,
-                     "Frames to run; with --seconds the first limit reached ends the run"},
-    RunnerOptionInfo{"--seconds", "S", "none", RunLength, "Seconds of game time to run"},
-    RunnerOptionInfo{"--step", "S", "1/60", RunLength, "The fixed frame step in seconds, above 0"},
+                     "Frames to run, 0 to 10000000; with --seconds the first limit reached ends the run"},
+    RunnerOptionInfo{"--seconds", "S", "none", RunLength, "Seconds of game time to run, 0 to 86400"},
+    RunnerOptionInfo{"--step", "S", "1/60", RunLength, "The fixed frame step in seconds, 0.001 to 1"},
     RunnerOptionInfo{
         "--fail-on-error", "", "off", RunLength,
         "At the end \"Log check: E error lines, X exceptions\"; the exit code is 1 unless both are 0"},
@@ -80,7 +80,7 @@ constexpr std::array kOptions{
     RunnerOptionInfo{"--analytics-server", "", "off", Analytics,
                      "Starts the local ingestion server and uploads to it; its summary is printed at exit"},
     RunnerOptionInfo{"--analytics-events", "N", "0", Analytics,
-                     "Click events sent through the analytics client once loading finished"},
+                     "Click events, 0 to 100000, sent through the analytics client once loading finished"},
     RunnerOptionInfo{"--analytics-fail-records", "P", "0", Analytics,
                      "Share from 0 to 1 of records the local server answers failed"},
     RunnerOptionInfo{"--analytics-fail-requests", "P", "0", Analytics,

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/OptionRange.h"
 #include "app/RunnerOptionTable.h"
 
 namespace Game {
@@ -14,26 +15,21 @@ namespace {
 
 // A minute: longer answers are typing mistakes, and a run would only wait.
 constexpr int kMaxLatencyMs = 60000;
+// A day of game time; more is a typing mistake that would run for hours.
+constexpr double kMaxSeconds = 86400.0;
+constexpr int kMaxFrames = 10000000;
+// The frame loop takes the step as a float: a millisecond keeps game time moving (a far smaller step
+// rounds to 0 and the run never ends), a second keeps timers and tweens meaningful.
+constexpr double kMinStep = 0.001;
+constexpr double kMaxStep = 1.0;
 
 }  // namespace
 
 void RunnerOptions::AddTo(CLI::App& cli) {
     cli.add_option("--data-dir", dataDir);
-    cli.add_option("--frames", frames)->check(CLI::NonNegativeNumber);
-    CLI::Option* secondsOption = cli.add_option("--seconds", seconds)->check(CLI::NonNegativeNumber);
-    const auto number = [](bool positive) {
-        return CLI::Validator(
-            [positive](std::string& text) {
-                double value = 0.0;
-                if (!CLI::detail::lexical_cast(text, value)) return std::string("must be a number");
-                if (!std::isfinite(value)) return std::string("must be a finite number");
-                if (positive && value <= 0.0) return std::string("must be above 0");
-                return std::string();
-            },
-            positive ? "POSITIVE" : "FINITE");
-    };
-    secondsOption->check(number(false));
-    cli.add_option("--step", step)->check(number(true));
+    cli.add_option("--frames", frames)->transform(OptionRange::Whole(0, kMaxFrames));
+    cli.add_option("--seconds", seconds)->transform(OptionRange::Decimal(0.0, kMaxSeconds));
+    cli.add_option("--step", step)->transform(OptionRange::Decimal(kMinStep, kMaxStep));
     cli.add_flag("--fail-on-error", failOnError);
     cli.add_option_function<std::string>("--now", [this](const std::string& text) {
         now = ParseNow(text);
@@ -54,7 +50,8 @@ void RunnerOptions::AddTo(CLI::App& cli) {
         }
     });
     cli.add_flag("--audio-log", audioLog);
-    cli.add_option("--addressable-latency-ms", addressableLatencyMs)->check(CLI::Range(0, kMaxLatencyMs));
+    cli.add_option("--addressable-latency-ms", addressableLatencyMs)
+        ->transform(OptionRange::Whole(0, kMaxLatencyMs));
     const auto takeUiDump = [this](const std::string& text) {
         if (text.empty())
             uiDump = UiDumpMode::Active;
@@ -71,12 +68,7 @@ void RunnerOptions::AddTo(CLI::App& cli) {
             throw CLI::ValidationError("--force-popup",
                                        "'" + text + "' is not a screen id (e.g. DailyRewardPopup)");
     });
-    cli.add_option_function<std::string>("--ad-fill-rate", [this](const std::string& text) {
-        double value = 0.0;
-        if (!CLI::detail::lexical_cast(text, value) || !(value >= 0.0 && value <= 1.0))
-            throw CLI::ValidationError("--ad-fill-rate", "'" + text + "' is not a chance from 0 to 1");
-        adFillRate = value;
-    });
+    cli.add_option("--ad-fill-rate", adFillRate)->transform(OptionRange::Decimal(0.0, 1.0, "a chance"));
     cli.add_option_function<std::string>("--ad-outcome", [this](const std::string& text) {
         const auto outcome = Engine::TryParseEnum<AdOutcome>(text, false);
         if (!outcome || Engine::ToString(*outcome) != text)

@@ -116,8 +116,8 @@ TEST(RunnerOptionsTest, NowTakesARealLocalDateAndTimeInItsOneFormAndFailOnErrorI
         EXPECT_FALSE(ParseRunnerOptions({"--now", text})) << text;
     EXPECT_FALSE(ParseRunnerOptions({"--fail-on-error=maybe"}));
     const auto refused = Testing::ParseRunnerOptionsOrError({"--now", "2027-13-01T09:00:00"});
-    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
-    EXPECT_EQ(std::get<std::string>(refused),
+    ASSERT_TRUE(std::holds_alternative<Testing::OptionRefusal>(refused));
+    EXPECT_EQ(std::get<Testing::OptionRefusal>(refused).message,
               "--now: '2027-13-01T09:00:00' is not a local date and time YYYY-MM-DDTHH:MM:SS");
 }
 
@@ -131,9 +131,65 @@ TEST(RunnerOptionsTest, ABadAdValueIsRefusedWithWhatTheOptionTakes) {
     };
     for (const auto& [arguments, message] : cases) {
         const auto parsed = Testing::ParseRunnerOptionsOrError(arguments);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << arguments.back();
-        EXPECT_EQ(std::get<std::string>(parsed), message);
+        ASSERT_TRUE(std::holds_alternative<Testing::OptionRefusal>(parsed)) << arguments.back();
+        EXPECT_EQ(std::get<Testing::OptionRefusal>(parsed).message, message);
     }
+}
+
+// A number option takes a plain decimal inside its range, NaN and the infinities never, and its refusal
+// gives the range as a reader writes it. The step's range is one the frame loop's float step can run.
+TEST(RunnerOptionsTest, ANumberOutsideItsOptionsRangeIsRefusedWithTheRangeAsAReaderWritesIt) {
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--step", "1e308"}, "--step: '1e308' is not a number from 0.001 to 1"},
+        {{"--step", "1e-300"}, "--step: '1e-300' is not a number from 0.001 to 1"},
+        {{"--step", "0"}, "--step: '0' is not a number from 0.001 to 1"},
+        {{"--step", "nan"}, "--step: 'nan' is not a number from 0.001 to 1"},
+        {{"--seconds", "1e308"}, "--seconds: '1e308' is not a number from 0 to 86400"},
+        {{"--seconds", "abc"}, "--seconds: 'abc' is not a number from 0 to 86400"},
+        {{"--seconds", "-1"}, "--seconds: '-1' is not a number from 0 to 86400"},
+        {{"--frames", "10000001"}, "--frames: '10000001' is not a whole number from 0 to 10000000"},
+        {{"--frames", "1.5"}, "--frames: '1.5' is not a whole number from 0 to 10000000"},
+        {{"--frames", "0x10"}, "--frames: '0x10' is not a whole number from 0 to 10000000"},
+        {{"--frames", "99999999999999999999"},
+         "--frames: '99999999999999999999' is not a whole number from 0 to 10000000"},
+        {{"--error-rate", "nan"}, "--error-rate: 'nan' is not a chance from 0 to 1"},
+        {{"--hint-rate", "NaN"}, "--hint-rate: 'NaN' is not a chance from 0 to 1"},
+        {{"--hint-rate", "1.01"}, "--hint-rate: '1.01' is not a chance from 0 to 1"},
+        {{"--ad-fill-rate", "inf"}, "--ad-fill-rate: 'inf' is not a chance from 0 to 1"},
+        {{"--analytics-fail-records", "nan"}, "--analytics-fail-records: 'nan' is not a share from 0 to 1"},
+        {{"--analytics-fail-requests", "nan"}, "--analytics-fail-requests: 'nan' is not a share from 0 to 1"},
+        {{"--analytics-events", "-1"}, "--analytics-events: '-1' is not a whole number from 0 to 100000"},
+        {{"--addressable-latency-ms", "60001"},
+         "--addressable-latency-ms: '60001' is not a whole number from 0 to 60000"},
+        {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "--seed: '4294967296' is not a whole number from 0 to 4294967295"},
+        {{"--max-continues", "1001"}, "--max-continues: '1001' is not a whole number from 0 to 1000"},
+        {{"--play-levels", "0"}, "--play-levels: '0' is not a whole number from 1 to 100000"},
+        {{"--play-levels", "20", "--idle-level", "100001"},
+         "--idle-level: '100001' is not a whole number from 1 to 100000"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const auto parsed = Testing::ParseRunnerOptionsOrError(arguments);
+        ASSERT_TRUE(std::holds_alternative<Testing::OptionRefusal>(parsed));
+        EXPECT_EQ(std::get<Testing::OptionRefusal>(parsed).message, message);
+        EXPECT_EQ(std::get<Testing::OptionRefusal>(parsed).exitCode,
+                  static_cast<int>(CLI::ExitCodes::ValidationError));
+    }
+
+    // The bounds themselves are taken; a leading zero is decimal, not octal.
+    const auto bounds = ParseRunnerOptions({"--step", "0.001", "--seconds", "86400", "--frames", "010",
+                                            "--seed", "4294967295", "--error-rate", "0", "--hint-rate", "1"});
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ(bounds->step, 0.001);
+    EXPECT_EQ(bounds->seconds, 86400.0);
+    EXPECT_EQ(bounds->frames, 10);
+    EXPECT_EQ(bounds->bot.seed, 4294967295u);
+    EXPECT_EQ(bounds->bot.errorRate, 0.0);
+    EXPECT_EQ(bounds->bot.hintRate, 1.0);
+    const auto longest = ParseRunnerOptions({"--step", "1"});
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->step, 1.0);
 }
 
 // The error line names what is wrong.

@@ -1,18 +1,28 @@
 #include "app/bot/BotOptions.h"
 
+#include <cstdint>
 #include <string>
+
+#include "app/OptionRange.h"
 
 namespace Game::Bot {
 
+namespace {
+
+constexpr int kMaxLevels = 100000;
+
+}  // namespace
+
 void BotOptions::AddTo(CLI::App& cli) {
-    cli.add_option("--play-levels", playLevels)->check(CLI::Range(1, 100000));
-    cli.add_option("--days", days)->check(CLI::Range(1, 100000))->needs("--play-levels");
-    cli.add_option("--seed", seed);
-    const CLI::Range share(0.0, 1.0);
-    cli.add_option("--error-rate", errorRate)->check(share);
-    cli.add_option("--hint-rate", hintRate)->check(share);
-    cli.add_option("--max-continues", maxContinues)->check(CLI::Range(0, 1000));
-    cli.add_option("--idle-level", idleLevel)->check(CLI::Range(1, 100000))->needs("--play-levels");
+    cli.add_option("--play-levels", playLevels)->transform(OptionRange::Whole(1, kMaxLevels));
+    cli.add_option("--days", days)->transform(OptionRange::Whole(1, kMaxLevels))->needs("--play-levels");
+    cli.add_option("--seed", seed)->transform(OptionRange::Whole(0, UINT32_MAX));
+    cli.add_option("--error-rate", errorRate)->transform(OptionRange::Decimal(0.0, 1.0, "a chance"));
+    cli.add_option("--hint-rate", hintRate)->transform(OptionRange::Decimal(0.0, 1.0, "a chance"));
+    cli.add_option("--max-continues", maxContinues)->transform(OptionRange::Whole(0, 1000));
+    cli.add_option("--idle-level", idleLevel)
+        ->transform(OptionRange::Whole(1, kMaxLevels))
+        ->needs("--play-levels");
     // After the whole line: the two options come in any order.
     cli.parse_complete_callback([this] {
         if (days && *days > playLevels)

@@ -11,8 +11,15 @@
 
 namespace Game::Testing {
 
-// Parses a command line as the game does; the options, or CLI11's refusal text.
-inline std::variant<RunnerOptions, std::string> ParseRunnerOptionsOrError(std::vector<std::string> arguments) {
+// A command line the game refuses: the exit code and the message it prints.
+struct OptionRefusal {
+    int exitCode = 0;
+    std::string message;
+};
+
+// Parses a command line as the game does; the options, or CLI11's refusal.
+inline std::variant<RunnerOptions, OptionRefusal> ParseRunnerOptionsOrError(
+    std::vector<std::string> arguments) {
     CLI::App cli;
     RunnerOptions options;
     options.AddTo(cli);
@@ -20,7 +27,7 @@ inline std::variant<RunnerOptions, std::string> ParseRunnerOptionsOrError(std::v
     try {
         cli.parse(reversed);
     } catch (const CLI::ParseError& error) {
-        return std::string(error.what());
+        return OptionRefusal{error.get_exit_code(), error.what()};
     }
     return options;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/input/TouchInput.h"
@@ -34,6 +35,8 @@ struct LoopState {
     FrameLoop::CallbackId lastId = 0;
     size_t removed = 0;
     int running = 0;
+    // A run of invalid steps is reported at its first frame, not at every one.
+    bool invalidStepReported = false;
 };
 
 LoopState& State() {
@@ -81,9 +84,14 @@ void FrameLoop::Step(float deltaSeconds) {
         return;
     }
     double step = deltaSeconds;
+    bool& reported = State().invalidStepReported;
     if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0f) {
-        Log::Error(fmt::format("Frame step {} is invalid; the frame runs with a step of 0", deltaSeconds));
+        if (!std::exchange(reported, true))
+            Log::Error(fmt::format("Frame step {} is invalid; frames run with a step of 0 until a valid one",
+                                   deltaSeconds));
         step = 0.0;
+    } else {
+        reported = false;
     }
     FrameGuard guard(inFrame_);
     Time::Advance(step);
@@ -147,6 +155,7 @@ void FrameLoop::Reset() {
     LoopState& state = State();
     std::erase_if(state.callbacks, [](const PhaseCallback& c) { return !c.system || c.id == 0; });
     state.removed = 0;
+    state.invalidStepReported = false;
 }
 
 }  // namespace Engine

@@ -28,8 +28,9 @@ public:
     using Callback = std::function<void()>;
     using CallbackId = uint64_t;
 
-    // Runs one frame of deltaSeconds (unscaled). A negative or non-finite step runs as 0 with an
-    // error line. Not re-entrant: a Step from inside a frame is refused with an error line.
+    // Runs one frame of deltaSeconds (unscaled). A negative or non-finite step runs as 0, with an error
+    // line at the first of a run of such steps. Not re-entrant: a Step from inside a frame is refused
+    // with an error line.
     static void Step(float deltaSeconds);
     // Runs `frames` frames of the same step.
     static void StepFrames(int frames, float deltaSeconds);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,20 @@ TEST_F(FrameLoopTest, TimeIsScaledDeterministicAndCounted) {
     FrameLoop::Step(-0.1f);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.0f);
     EXPECT_EQ(log.Count(LogChannel::Error), 2u);
+}
+
+// A caller stuck on a bad step gets one line, not one a frame; a valid step in between re-arms it.
+TEST_F(FrameLoopTest, AnInvalidStepRunsAsZeroWithOneLinePerRunOfInvalidSteps) {
+    for (const float step :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), -1.0f})
+        FrameLoop::Step(step);
+    EXPECT_EQ(log.Count(LogChannel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "Frame step inf is invalid; frames run with a step of 0"));
+    FrameLoop::Step(0.25f);
+    FrameLoop::Step(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(log.Count(LogChannel::Error), 2u);
+    EXPECT_EQ(Time::FrameCount(), 5);
+    EXPECT_FLOAT_EQ(Time::UnscaledTime(), 0.25f);
 }
 
 TEST_F(FrameLoopTest, CallbacksCanBeRemovedFromInsideAndResetClearsThem) {

@@ -89,9 +89,19 @@ double RemoteConfigValue::DoubleValue() const {
 // ---- document ----
 
 std::map<std::string, std::string> ParseRemoteConfigDocument(std::string_view text) {
-    nlohmann::json document = ParseJson<nlohmann::json>(text, /*allowExceptions=*/false);
-    if (document.is_discarded()) throw std::invalid_argument("the remote configuration document is not valid JSON");
-    if (!document.is_object()) throw std::invalid_argument("the remote configuration document is not a JSON object");
+    nlohmann::json document;
+    try {
+        document = ParseJson<nlohmann::json>(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's text after its "[json.exception.parse_error.N] " tag: where and what.
+        const std::string_view what = e.what();
+        const size_t tagEnd = what.find("] ");
+        throw std::invalid_argument(fmt::format(
+            "is not valid JSON ({})", tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2)));
+    }
+    if (!document.is_object())
+        throw std::invalid_argument(
+            fmt::format("is not a JSON object: its top level is of type {}", document.type_name()));
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) values[key] = value.get<std::string>();
@@ -258,7 +268,8 @@ void RemoteConfigService::FetchAsync(TimeSpan cacheExpiration,
                 try {
                     values = ParseRemoteConfigDocument(r.body);
                 } catch (const std::exception& e) {
-                    error = e.what();
+                    // Without the address, which may carry a key.
+                    error = fmt::format("The remote configuration server's answer {}", e.what());
                 }
             }
             ServiceScheduler::Post(0, [deliver, values = std::move(values), error = std::move(error)]() mutable {
@@ -269,14 +280,16 @@ void RemoteConfigService::FetchAsync(TimeSpan cacheExpiration,
     }
     std::optional<std::map<std::string, std::string>> values;
     std::string error;
-    auto text = FileSystem::ReadAllText(ResolveFile(source_));
+    const std::filesystem::path file = ResolveFile(source_);
+    auto text = FileSystem::ReadAllText(file);
     if (!text) {
-        error = fmt::format("Could not read the remote configuration file {}: {}", source_, text.Error());
+        error =
+            fmt::format("Could not read the remote configuration file {}: {}", file.string(), text.Error());
     } else {
         try {
             values = ParseRemoteConfigDocument(text.Value());
         } catch (const std::exception& e) {
-            error = e.what();
+            error = fmt::format("The remote configuration file {} {}", file.string(), e.what());
         }
     }
     answer([this, onComplete, values = std::move(values), error = std::move(error)]() mutable {

@@ -120,7 +120,8 @@ private:
 };
 
 // Parses a fetched document: a JSON object whose values become texts. Raises std::invalid_argument
-// with the reason when the text is not such an object.
+// with the reason when the text is not such an object, worded to follow the document's name ("is not
+// valid JSON (parse error at line 1, column 9: ...)").
 std::map<std::string, std::string> ParseRemoteConfigDocument(std::string_view text);
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string>
+#include <utility>
 
 #include "sdk/core/ModuleType.h"
 #include "sdk/core/modules/ModuleRegistry.h"
@@ -16,6 +18,15 @@ namespace {
 using Core::SDKLog;
 
 Engine::RemoteConfigService& Service() { return Engine::RemoteConfigService::Instance(); }
+
+// A failed fetch's one line: why, and what the game goes on with.
+std::string FailureLine(const Engine::RemoteConfigTaskResult& result, const Engine::RemoteConfigInfo& info) {
+    if (info.lastFetchFailureReason == Engine::RemoteConfigFailureReason::Throttled)
+        return "Fetch throttled until " + info.throttledEndTime.ToString() + "; the values in use stay";
+    const std::string reason =
+        result.errors.empty() ? "no reason given" : fmt::format("{}", fmt::join(result.errors, "; "));
+    return "Remote config fetch failed, the values in use stay: " + reason;
+}
 
 }  // namespace
 
@@ -103,10 +114,7 @@ void CloudRemoteConfigPlatform::OnFetchCompleted(const Engine::RemoteConfigTaskR
         SDKLog::Warning("Canceling fetch result due to already completed loading screen.", "FetchComplete");
     } else if (result.cancelled) {
         SDKLog::Warning("Fetch canceled.", "FetchComplete");
-    } else if (result.faulted) {
-        SDKLog::Error("Fetch encountered an error.", "FetchComplete");
-        for (const auto& error : result.errors) SDKLog::Error(error, "FetchComplete");
-    } else {
+    } else if (!result.faulted) {
         SDKLog::Info("Fetch completed successfully!", "FetchComplete");
     }
 
@@ -117,11 +125,7 @@ void CloudRemoteConfigPlatform::OnFetchCompleted(const Engine::RemoteConfigTaskR
             EndFetch(false, refetchComplete);
             return;
         case Engine::RemoteConfigFetchStatus::Failure:
-            if (info.lastFetchFailureReason == Engine::RemoteConfigFailureReason::Throttled) {
-                SDKLog::Error("Fetch throttled until " + info.throttledEndTime.ToString(), "FetchComplete");
-            } else {
-                SDKLog::Error("Fetch failed for unknown reason", "FetchComplete");
-            }
+            SDKLog::Error(FailureLine(result, info), "FetchComplete");
             EndFetch(false, refetchComplete);
             return;
         case Engine::RemoteConfigFetchStatus::Success:
