@@ -12,7 +12,9 @@
 
 #include "app/GameRunner.h"
 #include "app/RunnerOptions.h"
+#include "engine/io/Paths.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TemporaryAssets.h"
 #include "engine/time/Clock.h"
 
 namespace Game::Bot {
@@ -182,6 +184,33 @@ TEST_F(ScriptedPlayerTest, DaysSpreadTheLevelsOverLaunchesOnConsecutiveDaysAsSep
         return levelLines;
     };
     EXPECT_EQ(unnumbered(separateLines), unnumbered(daysLines));
+}
+
+// A first level whose data is broken is left out of the order in a copy of the shipped assets: Play
+// starts the next level, and the run says once which level it skipped and why.
+TEST_F(ScriptedPlayerTest, ABrokenFirstLevelIsSkippedOnceAndTheNextLevelIsPlayed) {
+    const std::filesystem::path shipped = Engine::Paths::AssetsPath();
+    const Engine::Testing::TemporaryAssets assets;
+    std::filesystem::copy(shipped, Engine::Paths::AssetsPath(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(
+        assets.Write("LevelData/B4-2_LevelData.json", R"({"levelId": "B4-2", "levelObjects": [{"id": )"));
+
+    ASSERT_EQ(Play("broken first", Levels(2, 7)), 0);
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(lines[0].starts_with("Level 1 B5-2: ")) << lines[0];
+    const auto count = [&](const std::string& text) {
+        const auto entries = log.Entries();
+        return std::count_if(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry.message.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("Resource 'LevelData/B4-2_LevelData' is not valid JSON"), 1);
+    EXPECT_EQ(count("The level order skips \"B4-2\": its level data 'LevelData/B4-2_LevelData' is missing or "
+                    "broken."),
+              1);
+    // The tutorial names its objects on the skipped level only, so it gives way too.
+    EXPECT_EQ(count("The tutorial names no object to find on the first level played"), 1);
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 3u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -19,9 +20,14 @@ namespace {
 
 using LayerNames = std::array<std::string, GameObject::kLayerCount>;
 
-std::optional<LayerNames>& Loaded() {
-    static std::optional<LayerNames> names;
-    return names;
+struct State {
+    std::optional<LayerNames> names;
+    std::set<std::string, std::less<>> reportedUnknown;
+};
+
+State& TheState() {
+    static State state;
+    return state;
 }
 
 // One {"index", "name"} entry, or an error line and nothing: the index a layer number, the name not
@@ -48,36 +54,69 @@ std::optional<LayerEntry> ReadEntry(const nlohmann::json& entry, const LayerName
     }
 }
 
-LayerNames ReadNames() {
+LayerNames BuiltInNames() {
     LayerNames names;
+    for (const PhysicsLayers::Layer& layer : PhysicsLayers::kBuiltInLayers)
+        names[static_cast<size_t>(layer.index)] = layer.name;
+    return names;
+}
+
+// The asset's names, or empty with the reason when it gives none.
+std::optional<LayerNames> ReadAssetNames(std::string& fault) {
+    if (!Resources::Exists(PhysicsLayers::kAssetPath)) {
+        fault = "is missing";
+        return std::nullopt;
+    }
     const std::optional<nlohmann::json> document = Resources::LoadJson(PhysicsLayers::kAssetPath);
-    if (!document) return names;
+    if (!document) {
+        fault = "does not read";
+        return std::nullopt;
+    }
     const nlohmann::json* layers =
         document->is_object() && document->contains("layers") ? &document->at("layers") : nullptr;
     if (layers == nullptr || !layers->is_array()) {
-        Log::Error(
-            fmt::format("{} has no \"layers\" list: {}", PhysicsLayers::kAssetPath, JsonExcerpt(*document)));
-        return names;
+        fault = fmt::format("has no \"layers\" list: {}", JsonExcerpt(*document));
+        return std::nullopt;
     }
-    for (const nlohmann::json& entry : *layers)
-        if (std::optional<LayerEntry> read = ReadEntry(entry, names))
+    LayerNames names;
+    bool any = false;
+    for (const nlohmann::json& entry : *layers) {
+        if (std::optional<LayerEntry> read = ReadEntry(entry, names)) {
             names[static_cast<size_t>(read->index)] = std::move(read->name);
+            any = true;
+        }
+    }
+    if (!any) {
+        fault = "lists no usable layer";
+        return std::nullopt;
+    }
     return names;
+}
+
+LayerNames ReadNames() {
+    std::string fault;
+    if (std::optional<LayerNames> names = ReadAssetNames(fault)) return std::move(*names);
+    Log::Error(fmt::format("{} {}; the built-in layers are used instead", PhysicsLayers::kAssetPath, fault));
+    return BuiltInNames();
 }
 
 }  // namespace
 
 int PhysicsLayers::NameToLayer(std::string_view name) {
-    std::optional<LayerNames>& names = Loaded();
-    if (!names) names = ReadNames();
-    for (size_t i = 0; i < names->size(); ++i)
-        if (!name.empty() && (*names)[i] == name) return static_cast<int>(i);
-    Log::Error(fmt::format("Unknown physics layer '{}'", name));
+    State& state = TheState();
+    if (!state.names) state.names = ReadNames();
+    for (size_t i = 0; i < state.names->size(); ++i)
+        if (!name.empty() && (*state.names)[i] == name) return static_cast<int>(i);
+    // Asked for on every frame by some callers; once is enough to show the fault.
+    if (state.reportedUnknown.emplace(name).second)
+        Log::Error(fmt::format("Unknown physics layer '{}'", name));
     return -1;
 }
 
 void PhysicsLayers::Reset() {
-    Loaded().reset();
+    State& state = TheState();
+    state.names.reset();
+    state.reportedUnknown.clear();
 }
 
 }  // namespace Engine

@@ -44,17 +44,42 @@ TEST_F(PhysicsLayersTest, BadEntriesAreSkippedWithAnErrorLineEachAndTheRestStill
     EXPECT_EQ(PhysicsLayers::NameToLayer("Selectable"), 8);
 }
 
-TEST_F(PhysicsLayersTest, AMissingOrMalformedAssetLeavesEveryNameUnknownWithoutACrash) {
-    EXPECT_EQ(PhysicsLayers::NameToLayer("Map"), -1);
-
-    WriteLayers(R"({"layers": {"Map": 9}})");
-    Physics::Reset();  // the names are read again
-    EXPECT_EQ(PhysicsLayers::NameToLayer("Map"), -1);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "Settings/PhysicsLayers has no \"layers\" list"));
+TEST_F(PhysicsLayersTest, AnAssetThatGivesNoLayerIsReplacedByTheBuiltInLayersWithOneErrorLine) {
+    struct Case {
+        const char* text;  // null: no file
+        const char* line;
+    };
+    for (const Case c :
+         {Case{nullptr, "Settings/PhysicsLayers is missing; the built-in layers are used instead"},
+          Case{"{}", "Settings/PhysicsLayers has no \"layers\" list: {}; the built-in layers"},
+          Case{R"([{"index": 8, "name": "Selectable"}])", "has no \"layers\" list"},
+          Case{R"({"layers": {"Map": 9}})", "has no \"layers\" list"},
+          Case{R"({"layers": []})", "lists no usable layer; the built-in layers"}}) {
+        SCOPED_TRACE(c.line);
+        if (c.text) WriteLayers(c.text);
+        Physics::Reset();  // the names are read again
+        const size_t linesBefore = log.Count(LogChannel::Error);
+        for (int frame = 0; frame < 3; ++frame) {
+            for (const PhysicsLayers::Layer& layer : PhysicsLayers::kBuiltInLayers)
+                EXPECT_EQ(PhysicsLayers::NameToLayer(layer.name), layer.index);
+        }
+        EXPECT_TRUE(log.Contains(LogChannel::Error, c.line));
+        EXPECT_EQ(log.Count(LogChannel::Error), linesBefore + 1);
+    }
 
     WriteLayers(R"([1, 2)");
     Physics::Reset();
-    EXPECT_EQ(PhysicsLayers::NameToLayer("Map"), -1);
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Map"), 9);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "Settings/PhysicsLayers does not read; the built-in layers"));
+}
+
+TEST_F(PhysicsLayersTest, AnUnknownNameIsReportedOnceUntilThePhysicsReset) {
+    WriteLayers(R"({"layers": [{"index": 9, "name": "Map"}]})");
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(PhysicsLayers::NameToLayer("Selectable"), -1);
+    EXPECT_EQ(log.Count(LogChannel::Error), 1u);
+    Physics::Reset();
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Selectable"), -1);
+    EXPECT_EQ(log.Count(LogChannel::Error), 2u);
 }
 
 TEST_F(PhysicsLayersTest, TheNamesAreReadOnceUntilThePhysicsReset) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Resettables.h"
@@ -25,6 +26,8 @@ constexpr size_t kMaxPathLength = 512;
 struct Cache {
     std::mutex mutex;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>, std::less<>> assets;
+    // Loads that failed: each is reported once, not read again on every frame that asks.
+    std::set<std::pair<std::string, std::type_index>> failed;
 };
 
 Cache& TheCache() {
@@ -115,16 +118,22 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const std::type_index type(typeid(std::string));
     if (auto cached = FindCached(path, type)) return *std::static_pointer_cast<std::string>(cached);
+    if (HasFailed(path, type)) return std::nullopt;
     std::optional<std::string> text = ReadResourceFile(path, ".txt");
-    if (text) StoreCached(path, type, std::make_shared<std::string>(*text));
+    if (text)
+        StoreCached(path, type, std::make_shared<std::string>(*text));
+    else
+        RememberFailure(path, type);
     return text;
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     const std::type_index type(typeid(Sprite));
     if (auto cached = FindCached(path, type)) return std::static_pointer_cast<Sprite>(cached);
+    if (HasFailed(path, type)) return nullptr;
     if (!IsSafePath(path)) {
         Log::Error(fmt::format("Sprite path rejected: '{}'", Printable(path)));
+        RememberFailure(path, type);
         return nullptr;
     }
     const size_t slash = path.rfind('/');
@@ -137,6 +146,14 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     const Sprite* sprite = database->Find(name);
     if (!sprite) {
         Log::Error(fmt::format("Sprite '{}' not found in '{}'", name, databasePath));
+        RememberFailure(path, type);
+        return nullptr;
+    }
+    // Its size in world units divides by the scale.
+    if (!(sprite->pixelsPerUnit > 0.0f)) {
+        Log::Error(fmt::format("Sprite '{}' in '{}' has pixelsPerUnit {}; the sprite is not used", name,
+                               databasePath, sprite->pixelsPerUnit));
+        RememberFailure(path, type);
         return nullptr;
     }
     return std::static_pointer_cast<Sprite>(StoreCached(path, type, std::make_shared<Sprite>(*sprite)));
@@ -163,6 +180,7 @@ void Resources::ClearCache() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     cache.assets.clear();
+    cache.failed.clear();
 }
 
 std::shared_ptr<void> Resources::FindCached(std::string_view path, std::type_index type) {
@@ -170,6 +188,18 @@ std::shared_ptr<void> Resources::FindCached(std::string_view path, std::type_ind
     std::lock_guard lock(cache.mutex);
     const auto it = cache.assets.find(std::make_pair(std::string(path), type));
     return it == cache.assets.end() ? nullptr : it->second;
+}
+
+bool Resources::HasFailed(std::string_view path, std::type_index type) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.failed.contains(std::make_pair(std::string(path), type));
+}
+
+void Resources::RememberFailure(std::string_view path, std::type_index type) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.failed.emplace(std::string(path), type);
 }
 
 std::shared_ptr<void> Resources::StoreCached(std::string_view path, std::type_index type,

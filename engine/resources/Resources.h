@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -12,6 +14,12 @@
 namespace Engine {
 
 class Sprite;
+
+// A type whose parsed assets may still be unusable, for the reason ContentFault gives.
+template <class T>
+concept HasContentFault = requires(const T& asset) {
+    { asset.ContentFault() } -> std::convertible_to<std::string>;
+};
 
 template <class T>
 struct NamedAsset {
@@ -26,7 +34,10 @@ struct NamedAsset {
 // Typed loads go through the type's nlohmann from_json and are cached per path and type: every load
 // of the same asset returns the same shared object (data assets are shared, and a change made
 // through one holder is seen by all). A path outside the safe set, a missing file or a file that does
-// not read as the type gives an error line and an empty result, never an exception.
+// not read as the type gives an error line and an empty result, never an exception. A type with a
+// `std::string ContentFault() const` says what makes a parsed asset unusable (empty when it is fine);
+// such an asset is unreadable too. A load that failed is remembered until ClearCache: later loads of
+// that path and type are empty at once, without reading the file again or another error line.
 //
 // Paths come from remote configuration too (level ids become paths), so only letters, digits, '_',
 // '-', '.' and '/' are accepted, with no "..", no empty or "." segment and no leading '/': a path can
@@ -52,18 +63,22 @@ public:
 
     // The sprite named by the path's last segment in its folder's "_sprites.json" sprite database
     // ("Levels/B4-2/B4-2_Background" is the entry "B4-2_Background" of "Levels/B4-2/_sprites"), cached
-    // per path; empty, with an error line, when the database or the entry is missing.
+    // per path; empty, with an error line, when the database or the entry is missing or the entry's
+    // pixelsPerUnit is not above 0.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 
     // Drops the path's cached assets that nobody else holds; held ones stay cached.
     static void Unload(std::string_view path);
     // Drops every cached asset that nobody else holds.
     static void UnloadUnusedAssets();
-    // Drops every cached asset; holders keep theirs. Registered with Resettables.
+    // Drops every cached asset and every remembered failure; holders keep theirs. Registered with
+    // Resettables.
     static void ClearCache();
 
 private:
     static std::shared_ptr<void> FindCached(std::string_view path, std::type_index type);
+    static bool HasFailed(std::string_view path, std::type_index type);
+    static void RememberFailure(std::string_view path, std::type_index type);
     static std::shared_ptr<void> StoreCached(std::string_view path, std::type_index type,
                                              std::shared_ptr<void> asset);
     static std::vector<std::string> ListAssetPaths(std::string_view folder);
@@ -74,13 +89,22 @@ template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view path) {
     const std::type_index type(typeid(T));
     if (auto cached = FindCached(path, type)) return std::static_pointer_cast<T>(cached);
+    if (HasFailed(path, type)) return nullptr;
     std::optional<nlohmann::json> document = LoadJson(path);
-    if (!document) return nullptr;
+    if (!document) {
+        RememberFailure(path, type);
+        return nullptr;
+    }
     try {
         auto asset = std::make_shared<T>(document->template get<T>());
+        if constexpr (HasContentFault<T>) {
+            if (const std::string fault = asset->ContentFault(); !fault.empty())
+                throw std::invalid_argument(fault);
+        }
         return std::static_pointer_cast<T>(StoreCached(path, type, std::move(asset)));
     } catch (const std::exception& e) {
         LogUnreadable(path, typeid(T), e.what());
+        RememberFailure(path, type);
         return nullptr;
     }
 }

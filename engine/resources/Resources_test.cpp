@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Resettables.h"
@@ -20,6 +21,14 @@ struct LevelAsset {
 void from_json(const nlohmann::json& j, LevelAsset& level) {
     j.at("id").get_to(level.id);
     j.at("targets").get_to(level.targets);
+}
+
+struct FaultCheckedAsset {
+    int targets = 0;
+    std::string ContentFault() const { return targets > 0 ? "" : "it has no targets"; }
+};
+void from_json(const nlohmann::json& j, FaultCheckedAsset& asset) {
+    j.at("targets").get_to(asset.targets);
 }
 }  // namespace
 
@@ -73,6 +82,33 @@ TEST_F(ResourcesTest, MissingOrMalformedAssetsGiveAnErrorLineAndNothing) {
     LogCapture log;
     EXPECT_FALSE(Resources::LoadText("BotNameDatabase").has_value());
     EXPECT_TRUE(log.Contains(LogChannel::Error, "Resource not found: 'BotNameDatabase'"));
+}
+
+TEST_F(ResourcesTest, AFailedLoadIsReportedOnceAndNotReadAgainUntilTheCacheIsCleared) {
+    struct Case {
+        const char* text;  // null: no file
+        const char* message;
+    };
+    for (const Case c : {Case{nullptr, "Resource not found: 'Settings/Checked'"},
+                         Case{R"({"targets": )", "Resource 'Settings/Checked' is not valid JSON"},
+                         Case{R"({"targets": "x"})", "'Settings/Checked' could not be read as"},
+                         Case{R"({"targets": 0})", "FaultCheckedAsset: it has no targets"}}) {
+        SCOPED_TRACE(c.message);
+        Resources::ClearCache();
+        if (c.text) Write("Settings/Checked.json", c.text);
+        LogCapture log;
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(Resources::Load<FaultCheckedAsset>("Settings/Checked"), nullptr);
+        EXPECT_TRUE(log.Contains(LogChannel::Error, c.message));
+        EXPECT_EQ(log.Count(LogChannel::Error), 1u);
+
+        // Mended on disk: the failure stands until the cache is cleared, so the file is not read again.
+        Write("Settings/Checked.json", R"({"targets": 4})");
+        EXPECT_EQ(Resources::Load<FaultCheckedAsset>("Settings/Checked"), nullptr);
+        Resources::ClearCache();
+        ASSERT_NE(Resources::Load<FaultCheckedAsset>("Settings/Checked"), nullptr);
+        std::filesystem::remove(assets_ / "assets" / "Settings" / "Checked.json");
+    }
 }
 
 TEST_F(ResourcesTest, OnlySafePathsInsideTheAssetsRootAreAccepted) {

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "core/logging/AppLog.h"
@@ -23,6 +26,33 @@ std::shared_ptr<Engine::Sprite> LevelDataSO::LoadBackground() const {
     }
     return Engine::Resources::LoadSprite(
         LevelResourcePaths::LevelSpritePath(levelId, LevelResourcePaths::BackgroundSpriteName(levelId)));
+}
+
+namespace {
+
+bool IsOnAMap(const Engine::Vector3& position) {
+    const auto near = [](float value) { return std::abs(value) <= LevelDataSO::MaxObjectCoordinate; };
+    return near(position.x) && near(position.y) && near(position.z);
+}
+
+}  // namespace
+
+std::string LevelDataSO::ContentFault() const {
+    if (levelId.empty()) return "it has no levelId";
+    if (levelObjects.empty()) return "it has no hidden objects";
+    std::unordered_set<std::string_view> ids;
+    for (size_t i = 0; i < levelObjects.size(); ++i) {
+        const LevelObjectData& object = levelObjects[i];
+        if (object.ID().empty()) return fmt::format("hidden object {0} has no id", i);
+        if (!ids.insert(object.ID()).second)
+            return fmt::format("the hidden object id '{0}' is given twice", object.ID());
+        for (const Engine::Vector3& position : {object.OutlineLocalPosition(), object.FillLocalPosition()}) {
+            if (!IsOnAMap(position))
+                return fmt::format("the hidden object '{0}' sits at ({1}, {2}, {3}), beyond {4} units",
+                                   object.ID(), position.x, position.y, position.z, MaxObjectCoordinate);
+        }
+    }
+    return {};
 }
 
 std::string LevelDataSO::ToString() const {

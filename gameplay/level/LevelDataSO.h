@@ -16,6 +16,10 @@ namespace GameSystem::LevelSystem {
 // and hidden objects. Its artwork is built in (the resource folder "Levels/<levelId>") or, when
 // isAddressable, downloadable content.
 struct LevelDataSO {
+    // Object positions lie well within this many world units of the map's centre (a map is a few
+    // dozen units wide); one beyond it is a broken asset.
+    static constexpr float MaxObjectCoordinate = 10000.0f;
+
     std::string levelId;
     RevovaZevuvi::CollectionSystem::CollectionType collectionType =
         RevovaZevuvi::CollectionSystem::CollectionType::None;
@@ -31,6 +35,10 @@ struct LevelDataSO {
     // "LevelId: B1-1 Zibbet-12 Cat-3": each object type with its count, in the order the types first
     // occur.
     std::string ToString() const;
+
+    // Why the level cannot be played, or empty: it needs an id and hidden objects, each with an id of
+    // its own and positions within MaxObjectCoordinate. Resources loads such data as unreadable.
+    std::string ContentFault() const;
 };
 
 ENGINE_JSON_OBJECT(LevelDataSO, (levelId, "levelId"), (collectionType, "collectionType"),

@@ -1,5 +1,6 @@
 #include "gameplay/level/LevelDataSO.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/io/Preferences.h"
@@ -72,6 +73,39 @@ TEST_F(LevelDataSOTest, TheAssetReadsUnderItsFieldNamesAndNamesItsKindsInOrderOf
     const Engine::Json written = Engine::Json(*level);
     EXPECT_EQ(written["levelObjects"][0], Engine::ParseJson(kLevel)["levelObjects"][0]);
     EXPECT_EQ(written.size(), 6u);
+}
+
+TEST_F(LevelDataSOTest, LevelDataThatCannotBePlayedIsUnreadableWithOneErrorLineThatSaysWhy) {
+    constexpr const char* kObject =
+        R"({"id": "L7-3_Cat_01", "type": 2, "outlineId": "L7-3_Cat_01_Outline", "fillId": "L7-3_Cat_01_Fill"})";
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {std::string(kLevel).substr(0, 200), "is not valid JSON"},
+        {"", "is not valid JSON"},
+        {R"({"levelId": "L7-3", "levelObjects": "many"})", "could not be read as"},
+        {"{}", "it has no levelId"},
+        {R"({"levelId": "L7-3", "levelObjects": []})", "it has no hidden objects"},
+        {R"({"levelId": "L7-3", "levelObjects": [{"type": 2}]})", "hidden object 0 has no id"},
+        {fmt::format(R"({{"levelId": "L7-3", "levelObjects": [{0}, {0}]}})", kObject),
+         "the hidden object id 'L7-3_Cat_01' is given twice"},
+        {R"({"levelId": "L7-3", "levelObjects": [{"id": "L7-3_Cat_01", "outlineLocalPosition": {"x": -1e38}}]})",
+         "the hidden object 'L7-3_Cat_01' sits at (-1e+38, 0, 0), beyond 10000 units"},
+        {R"({"levelId": "L7-3", "levelObjects": [{"id": "L7-3_Cat_01", "fillLocalPosition": {"z": 10001}}]})",
+         "beyond 10000 units"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Engine::Resources::ClearCache();
+        ASSERT_TRUE(assets_.Write("LevelData/L7-3_LevelData.json", c.text));
+        const size_t linesBefore = log.Count(Engine::LogChannel::Error);
+        EXPECT_EQ(LoadLevel(), nullptr);
+        EXPECT_EQ(LoadLevel(), nullptr);
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "'LevelData/L7-3_LevelData'"));
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, c.reason));
+        EXPECT_EQ(log.Count(Engine::LogChannel::Error), linesBefore + 1);
+    }
 }
 
 TEST_F(LevelDataSOTest, BuiltInArtworkComesFromTheLevelsFolderAndAMissingSpriteIsEmpty) {

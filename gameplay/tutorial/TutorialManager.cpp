@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/data/gameplay/InputState.h"
 #include "core/logging/AppLog.h"
@@ -24,6 +28,7 @@
 #include "gameplay/signals/RocketSignals.h"
 #include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialStepData.h"
+#include "gameplay/tutorial/TutorialUtils.h"
 #include "sdk/core/savesystem/SaveManager.h"
 
 namespace GameSystem::RevovaZevuvi::TutorialSystem {
@@ -40,6 +45,14 @@ namespace {
 bool IsSwitchedOff(const TutorialStepData& step) {
     return (step.type == TutorialStepType::ShowHint && !HintSystem::HintRemoteConfig::HintAvailable) ||
            (step.type == TutorialStepType::LevelTime && !RevovaZevuviRemoteConfig::TimedGameplayActive);
+}
+
+bool EverySelectStepHasATarget(const std::vector<std::shared_ptr<TutorialStepData>>& steps) {
+    return std::all_of(steps.begin(), steps.end(), [](const std::shared_ptr<TutorialStepData>& step) {
+        if (step == nullptr || step->type != TutorialStepType::SelectItem) return true;
+        const std::optional<std::string> target = TutorialUtils::GetTargetItemId(step.get());
+        return target && !target->empty();
+    });
 }
 
 }  // namespace
@@ -69,6 +82,15 @@ void TutorialManager::OnReadyToGameplay() {
     if (tutorialSteps_.empty()) {
         ::Common::AppLog::Error("The tutorial settings hold no step; the tutorial ends at once",
                                 "OnReadyToGameplay");
+        CompleteTutorial();
+        return;
+    }
+    // A select step names its object per level; on a first level it names none for (the order starts
+    // elsewhere, or its first level could not be loaded) no tap could do the step.
+    if (!EverySelectStepHasATarget(tutorialSteps_)) {
+        ::Common::AppLog::Error(
+            "The tutorial names no object to find on the first level played; the tutorial ends at once",
+            "OnReadyToGameplay");
         CompleteTutorial();
         return;
     }

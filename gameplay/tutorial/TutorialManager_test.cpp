@@ -63,8 +63,9 @@ TEST_F(TutorialManagerTest, StepsRunInOrderAndSwitchedOffOnesTakeTheNextEntryAlo
 TEST_F(TutorialManagerTest, ASkippedStepContinuesTwoEntriesOn) {
     Engine::Testing::TemporaryAssets assets;
     ASSERT_TRUE(assets.Write("Settings/TutorialSettings.json", R"({"tutorialSteps": [
-        {"type": "SelectItem", "stepName": "select_first"}, {"type": "ShowHint", "stepName": "show_hint"},
-        {"type": "LevelTime", "stepName": "level_time"}, {"type": "SelectItem", "stepName": "select_second"},
+        {"type": "SelectItem", "stepName": "select_first", "levelExtras": {"keyData": ["B4-2"], "valueData": [{"targetItemId": "B4-2_Zibbet_01"}]}},
+        {"type": "ShowHint", "stepName": "show_hint"}, {"type": "LevelTime", "stepName": "level_time"},
+        {"type": "SelectItem", "stepName": "select_second", "levelExtras": {"keyData": ["B4-2"], "valueData": [{"targetItemId": "B4-2_Zibbet_02"}]}},
         {"type": "LevelTime", "stepName": "level_time"}]})"));
     HintSystem::HintRemoteConfig::HintAvailable = false;
 
@@ -166,6 +167,17 @@ TEST_F(TutorialManagerTest, SettingsWithoutStepsEndTheTutorialAtOnceWithAnErrorL
     ASSERT_TRUE(assets.Write("Settings/TutorialSettings.json", R"({"tutorialSteps": []})"));
     StartTutorial();
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "no step"));
+    EXPECT_TRUE(updates.empty());
+    EXPECT_EQ(tutorialCompletions, 1);
+    EXPECT_THAT(inputStates, ElementsAre("Started"));
+}
+
+// Its first level was skipped, or the order starts elsewhere: no step names a target there.
+TEST_F(TutorialManagerTest, AFirstLevelTheStepsDoNotKnowEndsTheTutorialAtOnceWithAnErrorLine) {
+    gameplay->level->levelId = "B5-2";
+    StartTutorial();
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
+                             "The tutorial names no object to find on the first level played"));
     EXPECT_TRUE(updates.empty());
     EXPECT_EQ(tutorialCompletions, 1);
     EXPECT_THAT(inputStates, ElementsAre("Started"));

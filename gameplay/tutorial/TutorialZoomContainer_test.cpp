@@ -132,9 +132,9 @@ TEST_F(TutorialZoomContainerTest, ATapThroughTheContainerReachesTheMapOnlyWhileI
 }
 
 TEST_F(TutorialZoomContainerTest, AZoomStepWithoutExtrasForTheLevelHasNoTargetAndStillRuns) {
-    gameplay->level->levelId = "C1-1";
     const float start = CameraSize();
     StartTutorial();
+    gameplay->level->levelId = "C1-1";  // the select steps had their target; the zoom step finds none
     Complete(TutorialStepType::SelectItem);
     completions.clear();
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "no extras"));

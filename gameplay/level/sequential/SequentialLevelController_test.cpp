@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/crypto/Guid.h"
 #include "engine/input/TouchScreen.h"
+#include "engine/resources/Resources.h"
 #include "gameplay/input/InputController.h"
 #include "gameplay/level/sequential/SequentialLevelTestFixture.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
@@ -45,6 +47,44 @@ TEST_F(SequentialLevelControllerTest, QueriesFollowTheOrderAndItsLoop) {
 
     SetLevelNumber(1);
     EXPECT_THROW(controller->GetPreviousLevelData(), std::out_of_range);
+}
+
+TEST_F(SequentialLevelControllerTest, AFirstLevelThatCannotBeLoadedIsReportedOnceAndTheNextLevelPlays) {
+    const struct {
+        const char* name;
+        std::string text;
+    } broken[] = {
+        {"truncated", R"({"levelId": "B4-2", "levelObjects": [{"id": "B4-2_Zibbet_01")"},
+        {"empty", ""},
+        {"mistyped", R"({"levelId": 42, "levelObjects": []})"},
+        {"empty object", "{}"},
+        {"repeated object id", R"({"levelId": "B4-2", "levelObjects": [{"id": "a"}, {"id": "a"}]})"},
+        {"far coordinate",
+         R"({"levelId": "B4-2", "levelObjects": [{"id": "a", "fillLocalPosition": {"x": -1e38}}]})"},
+    };
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.name);
+        Engine::Resources::ClearCache();
+        ASSERT_TRUE(assets.Write("LevelData/B4-2_LevelData.json", c.text));
+        log.Clear();
+        controller->CalculateLoopOrders();
+        EXPECT_EQ(controller->Order().LevelOrder(), (std::vector<std::string>{"B5-2", "B6-2", "X1-1"}));
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "'LevelData/B4-2_LevelData'"));
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "The level order skips \"B4-2\""));
+        EXPECT_FALSE(log.Contains("using the built-in order"));
+
+        SetLevelNumber(1);
+        Request(GameplayStartType::Start);
+        EXPECT_EQ(controller->CurrentLevelID(), "B5-2");
+        ASSERT_NE(controller->RunningLevel(), nullptr);
+        for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(controller->GetCurrentLevelData()->levelId, "B5-2");
+        // The bad asset's line and the order's, once each (the fixture's levels lack their object sprites).
+        const auto entries = log.Entries();
+        EXPECT_EQ(
+            std::count_if(entries.begin(), entries.end(),
+                          [](const auto& entry) { return entry.message.find("B4-2") != std::string::npos; }),
+            2);
+    }
 }
 
 TEST_F(SequentialLevelControllerTest, LoopedRetryReplaysItsLevelAndDeterminesOneWhenNoneIsKnown) {

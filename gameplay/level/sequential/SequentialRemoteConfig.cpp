@@ -23,15 +23,27 @@ bool IsPlainLevelId(std::string_view id) {
     });
 }
 
-// Why the order cannot be played, or empty when it can.
-std::string OrderFault(const std::vector<std::string>& ids, const SequentialRemoteConfig::LevelDataCheck& hasLevelData) {
+// Why the order cannot be used at all, or empty when it can.
+std::string OrderFault(const std::vector<std::string>& ids) {
     if (ids.empty()) return "it holds no level id";
-    for (const std::string& id : ids) {
+    for (const std::string& id : ids)
         if (!IsPlainLevelId(id)) return fmt::format("\"{0}\" is not a level id", id);
-        if (hasLevelData ? !hasLevelData(id) : !Engine::Resources::Exists(LevelResourcePaths::LevelDataPath(id)))
-            return fmt::format("\"{0}\" has no level data", id);
-    }
     return {};
+}
+
+// The ids whose level data loads, in order; the others are added to `skipped`.
+std::vector<std::string> PlayableIds(const std::vector<std::string>& ids,
+                                     const SequentialRemoteConfig::LevelDataCheck& hasLevelData,
+                                     std::vector<std::string>& skipped) {
+    std::vector<std::string> playable;
+    for (const std::string& id : ids) {
+        if (hasLevelData ? hasLevelData(id)
+                         : Engine::Resources::Exists(LevelResourcePaths::LevelDataPath(id)))
+            playable.push_back(id);
+        else if (std::find(skipped.begin(), skipped.end(), id) == skipped.end())
+            skipped.push_back(id);
+    }
+    return playable;
 }
 
 template <class Record, class IdOf>
@@ -51,12 +63,30 @@ std::vector<std::string> SequentialRemoteConfig::SplitCommaList(std::string_view
 }
 
 std::vector<std::string> SequentialRemoteConfig::LevelOrderArray(const LevelDataCheck& hasLevelData) {
+    constexpr const char* kTag = "LevelOrderArray";
     std::vector<std::string> ids = SplitCommaList(LevelOrder.Get());
-    if (const std::string fault = OrderFault(ids, hasLevelData); !fault.empty()) {
-        Common::AppLog::Error(fmt::format("The level order cannot be played ({0}); using the built-in order.", fault),
-                              "LevelOrderArray");
-        ids = SplitCommaList(Defaults::LevelOrder);
+    std::vector<std::string> skipped;
+    std::string fault = OrderFault(ids);
+    if (fault.empty()) {
+        ids = PlayableIds(ids, hasLevelData, skipped);
+        if (ids.empty()) fault = "none of its levels can be loaded";
     }
+    if (!fault.empty()) {
+        Common::AppLog::Error(
+            fmt::format("The level order cannot be played ({0}); using the built-in order.", fault), kTag);
+        const std::vector<std::string> builtIn = SplitCommaList(Defaults::LevelOrder);
+        ids = PlayableIds(builtIn, hasLevelData, skipped);
+        if (ids.empty()) {
+            Common::AppLog::Error("No level of the built-in order can be loaded either; it is kept as it is.",
+                                  kTag);
+            return builtIn;
+        }
+    }
+    for (const std::string& id : skipped)
+        Common::AppLog::Error(
+            fmt::format("The level order skips \"{0}\": its level data '{1}' is missing or broken.", id,
+                        LevelResourcePaths::LevelDataPath(id)),
+            kTag);
     return ids;
 }
 

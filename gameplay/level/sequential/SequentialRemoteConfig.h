@@ -30,10 +30,11 @@ struct SequentialRemoteConfig
     // A level counts as hard only above this level number.
     ENGINE_FIELD(int32_t, NoHardLevelCount, 29);
 
-    // LevelOrder without white space or empty entries. An order that is empty, or names an id that is
-    // not a plain name ([A-Za-z0-9_-]) or has no level data asset, cannot be played: it is logged and
-    // the built-in order is used instead. `hasLevelData` answers from level data already loaded; without
-    // it each id's asset is looked up.
+    // LevelOrder without white space or empty entries. An id without level data that loads is skipped
+    // with an error line. An order that is empty, names an id that is not a plain name ([A-Za-z0-9_-])
+    // or has no level left cannot be played: it is logged and the built-in order (so skipped) is used
+    // instead. `hasLevelData` answers from level data already loaded; without it each id's asset is
+    // looked up.
     using LevelDataCheck = std::function<bool(std::string_view levelId)>;
     static std::vector<std::string> LevelOrderArray(const LevelDataCheck& hasLevelData = {});
     // None when LevelData does not parse (logged).

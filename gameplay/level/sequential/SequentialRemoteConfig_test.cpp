@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/testing/EngineTest.h"
@@ -31,11 +32,29 @@ TEST_F(SequentialRemoteConfigTest, UnplayableOrderFallsBackToTheBuiltInOneWithAn
     };
     for (const Case& c : {Case{"", "it holds no level id"}, Case{" , ,", "it holds no level id"},
                           Case{"B4-2,../x", "\"../x\" is not a level id"},
-                          Case{"B4-2,Nope-1", "\"Nope-1\" has no level data"}}) {
+                          Case{"Nope-1,Nope-2", "none of its levels can be loaded"}}) {
         SequentialRemoteConfig::LevelOrder = c.order;
         EXPECT_EQ(SequentialRemoteConfig::LevelOrderArray(), kBuiltInOrder) << c.order;
         EXPECT_TRUE(log.Contains(c.reason)) << c.order;
     }
+}
+
+TEST_F(SequentialRemoteConfigTest, AnIdWithoutLevelDataIsSkippedWithOneErrorLineAndTheRestIsPlayed) {
+    SequentialRemoteConfig::LevelOrder = "Nope-1,B4-2,Nope-1,C1-1";
+    EXPECT_EQ(SequentialRemoteConfig::LevelOrderArray(), (std::vector<std::string>{"B4-2", "C1-1"}));
+    EXPECT_TRUE(
+        log.Contains("The level order skips \"Nope-1\": its level data 'LevelData/Nope-1_LevelData' is "
+                     "missing or broken."));
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
+
+    // The check given by the caller decides: a built-in level it rejects is skipped in the fallback too.
+    SequentialRemoteConfig::LevelOrder = "Nope-1";
+    const auto withoutFirst = [&](std::string_view id) {
+        return id != kBuiltInOrder.front() && id != "Nope-1";
+    };
+    EXPECT_EQ(SequentialRemoteConfig::LevelOrderArray(withoutFirst),
+              std::vector<std::string>(kBuiltInOrder.begin() + 1, kBuiltInOrder.end()));
+    EXPECT_TRUE(log.Contains("\"" + kBuiltInOrder.front() + "\": its level data"));
 }
 
 TEST_F(SequentialRemoteConfigTest, RemotePlayTimesAreLookedUpByExactId) {

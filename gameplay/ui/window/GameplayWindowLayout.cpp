@@ -114,6 +114,11 @@ GameplayWindowLayout GameplayWindowLayout::Validated(GameplayWindowLayout layout
         layout.timerEffectGroupCount = TimerEffectGroupCount;
     }
     CheckWidgets(layout.widgets);
+    // An empty object reads as all defaults; without widgets the player would not see what to find.
+    if (layout.widgets.empty())
+        ::Common::AppLog::Error(
+            fmt::format("Layout '{0}' lists no usable widget; the window is built without any", ResourcePath),
+            kTag);
     CheckTable(layout.spacingData, "spacingData");
     CheckTable(layout.widgetTransforms, "widgetTransforms");
     return layout;

@@ -81,8 +81,9 @@ struct GameplayWindowLayout {
     // screen), no widgets and the default heights, after an error line. Within a readable one, each bad
     // value is replaced with an error line: bar heights that are negative or not finite make both bars
     // 0; another height or the effect-group count out of range takes its default; a widget of an
-    // unknown or repeated name is left out; a table entry for fewer than one card is dropped. (Numbers
-    // beyond the float range already make the asset unreadable.)
+    // unknown or repeated name is left out, and a layout left with no widget says so; a table entry
+    // for fewer than one card is dropped. (Numbers beyond the float range already make the asset
+    // unreadable.)
     static GameplayWindowLayout Load();
     static GameplayWindowLayout Validated(GameplayWindowLayout layout);
 };

@@ -59,6 +59,8 @@ TEST_F(GameplayWindowLayoutTest, EachBadValueFallsBackWithAnErrorLineAndTheRestI
         {R"({"widgets": [{"name": "HeartWidget"}, {"name": "Banner"}]})", "'Banner' names no widget"},
         {R"({"widgets": [{"name": "HeartWidget"}, {"name": "HeartWidget"}]})", "'HeartWidget' is repeated"},
         {R"({"spacingData": {"keyData": [0, 2], "valueData": [{"x": 1}, {"x": 2}]}})", "spacingData entry for 0 cards"},
+        {"{}", "lists no usable widget; the window is built without any"},
+        {R"({"widgets": [{"name": "Banner"}]})", "lists no usable widget"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -1,14 +1,16 @@
 #include "tools/content_gen/settings/PhysicsLayersWriter.h"
 
+#include <string>
 #include <utility>
+
+#include "engine/physics/PhysicsLayers.h"
 
 namespace ContentGen {
 
 Engine::Json BuildPhysicsLayers() {
-    constexpr std::pair<int, const char*> kLayers[] = {
-        {0, "Default"}, {5, "UI"}, {8, "Selectable"}, {9, "Map"}};
     Engine::Json layers = Engine::Json::array();
-    for (const auto& [index, name] : kLayers) layers.push_back({{"index", index}, {"name", name}});
+    for (const auto& [index, name] : Engine::PhysicsLayers::kBuiltInLayers)
+        layers.push_back({{"index", index}, {"name", std::string(name)}});
     return Engine::Json{{"layers", std::move(layers)}};
 }
 
