@@ -149,14 +149,16 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
         RememberFailure(path, type);
         return nullptr;
     }
-    // Its size in world units divides by the scale.
-    if (!(sprite->pixelsPerUnit > 0.0f)) {
-        Log::Error(fmt::format("Sprite '{}' in '{}' has pixelsPerUnit {}; the sprite is not used", name,
-                               databasePath, sprite->pixelsPerUnit));
-        RememberFailure(path, type);
-        return nullptr;
+    auto loaded = std::make_shared<Sprite>(*sprite);
+    // Its size in world units divides by the scale: a bad one takes the import default, so that the
+    // level still plays.
+    if (!(loaded->pixelsPerUnit > 0.0f)) {
+        const float usable = Sprite{}.pixelsPerUnit;
+        Log::Error(fmt::format("Sprite '{}' in '{}' has pixelsPerUnit {}; {} is used instead", name, databasePath,
+                               loaded->pixelsPerUnit, usable));
+        loaded->pixelsPerUnit = usable;
     }
-    return std::static_pointer_cast<Sprite>(StoreCached(path, type, std::make_shared<Sprite>(*sprite)));
+    return std::static_pointer_cast<Sprite>(StoreCached(path, type, std::move(loaded)));
 }
 
 void Resources::Unload(std::string_view path) {

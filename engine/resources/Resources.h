@@ -63,8 +63,8 @@ public:
 
     // The sprite named by the path's last segment in its folder's "_sprites.json" sprite database
     // ("Levels/B4-2/B4-2_Background" is the entry "B4-2_Background" of "Levels/B4-2/_sprites"), cached
-    // per path; empty, with an error line, when the database or the entry is missing or the entry's
-    // pixelsPerUnit is not above 0.
+    // per path; empty, with an error line, when the database or the entry is missing. An entry whose
+    // pixelsPerUnit is not above 0 takes the import default, with an error line.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 
     // Drops the path's cached assets that nobody else holds; held ones stay cached.

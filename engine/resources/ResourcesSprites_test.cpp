@@ -52,10 +52,6 @@ TEST_F(ResourcesSpritesTest, ASpriteIsTheEntryNamedByThePathsLastSegment) {
 
 TEST_F(ResourcesSpritesTest, AMissingOrUnusableSpriteGivesAnEmptyHandleAndOneErrorLine) {
     ASSERT_TRUE(assets_.Write("Levels/Broken/_sprites.json", R"({"sprites": [{"name": 5}]})"));
-    ASSERT_TRUE(assets_.Write(
-        "Levels/Flat/_sprites.json",
-        R"({"sprites": [{"name": "F_Zero", "rect": {"width": 8, "height": 8}, "pixelsPerUnit": 0},
-                                              {"name": "F_Below", "rect": {"width": 8, "height": 8}, "pixelsPerUnit": -2}]})"));
     const struct {
         const char* path;
         const char* line;
@@ -65,9 +61,6 @@ TEST_F(ResourcesSpritesTest, AMissingOrUnusableSpriteGivesAnEmptyHandleAndOneErr
         {"Levels/Broken/B_Background", "Resource 'Levels/Broken/_sprites' could not be read"},
         {"Levels/../L1/L1_Background", "Sprite path rejected"},
         {"L1_Background", "Resource not found: '_sprites'"},
-        {"Levels/Flat/F_Zero",
-         "Sprite 'F_Zero' in 'Levels/Flat/_sprites' has pixelsPerUnit 0; the sprite is not used"},
-        {"Levels/Flat/F_Below", "Sprite 'F_Below' in 'Levels/Flat/_sprites' has pixelsPerUnit -2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -76,6 +69,31 @@ TEST_F(ResourcesSpritesTest, AMissingOrUnusableSpriteGivesAnEmptyHandleAndOneErr
         EXPECT_TRUE(log.Contains(LogChannel::Error, c.line));
         // Asked again on the next frame: remembered, not reported again.
         EXPECT_EQ(Resources::LoadSprite(c.path), nullptr);
+        EXPECT_EQ(log.Count(LogChannel::Error), linesBefore + 1);
+    }
+}
+
+TEST_F(ResourcesSpritesTest, ASpriteWithoutAUsableScaleTakesTheImportDefaultWithOneErrorLine) {
+    ASSERT_TRUE(assets_.Write(
+        "Levels/Flat/_sprites.json",
+        R"({"sprites": [{"name": "F_Zero", "rect": {"width": 8, "height": 8}, "pixelsPerUnit": 0},
+                        {"name": "F_Below", "rect": {"width": 8, "height": 8}, "pixelsPerUnit": -2}]})"));
+    const struct {
+        const char* path;
+        const char* line;
+    } cases[] = {
+        {"Levels/Flat/F_Zero", "Sprite 'F_Zero' in 'Levels/Flat/_sprites' has pixelsPerUnit 0; 100 is used instead"},
+        {"Levels/Flat/F_Below", "Sprite 'F_Below' in 'Levels/Flat/_sprites' has pixelsPerUnit -2; 100 is used instead"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const size_t linesBefore = log.Count(LogChannel::Error);
+        const auto sprite = Resources::LoadSprite(c.path);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->pixelsPerUnit, 100.0f);
+        EXPECT_TRUE(log.Contains(LogChannel::Error, c.line));
+        // Asked again on the next frame: cached, not reported again.
+        EXPECT_EQ(Resources::LoadSprite(c.path), sprite);
         EXPECT_EQ(log.Count(LogChannel::Error), linesBefore + 1);
     }
 }
