@@ -41,6 +41,13 @@ const bool registered = Engine::Resettables::Register("SDKBinding.Analytics.Pond
 
 void Heard() { ++State().heard; }
 
+template <typename Record>
+void KeepInTail(std::vector<Record>& records, Record record) {
+    // A short list: moving it up by one costs less than building the event's log line.
+    if (records.size() >= PondmetricsEventHelper::kRecordedTail) records.erase(records.begin());
+    records.push_back(std::move(record));
+}
+
 }  // namespace
 
 void PondmetricsEventHelper::Initialize() {
@@ -88,14 +95,14 @@ void PondmetricsEventHelper::SendLevelEvent(int32_t totalLife, int32_t remaining
                                  std::move(progressType),
                                  std::move(progressDetail)};
     ::Common::AppLog::Info(fmt::format("SendLevelEvent: {}", record.ToString()), "SendLevelEvent");
-    State().levelEvents.push_back(std::move(record));
+    KeepInTail(State().levelEvents, std::move(record));
 }
 
 void PondmetricsEventHelper::SendTutorialEvent(int32_t step, std::string tutorialStepName,
                                                std::string tutorialName) {
     TutorialData record{step, std::move(tutorialStepName), std::move(tutorialName)};
     ::Common::AppLog::Info(fmt::format("SendTutorialEvent: {}", record.ToString()), "SendTutorialEvent");
-    State().tutorialEvents.push_back(std::move(record));
+    KeepInTail(State().tutorialEvents, std::move(record));
 }
 
 const std::vector<RevovaZevuviLevelData>& PondmetricsEventHelper::SentLevelEvents() {
