@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "analytics/logging/PondmetricsLogs.h"
 #include "engine/testing/LoopbackHttpServer.h"
 #include "engine/testing/EngineTest.h"
@@ -41,6 +44,16 @@ TEST_F(EventsTest, APutReachesTheStreamAndAnExpiredTokenIsRenewedOnce) {
     EXPECT_EQ(summary.unauthorized, 1);
     EXPECT_EQ(summary.eventIds.count("uuid-10"), 1u);
     EXPECT_TRUE(sleeps.empty());
+}
+
+TEST_F(EventsTest, TheServerStopsSoonWhileTheClientHoldsItsConnection) {
+    IngestionServer server({});
+    server.Start();
+    Events events(Local(), {{Local().region, server.Url()}}, Recorder());
+    ASSERT_EQ(events.SendBatchedEvents(Batch(1)).kind, Kind::AllSent);
+    auto stopped = std::async(std::launch::async, [&] { server.Stop(); });
+    // The kept-alive connection used to hold the stop for the transport's five-second idle limit.
+    EXPECT_EQ(stopped.wait_for(std::chrono::milliseconds(3500)), std::future_status::ready);
 }
 
 TEST_F(EventsTest, AThrottledPutIsRetriedThreeTimesAfterCappedWaits) {
