@@ -181,7 +181,7 @@ bool GameRunner::PlayUntilTheEnd(Bot::ScriptedPlayer& player, bool lastDay) {
         Engine::FrameLoop::Step(step);
         frameWallTimes_.Add(std::chrono::duration<double, std::milli>(WallClock::now() - frameStart).count());
     }
-    levelsPlayed_ += static_cast<int>(player.Lines().size());
+    levelsPlayed_ += player.LevelsPlayed();
     const bool played = player.IsDone() && !player.Stalled();
     if (lastDay || !played)
         Engine::Log::Info(

@@ -20,6 +20,15 @@ bool IsWholeFailure(const Engine::HttpResponse& response) {
     return response.statusCode == 0 || response.statusCode == 429 || response.statusCode >= 500;
 }
 
+using Kind = PutOutcome::Kind;
+
+PutOutcome WithoutCredentials(Kind kind, std::string why) {
+    PutOutcome outcome;
+    outcome.kind = kind;
+    outcome.detail = std::move(why);
+    return outcome;
+}
+
 }  // namespace
 
 Events::Events(const Region& region, const std::map<std::string, std::string>& regionEndpoints, Sleep sleep)
@@ -36,26 +45,22 @@ Events::Events(const Region& region, const std::map<std::string, std::string>& r
     if (!sleep_) sleep_ = [](int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 }
 
-bool Events::RenewToken() {
+std::string Events::RenewToken() {
     const auto response = session_.Send(Engine::HttpRequest::Post(credentialsUrl_, "{}", "application/json", kPutTimeoutSeconds));
-    if (!response.Succeeded()) {
-        PondmetricsLogs::Warning("Credentials could not be obtained: " + response.error, "Events");
-        return false;
-    }
-    const auto answer = Engine::TryParseJson(response.body, [](const std::string& line) {
-        PondmetricsLogs::Warning(line, "Events");
-    });
+    if (!response.Succeeded())
+        return "no credentials from the identity pool: " +
+               (response.error.empty() ? std::string(Engine::ToString(response.result)) : response.error);
+    std::string parseError;
+    const auto answer = Engine::TryParseJson(response.body, [&](const std::string& line) { parseError = line; });
     std::string token;
     if (answer && answer->is_object()) {
         if (const auto member = answer->find("token"); member != answer->end() && member->is_string())
             token = member->get<std::string>();
     }
-    if (token.empty()) {
-        PondmetricsLogs::Warning("The credentials answer holds no token", "Events");
-        return false;
-    }
+    if (token.empty())
+        return "the identity pool's answer holds no token" + (parseError.empty() ? "" : " (" + parseError + ")");
     token_ = std::move(token);
-    return true;
+    return {};
 }
 
 Client::PutOutcome Events::SendBatchedEvents(const std::vector<Engine::Json>& events) {
@@ -68,7 +73,9 @@ Client::PutOutcome Events::SendBatchedEvents(const std::vector<Engine::Json>& ev
     std::string& authorization = request.headers.emplace_back("Authorization", std::string()).second;
     PondmetricsLogs::Debug("Record Formatted", "PutRecords");
 
-    if (token_.empty() && !RenewToken()) return InterpretPutAnswer(Engine::HttpResponse{}, events.size());
+    if (token_.empty()) {
+        if (std::string why = RenewToken(); !why.empty()) return WithoutCredentials(Kind::RetryLater, std::move(why));
+    }
     bool renewed = false;
     Engine::HttpResponse response;
     for (int attempt = 0;; ++attempt) {
@@ -76,7 +83,8 @@ Client::PutOutcome Events::SendBatchedEvents(const std::vector<Engine::Json>& ev
         response = session_.Send(request);
         if (response.statusCode == 401 && !renewed) {
             renewed = true;
-            if (!RenewToken()) break;
+            if (std::string why = RenewToken(); !why.empty())
+                return WithoutCredentials(Kind::Unauthorized, "401 Unauthorized, then " + why);
             --attempt;  // the renewal is not one of the retries
             continue;
         }

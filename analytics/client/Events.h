@@ -33,7 +33,8 @@ public:
     Client::PutOutcome SendBatchedEvents(const std::vector<Engine::Json>& events) override;
 
 private:
-    bool RenewToken();
+    // Empty when a new token was obtained; else why none was.
+    std::string RenewToken();
 
     std::string credentialsUrl_;
     std::string putUrl_;

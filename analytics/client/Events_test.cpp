@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "analytics/logging/PondmetricsLogs.h"
+#include "engine/testing/LoopbackHttpServer.h"
 #include "engine/testing/EngineTest.h"
 #include "tools/ingestion/IngestionServer.h"
 
@@ -42,6 +46,16 @@ TEST_F(EventsTest, APutReachesTheStreamAndAnExpiredTokenIsRenewedOnce) {
     EXPECT_TRUE(sleeps.empty());
 }
 
+TEST_F(EventsTest, TheServerStopsSoonWhileTheClientHoldsItsConnection) {
+    IngestionServer server({});
+    server.Start();
+    Events events(Local(), {{Local().region, server.Url()}}, Recorder());
+    ASSERT_EQ(events.SendBatchedEvents(Batch(1)).kind, Kind::AllSent);
+    auto stopped = std::async(std::launch::async, [&] { server.Stop(); });
+    // The kept-alive connection used to hold the stop for the transport's five-second idle limit.
+    EXPECT_EQ(stopped.wait_for(std::chrono::milliseconds(3500)), std::future_status::ready);
+}
+
 TEST_F(EventsTest, AThrottledPutIsRetriedThreeTimesAfterCappedWaits) {
     Tools::Ingestion::IngestionOptions options;
     options.failRequests = 1.0;
@@ -56,6 +70,44 @@ TEST_F(EventsTest, AThrottledPutIsRetriedThreeTimesAfterCappedWaits) {
         EXPECT_GE(sleeps[i], d * 9 / 10);
         EXPECT_LT(sleeps[i], d);
     }
+}
+
+TEST_F(EventsTest, AFailedIdentityRequestGivesItsReasonAndPutsNothing) {
+    struct Case {
+        const char* what;
+        int status;
+        const char* body;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"server error", 500, "", "no credentials from the identity pool: HTTP 500"},
+        {"not JSON", 200, "<html>", "the identity pool's answer holds no token ("},
+        {"no token", 200, R"({"token":7})", "the identity pool's answer holds no token"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int puts = 0;
+        Engine::Testing::LoopbackHttpServer pool;
+        pool.Routes().Post(R"(/identity/.*)", [&](const httplib::Request&, httplib::Response& response) {
+            response.status = c.status;
+            response.set_content(c.body, "application/json");
+        });
+        pool.Routes().Post(R"(/streams/.*)", [&](const httplib::Request&, httplib::Response&) { ++puts; });
+        pool.Start();
+        Events events(Local(), {{Local().region, pool.Url("")}}, Recorder());
+        const auto outcome = events.SendBatchedEvents(Batch(3));
+        EXPECT_EQ(outcome.kind, Kind::RetryLater);
+        EXPECT_NE(outcome.detail.find(c.reason), std::string::npos) << outcome.detail;
+        EXPECT_EQ(puts, 0);
+    }
+    Engine::Testing::LoopbackHttpServer closed;
+    closed.Start();
+    const std::string url = closed.Url("");
+    closed.Stop();
+    const auto refused = Events(Local(), {{Local().region, url}}, Recorder()).SendBatchedEvents(Batch(1));
+    EXPECT_EQ(refused.kind, Kind::RetryLater);
+    EXPECT_TRUE(refused.detail.starts_with("no credentials from the identity pool: ")) << refused.detail;
+    EXPECT_GT(refused.detail.size(), std::string_view("no credentials from the identity pool: ").size());
 }
 
 TEST_F(EventsTest, AnUnknownOrPlainRemoteEndpointIsRefused) {

@@ -17,6 +17,23 @@ PutOutcome Outcome(PutOutcome::Kind kind, std::string detail) {
     return outcome;
 }
 
+enum class EntryResult { Stored, Failed, Unclear };
+
+// Stored: a shard id and no error code. Failed: no shard id (with an error code or without).
+// Anything else (not an object, a shard id that is no text, a shard id beside an error code) says
+// nothing certain about the record.
+EntryResult ClassifyEntry(const Engine::Json& entry) {
+    if (!entry.is_object()) return EntryResult::Unclear;
+    const auto shard = entry.find("shard_id");
+    const auto error = entry.find("error_code");
+    const bool hasError = error != entry.end() && !error->is_null() &&
+                          !(error->is_string() && error->get<std::string>().empty());
+    if (shard == entry.end() || shard->is_null()) return EntryResult::Failed;
+    if (!shard->is_string()) return EntryResult::Unclear;
+    if (shard->get<std::string>().empty()) return EntryResult::Failed;
+    return hasError ? EntryResult::Unclear : EntryResult::Stored;
+}
+
 }  // namespace
 
 std::string BuildPutRecordsBody(const std::vector<Engine::Json>& events) {
@@ -53,33 +70,47 @@ PutOutcome InterpretPutAnswer(const Engine::HttpResponse& response, size_t recor
 
     std::string error;
     const auto answer = Engine::TryParseJson(response.body, [&](const std::string& line) { error = line; });
-    const Engine::Json* count = answer && answer->is_object() ? &(*answer)["failed_record_count"] : nullptr;
-    const Engine::Json* entries = answer && answer->is_object() ? &(*answer)["records"] : nullptr;
-    if (!count || !count->is_number_integer() || !entries->is_array())
+    // find, not []: a const document has no member to make up for a missing key.
+    const auto member = [&](const char* key) -> const Engine::Json* {
+        if (!answer || !answer->is_object()) return nullptr;
+        const auto found = answer->find(key);
+        return found != answer->end() ? &*found : nullptr;
+    };
+    const Engine::Json* count = member("failed_record_count");
+    const Engine::Json* entries = member("records");
+    if (!count || !count->is_number_integer() || !entries || !entries->is_array())
         return Outcome(Kind::KeepAll, error.empty() ? "the answer is not a put result" : error);
 
+    // Only an answer that accounts for every record sent, one entry each, may delete any of them.
     PutOutcome outcome;
     outcome.entries = entries->size();
-    outcome.failedCount = count->get<int64_t>();
-    if (outcome.failedCount < 1) {
-        outcome.kind = Kind::AllSent;
-        return outcome;
-    }
-    for (size_t i = 0; i < entries->size(); ++i) {
-        const auto& entry = (*entries)[i];
-        const auto shard = entry.is_object() ? entry.find("shard_id") : entry.end();
-        if (shard == entry.end() || (shard->is_string() && shard->get<std::string>().empty()))
-            outcome.failedIndexes.push_back(i);
-    }
-    // Only an answer that names every failed record, one entry per record sent, may shrink the batch.
-    if (outcome.entries != recordCount || static_cast<int64_t>(outcome.failedIndexes.size()) != outcome.failedCount) {
+    const auto unaccounted = [&](const std::string& why) {
         outcome.kind = Kind::KeepAll;
-        outcome.detail = fmt::format("{} failed records reported, {} identified among {} entries for {} records",
-                                     outcome.failedCount, outcome.failedIndexes.size(), outcome.entries, recordCount);
+        outcome.detail =
+            fmt::format("the answer does not account for the {} records sent: {}", recordCount, why);
         outcome.failedIndexes.clear();
         return outcome;
+    };
+    // A parsed count of zero or more is unsigned; a negative one is not.
+    const bool countInRange = count->is_number_unsigned() && count->get<uint64_t>() <= recordCount;
+    if (!countInRange) return unaccounted(fmt::format("failed_record_count {}", count->dump()));
+    outcome.failedCount = count->get<int64_t>();
+    if (outcome.entries != recordCount) return unaccounted(fmt::format("{} result entries", outcome.entries));
+    for (size_t i = 0; i < entries->size(); ++i) {
+        switch (ClassifyEntry((*entries)[i])) {
+            case EntryResult::Stored:
+                break;
+            case EntryResult::Failed:
+                outcome.failedIndexes.push_back(i);
+                break;
+            case EntryResult::Unclear:
+                return unaccounted(fmt::format("entry {} is neither stored nor failed", i));
+        }
     }
-    outcome.kind = Kind::SomeFailed;
+    if (static_cast<int64_t>(outcome.failedIndexes.size()) != outcome.failedCount)
+        return unaccounted(fmt::format("failed_record_count {}, {} entries without a shard",
+                                       outcome.failedCount, outcome.failedIndexes.size()));
+    outcome.kind = outcome.failedIndexes.empty() ? Kind::AllSent : Kind::SomeFailed;
     return outcome;
 }
 

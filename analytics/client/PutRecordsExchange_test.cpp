@@ -55,6 +55,10 @@ TEST(PutRecordsExchangeTest, AnswersMapToWhatTheBatchKeeps) {
          Kind::AllSent, {}},
         {"2 of 10", Answer(200, R"({"failed_record_count":2,"records":[)" + Entries(twoOfTen) + "]}"), Kind::SomeFailed,
          {3, 7}},
+        {"a failed entry without a shard field",
+         Answer(200, R"({"failed_record_count":1,"records":[)" + Entries(std::vector<bool>(9)) +
+                         R"(,{"error_code":"InternalFailure","error_message":"try again"}]})"),
+         Kind::SomeFailed, {9}},
         {"count without entries", Answer(200, R"({"failed_record_count":2,"records":[)" + Entries(std::vector<bool>(10)) + "]}"),
          Kind::KeepAll, {}},
         {"entries not matching the records", Answer(200, R"({"failed_record_count":1,"records":[)" + Entries({true}) + "]}"),

@@ -61,7 +61,10 @@ UploadPass::Result UploadPass::SendAndDeleteFile(const Caching::FileSystemCached
         }
         case Kind::KeepAll:
             // The file already holds exactly these events: nothing to rewrite.
-            PondmetricsLogs::Warning("Failed Records Sent : " + outcome.detail, "PutRecords");
+            PondmetricsLogs::Warning(
+                fmt::format("Failed Records Sent : {}; the {} records stay cached for a later pass",
+                            outcome.detail, batch.Events.size()),
+                "PutRecords");
             return Result::Completed;
         case Kind::Rejected:
             cacher_.OnRejected(batch);

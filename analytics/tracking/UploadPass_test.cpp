@@ -40,6 +40,25 @@ public:
     std::vector<size_t> sent;
 };
 
+// Answers each put with the next HTTP body of a script, read as the client reads a real answer, and
+// remembers the "n" of every event it was given.
+class AnsweringPutSender final : public IBatchSender {
+public:
+    PutOutcome SendBatchedEvents(const std::vector<Engine::Json>& events) override {
+        std::vector<int> numbers;
+        for (const auto& event : events) numbers.push_back(event["n"].get<int>());
+        puts.push_back(numbers);
+        Engine::HttpResponse response;
+        response.statusCode = 200;
+        response.result = Engine::HttpResult::Success;
+        response.body = bodies.empty() ? "" : bodies.front();
+        if (!bodies.empty()) bodies.pop_front();
+        return Client::InterpretPutAnswer(response, events.size());
+    }
+    std::deque<std::string> bodies;
+    std::vector<std::vector<int>> puts;
+};
+
 class UploadPassTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -89,6 +108,58 @@ TEST_F(UploadPassTest, EachOutcomeLeavesTheBatchItCalledFor) {
         EXPECT_EQ(UploadPass(*manager, sender, {}).Run(), c.result);
         EXPECT_TRUE(log.Contains(c.line));
         EXPECT_EQ(CachedEvents(), c.kept);
+    }
+}
+
+TEST_F(UploadPassTest, AnAnswerThatDoesNotAccountForEveryRecordKeepsTheBatchUntilAGoodOne) {
+    const std::string stored = R"({"shard_id":"shard-0","sequence_number":"1"})";
+    const std::string failed = R"({"shard_id":"","error_code":"ProvisionedThroughputExceededException"})";
+    const auto entries = [&](int count, int odd, const std::string& oddEntry) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += (i ? "," : "") + (i == odd ? oddEntry : stored);
+        return "[" + text + "]";
+    };
+    const std::string tenStored = entries(10, -1, "");
+    std::string tenFailed = "[" + failed;
+    for (int i = 1; i < 10; ++i) tenFailed += "," + failed;
+    tenFailed += "]";
+    const std::pair<const char*, std::string> hostile[] = {
+        {"negative count", R"({"failed_record_count":-3,"records":)" + tenStored + "}"},
+        {"count above the records sent", R"({"failed_record_count":11,"records":)" + tenFailed + "}"},
+        {"count beyond 64 bits",
+         R"({"failed_record_count":18446744073709551615,"records":)" + tenStored + "}"},
+        {"fewer entries than records", R"({"failed_record_count":0,"records":)" + entries(9, -1, "") + "}"},
+        {"more entries than records", R"({"failed_record_count":0,"records":)" + entries(11, -1, "") + "}"},
+        {"an error the count calls sent",
+         R"({"failed_record_count":0,"records":)" + entries(10, 4, failed) + "}"},
+        {"a shard beside an error code",
+         R"({"failed_record_count":0,"records":)" +
+             entries(10, 2, R"({"shard_id":"shard-0","error_code":"InternalFailure"})") + "}"},
+        {"an entry that is no object", R"({"failed_record_count":0,"records":)" + entries(10, 5, "7") + "}"},
+        {"an entry without its shard",
+         R"({"failed_record_count":0,"records":)" + entries(10, 9, R"({"sequence_number":"9"})") + "}"},
+        {"no count", R"({"records":)" + tenStored + "}"},
+        {"no entries", R"({"failed_record_count":0})"},
+    };
+    AnsweringPutSender answering;
+    for (const auto& [what, body] : hostile) {
+        SCOPED_TRACE(what);
+        log.Clear();
+        answering.puts.clear();
+        std::vector<int> cached;
+        for (int n = next; n < next + 10; ++n) cached.push_back(n);
+        Cache(10);
+        answering.bodies = {body, R"({"failed_record_count":0,"records":)" + tenStored + "}"};
+
+        EXPECT_EQ(UploadPass(*manager, answering, {}).Run(), UploadPass::Result::Completed);
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "the 10 records stay cached for a later pass"));
+        EXPECT_EQ(log.Count(Engine::LogChannel::Warning), 1u);
+        EXPECT_EQ(CachedEvents(), 10u);
+
+        EXPECT_EQ(UploadPass(*manager, answering, {}).Run(), UploadPass::Result::Completed);
+        EXPECT_EQ(CachedEvents(), 0u);
+        EXPECT_EQ(UploadPass(*manager, answering, {}).Run(), UploadPass::Result::Completed);
+        EXPECT_EQ(answering.puts, (std::vector<std::vector<int>>{cached, cached}));
     }
 }
 

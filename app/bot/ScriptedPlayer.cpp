@@ -142,11 +142,10 @@ void ScriptedPlayer::CloseLevel(LevelTally::Result result) {
     tally.events = watch_.Events();
     tally.seconds = Now() - startedAt_;
     tally.frames = Engine::Time::FrameCount() - framesAtStart_;
-    lines_.push_back(tally.Line(firstNumber_ + static_cast<int>(lines_.size())));
-    Engine::Log::Info(lines_.back());
+    Engine::Log::Info(tally.Line(firstNumber_ + levelsPlayed_++));
     tally_.reset();
     popupShownAt_.reset();
-    if (static_cast<int>(lines_.size()) >= options_.playLevels) done_ = true;
+    if (levelsPlayed_ >= options_.playLevels) done_ = true;
     MarkProgress();
 }
 
@@ -169,7 +168,7 @@ void ScriptedPlayer::CheckStall() {
     if (Now() - lastProgressAt_ < kStallSeconds) return;
     Engine::Log::Error(fmt::format("The scripted player is stuck (state {}, gameplay {}, finds {}) after {} of {} levels",
                                    Engine::ToString(situation.app), Engine::ToString(situation.gameplay),
-                                   situation.finds, lines_.size(), options_.playLevels));
+                                   situation.finds, levelsPlayed_, options_.playLevels));
     stalled_ = done_ = true;
 }
 

@@ -45,7 +45,7 @@ public:
     // Every level has been played, or the player stalled.
     bool IsDone() const { return done_; }
     bool Stalled() const { return stalled_; }
-    const std::vector<std::string>& Lines() const { return lines_; }
+    int LevelsPlayed() const { return levelsPlayed_; }
 
 private:
     void OnLevelStarted();
@@ -107,7 +107,7 @@ private:
         bool operator==(const Situation&) const = default;
     };
     Situation lastSituation_;
-    std::vector<std::string> lines_;
+    int levelsPlayed_ = 0;  // their lines are logged, not kept: a long run holds no more memory
     bool done_ = false;
     bool stalled_ = false;
     std::vector<Engine::Subscription> listeners_;

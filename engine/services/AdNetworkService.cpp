@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/KeepLast.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/NetworkReachability.h"
@@ -59,7 +60,8 @@ void AdNetworkService::SetCallbacks(AdNetworkFormat format, AdNetworkFormatCallb
 void AdNetworkService::ClearCallbacks() { callbacks_.clear(); }
 
 void AdNetworkService::CreateBanner(const std::string& adUnitId, AdNetworkBannerPosition position, Color backgroundColor) {
-    bannerActions_.push_back({AdNetworkBannerAction::Create, adUnitId, position, backgroundColor});
+    KeepLast(bannerActions_, kRecordedCalls,
+             AdNetworkBannerRecord{AdNetworkBannerAction::Create, adUnitId, position, backgroundColor});
     Banner& banner = banners_[adUnitId];
     Banner created;
     created.position = position;
@@ -76,7 +78,9 @@ void AdNetworkService::ShowBanner(const std::string& adUnitId) {
         return;
     }
     Banner& banner = it->second;
-    bannerActions_.push_back({AdNetworkBannerAction::Show, adUnitId, banner.position, banner.backgroundColor});
+    KeepLast(bannerActions_, kRecordedCalls,
+             AdNetworkBannerRecord{AdNetworkBannerAction::Show, adUnitId, banner.position,
+                                   banner.backgroundColor});
     if (banner.shown) return;
     banner.shown = true;
     ++banner.showSession;
@@ -87,7 +91,9 @@ void AdNetworkService::HideBanner(const std::string& adUnitId) {
     const auto it = banners_.find(adUnitId);
     if (it == banners_.end()) return;
     Banner& banner = it->second;
-    bannerActions_.push_back({AdNetworkBannerAction::Hide, adUnitId, banner.position, banner.backgroundColor});
+    KeepLast(bannerActions_, kRecordedCalls,
+             AdNetworkBannerRecord{AdNetworkBannerAction::Hide, adUnitId, banner.position,
+                                   banner.backgroundColor});
     banner.shown = false;
     ++banner.showSession;
 }
@@ -134,7 +140,7 @@ void AdNetworkService::Show(AdNetworkFormat format, const std::string& adUnitId,
     }
     unit.ready = false;
     info.placement = placement;
-    shows_.push_back({format, adUnitId, placement, ready, outcome});
+    KeepLast(shows_, kRecordedCalls, AdNetworkShowRecord{format, adUnitId, placement, ready, outcome});
     if (!ready) {
         Post(displayLatency_, [this, format, adUnitId, info] {
             Run(CallbacksOf(format).onDisplayFailed, adUnitId,
@@ -273,7 +279,8 @@ double AdNetworkService::FillRateOf(AdNetworkFormat format, const std::string& a
 double AdNetworkService::NextUnit() { return random_.NextDouble(); }
 
 AdNetworkService::LoadAnswer AdNetworkService::AnswerLoad(AdNetworkFormat format, const std::string& adUnitId) {
-    loads_.push_back({format, adUnitId, hasUserConsent_, LocalExtraParameters(adUnitId)});
+    KeepLast(loads_, kRecordedCalls,
+             AdNetworkLoadRecord{format, adUnitId, hasUserConsent_, LocalExtraParameters(adUnitId)});
     LoadAnswer answer;
     if (std::optional<AdNetworkError> refusal = LoadRefusal()) {
         answer.failure = std::move(*refusal);

@@ -113,6 +113,8 @@ public:
     static constexpr uint64_t kDefaultSeed = 0;
     static constexpr double kDefaultFillRate = 1.0;
     static constexpr double kDefaultBannerRefreshSeconds = 30.0;
+    // Each record list keeps its last this many entries.
+    static constexpr size_t kRecordedCalls = 256;
 
     // ---- client side ----
     void Initialize(std::string sdkKey, std::function<void()> onInitialized);
@@ -160,7 +162,7 @@ public:
     void SetNextLoadFailure(AdNetworkError error) { nextLoadFailure_ = std::move(error); }
     void SetShowTakesFocus(bool takesFocus) { showTakesFocus_ = takesFocus; }
 
-    // ---- records ----
+    // ---- records ---- (the loads, shows and banner actions: the last kRecordedCalls of each)
     const std::string& SdkKey() const { return sdkKey_; }
     const std::string& UserId() const { return userId_; }
     int DebuggerShows() const { return debuggerShows_; }

@@ -228,6 +228,24 @@ TEST_F(AdNetworkServiceTest, ALoadOfAUnitAlreadyLoadingIsIgnored) {
     EXPECT_EQ(service.Loads().size(), 3u);
 }
 
+TEST_F(AdNetworkServiceTest, ALongRunKeepsOnlyTheLastRecordsOfEachKind) {
+    Initialize();
+    const int rounds = static_cast<int>(AdNetworkService::kRecordedCalls) * 2;
+    for (int i = 0; i < rounds; ++i) {
+        const std::string unit = "unit-" + std::to_string(i);
+        service.Load(AdNetworkFormat::Interstitial, unit);
+        service.Show(AdNetworkFormat::Rewarded, unit);
+        service.CreateBanner(unit, AdNetworkBannerPosition::BottomCenter, Color{});
+    }
+    const std::string last = "unit-" + std::to_string(rounds - 1);
+    ASSERT_EQ(service.Loads().size(), AdNetworkService::kRecordedCalls);
+    ASSERT_EQ(service.Shows().size(), AdNetworkService::kRecordedCalls);
+    ASSERT_EQ(service.BannerActions().size(), AdNetworkService::kRecordedCalls);
+    EXPECT_EQ(service.Loads().back().adUnitId, last);
+    EXPECT_EQ(service.Shows().back().adUnitId, last);
+    EXPECT_EQ(service.BannerActions().back().adUnitId, last);
+}
+
 TEST_F(AdNetworkServiceTest, AShownUnitIsNoLongerReadyAndANotReadyUnitFailsToDisplay) {
     Initialize();
     LoadNow(AdNetworkFormat::Interstitial, "shown");

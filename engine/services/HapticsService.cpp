@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <iterator>
 
+#include "engine/core/KeepLast.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
@@ -43,7 +44,7 @@ bool HapticsService::IsVersionSupported() const {
 bool HapticsService::IsSupported() const { return Platform::Device().hapticsHardware && IsVersionSupported(); }
 
 HapticsCall& HapticsService::Record(HapticsCallKind kind) {
-    HapticsCall& call = calls_.emplace_back();
+    HapticsCall& call = KeepLast(calls_, kRecordedCalls);
     call.kind = kind;
     return call;
 }

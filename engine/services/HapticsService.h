@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,13 +43,15 @@ struct HapticsCall {
 // switched on or off, a runtime that is initialised and released (released while full-screen ads
 // play), and the effects. An effect vibrates only on a supported device with the controller
 // initialised and on and the runtime initialised; it plays for its duration in frame-loop real time
-// (a new effect replaces the running one). Every call is recorded. Main thread only.
+// (a new effect replaces the running one). Every call is recorded; the last kRecordedCalls are kept.
+// Main thread only.
 class HapticsService : public SimulatedService<HapticsService> {
 public:
     static constexpr std::string_view kResetName = "Engine.HapticsService";
     static constexpr int kMinimumAndroidApiLevel = 26;
     static constexpr int kMinimumIosMajorVersion = 13;
     static constexpr float kEmphasisSeconds = 0.05f;
+    static constexpr size_t kRecordedCalls = 256;
 
     // The device has the hardware and a supported platform version.
     bool IsSupported() const;
@@ -76,6 +79,7 @@ public:
     void Stop();
 
     // ---- steering ----
+    // The last kRecordedCalls calls since the last clear, in order.
     const std::vector<HapticsCall>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 

@@ -168,4 +168,18 @@ TEST_F(HapticsServiceTest, ResetGivesAFreshDevice) {
     EXPECT_FALSE(service.IsPlaying());
 }
 
+TEST_F(HapticsServiceTest, ALongRunKeepsOnlyTheLastCalls) {
+    Ready();
+    const int calls = static_cast<int>(HapticsService::kRecordedCalls) * 4;
+    for (int i = 0; i < calls; ++i) service.PlayClip({"clip " + std::to_string(i), 0.1f});
+    const size_t capacity = service.Calls().capacity();
+    for (int i = 0; i < calls; ++i) service.PlayClip({"clip " + std::to_string(calls + i), 0.1f});
+
+    ASSERT_EQ(service.Calls().size(), HapticsService::kRecordedCalls);
+    EXPECT_EQ(service.Calls().capacity(), capacity);
+    EXPECT_EQ(service.Calls().front().clip,
+              "clip " + std::to_string(2 * calls - static_cast<int>(HapticsService::kRecordedCalls)));
+    EXPECT_EQ(service.Calls().back().clip, "clip " + std::to_string(2 * calls - 1));
+}
+
 }  // namespace Engine

@@ -19,6 +19,9 @@ constexpr const char* kStream = "events";
 std::thread Listen(httplib::Server& server, int& port, int wanted) {
     server.set_tcp_nodelay(true);  // a kept-alive put otherwise waits for the peer's delayed ack
     server.set_keep_alive_max_count(100000);
+    // A stop waits until every kept-alive connection has been idle this long: a second, not five, so
+    // that the game's exit does not wait on the connection its client still holds.
+    server.set_keep_alive_timeout(1);
     port = wanted == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (port <= 0) throw std::runtime_error("ingestion server: cannot bind 127.0.0.1:" + std::to_string(wanted));
     std::thread thread([&server] { server.listen_after_bind(); });

@@ -9,6 +9,7 @@
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
+#include "engine/core/KeepLast.h"
 #include "engine/core/Resettables.h"
 #include "engine/events/Subscription.h"
 #include "sdk/core/DaduzidozURE.h"
@@ -88,14 +89,14 @@ void PondmetricsEventHelper::SendLevelEvent(int32_t totalLife, int32_t remaining
                                  std::move(progressType),
                                  std::move(progressDetail)};
     ::Common::AppLog::Info(fmt::format("SendLevelEvent: {}", record.ToString()), "SendLevelEvent");
-    State().levelEvents.push_back(std::move(record));
+    Engine::KeepLast(State().levelEvents, kRecordedTail, std::move(record));
 }
 
 void PondmetricsEventHelper::SendTutorialEvent(int32_t step, std::string tutorialStepName,
                                                std::string tutorialName) {
     TutorialData record{step, std::move(tutorialStepName), std::move(tutorialName)};
     ::Common::AppLog::Info(fmt::format("SendTutorialEvent: {}", record.ToString()), "SendTutorialEvent");
-    State().tutorialEvents.push_back(std::move(record));
+    Engine::KeepLast(State().tutorialEvents, kRecordedTail, std::move(record));
 }
 
 const std::vector<RevovaZevuviLevelData>& PondmetricsEventHelper::SentLevelEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,8 +11,8 @@ namespace SDKBinding::Analytics {
 
 // Stand-in for the analytics client's event helper until the analytics binding exists: it listens
 // where the helper listens (the remote fetch, ConsumableEarned, ProgressEarned, ClickAnalyticsSignal,
-// ItemDiff) and counts what it hears. The level and tutorial events are built, logged and kept in a
-// list that tests read; nothing is sent.
+// ItemDiff) and counts what it hears. The level and tutorial events are built, logged and their last
+// ones kept in a list that tests read; nothing is sent.
 class PondmetricsEventHelper {
 public:
     // Once per run: a second call before Dispose adds nothing.
@@ -31,7 +32,10 @@ public:
                                std::string progressDetail);
     static void SendTutorialEvent(int32_t step, std::string tutorialStepName, std::string tutorialName);
 
-    // The events built since the last reset (or Dispose), in order.
+    // Each kind's list keeps the last ones only, so that a run of any length holds no more memory.
+    static constexpr size_t kRecordedTail = 64;
+
+    // The events built since the last reset (or Dispose), in order: at most the last kRecordedTail.
     static const std::vector<RevovaZevuviLevelData>& SentLevelEvents();
     static const std::vector<TutorialData>& SentTutorialEvents();
     static void ResetSentEvents();

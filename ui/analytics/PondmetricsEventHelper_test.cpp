@@ -51,5 +51,28 @@ TEST_F(PondmetricsEventHelperTest, TutorialEventsAreRecordedAndDisposeClearsTheR
     EXPECT_TRUE(PondmetricsEventHelper::SentLevelEvents().empty());
 }
 
+TEST_F(PondmetricsEventHelperTest, ALongRunKeepsOnlyTheLastEventsOfEachKind) {
+    constexpr int kSent = 1000;
+    const auto send = [](int n) {
+        PondmetricsEventHelper::SendLevelEvent(5, 5, 12, 12, {{"B4-2_Zibbet_01", std::to_string(n)}}, n,
+                                               n + 1, "B4-2", 1.0f, "s", "finish", "success");
+        PondmetricsEventHelper::SendTutorialEvent(n, "zoom", "12");
+    };
+    ::Common::AppLog::SetLogLevel(::Common::LogLevel::Warning);
+    for (int n = 0; n < static_cast<int>(PondmetricsEventHelper::kRecordedTail); ++n) send(n);
+    const size_t levelCapacity = PondmetricsEventHelper::SentLevelEvents().capacity();
+    for (int n = static_cast<int>(PondmetricsEventHelper::kRecordedTail); n < kSent; ++n) send(n);
+
+    const auto& levels = PondmetricsEventHelper::SentLevelEvents();
+    const auto& tutorials = PondmetricsEventHelper::SentTutorialEvents();
+    ASSERT_EQ(levels.size(), PondmetricsEventHelper::kRecordedTail);
+    ASSERT_EQ(tutorials.size(), PondmetricsEventHelper::kRecordedTail);
+    EXPECT_EQ(levels.capacity(), levelCapacity);
+    EXPECT_EQ(levels.front().OldLevel, kSent - static_cast<int>(PondmetricsEventHelper::kRecordedTail));
+    EXPECT_EQ(levels.back().OldLevel, kSent - 1);
+    EXPECT_EQ(levels.back().ObjectSequence.at(0).at(1), std::to_string(kSent - 1));
+    EXPECT_EQ(tutorials.back().Step, kSent - 1);
+}
+
 }  // namespace
 }  // namespace SDKBinding::Analytics
