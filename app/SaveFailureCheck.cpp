@@ -19,8 +19,8 @@ int SaveFailureCheck::Apply(int code) const {
     if (failed == 0) return code;
     const int failedCode = code == 0 ? 1 : code;
     Engine::Log::Warning(
-        fmt::format("Saves failed: {} writes of the save databases did not reach the disk (the "
-                    "first: {}); the exit code is {}",
+        fmt::format("Saves failed: {} writes or opens of the save databases failed (the first: {}); the "
+                    "exit code is {}",
                     failed, first_.empty() ? WriteFailures::First() : first_, failedCode));
     return failedCode;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -107,7 +108,7 @@ TEST_F(SmallDiskRunTest, AFullDiskIsSaidOnceAndTheRunExitsNonZero) {
                   1);
         EXPECT_EQ(LinesWith("Could not save"), 0);
         EXPECT_EQ(LinesWith("file is null"), 0);
-        EXPECT_EQ(LinesWith("writes of the save databases did not reach the disk"), 1);
+        EXPECT_EQ(LinesWith("writes or opens of the save databases failed"), 1);
         const auto entries = log.Entries();
         ASSERT_FALSE(entries.empty());
         EXPECT_NE(entries.back().message.find("the exit code is 1"), std::string::npos)
@@ -126,8 +127,17 @@ TEST_F(SmallDiskRunTest, FailuresCollectedBeforeTheResetBetweenLaunchesStillFail
     EXPECT_EQ(check.Apply(0), 1);
     EXPECT_EQ(check.Apply(3), 3);
     EXPECT_TRUE(
-        log.Contains("Saves failed: 1 writes of the save databases did not reach the disk (the first: db: "
+        log.Contains("Saves failed: 1 writes or opens of the save databases failed (the first: db: "
                      "database or disk is full); the exit code is 1"));
+}
+
+// A save database that cannot be opened skips every save of its classes: the run fails too.
+TEST_F(SmallDiskRunTest, ASaveDatabaseThatCannotBeOpenedFailsTheRun) {
+    dataDir_ = DataDir() / "data";
+    fs::create_directories(dataDir_);
+    { std::ofstream(dataDir_ / "SaveDatabases") << "not a folder"; }
+    EXPECT_EQ(RunOnTheDisk(""), 1);
+    EXPECT_EQ(LinesWith("writes or opens of the save databases failed (the first: default_"), 1);
 }
 
 }  // namespace

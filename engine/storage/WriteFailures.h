@@ -7,7 +7,8 @@
 
 namespace Engine::Storage {
 
-// The object databases' failed writes since the start (or the last reset). A write that fails for
+// The object databases' failed writes since the start (or the last reset); an owner that cannot
+// open its database records that too, since its saves are skipped. A write that fails for
 // want of space gets one error line, with the folder and its free space, however many follow: each
 // later write tries again and, until room is made, fails the same way. Every failure is counted,
 // so that the run can end with an exit code that shows it. Thread-safe.

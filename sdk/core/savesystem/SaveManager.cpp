@@ -145,8 +145,10 @@ bool PrepareLocalRecord(const SaveClassLayout& layout) {
         try {
             database = std::make_unique<ObjectDatabase>(DatabaseDirectory() / fileName, settings->SaveDatabaseKey,
                                                         DatabasePref::Schema());
-        } catch (...) {
+        } catch (const std::exception& e) {
             store.databasesByFile.erase(fileName);
+            // Every save of the class is skipped from here on: a failed save for the run's exit code.
+            Engine::Storage::WriteFailures::Record(DatabaseDirectory() / fileName, e.what(), false);
             throw;
         }
         SDKLog::Info("Database file created : " + fileName, "LoadClass");
