@@ -12,6 +12,7 @@
 
 #include "analytics/logging/PondmetricsLogs.h"
 #include "app/AdLog.h"
+#include "app/DataFolder.h"
 #include "app/DebugPopupEnforcer.h"
 #include "app/LevelDrive.h"
 #include "app/MenuRewardClaim.h"
@@ -30,7 +31,6 @@
 #include "engine/content/Content.h"
 #include "engine/core/Resettables.h"
 #include "engine/events/Subscription.h"
-#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
@@ -129,23 +129,6 @@ void GameRunner::ApplyRemoteValues() const {
     if (options_.remoteValues.empty()) return;
     if (const auto settings = Sdk::DaduzidozURE::Settings())
         settings->RemoteConfigSimulation.source = std::filesystem::absolute(options_.remoteValues).string();
-}
-
-std::optional<Engine::DataFolderLock> GameRunner::TakeDataFolder() const {
-    if (!options_.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options_.dataDir);
-    const std::filesystem::path dataDir = Engine::Paths::PersistentDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        Engine::Log::Error(fmt::format("Data folder '{}' cannot be created: {}", dataDir.string(), ec.message()));
-        return std::nullopt;
-    }
-    auto lock = Engine::DataFolderLock::Acquire(dataDir);
-    if (!lock) {
-        Engine::Log::Error(lock.Error());
-        return std::nullopt;
-    }
-    return std::move(lock.Value());
 }
 
 bool GameRunner::IsSettled() {
@@ -272,7 +255,7 @@ void GameRunner::WriteAudioLog() const {
 
 void GameRunner::EndAsKilled() const {
     Engine::Log::Info(SummaryLine());
-    const int code = CheckTheLog(0);
+    const int code = CheckTheLog(saveFailures_.Apply(0));
     std::fflush(nullptr);
     // As a kill does: no focus loss, pause, quit, preference save or teardown.
     std::_Exit(code);
@@ -304,6 +287,7 @@ void GameRunner::SetTheDeviceClock(int day) const {
 }
 
 void GameRunner::ResetForTheNextLaunch() {
+    saveFailures_.Collect();
     Engine::Resettables::ResetAll();
 }
 
@@ -312,7 +296,7 @@ int GameRunner::Run() {
     // signal ending the game without a word.
     std::signal(SIGXFSZ, SIG_IGN);
     if (options_.failOnError) logCheck_.emplace();
-    const int code = RunTheLaunches();
+    const int code = saveFailures_.Apply(RunTheLaunches());
     const int checked = CheckTheLog(code);
     logCheck_.reset();
     return checked;
@@ -320,7 +304,7 @@ int GameRunner::Run() {
 
 int GameRunner::RunTheLaunches() {
     // Held until the run ends: a second game on the same folder would lose its saves to a locked database.
-    const auto dataFolder = TakeDataFolder();
+    const auto dataFolder = DataFolder::Take(options_.dataDir);
     if (!dataFolder) return 1;
     AnalyticsDrill analytics(options_.analytics);
     const int days = options_.bot.Days();

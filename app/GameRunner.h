@@ -6,8 +6,8 @@
 
 #include "app/LogCheck.h"
 #include "app/RunnerOptions.h"
+#include "app/SaveFailureCheck.h"
 #include "app/bot/FrameWallTimes.h"
-#include "engine/io/DataFolderLock.h"
 #include "engine/time/DateTime.h"
 
 namespace Game {
@@ -37,7 +37,8 @@ public:
     explicit GameRunner(RunnerOptions options) : options_(std::move(options)) {}
     // The process exit code: 1 when loading never finished (the data folder unusable or taken by
     // another game process, the SDK not started, or the run too short), the scripted player did not
-    // play all its levels, or --fail-on-error found an error line or an exception; else 0.
+    // play all its levels, a save could not be written, or --fail-on-error found an error line or an
+    // exception; else 0.
     int Run();
 
     const RunnerOptions& Options() const { return options_; }
@@ -48,13 +49,12 @@ private:
     // One launch of the game, from the boot scene to the quit and the world's reset; its exit code.
     // `levels`: the scripted player's levels of this launch.
     int Launch(AnalyticsDrill& analytics, int levels, bool lastDay);
-    // Before every launch but the first: the statics reset, as a new process has them.
-    static void ResetForTheNextLaunch();
+    // Before every launch but the first: the statics reset, as a new process has them (the failed
+    // saves counted so far kept).
+    void ResetForTheNextLaunch();
     // With --now or --days: the device clock at the start of day `day` (0 the first), the same hour as
     // the first day's.
     void SetTheDeviceClock(int day) const;
-    // The data folder, created and locked for this process; empty (error line) when it cannot be.
-    std::optional<Engine::DataFolderLock> TakeDataFolder() const;
     void ApplyLogLevel() const;
     // With --owns-no-ads, the purchases answer that the no-ads pack is owned; once the SDK's managers exist.
     void ApplyOwnsNoAds() const;
@@ -105,6 +105,7 @@ private:
     // The launch's loading has finished (LoadingFinished).
     bool loadingFinished_ = false;
     Bot::FrameWallTimes frameWallTimes_;
+    SaveFailureCheck saveFailures_;
 };
 
 }  // namespace Game

@@ -314,8 +314,8 @@ TEST_F(GameRunnerTest, AFileSizeLimitFailsTheWritesWithErrorLinesInsteadOfKillin
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    // The game still loads: the exit code tells only whether loading finished.
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The game still loads and plays; the saves it could not write make the exit code 1.
+    EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_NE(errors.find("File too large"), std::string::npos) << errors;
 }
 

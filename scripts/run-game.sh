@@ -9,11 +9,5 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
   cmake --preset release -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF >/dev/null
   cmake --build --preset release -j "$(nproc)" --target game_app ingestion_server
 )
-game="$root/build/release/app/game_app"
-# The default data folder only when the caller names none: the game takes the option once.
-for arg in "$@"; do
-  case "$arg" in
-    --data-dir | --data-dir=*) exec "$game" "$@" ;;
-  esac
-done
-exec "$game" --data-dir "${GAME_DATA_DIR:-$HOME/.local/share/hidden-object-game}" "$@"
+# The game itself picks the default data folder when --data-dir is missing or empty.
+exec "$root/build/release/app/game_app" "$@"

@@ -15,6 +15,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SqliteConnection.h"
+#include "engine/storage/WriteFailures.h"
 
 namespace Engine::Storage {
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr std::string_view kKeyPurpose = "object-database/record-cipher/v1";
 constexpr std::string_view kAssociatedPrefix = "object-database-record";
+// The WAL is checkpointed into the database file once it holds this much, and cut back to it after:
+// a small disk never holds a WAL of the library's default size (about 4 MB), kept between runs.
+constexpr int64_t kWalBytesBeforeCheckpoint = 256 * 1024;
 
 // The record cipher's key is derived (HKDF-SHA-256) from the database key, so the 64-byte
 // setting can serve further purposes later without reusing key material.
@@ -188,6 +192,12 @@ bool ObjectDatabase::IsOpen() const {
 }
 
 void ObjectDatabase::OpenFile() {
+    const size_t pathLength = std::filesystem::absolute(path_).string().size();
+    if (pathLength > SqliteConnection::MaxPathLength()) {
+        throw std::runtime_error("cannot open the object database " + path_.string() + ": its path is " +
+                                 std::to_string(pathLength) + " characters long, SQLite opens at most " +
+                                 std::to_string(SqliteConnection::MaxPathLength()));
+    }
     std::error_code error;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
     if (error) throw std::runtime_error("cannot create the folder of " + path_.string() + ": " + error.message());
@@ -228,6 +238,9 @@ void ObjectDatabase::OpenConnection() {
     // WAL with NORMAL sync: a commit survives the process being killed at any moment; only a power
     // loss may drop the newest commits, never corrupt the file.
     connection->Execute("PRAGMA synchronous=NORMAL");
+    const int64_t pageSize = std::stoll(connection->QueryText("PRAGMA page_size").value_or("4096"));
+    connection->Execute("PRAGMA wal_autocheckpoint=" + std::to_string(kWalBytesBeforeCheckpoint / pageSize) +
+                        "; PRAGMA journal_size_limit=" + std::to_string(kWalBytesBeforeCheckpoint));
     const std::string quickCheck = connection->QueryText("PRAGMA quick_check").value_or("");
     if (quickCheck != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + quickCheck);
     const auto q = Statements::Q;
@@ -344,9 +357,16 @@ std::shared_ptr<ObjectRecord> ObjectDatabase::Create(const std::string& id, cons
     RequireOpen();
     WaitIdle(lock);
     EncodeMembers({}, encoded_);
-    Persist(id, ownerId, encoded_);
     auto record = std::make_shared<ObjectRecord>(id, ownerId, MemberMap{});
-    records_.emplace(id, record);
+    const auto cached = records_.emplace(id, record).first;
+    try {
+        Persist(id, ownerId, encoded_);
+    } catch (const OutOfSpaceError&) {
+        // Kept unsaved: its next write stores it whole, once the disk has room.
+    } catch (...) {
+        records_.erase(cached);
+        throw;
+    }
     return record;
 }
 
@@ -400,9 +420,13 @@ void ObjectDatabase::Persist(const std::string& id, const std::string& ownerId, 
         const std::span<const uint8_t> sealed = Seal(id, ownerId, plain);
         upsert.Bind(1, id).Bind(2, ownerId).Bind(3, sealed).Step();
         upsert.Reset();
-    } catch (...) {
+    } catch (const std::exception& e) {
         upsert.Reset();
         markUnsaved(true);
+        const auto* sqlite = dynamic_cast<const SqliteError*>(&e);
+        const bool outOfSpace = sqlite != nullptr && sqlite->IsOutOfSpace();
+        WriteFailures::Record(path_, e.what(), outOfSpace);
+        if (outOfSpace) throw OutOfSpaceError(e.what());
         throw;
     }
     markUnsaved(false);
@@ -430,6 +454,8 @@ void ObjectDatabase::RunWorker() {
         workerBusy_ = true;
         try {
             if (connection_) Persist(job.id, job.ownerId, job.plain);
+        } catch (const OutOfSpaceError&) {
+            // Said once for the run by WriteFailures.
         } catch (const std::exception& e) {
             Log::Error("Object database " + path_.filename().string() + ": asynchronous write of record " + job.id +
                        " failed: " + e.what());

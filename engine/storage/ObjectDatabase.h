@@ -43,6 +43,8 @@ using MemberChange = std::pair<std::string_view, std::optional<std::string_view>
 // owner, behind a format version byte; so the file reveals no stored value and a record that was
 // tampered with, torn or written under another key is detected instead of read.
 //
+// The WAL is checkpointed at a few hundred KB and cut back to that size, so that a small disk holds it.
+//
 // Damage never loses data: a damaged file (an empty one too) is moved aside and replaced by a new
 // one; an unreadable record is moved to a side table and reads as absent. Both leave an error line.
 //
@@ -66,10 +68,13 @@ public:
 
     // The record, or null when there is none (or it could not be read: see above).
     std::shared_ptr<ObjectRecord> Find(const std::string& id);
-    // The record, created empty in one write transaction when there is none.
+    // The record, created empty in one write transaction when there is none. A disk without room
+    // for it still gives the record, unsaved: its next write that succeeds stores it.
     std::shared_ptr<ObjectRecord> Create(const std::string& id, const std::string& ownerId);
     // Applies the changes to the record at once and stores the record in one transaction.
-    // Throws std::runtime_error when a synchronous write fails; asynchronous failures are logged.
+    // Throws std::runtime_error when a synchronous write fails (OutOfSpaceError for want of space);
+    // asynchronous failures are logged. Every failure is counted by WriteFailures, which also says
+    // once that the disk is full.
     // After a failure the record holds no member as stored (ObjectRecord::Holds) until a write succeeds.
     // Changes in key order are applied in one walk over the record.
     void Write(const std::shared_ptr<ObjectRecord>& record, const std::vector<MemberChange>& changes,

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <csignal>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +14,10 @@
 
 #include "engine/io/SyncRecorder.h"
 #include "engine/log/Log.h"
+#include "engine/storage/SqliteConnection.h"
+#include "engine/storage/WriteFailures.h"
+#include "engine/testing/DatabaseFolderCapacity.h"
+#include "engine/testing/SmallFileSystem.h"
 
 namespace Engine::Storage {
 namespace {
@@ -35,6 +38,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("objectdb_test_" + std::to_string(std::random_device{}()));
         fs::create_directories(dir_);
         path_ = dir_ / "nested" / "default_user";
+        WriteFailures::Reset();
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -377,6 +381,106 @@ TEST_F(ObjectDatabaseTest, AFailedWriteLeavesNothingCountedAsStoredSoTheSameValu
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->Get("big"), big);
     EXPECT_EQ(record->Get("small"), "1");
+}
+
+// The game rewrites the same few records all the time. The WAL is checkpointed at a few hundred KB
+// and cut back after, so a 1 MB disk holds the database however many writes it takes, on a disk the
+// file layer makes small and on a real small file system.
+TEST_F(ObjectDatabaseTest, ManyRewritesFitA1MbDiskWithTheWalKeptSmall) {
+    for (const bool realDisk : {false, true}) {
+        SCOPED_TRACE(realDisk ? "tmpfs" : "file layer");
+        std::optional<Testing::DatabaseFolderCapacity> capacity;
+        std::optional<Testing::SmallFileSystem> disk;
+        if (realDisk) {
+            disk.emplace(1024 * 1024);
+            if (!disk->IsMounted()) GTEST_SKIP() << disk->Reason() << "; the file layer's case ran";
+            path_ = disk->Path() / "default_user";
+        } else {
+            capacity.emplace(1024 * 1024);
+        }
+        const std::string padding(2000, 'p');
+        uintmax_t largestWal = 0;
+        {
+            auto db = Open();
+            auto record = db->Create("r", "owner");
+            for (int i = 0; i < 3000; ++i) {
+                ASSERT_NO_THROW(db->Write(record, {{"Gold", std::to_string(i)}, {"pad", padding}},
+                                          WriteMode::Synchronous))
+                    << "write " << i;
+                std::error_code error;
+                largestWal = std::max<uintmax_t>(largestWal, fs::file_size(path_.string() + "-wal", error));
+            }
+        }
+        EXPECT_LE(largestWal, 320u * 1024);
+        auto db = Open();
+        EXPECT_EQ(db->Find("r")->Get("Gold"), "2999");
+    }
+}
+
+// Each failed write is counted, a full disk is said once whatever writes follow (synchronous,
+// queued, a new record's), and the first write after room is made stores everything.
+TEST_F(ObjectDatabaseTest, AFullDiskIsSaidOnceAndEveryLaterWriteTriesAgain) {
+    auto db = Open();
+    auto record = Store(*db, "r", {{"Gold", "1"}});
+    const std::string big(64 * 1024, 'b');
+    LogCapture log;
+    std::shared_ptr<ObjectRecord> created;
+    {
+        Testing::DatabaseFolderCapacity full(0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_THROW(db->Write(record, {{"big", big}}, WriteMode::Synchronous), OutOfSpaceError);
+        for (int i = 0; i < 3; ++i)
+            db->Write(record, {{"Gold", std::to_string(i + 2)}}, WriteMode::Asynchronous);
+        db->WaitForPendingWrites();
+        created = db->Create("s", "owner");
+    }
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(WriteFailures::Count(), 7u);
+    ASSERT_EQ(log.Count(LogChannel::Error), 1u);
+    const std::string line = log.Entries().front().message;
+    EXPECT_NE(
+        line.find("Saves cannot be written: the disk of '" + path_.parent_path().string() + "' is full ("),
+        std::string::npos)
+        << line;
+    EXPECT_NE(line.find(" KB free; default_user: "), std::string::npos) << line;
+
+    db->Write(record, {{"Gold", "9"}}, WriteMode::Synchronous);
+    db->Write(created, {{"Hint", "1"}}, WriteMode::Synchronous);
+    db.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->Find("r")->Get("Gold"), "9");
+    EXPECT_EQ(reopened->Find("r")->Get("big"), big);
+    EXPECT_EQ(reopened->Find("s")->Get("Hint"), "1");
+}
+
+// The file layer's path limit, measured: at it the database opens, past it the open says why.
+TEST_F(ObjectDatabaseTest, APathPastTheFileLayersLimitIsRefusedWithBothLengths) {
+    const size_t limit = SqliteConnection::MaxPathLength();
+    for (const size_t length : {limit, limit + 1}) {
+        SCOPED_TRACE(length);
+        std::string path = dir_.string();
+        while (path.size() + 101 < length) {
+            path += "/" + std::string(99, 'd');
+        }
+        path += "/" + std::string(length - path.size() - 1, 'f');
+        ASSERT_EQ(path.size(), length);
+        path_ = path;
+        if (length == limit) {
+            EXPECT_EQ(Store(*Open(), "r", {{"Gold", "5"}})->Get("Gold"), "5");
+            EXPECT_EQ(Open()->Find("r")->Get("Gold"), "5");
+            continue;
+        }
+        try {
+            Open();
+            ADD_FAILURE() << "opened past the limit";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(
+                std::string(e.what()).find("its path is " + std::to_string(length) +
+                                           " characters long, SQLite opens at most " + std::to_string(limit)),
+                std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(ObjectDatabaseTest, RejectsAKeyOfTheWrongLengthAndWritesToAClosedDatabase) {

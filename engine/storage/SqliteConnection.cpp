@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <system_error>
 
@@ -11,12 +12,16 @@ namespace Engine::Storage {
 
 namespace {
 
+int SystemError(sqlite3* db) {
+    return db ? sqlite3_system_errno(db) : 0;
+}
+
 // The library's message, with the operating system's reason when a system call failed: SQLite says
 // only "disk I/O error" or "unable to open database file".
 std::string Describe(sqlite3* db, int code) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     const int primary = code & 0xff;
-    const int systemError = db ? sqlite3_system_errno(db) : 0;
+    const int systemError = SystemError(db);
     if (systemError != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
                              primary == SQLITE_FULL || primary == SQLITE_PERM)) {
         message += " (" + std::system_category().message(systemError) + ")";
@@ -28,7 +33,7 @@ std::string Describe(sqlite3* db, int code) {
     std::string message(what);
     message += ": ";
     message += Describe(db, code);
-    throw SqliteError(code, message);
+    throw SqliteError(code, message, SystemError(db));
 }
 
 int CheckedLength(size_t size) {
@@ -41,6 +46,12 @@ int CheckedLength(size_t size) {
 bool SqliteError::IsCorruption() const {
     const int primary = code_ & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool SqliteError::IsOutOfSpace() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_FULL ||
+           (primary == SQLITE_IOERR && (systemError_ == ENOSPC || systemError_ == EDQUOT));
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -112,7 +123,7 @@ SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
 void SqliteConnection::Execute(std::string_view sql) {
     const std::string statement(sql);
     const int rc = sqlite3_exec(db_, statement.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) throw SqliteError(rc, Describe(db_, rc));
+    if (rc != SQLITE_OK) throw SqliteError(rc, Describe(db_, rc), SystemError(db_));
 }
 
 std::optional<std::string> SqliteConnection::QueryText(std::string_view sql) {
@@ -149,6 +160,13 @@ std::string SqliteConnection::QuoteIdentifier(std::string_view name) {
     }
     quoted += '"';
     return quoted;
+}
+
+size_t SqliteConnection::MaxPathLength() {
+    // The rollback journal's name, the longest companion ("-journal"), must fit the layer's path
+    // buffer too: measured, a 504-character path opens and a 505-character one does not.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(SyncReportingVfs::Name());
+    return static_cast<size_t>(vfs->mxPathname) - std::string_view("-journal").size();
 }
 
 }  // namespace Engine::Storage

@@ -17,13 +17,17 @@ namespace Engine::Storage {
 // A failed SQLite call, with the library's result code and message.
 class SqliteError : public std::runtime_error {
 public:
-    SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    SqliteError(int code, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), code_(code), systemError_(systemError) {}
     int Code() const { return code_; }
     // The file is damaged or not a database at all.
     bool IsCorruption() const;
+    // The disk (or the user's quota) had no room for the write.
+    bool IsOutOfSpace() const;
 
 private:
     int code_;
+    int systemError_;  // errno of the failed system call, 0 when none is known
 };
 
 class SqliteStatement {
@@ -74,6 +78,8 @@ public:
     void SyncDatabaseFile();
 
     static std::string QuoteIdentifier(std::string_view name);
+    // The longest database path the file layer opens; a longer one fails to open.
+    static size_t MaxPathLength();
 
 private:
     void SyncFile(int filePointerOperation, const char* what);

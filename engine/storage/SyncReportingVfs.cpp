@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <mutex>
@@ -16,6 +18,9 @@ namespace Engine::Storage {
 namespace {
 
 constexpr const char* kName = "engine-sync-reporting";
+
+// SetFolderCapacity's limit; negative: none.
+std::atomic<int64_t> folderCapacity{-1};
 
 // Our file, followed in the same allocation by the default layer's file it forwards to.
 struct ReportingFile {
@@ -55,7 +60,28 @@ int Close(sqlite3_file* file) {
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     return Methods(file).xRead(RealOf(file), buffer, amount, offset);
 }
+int64_t FolderBytes(const std::filesystem::path& folder) {
+    std::error_code error;
+    int64_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) bytes += static_cast<int64_t>(entry.file_size(error));
+    }
+    return bytes;
+}
+
+bool FitsTheCapacity(sqlite3_file* file, int amount, sqlite3_int64 offset, int64_t capacity) {
+    sqlite3_int64 size = 0;
+    if (Methods(file).xFileSize(RealOf(file), &size) != SQLITE_OK) return true;
+    const int64_t growth = offset + amount - size;
+    return growth <= 0 || FolderBytes(Of(file)->path.parent_path()) + growth <= capacity;
+}
+
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+    if (const int64_t capacity = folderCapacity.load();
+        capacity >= 0 && !FitsTheCapacity(file, amount, offset, capacity)) {
+        errno = ENOSPC;
+        return SQLITE_FULL;
+    }
     return Methods(file).xWrite(RealOf(file), buffer, amount, offset);
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
@@ -236,6 +262,10 @@ const char* SyncReportingVfs::Name() {
     static std::once_flag once;
     std::call_once(once, [] { Register(); });
     return kName;
+}
+
+void SyncReportingVfs::SetFolderCapacity(std::optional<uint64_t> bytes) {
+    folderCapacity = bytes ? static_cast<int64_t>(*bytes) : -1;
 }
 
 }  // namespace Engine::Storage

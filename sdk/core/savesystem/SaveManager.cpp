@@ -12,6 +12,8 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/StaticRegistry.h"
+#include "engine/storage/SqliteConnection.h"
+#include "engine/storage/WriteFailures.h"
 #include "sdk/core/cloudsave/ICloudStorageController.h"
 #include "sdk/core/remoteconfig/SaveSystemRemoteConfig.h"
 #include "sdk/core/savesystem/DatabasePref.h"
@@ -110,7 +112,11 @@ std::string DatabaseFileName(const std::string& databaseName, const char* infix,
     return name + "~" + digest;
 }
 
-std::filesystem::path DatabaseDirectory() { return Engine::Paths::PersistentDataPath() / "SaveDatabases"; }
+constexpr std::string_view kDatabaseFolderName = "SaveDatabases";
+
+std::filesystem::path DatabaseDirectory() {
+    return Engine::Paths::PersistentDataPath() / kDatabaseFolderName;
+}
 
 std::string RecordKey(const RecordStore& store, const SaveClassLayout& layout) {
     const std::string userId = Utilities::UserUtils::ConstantUserId();
@@ -139,8 +145,10 @@ bool PrepareLocalRecord(const SaveClassLayout& layout) {
         try {
             database = std::make_unique<ObjectDatabase>(DatabaseDirectory() / fileName, settings->SaveDatabaseKey,
                                                         DatabasePref::Schema());
-        } catch (...) {
+        } catch (const std::exception& e) {
             store.databasesByFile.erase(fileName);
+            // Every save of the class is skipped from here on: a failed save for the run's exit code.
+            Engine::Storage::WriteFailures::Record(DatabaseDirectory() / fileName, e.what(), false);
             throw;
         }
         SDKLog::Info("Database file created : " + fileName, "LoadClass");
@@ -317,6 +325,8 @@ void SaveManager::EnsureInitialValues(std::type_index type) {
 bool IsLogEnabled() { return State().instance && State().instance->isEnableLogs; }
 
 void LogException(const std::string& message, const std::exception* exception) {
+    // A full disk is said once by the database, however many saves it fails.
+    if (dynamic_cast<const Engine::Storage::OutOfSpaceError*>(exception) != nullptr) return;
     std::string text = message;
     if (exception) text += std::string(" - Exception: ") + exception->what();
     SDKLog::Error(text, "LogException");
@@ -563,6 +573,11 @@ void SaveManager::FinishRestore() {
 }
 
 // ---- state ----
+
+size_t SaveManager::MaxPersistentDataPathLength() {
+    return Engine::Storage::SqliteConnection::MaxPathLength() - 1 - kDatabaseFolderName.size() - 1 -
+           kMaxDatabaseFileName;
+}
 
 SaveManager* SaveManager::Instance() { return State().instance; }
 bool SaveManager::IsRestoring() { return State().restoreCount > 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -94,6 +95,9 @@ public:
     static void EnsureInitialValues(std::type_index type);
 
     // ---- state ----
+    // The longest persistent data folder path (absolute) under which every save database, whatever
+    // its user id, can be opened.
+    static size_t MaxPersistentDataPathLength();
     static SaveManager* Instance();
     static bool IsRestoring();
     static bool IsActiveSync();
