@@ -89,6 +89,12 @@ TEST_F(HostileRemoteValuesRunTest, ARefusedValuePlaysTheRunOfItsDefault) {
         ASSERT_EQ(played.errors.size(), 1u) << ::testing::PrintToString(played.errors);
         EXPECT_NE(played.errors[0].find(c.line), std::string::npos) << played.errors[0];
     }
+
+    // The next start reads the refused value from its activation, then fetches it again: one line still.
+    const Played again = PlayWith("hostile0", cases[0].document);
+    EXPECT_EQ(again.exitCode, 0);
+    ASSERT_EQ(again.errors.size(), 1u) << ::testing::PrintToString(again.errors);
+    EXPECT_NE(again.errors[0].find(cases[0].line), std::string::npos) << again.errors[0];
 }
 
 }  // namespace

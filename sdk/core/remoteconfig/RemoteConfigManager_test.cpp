@@ -133,6 +133,7 @@ TEST_F(RemoteConfigManagerTest, MalformedValuesLogTheFieldAndKeepTheDefault) {
                     "InterstitialCooldown": "99999999999", "Ratio": null, "Title": 7})");
     auto manager = CreateAndInitialize();
     FetchNow(*manager);
+    manager->TrySetValueFromRemote("Lives");  // the same value again: no second line
     EXPECT_EQ(TestTuning::Lives.Get(), 5);
     EXPECT_TRUE(TestTuning::Steps.Get().empty());  // an empty text is an empty array, not an error
     EXPECT_EQ(TestTuning::Flags.Get(), std::vector<bool>{true});

@@ -113,11 +113,16 @@ bool RemoteConfigPlatformBase::Apply(Engine::StaticMember& field,
     if (converted && RemoteValueRule::Admits(field, *converted)) {
         try {
             field.FromJson(*converted);
+            refusedTexts_.erase(field.Name());
             return true;
         } catch (const std::exception&) {
             // An admitted value always converts; should one not, it is refused like any other.
         }
     }
+    // The same value read again (the activation a run starts with, then the fetch) is said once.
+    const auto [refused, fresh] = refusedTexts_.try_emplace(field.Name(), shown);
+    if (!fresh && refused->second == shown) return false;
+    refused->second = std::string(shown);
     SDKLog::Error(fmt::format("Remote config key \"{}\": the value \"{}\" is not {}; keeping \"{}\"",
                               field.Name(), Excerpt(shown), RemoteValueRule::Describe(field),
                               Excerpt(RemoteConfigValueConverter::DefaultText(field))),

@@ -83,6 +83,7 @@ private:
                std::string_view shown, std::string_view tag);
 
     std::vector<Engine::StaticMember*> allFields_;  // duplicates included, for the defaults' report
+    std::map<std::string, std::string, std::less<>> refusedTexts_;  // key -> the value last refused
 
     bool hasReadyKey_ = false;
     std::string readyKey_;
