@@ -20,9 +20,9 @@ struct RemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteConfigCl
     ENGINE_FIELD(std::string, ForceUpdateBuildVersion, "", Engine::Member::Length(0, 64));
     ENGINE_FIELD(bool, FirstSessionDirectGameplay, true);
     ENGINE_FIELD(bool, AllSessionsDirectGameplay, false);
-    // The level kind a start request asking for Default gets.
+    // The level kind a start request asking for Default gets: only Sequential levels can be played.
     ENGINE_FIELD(LevelSystem::LevelBaseType, DefaultLevelBaseType, LevelSystem::LevelBaseType::Sequential,
-                 Engine::Member::Range(1, 2));
+                 Engine::Member::Range(1, 1));
 };
 
 }  // namespace GameSystem::RemoteConfigNS

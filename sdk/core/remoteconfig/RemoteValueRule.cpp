@@ -68,6 +68,8 @@ bool AdmitsElement(const Engine::StaticMember& field, const Engine::Json& elemen
 std::string NumberText(ValueKind kind, double value) {
     if ((kind == ValueKind::Int32 || kind == ValueKind::Int64) && std::abs(value) < 9.0e15)
         return fmt::format("{}", static_cast<int64_t>(value));
+    // A float's bound as the float it is ("0.01", not its double's digits).
+    if (kind == ValueKind::Float) return Engine::Numbers::Format(static_cast<float>(value));
     return Engine::Numbers::Format(value);
 }
 
