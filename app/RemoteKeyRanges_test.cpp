@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,6 +139,8 @@ ProbeFor AtBound(bool upper) {
         return std::nullopt;
     };
 }
+
+void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
 
 const std::vector<HostileCase>& HostileCases() {
     static const std::vector<HostileCase> cases{
