@@ -4,7 +4,9 @@
 // its name, how it was declared (public field, non-public field, property; JSON marks), its type,
 // and its value as JSON. Engine::StaticField<T> is the concrete member.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,17 +21,34 @@ class StaticClassInfo;
 
 ENGINE_ENUM(MemberKind, int, (PublicField, 0), (NonPublicField, 1), (Property, 2))
 
+// The values a member takes from outside (a remote key), both ends included: a number's value, an
+// enum's member numbers, each entry of a list.
+struct ValueRange {
+    double min = 0;
+    double max = 0;
+};
+
+// The characters of a text or the entries of a list, both ends included.
+struct LengthRange {
+    std::size_t min = 0;
+    std::size_t max = 0;
+};
+
 // How a member is declared. Build it with Engine::Member::...:
 //   Engine::Member::NonPublic().JsonProperty()            a private field with the JSON property mark
 //   Engine::Member::Property().JsonProperty("renamed")    a property stored under another JSON name
 //   Engine::Member::Public().JsonIgnore()                 never stored
 //   Engine::Member::Public().With(SaveFieldTypeAttribute{...})   any typed mark of a later subsystem
+//   Engine::Member::Range(1, 100)                         takes 1..100 from outside
+//   Engine::Member::Length(0, 64).Range(0, 1)             a list of up to 64 entries, each 0..1
 struct MemberDeclaration {
     MemberKind kind = MemberKind::PublicField;
     bool jsonProperty = false;
     std::string jsonName;  // empty: stored under the member's own name
     bool jsonIgnore = false;
     Attributes attributes;
+    std::optional<ValueRange> range;
+    std::optional<LengthRange> length;
 
     MemberDeclaration JsonProperty(std::string name = {}) const {
         MemberDeclaration d = *this;
@@ -40,6 +59,16 @@ struct MemberDeclaration {
     MemberDeclaration JsonIgnore() const {
         MemberDeclaration d = *this;
         d.jsonIgnore = true;
+        return d;
+    }
+    MemberDeclaration Range(double min, double max) const {
+        MemberDeclaration d = *this;
+        d.range = ValueRange{min, max};
+        return d;
+    }
+    MemberDeclaration Length(std::size_t min, std::size_t max) const {
+        MemberDeclaration d = *this;
+        d.length = LengthRange{min, max};
         return d;
     }
     template <class A>
@@ -64,6 +93,12 @@ inline MemberDeclaration NonPublic() {
 }
 inline MemberDeclaration Property() {
     return Of(MemberKind::Property);
+}
+inline MemberDeclaration Range(double min, double max) {
+    return Public().Range(min, max);
+}
+inline MemberDeclaration Length(std::size_t min, std::size_t max) {
+    return Public().Length(min, max);
 }
 }  // namespace Member
 
@@ -99,6 +134,9 @@ public:
     bool HasJsonProperty() const noexcept { return declaration_.jsonProperty; }
     bool IsJsonIgnored() const noexcept { return declaration_.jsonIgnore; }
     const TypeDescription& Type() const noexcept { return type_; }
+    // The declared bounds, when the declaration gives them.
+    const std::optional<ValueRange>& Range() const noexcept { return declaration_.range; }
+    const std::optional<LengthRange>& Length() const noexcept { return declaration_.length; }
 
     const Attributes& GetAttributes() const noexcept { return declaration_.attributes; }
     template <class A>

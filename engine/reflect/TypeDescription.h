@@ -17,11 +17,18 @@ namespace Engine {
 ENGINE_ENUM(ValueKind, int, (Other, 0), (Bool, 1), (Int32, 2), (Int64, 3), (Float, 4), (Double, 5),
             (String, 6), (Enum, 7), (Array, 8))
 
+struct EnumMemberValue {
+    std::int64_t value = 0;
+    std::string name;
+};
+
 struct TypeDescription {
     ValueKind kind = ValueKind::Other;
     ValueKind elementKind = ValueKind::Other;  // for Array: the kind of its elements
     std::type_index type = typeid(void);
     std::string name;  // "bool", "int", "long", "float", "double", "string", the enum's name, "int[]"...
+    std::vector<EnumMemberValue> enumMembers;  // for Enum: its declared members, in order
+    bool enumIsFlags = false;
 };
 
 namespace TypeDetail {
@@ -58,6 +65,10 @@ TypeDescription DescribeType() {
     } else if constexpr (ReflectedEnum<T>) {
         d.kind = ValueKind::Enum;
         d.name = std::string(EnumTypeName<T>());
+        d.enumIsFlags = EnumInfo<T>().isFlags;
+        for (const auto& member : EnumMembers<T>())
+            d.enumMembers.push_back(
+                {static_cast<std::int64_t>(ToUnderlying(member.value)), std::string(member.name)});
     } else if constexpr (TypeDetail::IsVector<T>::value) {
         const TypeDescription element = DescribeType<typename TypeDetail::IsVector<T>::Element>();
         d.kind = ValueKind::Array;

@@ -22,7 +22,6 @@
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/settings/GameResources.h"
-#include "gameplay/tuning/RemoteValueGuard.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialUtils.h"
 #include "ui/framework/UIFrameHelper.h"
@@ -74,15 +73,6 @@ void CameraManager::Awake() {
 
 void CameraManager::OnAllManagersInitialized() {
     gameplayManager_ = Managers::AppManagerBase::TryGetManager<Gameplay::GameplayManager>();
-    KeepCameraTuningUsable();
-}
-
-void CameraManager::KeepCameraTuningUsable() {
-    for (Engine::StaticField<float>* field :
-         {&RevovaZevuviRemoteConfig::PanThreshold, &RevovaZevuviRemoteConfig::PanSpeedMultiplier,
-          &RevovaZevuviRemoteConfig::MinZoomSize, &RevovaZevuviRemoteConfig::ZoomSpeedMultiplier}) {
-        RemoteValueGuard::KeepAboveZero(*field, kTag);
-    }
 }
 
 // --- Sizes and zooms ---

@@ -85,10 +85,6 @@ protected:
 
 private:
     void OnAllManagersInitialized();
-    // The remote values are final by now. A zero or negative pan threshold makes every touch a pan
-    // (no tap is ever delivered), a zero speed or minimum size stalls the pan or the pinch: such a
-    // value gives way to its default with an error line.
-    static void KeepCameraTuningUsable();
     void OnGameplayPrepared(std::shared_ptr<Gameplay::GameplayStartActionData> data);
     // Where the first tutorial step centres the camera; empty when it does not, or (with an error
     // line) when the map lacks its target.

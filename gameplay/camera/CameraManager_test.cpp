@@ -79,21 +79,6 @@ TEST_F(CameraManagerTest, ALevelPreparedDuringTheOpeningZoomDropsItsCallback) {
     EXPECT_FLOAT_EQ(manager->ZoomSize(), manager->MaxOrthographicSize());
 }
 
-TEST_F(CameraManagerTest, RemoteCameraValuesThatWouldStallItFallBackToTheirDefaults) {
-    RevovaZevuviRemoteConfig::PanThreshold = 0.0f;
-    RevovaZevuviRemoteConfig::MinZoomSize = -2.0f;
-    RevovaZevuviRemoteConfig::ZoomSpeedMultiplier = std::nanf("");
-    RevovaZevuviRemoteConfig::PanSpeedMultiplier = 2.0f;
-    BuildCamera();
-    Signals::Get<::Common::AllManagersInitialized>().Dispatch();
-    EXPECT_EQ(RevovaZevuviRemoteConfig::PanThreshold.Get(), 0.1f);
-    EXPECT_EQ(RevovaZevuviRemoteConfig::MinZoomSize.Get(), 6.0f);
-    EXPECT_EQ(RevovaZevuviRemoteConfig::ZoomSpeedMultiplier.Get(), 8.0f);
-    EXPECT_EQ(RevovaZevuviRemoteConfig::PanSpeedMultiplier.Get(), 2.0f);  // a usable value stays
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Remote PanThreshold 0 is not above 0; using its default 0.1"));
-    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 3u);
-}
-
 TEST_F(CameraManagerTest, ZoomsAndMovesStayInsideTheLimits) {
     BuildCamera();
     const float largest = manager->MaxOrthographicSize();

@@ -22,7 +22,7 @@ using VFXSystem::ParticleType;
 }  // namespace
 
 ComboController::ComboController(Engine::Component* host)
-    : host_(host), resetDuration_(ComboRemoteConfig::ValidResetDuration()) {}
+    : host_(host), resetDuration_(ComboRemoteConfig::ComboResetDuration) {}
 
 ComboController::~ComboController() { StopResetRoutine(); }
 

@@ -165,24 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Intervals, ComboZeroInterval,
                          ::testing::Values(IntervalCase{true, 0}, IntervalCase{true, -10}, IntervalCase{false, 0},
                                            IntervalCase{false, -5}));
 
-TEST_F(ComboControllerTest, AResetDurationOfZeroOrLessFallsBackToItsDefaultWithAnErrorLine) {
-    for (const float duration : {0.0f, -1.0f}) {
-        ComboRemoteConfig::ComboResetDuration = duration;
-        combo->Dispose();
-        combo = std::make_unique<ComboController>(host);
-        combo->Prepare();
-        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "ComboResetDuration"));
-        log.Clear();
-        numbers.clear();
-
-        FindEvery(2.0f, 2);
-        StepSeconds(0.2f);
-        FindEvery(1.0f, 1);
-        EXPECT_THAT(numbers, ElementsAre(2, 3)) << duration;
-        StepSeconds(3.0f);
-    }
-}
-
 TEST_F(ComboControllerTest, DisposeForgetsTheChainSilentlyAndStopsListening) {
     FindEvery(1.0f, 2);
     combo->Dispose();

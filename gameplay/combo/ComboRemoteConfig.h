@@ -13,17 +13,14 @@ struct ComboRemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteCon
 
     ENGINE_FIELD(bool, ComboRocketAvailable, false);
     // Seconds without a find after which the chain ends.
-    ENGINE_FIELD(float, ComboResetDuration, 2.25f);
+    ENGINE_FIELD(float, ComboResetDuration, 2.25f, Engine::Member::Range(0.1, 60));
     // Every this many finds a combo text follows the number (combo rockets off); 0 or less: never.
-    ENGINE_FIELD(int32_t, ComboTextInterval, 5);
+    ENGINE_FIELD(int32_t, ComboTextInterval, 5, Engine::Member::Range(1, 1000));
     // Every this many finds a combo rocket launches (combo rockets on); 0 or less: never.
-    ENGINE_FIELD(int32_t, ComboRocketInterval, 10);
+    ENGINE_FIELD(int32_t, ComboRocketInterval, 10, Engine::Member::Range(1, 1000));
     // Objects one combo rocket targets.
-    ENGINE_FIELD(int32_t, ComboRocketCount, 1);
+    ENGINE_FIELD(int32_t, ComboRocketCount, 1, Engine::Member::Range(1, 100));
 
-    // ComboResetDuration, or its default with an error line when it is 0 or less (or not a number):
-    // such a wait would end every chain at once.
-    static float ValidResetDuration();
     // Whether `count` is a whole multiple of `interval`; an interval of 0 or less never matches.
     static bool IsMultipleOf(int32_t count, int32_t interval) { return interval > 0 && count % interval == 0; }
 };

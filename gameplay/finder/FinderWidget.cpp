@@ -13,7 +13,6 @@
 #include "engine/ui/UiRect.h"
 #include "gameplay/finder/FinderRemoteConfig.h"
 #include "gameplay/signals/FinderSignals.h"
-#include "gameplay/tuning/RemoteValueGuard.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
 #include "ui/ads/RewardedAds.h"
 #include "ui/buttons/CustomButton.h"
@@ -100,7 +99,7 @@ void FinderWidget::Show() {
 void FinderWidget::StartTimer() {
     adView->SetLocalScale(Engine::Vector3::One());
     badgePunch_ = Engine::TransformTweens::PunchScale(*adView, kBadgePunch, kBadgePunchSeconds, 1, 1.0f);
-    const float duration = LaunchDuration();
+    const float duration = FinderRemoteConfig::FinderLaunchDuration;
     timeFill_ = Engine::RenderTweens::FillAmount(*timeView, TimerEmptyFill, duration)
                     .SetEase(Engine::Ease::Linear)
                     .OnComplete([this] { Hide(); });
@@ -126,10 +125,6 @@ void FinderWidget::StopAnimations() {
     badgePunch_.Kill();
     timeFill_.Kill();
     timeColorSequence_.Kill();
-}
-
-float FinderWidget::LaunchDuration() {
-    return RemoteValueGuard::AboveZeroOrDefault(FinderRemoteConfig::FinderLaunchDuration, "FinderWidget.Show");
 }
 
 // --- Accepting ---

@@ -55,8 +55,6 @@ private:
     void StartTimer();
     void StopAnimations();
     void OnAdAnswered(uint32_t request, bool watched);
-    // The offer's seconds; a remote value that is not a positive number gives way to the default.
-    static float LaunchDuration();
 
     bool isShown_ = false;
     bool adPending_ = false;

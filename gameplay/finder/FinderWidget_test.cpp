@@ -130,20 +130,5 @@ TEST_F(FinderWidgetTest, AnAnswerAfterTheLevelWasDisposedGrantsNothing) {
     EXPECT_FALSE(widget->IsAdPending());
 }
 
-TEST_F(FinderWidgetTest, AnOfferTimeThatIsNoPositiveNumberFallsBackToTenSeconds) {
-    for (const float duration : {0.0f, -3.0f}) {
-        SCOPED_TRACE(duration);
-        FinderRemoteConfig::FinderLaunchDuration = duration;
-        widgetShown.clear();
-        StartLevel(Gameplay::GameplayStartType::Retry);
-        FindUntilLeft(5);
-        StepSeconds(0.3f + 9.5f);
-        EXPECT_TRUE(OfferVisible());
-        StepSeconds(1.0f);
-        EXPECT_FALSE(OfferVisible());
-        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "FinderLaunchDuration"));
-    }
-}
-
 }  // namespace
 }  // namespace GameSystem::RevovaZevuvi::FinderSystem

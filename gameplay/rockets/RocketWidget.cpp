@@ -101,7 +101,6 @@ void RocketWidget::Awake() {
 void RocketWidget::Prepare() {
     WidgetBase::Prepare();
     ++run_;
-    RocketRemoteConfig::KeepUsable();
     isShown_ = false;
     const bool pressToFire = !RocketRemoteConfig::FireRocketOnGameStart;
     if (timeView != nullptr) timeView->GetGameObject()->SetActive(pressToFire);

@@ -249,38 +249,6 @@ TEST_F(RocketPressWindowTest, APressInTheWindowLaunchesAndAPressWhileInputIsPaus
     EXPECT_EQ(finished.size(), 1u);  // the landing, not the window
 }
 
-TEST_F(RocketWidgetTest, ABadRemoteCountOrPressWindowFallsBackToItsDefaultWithAnErrorLine) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* name;
-        int32_t count;
-        float window;
-        int32_t countAfter;
-        float windowAfter;
-        const char* named;  // the key the error line names, or none
-    };
-    for (const Case& c : {
-             Case{"usable", 1, 0.5f, 1, 0.5f, nullptr},
-             Case{"no rockets per run", 0, 10.0f, 3, 10.0f, "RocketFireCount"},
-             Case{"a negative count", -2, 6.0f, 3, 6.0f, "RocketFireCount"},
-             Case{"no press window", 2, 0.0f, 2, 10.0f, "RocketFireDuration"},
-             Case{"a negative press window", 2, -1.0f, 2, 10.0f, "RocketFireDuration"},
-             Case{"a press window not a number", 2, nan, 2, 10.0f, "RocketFireDuration"},
-         }) {
-        SCOPED_TRACE(c.name);
-        RocketRemoteConfig::RocketFireCount = c.count;
-        RocketRemoteConfig::RocketFireDuration = c.window;
-        log.Clear();
-        widget->Prepare();
-        EXPECT_EQ(RocketRemoteConfig::RocketFireCount.Get(), c.countAfter);
-        EXPECT_FLOAT_EQ(RocketRemoteConfig::RocketFireDuration.Get(), c.windowAfter);
-        EXPECT_EQ(log.Count(Engine::LogChannel::Error), c.named != nullptr ? 1u : 0u);
-        if (c.named != nullptr) {
-            EXPECT_TRUE(log.Contains(std::string("Remote ") + c.named));
-        }
-    }
-}
-
 }  // namespace
 
 }  // namespace GameSystem::RevovaZevuvi::RocketSystem

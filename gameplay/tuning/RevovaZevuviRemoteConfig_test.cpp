@@ -45,7 +45,7 @@ TEST_F(GameRemoteConfigTest, RegisteredClassesTakeRemoteValuesAndKeepDefaultsFor
     EXPECT_FLOAT_EQ(HintRemoteConfig::HintHighlightDuration.Get(), 15.0f);
     EXPECT_FALSE(PlayerHealthRemoteConfigs::IsPlayerHealthActive.Get());
     for (const char* key : {"MistakeCount", "CoinEcoHintCost", "HintHighlightDuration", "IsPlayerHealthActive"})
-        EXPECT_GE(IndexOf(std::string("\"") + key + "\" value coming from remote config is not valid"), 0) << key;
+        EXPECT_GE(IndexOf(std::string("Remote config key \"") + key + "\": the value "), 0) << key;
 }
 
 TEST_F(GameRemoteConfigTest, ComboTextsPerObjectTypeReadAsTheSettingsStoreThem) {

@@ -11,7 +11,7 @@ struct ForcedPopupRemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::Rem
     static constexpr std::string_view FullName = "UI.ForcedPopupSystem.ForcedPopupRemoteConfig";
 
     // The most announced rules kept for one check; 0 or less keeps none, so nothing is forced.
-    ENGINE_FIELD(int32_t, MaxEnforcedPopupCount, 5);
+    ENGINE_FIELD(int32_t, MaxEnforcedPopupCount, 5, Engine::Member::Range(0, 100));
 };
 
 }  // namespace UI::ForcedPopupSystem

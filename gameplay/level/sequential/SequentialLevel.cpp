@@ -273,7 +273,9 @@ void SequentialLevel::OnUserDidCorrect() {
 }
 
 void SequentialLevel::OnUserDidMistake() {
-    RevovaZevuviSaveData::SetCurrentMistakeCount(RevovaZevuviSaveData::CurrentMistakeCount - 1);
+    // A count already at or below 0 (a saved one may hold anything) stays at 0 instead of wrapping.
+    const int32_t left = RevovaZevuviSaveData::CurrentMistakeCount;
+    RevovaZevuviSaveData::SetCurrentMistakeCount(left > 0 ? left - 1 : 0);
     UserDidMistake.Invoke();
     Signals::Get<Gameplay::GameplayUserMistakeUpdated>().Dispatch();
     if (RevovaZevuviSaveData::CurrentMistakeCount <= 0) PreFailLevel(LevelPreFailReason::fail_life);

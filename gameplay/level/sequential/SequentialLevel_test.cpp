@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,15 @@ TEST_F(SequentialLevelRunTest, FifthMistakePreFailsAndAContinueRestoresMistakesA
     EXPECT_EQ(events, "IS" "MTIS" "[Continued]" "T");
     StepFrames(6);
     EXPECT_LT(TimeLeft(), left + 60.0f);  // a continue runs the countdown on
+}
+
+// A saved count may hold anything: the lowest one must not wrap to the highest on a mistake.
+TEST_F(SequentialLevelRunTest, AMistakeOnTheLowestCountPreFailsAndLeavesZero) {
+    Request(GameplayStartType::Start);
+    RevovaZevuviSaveData::CurrentMistakeCount = std::numeric_limits<int32_t>::min();
+    Mistake();
+    EXPECT_EQ(RevovaZevuviSaveData::CurrentMistakeCount, 0);
+    EXPECT_EQ(controller->CurrentLevelStatus(), LevelStatus::PreFailed);
 }
 
 TEST_F(SequentialLevelRunTest, ContinueAfterTimeRunsOutKeepsMistakesAndPressesTheTiersHints) {

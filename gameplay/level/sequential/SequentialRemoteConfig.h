@@ -20,15 +20,17 @@ struct SequentialRemoteConfig
     static constexpr std::string_view FullName = "GameSystem.LevelSystem.Sequential.SequentialRemoteConfig";
 
     // Level ids in play order, comma-separated.
-    ENGINE_FIELD(std::string, LevelOrder, std::string(Defaults::LevelOrder));
+    ENGINE_FIELD(std::string, LevelOrder, std::string(Defaults::LevelOrder),
+                 Engine::Member::Length(1, 1048576));
     // JSON array of {"id", "pt"} play times.
-    ENGINE_FIELD(std::string, LevelData, std::string(Defaults::LevelData));
+    ENGINE_FIELD(std::string, LevelData, std::string(Defaults::LevelData),
+                 Engine::Member::Length(2, 1048576));
     // JSON array of {"id", "hide"} hide entries.
-    ENGINE_FIELD(std::string, MapData, "[]");
+    ENGINE_FIELD(std::string, MapData, "[]", Engine::Member::Length(2, 1048576));
     // Ids at the start of the order that never come back in the loop.
-    ENGINE_FIELD(int32_t, ExcludedLevelCountFromStart, 3);
+    ENGINE_FIELD(int32_t, ExcludedLevelCountFromStart, 3, Engine::Member::Range(0, 10000));
     // A level counts as hard only above this level number.
-    ENGINE_FIELD(int32_t, NoHardLevelCount, 29);
+    ENGINE_FIELD(int32_t, NoHardLevelCount, 29, Engine::Member::Range(0, 100000));
 
     // LevelOrder without white space or empty entries. An id without level data that loads is skipped
     // with an error line. An order that is empty, names an id that is not a plain name ([A-Za-z0-9_-])

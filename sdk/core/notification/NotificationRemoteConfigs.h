@@ -14,10 +14,14 @@ namespace Kelmwick::DaduzidozURE::Core::Notification {
 struct NotificationRemoteConfigs : RemoteConfig::RemoteConfigClass<NotificationRemoteConfigs> {
     static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.Notification.NotificationRemoteConfigs";
 
-    ENGINE_FIELD(std::string, NotificationEndTime, NotificationPeriodTime{}.endHour);
-    ENGINE_FIELD(std::string, NotificationStartTime, NotificationPeriodTime{}.startHour);
-    ENGINE_FIELD(float, NotificationAddTime, NotificationPeriodTime{}.addMaxHours);
-    ENGINE_FIELD(int32_t, MaxDelayedNotificationCount, NotificationPeriodTime{}.maxQueueCount);
+    ENGINE_FIELD(std::string, NotificationEndTime, NotificationPeriodTime{}.endHour,
+                 Engine::Member::Length(4, 4));
+    ENGINE_FIELD(std::string, NotificationStartTime, NotificationPeriodTime{}.startHour,
+                 Engine::Member::Length(4, 4));
+    ENGINE_FIELD(float, NotificationAddTime, NotificationPeriodTime{}.addMaxHours,
+                 Engine::Member::Range(0, 168));
+    ENGINE_FIELD(int32_t, MaxDelayedNotificationCount, NotificationPeriodTime{}.maxQueueCount,
+                 Engine::Member::Range(0, 1000));
 
     static void TakeDefaults(const NotificationPeriodTime& period) {
         NotificationEndTime = period.endHour;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,12 @@ protected:
         StepFrames(4);  // fetch, activation
     }
 
+    size_t ErrorLinesWith(const std::string& text) const {
+        return static_cast<size_t>(std::ranges::count_if(log.Entries(), [&](const auto& entry) {
+            return entry.channel == LogChannel::Error && entry.message.find(text) != std::string::npos;
+        }));
+    }
+
     std::shared_ptr<Settings> settings;
     Host* host = nullptr;
     std::vector<bool> fetchedInLoading;
@@ -97,14 +104,14 @@ protected:
 
 TEST_F(RemoteConfigManagerTest, RemoteValuesConvertByTheFieldsType) {
     WriteValues(R"({
-        "Lives": "3.7", "Big": "9000000000", "Speed": "2.25", "Ratio": "0.125", "Enabled": "true",
+        "Lives": "3.0", "Big": "9000000000", "Speed": "2.25", "Ratio": "0.125", "Enabled": "true",
         "Title": "  spaced  ", "Difficulty": "Hard", "Steps": "1_2_ 3", "Flags": "1_0_2",
         "Weights": "0.5_ 1.25", "Names": " x _y", "hidden": "8"
     })");
     auto manager = CreateAndInitialize();
     FetchNow(*manager);
     ASSERT_EQ(fetchedInLoading, std::vector<bool>{true});
-    EXPECT_EQ(TestTuning::Lives.Get(), 3);  // the service's integer reading, not a parse of the text
+    EXPECT_EQ(TestTuning::Lives.Get(), 3);  // a whole number written with a point
     EXPECT_EQ(TestTuning::Big.Get(), 9000000000);
     EXPECT_FLOAT_EQ(TestTuning::Speed.Get(), 2.25f);
     EXPECT_DOUBLE_EQ(TestTuning::Ratio.Get(), 0.125);
@@ -123,9 +130,10 @@ TEST_F(RemoteConfigManagerTest, RemoteValuesConvertByTheFieldsType) {
 TEST_F(RemoteConfigManagerTest, MalformedValuesLogTheFieldAndKeepTheDefault) {
     WriteValues(R"({"Lives": "many", "Steps": "", "Flags": "1_x", "Speed": "NaN", "Big": "1e40",
                     "Difficulty": "Impossible", "Enabled": "maybe", "Unsupported": "1_2",
-                    "InterstitialCooldown": "99999999999"})");
+                    "InterstitialCooldown": "99999999999", "Ratio": null, "Title": 7})");
     auto manager = CreateAndInitialize();
     FetchNow(*manager);
+    manager->TrySetValueFromRemote("Lives");  // the same value again: no second line
     EXPECT_EQ(TestTuning::Lives.Get(), 5);
     EXPECT_TRUE(TestTuning::Steps.Get().empty());  // an empty text is an empty array, not an error
     EXPECT_EQ(TestTuning::Flags.Get(), std::vector<bool>{true});
@@ -135,12 +143,22 @@ TEST_F(RemoteConfigManagerTest, MalformedValuesLogTheFieldAndKeepTheDefault) {
     EXPECT_FALSE(TestTuning::Enabled.Get());
     EXPECT_EQ(TestTuning::Unsupported.Get(), std::vector<double>{1.0});
     EXPECT_EQ(DaduzidozURERemoteConfigs::InterstitialCooldown.Get(), 30);
-    for (const char* field : {"Lives", "Flags", "Speed", "Big", "Difficulty", "Enabled", "Unsupported",
-                              "InterstitialCooldown"}) {
-        EXPECT_TRUE(log.Contains(LogChannel::Error, std::string("\"") + field + "\" value coming from remote config is not valid"))
+    EXPECT_DOUBLE_EQ(TestTuning::Ratio.Get(), 0.5);  // null is no number
+    EXPECT_EQ(TestTuning::Title.Get(), "7");         // the service hands out texts
+    for (const char* field :
+         {"Lives", "Flags", "Speed", "Big", "Difficulty", "Enabled", "InterstitialCooldown", "Ratio"}) {
+        EXPECT_EQ(ErrorLinesWith(std::string("Remote config key \"") + field + "\": the value "), 1u)
             << field;
     }
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "Value : many, Exception : "));
+    EXPECT_TRUE(log.Contains(LogChannel::Error,
+                             "Remote config key \"Lives\": the value \"many\" is not a whole number "
+                             "in -2147483648..2147483647; keeping \"5\""));
+    EXPECT_TRUE(log.Contains(LogChannel::Error,
+                             "Remote config key \"Unsupported\": the value \"1_2\" is not a "
+                             "'_'-separated list of any number of entries, each of a type"));
+    EXPECT_TRUE(log.Contains(LogChannel::Error,
+                             "Remote config key \"Difficulty\": the value \"Impossible\" is not one "
+                             "of Easy (0), Normal (1), Hard (2); keeping \"1\""));
     EXPECT_FALSE(log.Contains(LogChannel::Error, "\"Steps\""));
 }
 
@@ -269,7 +287,8 @@ TEST_F(RemoteConfigManagerTest, DirectAccessByKeyReportsBadKeys) {
     manager->TrySetValue("Lives", 12);
     EXPECT_EQ(TestTuning::Lives.Get(), 12);
     manager->TrySetValue("Lives", "twelve");
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "Failed to set value - key : Lives"));
+    EXPECT_TRUE(log.Contains(LogChannel::Error,
+                             "Remote config key \"Lives\": the value \"twelve\" is not a whole number"));
     Engine::Json value;
     EXPECT_TRUE(manager->TryGetValue("Title", "fallback", value));
     EXPECT_EQ(value, "plain");

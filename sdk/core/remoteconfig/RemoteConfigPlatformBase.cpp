@@ -1,25 +1,38 @@
 #include "sdk/core/remoteconfig/RemoteConfigPlatformBase.h"
 
+#include <fmt/format.h>
+
 #include <exception>
+#include <optional>
 #include <set>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
-#include "engine/time/Time.h"
 #include "engine/reflect/StaticRegistry.h"
+#include "engine/time/Time.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/panels/AdminPanel.h"
 #include "sdk/core/remoteconfig/ABRemoteConfigs.h"
 #include "sdk/core/remoteconfig/ABTestData.h"
 #include "sdk/core/remoteconfig/RemoteConfigDefinitionClassAttribute.h"
 #include "sdk/core/remoteconfig/RemoteConfigValueConverter.h"
+#include "sdk/core/remoteconfig/RemoteValueRule.h"
 #include "sdk/core/remoteconfig/StoreRemoteConfigs.h"
 #include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
+
+namespace {
+
+// A value as the error line shows it: a huge text only by its start and length.
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t kShown = 60;
+    if (text.size() <= kShown) return std::string(text);
+    return fmt::format("{}... ({} characters)", text.substr(0, kShown), text.size());
+}
+
+}  // namespace
 
 RemoteConfigPlatformBase::RemoteConfigPlatformBase(Engine::Component* monoHandler,
                                                    std::shared_ptr<Core::Settings> settings)
@@ -85,13 +98,36 @@ void RemoteConfigPlatformBase::SetValues() {
 
 void RemoteConfigPlatformBase::SetValue(Engine::StaticMember& field) {
     const Engine::RemoteConfigValue value = GetServiceValue(field.Name());
+    std::optional<Engine::Json> converted;
     try {
-        field.FromJson(RemoteConfigValueConverter::Convert(field.Type(), value));
-    } catch (const std::exception& e) {
-        SDKLog::Error(fmt::format("\"{}\" value coming from remote config is not valid. {}", field.Name(),
-                                  fmt::format("Value : {}, Exception : {}", value.StringValue(), e.what())),
-                      "SetValue");
+        converted = RemoteConfigValueConverter::Convert(field.Type(), value);
+    } catch (const std::exception&) {
+        // Refused below with the value and what the key accepts.
     }
+    Apply(field, converted, value.StringValue(), "SetValue");
+}
+
+bool RemoteConfigPlatformBase::Apply(Engine::StaticMember& field,
+                                     const std::optional<Engine::Json>& converted, std::string_view shown,
+                                     std::string_view tag) {
+    if (converted && RemoteValueRule::Admits(field, *converted)) {
+        try {
+            field.FromJson(*converted);
+            refusedTexts_.erase(field.Name());
+            return true;
+        } catch (const std::exception&) {
+            // An admitted value always converts; should one not, it is refused like any other.
+        }
+    }
+    // The same value read again (the activation a run starts with, then the fetch) is said once.
+    const auto [refused, fresh] = refusedTexts_.try_emplace(field.Name(), shown);
+    if (!fresh && refused->second == shown) return false;
+    refused->second = std::string(shown);
+    SDKLog::Error(fmt::format("Remote config key \"{}\": the value \"{}\" is not {}; keeping \"{}\"",
+                              field.Name(), Excerpt(shown), RemoteValueRule::Describe(field),
+                              Excerpt(RemoteConfigValueConverter::DefaultText(field))),
+                  std::string(tag));
+    return false;
 }
 
 void RemoteConfigPlatformBase::TrySetValueFromRemote(const std::string& key) {
@@ -117,11 +153,8 @@ void RemoteConfigPlatformBase::TrySetValue(const std::string& key, const Engine:
         SDKLog::Error("Given key couldn't be found. Key: " + key, "TrySetValue");
         return;
     }
-    try {
-        field->FromJson(value);
-    } catch (const std::exception& e) {
-        SDKLog::Error(fmt::format("Failed to set value - key : {}\nException: {}", key, e.what()), "TrySetValue");
-    }
+    Apply(*field, std::optional<Engine::Json>(std::in_place, value),
+          value.is_string() ? value.get<std::string>() : Engine::ToJsonText(value), "TrySetValue");
 }
 
 bool RemoteConfigPlatformBase::TryGetValue(const std::string& key, const Engine::Json& defaultValue,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,8 +77,13 @@ protected:
 
 private:
     void CollectFields();
+    // Writes a converted value the key admits; else one error line naming the key, the value as
+    // `shown`, what the key accepts and the value it keeps. Empty `converted`: it did not convert.
+    bool Apply(Engine::StaticMember& field, const std::optional<Engine::Json>& converted,
+               std::string_view shown, std::string_view tag);
 
     std::vector<Engine::StaticMember*> allFields_;  // duplicates included, for the defaults' report
+    std::map<std::string, std::string, std::less<>> refusedTexts_;  // key -> the value last refused
 
     bool hasReadyKey_ = false;
     std::string readyKey_;

@@ -1,11 +1,10 @@
 #include "sdk/core/remoteconfig/RemoteConfigValueConverter.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/numbers/NumberFormat.h"
 #include "engine/numbers/NumberParse.h"
@@ -22,6 +21,19 @@ std::string Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     return std::string(text);
+}
+
+// A whole number: digits, or a number without a fraction ("5.0", "1e3"). A fraction is refused rather
+// than cut off, and an empty text (a null value) is no number at all.
+int64_t ParseWhole(std::string_view text) {
+    if (auto whole = Engine::Numbers::TryParseInt64(text)) return *whole;
+    if (auto number = Engine::Numbers::TryParseDouble(text)) {
+        // 2^63 is exact as a double; anything at or beyond it does not fit.
+        if (std::isfinite(*number) && std::trunc(*number) == *number && *number >= -9223372036854775808.0 &&
+            *number < 9223372036854775808.0)
+            return static_cast<int64_t>(*number);
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
 }
 
 int32_t ParseInt32(std::string_view text) {
@@ -132,15 +144,11 @@ Engine::Json RemoteConfigValueConverter::Convert(const Engine::TypeDescription& 
         case ValueKind::Array:
             return ParseArrayData(value.StringValue(), type);
         case ValueKind::Bool:
+            if (value.StringValue().empty()) throw std::invalid_argument("an empty text is not a boolean");
             return value.BooleanValue();
-        case ValueKind::Int32: {
-            const int64_t wide = value.LongValue();
-            if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
-                throw std::overflow_error("Value was either too large or too small for an Int32.");
-            return static_cast<int32_t>(wide);
-        }
+        case ValueKind::Int32:  // the key's range keeps it within 32 bits
         case ValueKind::Int64:
-            return value.LongValue();
+            return ParseWhole(value.StringValue());
         case ValueKind::Float:
             return RequireFinite(Engine::Numbers::TryParseFloat(value.StringValue()), value.StringValue());
         case ValueKind::Double:
@@ -149,9 +157,9 @@ Engine::Json RemoteConfigValueConverter::Convert(const Engine::TypeDescription& 
             return value.StringValue();
         case ValueKind::Enum:
             try {
-                return value.LongValue();
+                return ParseWhole(value.StringValue());
             } catch (const std::exception&) {
-                return value.StringValue();  // a member name
+                return Trim(value.StringValue());  // a member name
             }
         case ValueKind::Other:
             break;

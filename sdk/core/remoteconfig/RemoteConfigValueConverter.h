@@ -19,8 +19,10 @@ public:
     // "false", arrays joined with '_' (booleans "0"/"1", texts trimmed), enums by number.
     static std::string DefaultText(const Engine::StaticMember& field);
 
-    // The service's value in the field's type, as JSON the field reads. Raises when the value does not
-    // convert (the caller logs and keeps the field's value).
+    // The service's value in the field's type, as JSON the field reads: booleans, whole numbers (no
+    // fraction), finite numbers, enums by number or member name, texts, '_'-separated lists. An empty
+    // text (the service's null) is no boolean or number. Raises when the value does not convert; the
+    // key's range is RemoteValueRule's to check.
     static Engine::Json Convert(const Engine::TypeDescription& type, const Engine::RemoteConfigValue& value);
 
     // '_'-separated elements; an empty text is an empty array.

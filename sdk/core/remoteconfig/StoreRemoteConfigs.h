@@ -11,7 +11,7 @@ namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
 struct StoreRemoteConfigs : RemoteConfigClass<StoreRemoteConfigs> {
     static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.RemoteConfig.StoreRemoteConfigs";
 
-    ENGINE_FIELD(std::string, StoreInfoConfig, std::string());
+    ENGINE_FIELD(std::string, StoreInfoConfig, std::string(), Engine::Member::Length(0, 65536));
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::RemoteConfig
