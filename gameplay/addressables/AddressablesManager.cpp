@@ -39,15 +39,26 @@ using Vantor::Utils::Signals;
 // Above this a remote buffer size would ask for more levels than any player plays ahead.
 constexpr int32_t kLargestBufferSize = 1000;
 
-// A buffer size from the remote configuration; its default, with an error line, when it is too large.
+// A buffer size from the remote configuration, within 0 .. kLargestBufferSize; outside, its default,
+// with an error line the first time that value is met for that key.
 template <class Field>
-int32_t BufferSize(const Field& field, std::string_view name) {
+int32_t BufferSize(const Field& field, std::string_view name, std::unordered_map<std::string_view, int32_t>& reported) {
     const int32_t value = field.Get();
-    if (value <= kLargestBufferSize) return value;
-    Common::AppLog::Error(fmt::format("{0} {1} is above {2}; {3} is used", name, value, kLargestBufferSize,
-                                      field.Default()),
-                          "AddressablesManager");
+    if (value >= 0 && value <= kLargestBufferSize) return value;
+    const auto [last, inserted] = reported.try_emplace(name, value);
+    if (inserted || last->second != value) {
+        last->second = value;
+        Common::AppLog::Error(fmt::format("{0} {1} is outside 0 .. {2}; {3} is used", name, value,
+                                          kLargestBufferSize, field.Default()),
+                              "AddressablesManager");
+    }
     return field.Default();
+}
+
+// How many levels follow the first one of a fill: the fill's size less the levels it already has,
+// counted in 64 bits and never below 0.
+int32_t LevelsAfter(int64_t fillSize, int64_t alreadyHeld) {
+    return static_cast<int32_t>(std::clamp<int64_t>(fillSize - alreadyHeld - 1, 0, kLargestBufferSize));
 }
 
 GameplayManager* Gameplay(const char* operation) {
@@ -70,9 +81,11 @@ std::string LevelIdAt(int64_t levelIndex) {
     return gameplay != nullptr ? gameplay->GetLevelId(*index) : std::string();
 }
 
-// The 0-based index of the level the player is on.
+// The 0-based index of the level the player is on; a counter past the level system's indices is held
+// just past them, so that indices counted from it cannot overflow.
 int64_t CurrentLevelIndex() {
-    return GameSystem::SaveSystem::GlobalSaveData::Level->Amount() - 1;
+    const int64_t counter = GameSystem::SaveSystem::GlobalSaveData::Level->Amount();
+    return std::clamp<int64_t>(counter, 0, int64_t{std::numeric_limits<int32_t>::max()} + 1) - 1;
 }
 
 }  // namespace
@@ -115,23 +128,25 @@ std::shared_ptr<const AddressableLevelContent> AddressablesManager::GetAddressab
 void AddressablesManager::InitializeLevelBuffer(bool showLoadingPopup) {
     const int64_t index = CurrentLevelIndex();
     const int32_t initialSize = BufferSize(AddressablesRemoteConfig::AddressableLevelBufferInitialSize,
-                                           "AddressableLevelBufferInitialSize");
+                                           "AddressableLevelBufferInitialSize", reportedBufferSizes_);
     LoadLevel(LevelIdAt(index), showLoadingPopup, [this, index, initialSize] {
-        if (const auto next = LevelIndex(index + 1)) LoadLevels(*next, initialSize - 1, false);
+        if (const auto next = LevelIndex(index + 1)) LoadLevels(*next, LevelsAfter(initialSize, 0), false);
     });
 }
 
 void AddressablesManager::CheckAndFillLevelBuffer(bool forceCheck) {
-    const auto buffered = static_cast<int32_t>(loadedAddressableLevelContentDictionary_.size());
+    const auto buffered = static_cast<int64_t>(loadedAddressableLevelContentDictionary_.size());
     const int32_t minSize =
-        BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMinSize, "AddressableLevelBufferMinSize");
+        BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMinSize, "AddressableLevelBufferMinSize",
+                   reportedBufferSizes_);
     const int32_t maxSize =
-        BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMaxSize, "AddressableLevelBufferMaxSize");
+        BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMaxSize, "AddressableLevelBufferMaxSize",
+                   reportedBufferSizes_);
     if (buffered > minSize && !forceCheck) return;
     // The buffer is taken to hold the current level and the ones right after it.
     const int64_t index = CurrentLevelIndex() + buffered;
     LoadLevel(LevelIdAt(index), false, [this, index, buffered, maxSize] {
-        if (const auto next = LevelIndex(index + 1)) LoadLevels(*next, maxSize - buffered - 1, false);
+        if (const auto next = LevelIndex(index + 1)) LoadLevels(*next, LevelsAfter(maxSize, buffered), false);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -96,6 +97,8 @@ private:
     // By level id, the requests of a load still in flight.
     std::unordered_map<std::string, std::vector<Request>> waitingRequests_;
     std::shared_ptr<AddressableReferenceSO> addressableReferenceData_;
+    // By remote key, the out-of-range buffer size last reported, so that each is reported once.
+    std::unordered_map<std::string_view, int32_t> reportedBufferSizes_;
 };
 
 }  // namespace Addressable

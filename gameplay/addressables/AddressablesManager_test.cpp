@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "composition/managers/AppManager.h"
@@ -135,6 +137,13 @@ protected:
         SetLevelCounter(next);  // one level on, whatever the application object's grant did
         Signals::Get<Common::AppStateChanged>().Dispatch(AppState::Gameplay, AppState::Menu);
         WaitForAnswers();
+    }
+
+    int ErrorLinesWith(std::string_view fragment) const {
+        int count = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.channel == Engine::LogChannel::Error && entry.message.find(fragment) != std::string::npos) ++count;
+        return count;
     }
 
     // The level-order indices whose content is buffered.
@@ -321,11 +330,41 @@ TEST_F(AddressablesManagerTest, AddressableLevelsTakeTheirArtworkFromTheBuffer) 
     EXPECT_EQ(resource.FillSprite->name, "A2-1_Zibbet_01_Fill");
 }
 
-TEST_F(AddressablesManagerTest, OversizedRemoteBufferSizesFallBackToTheirDefaults) {
-    AddressablesRemoteConfig::AddressableLevelBufferInitialSize = 2000000000;
+TEST_F(AddressablesManagerTest, OutOfRangeRemoteBufferSizesFallBackToTheirDefaultsWithOneLine) {
+    using Field = decltype(AddressablesRemoteConfig::AddressableLevelBufferInitialSize);
+    struct Case {
+        const char* key;
+        Field& field;
+        int32_t value;
+    };
+    constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize, kLowest},
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize, -1},
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize, kHighest},
+        {"AddressableLevelBufferMinSize", AddressablesRemoteConfig::AddressableLevelBufferMinSize, kLowest},
+        {"AddressableLevelBufferMinSize", AddressablesRemoteConfig::AddressableLevelBufferMinSize, 1001},
+        {"AddressableLevelBufferMaxSize", AddressablesRemoteConfig::AddressableLevelBufferMaxSize, kLowest},
+        {"AddressableLevelBufferMaxSize", AddressablesRemoteConfig::AddressableLevelBufferMaxSize, kHighest},
+    };
     StartContent();
-    EXPECT_EQ(BufferedIndices(), IndexRange(0, 9));
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "AddressableLevelBufferInitialSize 2000000000 is above"));
+    for (const Case& c : cases) {
+        const std::string line = fmt::format("{} {} is outside 0 .. 1000", c.key, c.value);
+        SCOPED_TRACE(line);
+        for (int i = 0; i < kLevels; ++i) manager->ReleaseLevel(LevelIdAt(i));
+        log.Clear();
+        SetLevelCounter(1);
+        c.field = c.value;
+        // The first fill, then a win's refill, each with the defaults (10, then 15 and 16) in force.
+        manager->InitializeLevelBuffer(false);
+        WaitForAnswers();
+        EXPECT_EQ(BufferedIndices(), IndexRange(0, 9));
+        WinAndReturnToMenu();
+        EXPECT_EQ(BufferedIndices(), IndexRange(1, 16));
+        EXPECT_EQ(ErrorLinesWith(line), 1);
+        c.field = c.field.Default();
+    }
 }
 
 }  // namespace
