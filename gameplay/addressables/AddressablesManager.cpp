@@ -13,6 +13,7 @@
 #include "core/logging/AppLog.h"
 #include "core/managers/AppManagerBase.h"
 #include "core/managers/AppState.h"
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
@@ -24,6 +25,7 @@
 #include "engine/log/ExceptionLog.h"
 #include "gameplay/addressables/AddressableReferenceSO.h"
 #include "gameplay/addressables/AddressablesRemoteConfig.h"
+#include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "ui/signals/ScreenSignals.h"
 
@@ -116,7 +118,7 @@ void AddressablesManager::Initialize() {
 
 void AddressablesManager::OnContentInitialized() {
     isInitialized_ = true;
-    InitializeLevelBuffer(false);
+    if (!SkipBrokenCurrentLevels()) InitializeLevelBuffer(false);
 }
 
 std::shared_ptr<const AddressableLevelContent> AddressablesManager::GetAddressableLevelContent(
@@ -162,7 +164,8 @@ void AddressablesManager::ForceCheck(bool release) {
 void AddressablesManager::LoadLevel(const std::string& levelId, bool showLoadingPopup,
                                     std::function<void()> onComplete) {
     Engine::AssetReference* reference = FindReference(levelId);
-    if (reference != nullptr && !loadedAddressableLevelContentDictionary_.contains(levelId)) {
+    if (reference != nullptr && !loadedAddressableLevelContentDictionary_.contains(levelId) &&
+        !IsLevelContentBroken(levelId)) {
         LoadAssetReference(levelId, *reference, showLoadingPopup, std::move(onComplete));
         return;
     }
@@ -183,12 +186,34 @@ void AddressablesManager::ReleaseLevel(const std::string& levelId) {
     loadedAddressableLevelContentDictionary_.erase(levelId);
 }
 
+bool AddressablesManager::SkipBrokenCurrentLevels() {
+    const auto* app = AppManagerBase::Instance();
+    if (app != nullptr && app->CurrentAppState() == AppState::Gameplay) return false;
+    GameplayManager* gameplay = AppManagerBase::TryGetManager<GameplayManager>();
+    if (gameplay == nullptr) return false;
+    bool skipped = false;
+    // Bounded: a level order whose every level is broken still ends.
+    for (int32_t count = 0; count < kLargestBufferSize; ++count) {
+        const auto data = gameplay->GetCurrentLevelData();
+        if (data == nullptr || !data->isAddressable) break;
+        if (FindReference(data->levelId) == nullptr)
+            MarkBroken(data->levelId, "AddressableReferenceData names no downloadable artwork for it");
+        if (!IsLevelContentBroken(data->levelId)) break;
+        auto& level = GameSystem::SaveSystem::GlobalSaveData::Level;
+        level = GameSystem::Items::LevelItem(level->Amount() + 1);
+        skipped = true;
+    }
+    if (skipped) InitializeLevelBuffer(false);
+    return skipped;
+}
+
 void AddressablesManager::OnGamePlayFinished(bool success,
                                              std::shared_ptr<GameSystem::Gameplay::GameplayResultData> result) {
     if (success && result) lastFinishedLevelId_ = result->LevelId();
 }
 
 void AddressablesManager::OnAppStateChanged(AppState previous, AppState current) {
+    if (current == AppState::Menu) SkipBrokenCurrentLevels();
     if (previous != AppState::Gameplay || current != AppState::Menu || lastFinishedLevelId_.empty()) return;
     ReleaseLevel(lastFinishedLevelId_);
     CheckAndFillLevelBuffer(false);
@@ -227,6 +252,7 @@ void AddressablesManager::OnLoadCompleted(const std::string& levelId, Engine::Co
     std::shared_ptr<const AddressableLevelContent> content =
         load.Succeeded() ? load.Result<AddressableLevelContent>() : nullptr;
     if (!content) {
+        ReportFailure(levelId, load);
         // A failed load is freed, so that the next request starts a new one.
         Engine::AssetReference* reference = FindReference(levelId);
         if (reference != nullptr && reference->CurrentLoad().get() == &load) reference->Release();
@@ -234,6 +260,21 @@ void AddressablesManager::OnLoadCompleted(const std::string& levelId, Engine::Co
         loadedAddressableLevelContentDictionary_.try_emplace(levelId, std::move(content));
     }
     for (Request& request : requests) FinishRequest(request);
+    if (!content) SkipBrokenCurrentLevels();
+}
+
+void AddressablesManager::ReportFailure(const std::string& levelId, const Engine::ContentLoad& load) {
+    if (load.Failure() == Engine::ContentFailure::NoConnection) {
+        Common::AppLog::Error(fmt::format("Content {}", load.FailureReason()), "AddressablesManager");
+        return;
+    }
+    MarkBroken(levelId, fmt::format("its downloadable artwork is broken: {}",
+                                    load.FailureReason().empty() ? "no asset" : load.FailureReason()));
+}
+
+void AddressablesManager::MarkBroken(const std::string& levelId, const std::string& reason) {
+    if (!brokenLevels_.insert(levelId).second) return;
+    Common::AppLog::Error(fmt::format("Level {} is skipped: {}", levelId, reason), "AddressablesManager");
 }
 
 void AddressablesManager::FinishRequest(Request& request) {
