@@ -60,7 +60,8 @@ void BM_LevelOpen(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         map->Prepare(level, root);
         benchmark::DoNotOptimize(Engine::Physics::CastPoint({0.0f, 0.0f}, hits));
-        openingUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        openingUs +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
     if (state.iterations() > 0)
         state.counters["us_per_object"] = openingUs / static_cast<double>(state.iterations()) / objects;

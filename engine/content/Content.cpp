@@ -84,7 +84,8 @@ void Resolve(std::string_view key, const Content::Converter& convert, ContentLoa
     if (!Resources::IsSafePath(key) || slash == std::string_view::npos)
         return load.Fail(ContentFailure::BrokenContent, fmt::format("key '{}' is rejected", Printable(key)));
     if (Network::Reachability() == NetworkReachability::NotReachable)
-        return load.Fail(ContentFailure::NoConnection, fmt::format("'{}' could not be loaded: no connection", key));
+        return load.Fail(ContentFailure::NoConnection,
+                         fmt::format("'{}' could not be loaded: no connection", key));
     const std::string packPath = fmt::format("{}/{}", kPackFolder, key.substr(0, slash));
     std::string reason;
     const std::optional<nlohmann::json> pack = ReadPack(packPath, reason);
@@ -94,12 +95,14 @@ void Resolve(std::string_view key, const Content::Converter& convert, ContentLoa
         return load.Fail(ContentFailure::BrokenContent, fmt::format("pack '{}' lists no assets", packPath));
     const auto asset = assets->find(std::string(key.substr(slash + 1)));
     if (asset == assets->end())
-        return load.Fail(ContentFailure::BrokenContent, fmt::format("'{}' is not in pack '{}'", key, packPath));
+        return load.Fail(ContentFailure::BrokenContent,
+                         fmt::format("'{}' is not in pack '{}'", key, packPath));
     std::shared_ptr<void> converted;
     try {
         converted = convert(*asset);
     } catch (const std::exception& e) {
-        return load.Fail(ContentFailure::BrokenContent, fmt::format("'{}' could not be read: {}", key, e.what()));
+        return load.Fail(ContentFailure::BrokenContent,
+                         fmt::format("'{}' could not be read: {}", key, e.what()));
     }
     load.Complete(std::move(converted));
 }

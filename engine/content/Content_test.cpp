@@ -61,12 +61,17 @@ TEST_F(ContentTest, FailedLoadsSayWhetherTheNetworkOrTheContentFailedAndWhy) {
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {"Levels/B4-5", true, ContentFailure::NoConnection, "'Levels/B4-5' could not be loaded: no connection"},
-        {"Levels/B9-9", false, ContentFailure::BrokenContent, "'Levels/B9-9' is not in pack 'AddressableContent/Levels'"},
-        {"Missing/B4-5", false, ContentFailure::BrokenContent, "pack 'AddressableContent/Missing' is missing"},
-        {"Truncated/B4-5", false, ContentFailure::BrokenContent, "pack 'AddressableContent/Truncated' is not valid JSON"},
+        {"Levels/B4-5", true, ContentFailure::NoConnection,
+         "'Levels/B4-5' could not be loaded: no connection"},
+        {"Levels/B9-9", false, ContentFailure::BrokenContent,
+         "'Levels/B9-9' is not in pack 'AddressableContent/Levels'"},
+        {"Missing/B4-5", false, ContentFailure::BrokenContent,
+         "pack 'AddressableContent/Missing' is missing"},
+        {"Truncated/B4-5", false, ContentFailure::BrokenContent,
+         "pack 'AddressableContent/Truncated' is not valid JSON"},
         {"Bare/B4-5", false, ContentFailure::BrokenContent, "pack 'AddressableContent/Bare' lists no assets"},
-        {"Empty/B4-5", false, ContentFailure::BrokenContent, "pack 'AddressableContent/Empty' lists no assets"},
+        {"Empty/B4-5", false, ContentFailure::BrokenContent,
+         "pack 'AddressableContent/Empty' lists no assets"},
         {"Levels/Broken", false, ContentFailure::BrokenContent, "'Levels/Broken' could not be read"},
         {"../Levels/B4-5", false, ContentFailure::BrokenContent, "key '../Levels/B4-5' is rejected"},
         {"/Levels/B4-5", false, ContentFailure::BrokenContent, "is rejected"},

@@ -177,8 +177,8 @@ TEST_F(PhysicsTest, ACrowdHeapedOnOneSpotCastsAsEachAreaSays) {
         DestroyImmediate(crowd[i]->GetGameObject());
         crowd[i] = nullptr;
     }
-    for (const Vector2 point : {Vector2{0.0f, 0.0f}, Vector2{1.2f, 0.9f}, Vector2{-1.4f, 0.2f}, Vector2{20.5f, 0.4f},
-                                Vector2{5.0f, 5.0f}}) {
+    for (const Vector2 point : {Vector2{0.0f, 0.0f}, Vector2{1.2f, 0.9f}, Vector2{-1.4f, 0.2f},
+                                Vector2{20.5f, 0.4f}, Vector2{5.0f, 5.0f}}) {
         SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
         std::vector<Collider2D*> expected;
         for (BoxCollider2D* box : crowd)

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "core/data/gameplay/GameplayResultData.h"
+#include "core/items/LevelItem.h"
 #include "core/logging/AppLog.h"
 #include "core/managers/AppManagerBase.h"
 #include "core/managers/AppState.h"
-#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
@@ -44,7 +44,8 @@ constexpr int32_t kLargestBufferSize = 1000;
 // A buffer size from the remote configuration, within 0 .. kLargestBufferSize; outside, its default,
 // with an error line the first time that value is met for that key.
 template <class Field>
-int32_t BufferSize(const Field& field, std::string_view name, std::unordered_map<std::string_view, int32_t>& reported) {
+int32_t BufferSize(const Field& field, std::string_view name,
+                   std::unordered_map<std::string_view, int32_t>& reported) {
     const int32_t value = field.Get();
     if (value >= 0 && value <= kLargestBufferSize) return value;
     const auto [last, inserted] = reported.try_emplace(name, value);
@@ -138,12 +139,10 @@ void AddressablesManager::InitializeLevelBuffer(bool showLoadingPopup) {
 
 void AddressablesManager::CheckAndFillLevelBuffer(bool forceCheck) {
     const auto buffered = static_cast<int64_t>(loadedAddressableLevelContentDictionary_.size());
-    const int32_t minSize =
-        BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMinSize, "AddressableLevelBufferMinSize",
-                   reportedBufferSizes_);
-    const int32_t maxSize =
-        BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMaxSize, "AddressableLevelBufferMaxSize",
-                   reportedBufferSizes_);
+    const int32_t minSize = BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMinSize,
+                                       "AddressableLevelBufferMinSize", reportedBufferSizes_);
+    const int32_t maxSize = BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMaxSize,
+                                       "AddressableLevelBufferMaxSize", reportedBufferSizes_);
     if (buffered > minSize && !forceCheck) return;
     // The buffer is taken to hold the current level and the ones right after it.
     const int64_t index = CurrentLevelIndex() + buffered;

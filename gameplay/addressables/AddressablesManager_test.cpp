@@ -1,8 +1,7 @@
 #include "gameplay/addressables/AddressablesManager.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
@@ -144,7 +143,9 @@ protected:
     int ErrorLinesWith(std::string_view fragment) const {
         int count = 0;
         for (const auto& entry : log.Entries())
-            if (entry.channel == Engine::LogChannel::Error && entry.message.find(fragment) != std::string::npos) ++count;
+            if (entry.channel == Engine::LogChannel::Error &&
+                entry.message.find(fragment) != std::string::npos)
+                ++count;
         return count;
     }
 
@@ -241,7 +242,8 @@ class AddressablesBrokenPackTest : public AddressablesManagerTest,
 TEST_P(AddressablesBrokenPackTest, ABrokenPackSkipsItsLevelWithOneLineAndTheNetworkAloneShowsConnectionLost) {
     const BrokenPackCase& c = GetParam();
     std::string table = c.table != nullptr ? c.table : referenceTable;
-    if (c.reference != nullptr) table.replace(table.find("\"Levels/A4-1\""), 13, fmt::format("\"{}\"", c.reference));
+    if (c.reference != nullptr)
+        table.replace(table.find("\"Levels/A4-1\""), 13, fmt::format("\"{}\"", c.reference));
     ASSERT_TRUE(assets.Write("AddressableReferenceData.json", table));
     if (c.pack != nullptr) {
         ASSERT_TRUE(assets.Write("AddressableContent/Own.json", c.pack));
@@ -263,7 +265,8 @@ TEST_P(AddressablesBrokenPackTest, ABrokenPackSkipsItsLevelWithOneLineAndTheNetw
     // The home screen's play reads the current level through the application object.
     auto* app = GameSystem::Managers::AppManager::Instance();
     ASSERT_NE(app, nullptr);
-    app->gameplayManager = GameSystem::Managers::AppManagerBase::TryGetManager<GameSystem::Gameplay::GameplayManager>();
+    app->gameplayManager =
+        GameSystem::Managers::AppManagerBase::TryGetManager<GameSystem::Gameplay::GameplayManager>();
     ASSERT_NE(app->gameplayManager, nullptr);
     if (c.offline) {
         EXPECT_FALSE(manager->IsLevelContentBroken(LevelIdAt(3)));
@@ -287,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "its downloadable artwork is broken: pack 'AddressableContent/Own' is missing", 5},
         BrokenPackCase{"TruncatedPack", "Own/A4-1", R"({"assets": {"A4-1": {"spriteAtlas": )", nullptr, false,
                        "pack 'AddressableContent/Own' is not valid JSON", 5},
-        BrokenPackCase{"EmptyPack", "Own/A4-1", "{}", nullptr, false, "pack 'AddressableContent/Own' lists no assets", 5},
+        BrokenPackCase{"EmptyPack", "Own/A4-1", "{}", nullptr, false,
+                       "pack 'AddressableContent/Own' lists no assets", 5},
         BrokenPackCase{"AssetNotInPack", "Own/A4-1", R"({"assets": {}})", nullptr, false,
                        "'Own/A4-1' is not in pack 'AddressableContent/Own'", 5},
         BrokenPackCase{"UnknownPack", "A4-1", nullptr, nullptr, false, "key 'A4-1' is rejected", 5},
@@ -417,9 +421,12 @@ TEST_F(AddressablesManagerTest, OutOfRangeRemoteBufferSizesFallBackToTheirDefaul
     constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
     constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
     const Case cases[] = {
-        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize, kLowest},
-        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize, -1},
-        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize, kHighest},
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize,
+         kLowest},
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize,
+         -1},
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize,
+         kHighest},
         {"AddressableLevelBufferMinSize", AddressablesRemoteConfig::AddressableLevelBufferMinSize, kLowest},
         {"AddressableLevelBufferMinSize", AddressablesRemoteConfig::AddressableLevelBufferMinSize, 1001},
         {"AddressableLevelBufferMaxSize", AddressablesRemoteConfig::AddressableLevelBufferMaxSize, kLowest},
