@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/content/ContentLoad.h"
 #include "engine/core/Resettables.h"
-#include "engine/log/Log.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Paths.h"
+#include "engine/json/JsonParse.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/ServiceScheduler.h"
@@ -53,6 +57,56 @@ std::string Printable(std::string_view text) {
     return printable;
 }
 
+// The pack's document, or empty with why not. Read here rather than as a resource: a broken pack is
+// its load's failure, which the load's holder reports.
+std::optional<nlohmann::json> ReadPack(const std::string& packPath, std::string& reason) {
+    const std::filesystem::path file = Paths::AssetsPath() / (packPath + ".json");
+    if (!FileSystem::FileExists(file)) {
+        reason = fmt::format("pack '{}' is missing", packPath);
+        return std::nullopt;
+    }
+    IoResult<std::string> text = FileSystem::ReadAllText(file);
+    if (!text) {
+        reason = fmt::format("pack '{}' could not be read: {}", packPath, text.Error());
+        return std::nullopt;
+    }
+    nlohmann::json pack = ParseJson<nlohmann::json>(text.Value(), /*allowExceptions=*/false);
+    if (pack.is_discarded()) {
+        reason = fmt::format("pack '{}' is not valid JSON", packPath);
+        return std::nullopt;
+    }
+    return pack;
+}
+
+// Answers the load of `key`: its asset converted, or the failure and its reason.
+void Resolve(std::string_view key, const Content::Converter& convert, ContentLoad& load) {
+    const size_t slash = key.rfind('/');
+    if (!Resources::IsSafePath(key) || slash == std::string_view::npos)
+        return load.Fail(ContentFailure::BrokenContent, fmt::format("key '{}' is rejected", Printable(key)));
+    if (Network::Reachability() == NetworkReachability::NotReachable)
+        return load.Fail(ContentFailure::NoConnection,
+                         fmt::format("'{}' could not be loaded: no connection", key));
+    const std::string packPath = fmt::format("{}/{}", kPackFolder, key.substr(0, slash));
+    std::string reason;
+    const std::optional<nlohmann::json> pack = ReadPack(packPath, reason);
+    if (!pack) return load.Fail(ContentFailure::BrokenContent, reason);
+    const auto assets = pack->find("assets");
+    if (assets == pack->end() || !assets->is_object())
+        return load.Fail(ContentFailure::BrokenContent, fmt::format("pack '{}' lists no assets", packPath));
+    const auto asset = assets->find(std::string(key.substr(slash + 1)));
+    if (asset == assets->end())
+        return load.Fail(ContentFailure::BrokenContent,
+                         fmt::format("'{}' is not in pack '{}'", key, packPath));
+    std::shared_ptr<void> converted;
+    try {
+        converted = convert(*asset);
+    } catch (const std::exception& e) {
+        return load.Fail(ContentFailure::BrokenContent,
+                         fmt::format("'{}' could not be read: {}", key, e.what()));
+    }
+    load.Complete(std::move(converted));
+}
+
 }  // namespace
 
 void Content::Initialize(std::function<void()> onDone) {
@@ -91,7 +145,7 @@ std::shared_ptr<ContentLoad> Content::StartLoad(std::string_view key, std::type_
     Answer([weak = std::weak_ptr<ContentLoad>(load), key = std::string(key), convert = std::move(convert)] {
         const std::shared_ptr<ContentLoad> waiting = weak.lock();
         if (!waiting || waiting->IsReleased()) return;
-        waiting->Complete(Resolve(key, convert));
+        Resolve(key, convert, *waiting);
     });
     return load;
 }
@@ -99,37 +153,6 @@ std::shared_ptr<ContentLoad> Content::StartLoad(std::string_view key, std::type_
 void Content::ForgetLoad(uint64_t generation) {
     State& state = TheState();
     if (generation == state.generation && state.liveLoads > 0) --state.liveLoads;
-}
-
-std::shared_ptr<void> Content::Resolve(std::string_view key, const Converter& convert) {
-    const size_t slash = key.rfind('/');
-    if (!Resources::IsSafePath(key) || slash == std::string_view::npos) {
-        Log::Error(fmt::format("Content key rejected: '{}'", Printable(key)));
-        return nullptr;
-    }
-    if (Network::Reachability() == NetworkReachability::NotReachable) {
-        Log::Error(fmt::format("Content '{}' could not be loaded: no connection", key));
-        return nullptr;
-    }
-    const std::string packPath = fmt::format("{}/{}", kPackFolder, key.substr(0, slash));
-    const std::optional<nlohmann::json> pack = Resources::LoadJson(packPath);
-    if (!pack) return nullptr;
-    const auto assets = pack->find("assets");
-    if (assets == pack->end() || !assets->is_object()) {
-        Log::Error(fmt::format("Content pack '{}' lists no assets", packPath));
-        return nullptr;
-    }
-    const auto asset = assets->find(std::string(key.substr(slash + 1)));
-    if (asset == assets->end()) {
-        Log::Error(fmt::format("Content '{}' not found in pack '{}'", key, packPath));
-        return nullptr;
-    }
-    try {
-        return convert(*asset);
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("Content '{}' could not be read: {}", key, e.what()));
-        return nullptr;
-    }
 }
 
 }  // namespace Engine

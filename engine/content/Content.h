@@ -15,9 +15,10 @@ class ContentLoad;
 // The downloadable content system, simulated by packs shipped under assets/AddressableContent/: a
 // pack "AddressableContent/<pack>.json" lists its assets as {"assets": {"<name>": <asset>, ...}}, and
 // the key "<pack>/<name>" names one of them. Answers (initialisation and loads) come on the main
-// thread through ServiceScheduler after the latency. A load fails, with an error line, when the
-// device is offline at answer time, when the key is not a safe resource path, or when the pack, the
-// asset or its conversion to the asked type is missing or broken.
+// thread through ServiceScheduler after the latency. A load fails when the device is offline at answer
+// time, when the key is not a safe resource path, or when the pack, the asset or its conversion to
+// the asked type is missing or broken; it says which and why (ContentLoad::Failure, FailureReason)
+// and logs nothing, so that its holder reports it once with what it does instead.
 class Content {
 public:
     using Converter = std::function<std::shared_ptr<void>(const nlohmann::json&)>;
@@ -42,9 +43,6 @@ public:
                                                   Converter convert);
     // For ContentLoad: one load of that generation is gone.
     static void ForgetLoad(uint64_t generation);
-
-private:
-    static std::shared_ptr<void> Resolve(std::string_view key, const Converter& convert);
 };
 
 }  // namespace Engine

@@ -38,4 +38,11 @@ void ContentLoad::Complete(std::shared_ptr<void> result) {
     completed_.Clear();
 }
 
+void ContentLoad::Fail(ContentFailure failure, std::string reason) {
+    if (released_ || done_) return;
+    failure_ = failure;
+    failureReason_ = std::move(reason);
+    Complete(nullptr);
+}
+
 }  // namespace Engine

@@ -44,39 +44,54 @@ TEST_F(ContentTest, LoadSucceedsAfterTheLatencyWithTheSpriteForm) {
     StepSeconds(0.2f);
     ASSERT_TRUE(load->IsDone());
     ASSERT_TRUE(load->Succeeded());
+    EXPECT_EQ(load->Failure(), ContentFailure::None);
     const Sprite* background = load->Result<SpriteDatabase>()->Find("B4-5_Background");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->rect.width, 200.0f);
     EXPECT_THROW(load->Result<Sprite>(), std::logic_error);
 }
 
-TEST_F(ContentTest, FailedLoadsAreDoneWithoutResultAndLogged) {
+TEST_F(ContentTest, FailedLoadsSayWhetherTheNetworkOrTheContentFailedAndWhy) {
+    ASSERT_TRUE(assets.Write("AddressableContent/Truncated.json", R"({"assets": {"B4-5": {"sprites": [)"));
+    ASSERT_TRUE(assets.Write("AddressableContent/Bare.json", "{}"));
     struct Case {
         std::string key;
         bool offline;
-        std::string message;
+        ContentFailure failure;
+        std::string reason;
     };
     const std::vector<Case> cases = {
-        {"Levels/B4-5", true, "Content 'Levels/B4-5' could not be loaded: no connection"},
-        {"Levels/B9-9", false, "Content 'Levels/B9-9' not found in pack 'AddressableContent/Levels'"},
-        {"Missing/B4-5", false, "Resource not found: 'AddressableContent/Missing'"},
-        {"Empty/B4-5", false, "Content pack 'AddressableContent/Empty' lists no assets"},
-        {"Levels/Broken", false, "Content 'Levels/Broken' could not be read"},
-        {"../Levels/B4-5", false, "Content key rejected: '../Levels/B4-5'"},
-        {"/Levels/B4-5", false, "Content key rejected"},
-        {"B4-5", false, "Content key rejected: 'B4-5'"},
+        {"Levels/B4-5", true, ContentFailure::NoConnection,
+         "'Levels/B4-5' could not be loaded: no connection"},
+        {"Levels/B9-9", false, ContentFailure::BrokenContent,
+         "'Levels/B9-9' is not in pack 'AddressableContent/Levels'"},
+        {"Missing/B4-5", false, ContentFailure::BrokenContent,
+         "pack 'AddressableContent/Missing' is missing"},
+        {"Truncated/B4-5", false, ContentFailure::BrokenContent,
+         "pack 'AddressableContent/Truncated' is not valid JSON"},
+        {"Bare/B4-5", false, ContentFailure::BrokenContent, "pack 'AddressableContent/Bare' lists no assets"},
+        {"Empty/B4-5", false, ContentFailure::BrokenContent,
+         "pack 'AddressableContent/Empty' lists no assets"},
+        {"Levels/Broken", false, ContentFailure::BrokenContent, "'Levels/Broken' could not be read"},
+        {"../Levels/B4-5", false, ContentFailure::BrokenContent, "key '../Levels/B4-5' is rejected"},
+        {"/Levels/B4-5", false, ContentFailure::BrokenContent, "is rejected"},
+        {"B4-5", false, ContentFailure::BrokenContent, "key 'B4-5' is rejected"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
         Network::SetReachability(c.offline ? NetworkReachability::NotReachable
                                            : NetworkReachability::ReachableViaLocalAreaNetwork);
         log.Clear();
         AssetReference reference(c.key);
         const auto load = reference.Load<SpriteDatabase>();
         StepFrame();
-        EXPECT_TRUE(load->IsDone()) << c.key;
-        EXPECT_FALSE(load->Succeeded()) << c.key;
-        EXPECT_EQ(load->Result<SpriteDatabase>(), nullptr) << c.key;
-        EXPECT_TRUE(log.Contains(LogChannel::Error, c.message)) << c.key;
+        EXPECT_TRUE(load->IsDone());
+        EXPECT_FALSE(load->Succeeded());
+        EXPECT_EQ(load->Result<SpriteDatabase>(), nullptr);
+        EXPECT_EQ(load->Failure(), c.failure);
+        EXPECT_NE(load->FailureReason().find(c.reason), std::string::npos) << load->FailureReason();
+        // The holder reports it: the content system itself writes no line.
+        EXPECT_TRUE(log.Entries().empty());
     }
 }
 

@@ -129,6 +129,20 @@ TEST_F(GameObjectTest, DisabledComponentGetsNoUpdatesButKeepsItsStart) {
     EXPECT_TRUE(r->IsActiveAndEnabled());
 }
 
+TEST_F(GameObjectTest, MembersTakenOutBeforeTheirFirstPassLeaveTheRestInOrder) {
+    // Four new components wait for the next pass; B leaves and comes back (behind D), C leaves for
+    // good and A is destroyed, all before that pass.
+    std::vector<Recorder*> recorders;
+    for (const char* name : {"A", "B", "C", "D"}) recorders.push_back(GameObject::Create(name)->AddComponent<Recorder>());
+    recorders[1]->SetEnabled(false);
+    recorders[2]->SetEnabled(false);
+    recorders[1]->SetEnabled(true);
+    DestroyImmediate(recorders[0]->GetGameObject());
+    calls.clear();
+    StepFrame();
+    EXPECT_THAT(calls, ElementsAre("B.Start", "D.Start", "B.Update", "D.Update", "B.LateUpdate", "D.LateUpdate"));
+}
+
 TEST_F(GameObjectTest, BuildRunsAwakeByExecutionOrderThenCreationOrder) {
     {
         Lifecycle::BuildScope build;

@@ -40,15 +40,17 @@ public:
 
     void Add(Component* c) {
         if (c->listSlots_[kind_] != kAbsent) return;
-        c->listSlots_[kind_] = kPending;
+        c->listSlots_[kind_] = PendingSlot(pending_.size());
         pending_.push_back(c);
     }
 
     void Remove(Component* c) {
         const int slot = c->listSlots_[kind_];
         if (slot == kAbsent) return;
-        if (slot == kPending) {
-            pending_.erase(std::find(pending_.begin(), pending_.end(), c));
+        if (slot <= PendingSlot(0)) {
+            // A hole too: a level's worth of additions taken out again before the next pass would
+            // otherwise search the pending list once each.
+            pending_[PendingIndex(slot)] = nullptr;
         } else {
             items_[static_cast<size_t>(slot)] = nullptr;
             ++holes_;
@@ -91,7 +93,8 @@ public:
     void Clear() {
         for (Component* c : items_)
             if (c != nullptr) c->listSlots_[kind_] = kAbsent;
-        for (Component* c : pending_) c->listSlots_[kind_] = kAbsent;
+        for (Component* c : pending_)
+            if (c != nullptr) c->listSlots_[kind_] = kAbsent;
         items_.clear();
         pending_.clear();
         holes_ = 0;
@@ -99,9 +102,12 @@ public:
 
 private:
     static constexpr int kAbsent = -1;
-    static constexpr int kPending = -2;
+    // A pending member's slot counts down from -2 with its place in the pending list.
+    static int PendingSlot(size_t index) { return -2 - static_cast<int>(index); }
+    static size_t PendingIndex(int slot) { return static_cast<size_t>(-2 - slot); }
 
     void Merge() {
+        pending_.erase(std::remove(pending_.begin(), pending_.end(), nullptr), pending_.end());
         if (pending_.empty()) return;
         Pack();
         std::sort(pending_.begin(), pending_.end(), CallsBefore);

@@ -5,8 +5,6 @@
 #include "engine/objects/Component.h"
 #include "engine/physics/ColliderShape2D.h"
 
-class b2Body;
-
 namespace Engine {
 
 // A 2-D collider: a static body in the physics world while the component is enabled on an active
@@ -19,7 +17,7 @@ public:
     // Counts up from 0 with every collider made since the last physics reset.
     std::uint64_t CreationOrder() const { return creationOrder_; }
     // In the physics world now: enabled on an active object.
-    bool InWorld() const { return body_ != nullptr; }
+    bool InWorld() const { return proxy_ != kNoProxy; }
     // The area the collider covers with its object where it is now, in world units.
     ColliderShape2D CurrentShape() const;
 
@@ -35,9 +33,11 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    static constexpr int kNoProxy = -1;
+
     std::uint64_t creationOrder_;
-    b2Body* body_ = nullptr;
-    ColliderShape2D shape_;  // as the body has it
+    int proxy_ = kNoProxy;   // its box in the world's tree
+    ColliderShape2D shape_;  // as the tree has it
     int worldSlot_ = -1;     // place in the world's collider list
 };
 

@@ -10,12 +10,12 @@ namespace Engine {
 
 class PhysicsWorld;
 
-// The 2-D physics world: static bodies of the colliders, never stepped, queried by point casts.
+// The 2-D physics world: the colliders' areas in a broad-phase tree, queried by point casts.
 class Physics {
 public:
     // The colliders whose area holds `point`, the earliest created first, as many as `hits` holds;
-    // returns how many were written. Bodies first take their objects' current position and scale.
-    // Allocates nothing once the world has settled.
+    // returns how many were written. The areas first follow their objects' current position and scale.
+    // Allocates nothing (a moved box frees the tree node it takes).
     static int CastPoint(Vector2 point, std::span<PhysicsHit2D> hits);
 
     // An empty world (colliders still enabled leave it) and creation order from 0 again; the layer

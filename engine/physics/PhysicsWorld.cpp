@@ -1,7 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
+#include <box2d/b2_dynamic_tree.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/objects/GameObject.h"
@@ -11,32 +12,28 @@ namespace Engine {
 
 namespace {
 
-b2Vec2 ToBox2D(Vector2 v) {
-    return {v.x, v.y};
-}
-
-// Box2D keeps a thin skin around polygons; the skin widens the broad phase box, and the exact test of
-// a cast leaves it out.
-void WriteShape(b2Shape& target, const ColliderShape2D& shape) {
-    if (shape.kind == ColliderShape2D::Kind::Circle) {
-        target.m_radius = shape.radius;
-        return;
-    }
-    auto& box = static_cast<b2PolygonShape&>(target);
-    box.SetAsBox(shape.halfSize.x, shape.halfSize.y);
-    box.m_radius = b2_polygonRadius + shape.radius;
+// The bounds of an area, as the tree takes them.
+b2AABB Bounds(const ColliderShape2D& shape) {
+    const float extentX = std::abs(shape.halfSize.x) + shape.radius;
+    const float extentY = std::abs(shape.halfSize.y) + shape.radius;
+    b2AABB bounds;
+    bounds.lowerBound = {shape.center.x - extentX, shape.center.y - extentY};
+    bounds.upperBound = {shape.center.x + extentX, shape.center.y + extentY};
+    return bounds;
 }
 
 }  // namespace
 
 // Keeps the earliest created colliders whose area holds the point, in creation order, within the
 // caller's buffer.
-class PhysicsWorld::PointQuery final : public b2QueryCallback {
+class PhysicsWorld::PointQuery final {
 public:
-    PointQuery(Vector2 point, std::span<PhysicsHit2D> hits) : point_(point), hits_(hits) {}
+    PointQuery(const b2DynamicTree& tree, Vector2 point, std::span<PhysicsHit2D> hits)
+        : tree_(tree), point_(point), hits_(hits) {}
 
-    bool ReportFixture(b2Fixture* fixture) override {
-        auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    // Called by the tree for each box that holds the point.
+    bool QueryCallback(int32 proxy) {
+        auto* collider = static_cast<Collider2D*>(tree_.GetUserData(proxy));
         if (collider->shape_.Contains(point_)) Insert(*collider);
         return true;
     }
@@ -54,49 +51,30 @@ private:
         hits_[slot] = {&collider, object, object->Layer(), point_};
     }
 
+    const b2DynamicTree& tree_;
     Vector2 point_;
     std::span<PhysicsHit2D> hits_;
     size_t count_ = 0;
 };
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
-    // Static bodies carry no forces: the empty steps need not walk them.
-    world_->SetAutoClearForces(false);
-}
+PhysicsWorld::PhysicsWorld() : tree_(std::make_unique<b2DynamicTree>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
     DetachAll();
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
-    if (collider.body_ != nullptr) return;
-    const ColliderShape2D shape = collider.CurrentShape();
-    b2BodyDef bodyDef;
-    bodyDef.type = b2_staticBody;
-    bodyDef.position = ToBox2D(shape.center);
-    b2Body* body = world_->CreateBody(&bodyDef);
-
-    b2PolygonShape box;
-    b2CircleShape circle;
-    b2Shape& fixtureShape = shape.kind == ColliderShape2D::Kind::Circle ? static_cast<b2Shape&>(circle)
-                                                                        : static_cast<b2Shape&>(box);
-    WriteShape(fixtureShape, shape);
-    b2FixtureDef fixtureDef;
-    fixtureDef.shape = &fixtureShape;
-    fixtureDef.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
-    body->CreateFixture(&fixtureDef);
-
-    collider.body_ = body;
-    collider.shape_ = shape;
+    if (collider.InWorld()) return;
+    collider.shape_ = collider.CurrentShape();
+    collider.proxy_ = tree_->CreateProxy(Bounds(collider.shape_), &collider);
     collider.worldSlot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
-    SettleMoves();
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
-    if (collider.body_ == nullptr) return;
-    world_->DestroyBody(collider.body_);
-    collider.body_ = nullptr;
+    if (!collider.InWorld()) return;
+    tree_->DestroyProxy(collider.proxy_);
+    collider.proxy_ = Collider2D::kNoProxy;
     const auto slot = static_cast<size_t>(collider.worldSlot_);
     colliders_[slot] = colliders_.back();
     colliders_[slot]->worldSlot_ = static_cast<int>(slot);
@@ -106,7 +84,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 
 void PhysicsWorld::DetachAll() {
     for (Collider2D* collider : colliders_) {
-        collider->body_ = nullptr;
+        collider->proxy_ = Collider2D::kNoProxy;
         collider->worldSlot_ = -1;
     }
     colliders_.clear();
@@ -115,29 +93,22 @@ void PhysicsWorld::DetachAll() {
 int PhysicsWorld::CastPoint(Vector2 point, std::span<PhysicsHit2D> hits) {
     if (hits.empty()) return 0;
     Sync();
-    PointQuery query(point, hits);
+    PointQuery query(*tree_, point, hits);
     b2AABB area;
-    area.lowerBound = ToBox2D(point);
+    area.lowerBound = {point.x, point.y};
     area.upperBound = area.lowerBound;
-    world_->QueryAABB(&query, area);
+    tree_->Query(&query, area);
     return query.Count();
 }
 
 void PhysicsWorld::Sync() {
-    bool moved = false;
     for (Collider2D* collider : colliders_) {
         const ColliderShape2D shape = collider->CurrentShape();
         if (shape == collider->shape_) continue;
-        WriteShape(*collider->body_->GetFixtureList()->GetShape(), shape);
-        collider->body_->SetTransform(ToBox2D(shape.center), 0.0f);
+        // The tree keeps each box a little larger than asked, so a small change leaves it in place.
+        tree_->MoveProxy(collider->proxy_, Bounds(shape), b2Vec2_zero);
         collider->shape_ = shape;
-        moved = true;
     }
-    if (moved) SettleMoves();
-}
-
-void PhysicsWorld::SettleMoves() {
-    world_->Step(0.0f, 0, 0);
 }
 
 }  // namespace Engine

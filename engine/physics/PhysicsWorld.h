@@ -7,14 +7,16 @@
 #include "engine/math/Vector2.h"
 #include "engine/physics/PhysicsHit2D.h"
 
-class b2World;
+class b2DynamicTree;
 
 namespace Engine {
 
 class Collider2D;
 
-// The Box2D world behind Physics: one static body per collider in the world, each with one fixture
-// whose shape is rewritten in place when the collider's area changes. Engine-internal.
+// The broad phase behind Physics: Box2D's dynamic tree with one box per collider in the world (its
+// area's bounds), moved when the collider's area changes; a cast tests the exact area of the colliders
+// whose box holds the point. No body, pair or step is kept: nothing here ever simulates, so adding a
+// collider costs one tree insertion however many others overlap it. Engine-internal.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -27,18 +29,15 @@ public:
     // Takes every collider out without touching it again (the world is about to go).
     void DetachAll();
 
-    // Brings each body to its collider's current area, then casts (see Physics::CastPoint).
+    // Brings each box to its collider's current area, then casts (see Physics::CastPoint).
     int CastPoint(Vector2 point, std::span<PhysicsHit2D> hits);
 
 private:
     class PointQuery;
 
     void Sync();
-    // The broad phase remembers every moved proxy until the world steps; an empty step hands them over
-    // so that list stays short in a world that never simulates.
-    void SettleMoves();
 
-    std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2DynamicTree> tree_;
     std::vector<Collider2D*> colliders_;
 };
 

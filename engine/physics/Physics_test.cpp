@@ -165,6 +165,28 @@ TEST_F(PhysicsTest, BodiesFollowTheirObjectsPositionScaleAndSize) {
     EXPECT_FALSE(Hits({11.6f, 0.0f}));
 }
 
+TEST_F(PhysicsTest, ACrowdHeapedOnOneSpotCastsAsEachAreaSays) {
+    // 600 boxes overlapping one another around the origin; then every third moved away and every
+    // fifth removed. Each cast lists exactly the colliders whose own area holds the point.
+    std::vector<BoxCollider2D*> crowd;
+    for (int i = 0; i < 600; ++i)
+        crowd.push_back(MakeBox({static_cast<float>(i % 7) * 0.1f, static_cast<float>(i % 11) * 0.1f},
+                                {1.0f + static_cast<float>(i % 3), 1.0f}));
+    for (size_t i = 0; i < crowd.size(); i += 3) crowd[i]->GetTransform()->SetPosition({20.0f, 0.0f, 0.0f});
+    for (size_t i = 0; i < crowd.size(); i += 5) {
+        DestroyImmediate(crowd[i]->GetGameObject());
+        crowd[i] = nullptr;
+    }
+    for (const Vector2 point : {Vector2{0.0f, 0.0f}, Vector2{1.2f, 0.9f}, Vector2{-1.4f, 0.2f},
+                                Vector2{20.5f, 0.4f}, Vector2{5.0f, 5.0f}}) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        std::vector<Collider2D*> expected;
+        for (BoxCollider2D* box : crowd)
+            if (box != nullptr && box->CurrentShape().Contains(point)) expected.push_back(box);
+        EXPECT_EQ(CollidersAt(point, crowd.size()), expected);
+    }
+}
+
 TEST_F(PhysicsTest, NegativeOrNaNRadiiReadAsZero) {
     BoxCollider2D* box = MakeBox({0.0f, 0.0f}, {1.0f, 1.0f}, -1.0f);
     EXPECT_EQ(box->EdgeRadius(), 0.0f);

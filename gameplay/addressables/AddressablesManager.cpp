@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/data/gameplay/GameplayResultData.h"
+#include "core/items/LevelItem.h"
 #include "core/logging/AppLog.h"
 #include "core/managers/AppManagerBase.h"
 #include "core/managers/AppState.h"
@@ -24,6 +25,7 @@
 #include "engine/log/ExceptionLog.h"
 #include "gameplay/addressables/AddressableReferenceSO.h"
 #include "gameplay/addressables/AddressablesRemoteConfig.h"
+#include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "ui/signals/ScreenSignals.h"
 
@@ -39,15 +41,27 @@ using Vantor::Utils::Signals;
 // Above this a remote buffer size would ask for more levels than any player plays ahead.
 constexpr int32_t kLargestBufferSize = 1000;
 
-// A buffer size from the remote configuration; its default, with an error line, when it is too large.
+// A buffer size from the remote configuration, within 0 .. kLargestBufferSize; outside, its default,
+// with an error line the first time that value is met for that key.
 template <class Field>
-int32_t BufferSize(const Field& field, std::string_view name) {
+int32_t BufferSize(const Field& field, std::string_view name,
+                   std::unordered_map<std::string_view, int32_t>& reported) {
     const int32_t value = field.Get();
-    if (value <= kLargestBufferSize) return value;
-    Common::AppLog::Error(fmt::format("{0} {1} is above {2}; {3} is used", name, value, kLargestBufferSize,
-                                      field.Default()),
-                          "AddressablesManager");
+    if (value >= 0 && value <= kLargestBufferSize) return value;
+    const auto [last, inserted] = reported.try_emplace(name, value);
+    if (inserted || last->second != value) {
+        last->second = value;
+        Common::AppLog::Error(fmt::format("{0} {1} is outside 0 .. {2}; {3} is used", name, value,
+                                          kLargestBufferSize, field.Default()),
+                              "AddressablesManager");
+    }
     return field.Default();
+}
+
+// How many levels follow the first one of a fill: the fill's size less the levels it already has,
+// counted in 64 bits and never below 0.
+int32_t LevelsAfter(int64_t fillSize, int64_t alreadyHeld) {
+    return static_cast<int32_t>(std::clamp<int64_t>(fillSize - alreadyHeld - 1, 0, kLargestBufferSize));
 }
 
 GameplayManager* Gameplay(const char* operation) {
@@ -70,9 +84,11 @@ std::string LevelIdAt(int64_t levelIndex) {
     return gameplay != nullptr ? gameplay->GetLevelId(*index) : std::string();
 }
 
-// The 0-based index of the level the player is on.
+// The 0-based index of the level the player is on; a counter past the level system's indices is held
+// just past them, so that indices counted from it cannot overflow.
 int64_t CurrentLevelIndex() {
-    return GameSystem::SaveSystem::GlobalSaveData::Level->Amount() - 1;
+    const int64_t counter = GameSystem::SaveSystem::GlobalSaveData::Level->Amount();
+    return std::clamp<int64_t>(counter, 0, int64_t{std::numeric_limits<int32_t>::max()} + 1) - 1;
 }
 
 }  // namespace
@@ -103,7 +119,7 @@ void AddressablesManager::Initialize() {
 
 void AddressablesManager::OnContentInitialized() {
     isInitialized_ = true;
-    InitializeLevelBuffer(false);
+    if (!SkipBrokenCurrentLevels()) InitializeLevelBuffer(false);
 }
 
 std::shared_ptr<const AddressableLevelContent> AddressablesManager::GetAddressableLevelContent(
@@ -115,23 +131,23 @@ std::shared_ptr<const AddressableLevelContent> AddressablesManager::GetAddressab
 void AddressablesManager::InitializeLevelBuffer(bool showLoadingPopup) {
     const int64_t index = CurrentLevelIndex();
     const int32_t initialSize = BufferSize(AddressablesRemoteConfig::AddressableLevelBufferInitialSize,
-                                           "AddressableLevelBufferInitialSize");
+                                           "AddressableLevelBufferInitialSize", reportedBufferSizes_);
     LoadLevel(LevelIdAt(index), showLoadingPopup, [this, index, initialSize] {
-        if (const auto next = LevelIndex(index + 1)) LoadLevels(*next, initialSize - 1, false);
+        if (const auto next = LevelIndex(index + 1)) LoadLevels(*next, LevelsAfter(initialSize, 0), false);
     });
 }
 
 void AddressablesManager::CheckAndFillLevelBuffer(bool forceCheck) {
-    const auto buffered = static_cast<int32_t>(loadedAddressableLevelContentDictionary_.size());
-    const int32_t minSize =
-        BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMinSize, "AddressableLevelBufferMinSize");
-    const int32_t maxSize =
-        BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMaxSize, "AddressableLevelBufferMaxSize");
+    const auto buffered = static_cast<int64_t>(loadedAddressableLevelContentDictionary_.size());
+    const int32_t minSize = BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMinSize,
+                                       "AddressableLevelBufferMinSize", reportedBufferSizes_);
+    const int32_t maxSize = BufferSize(AddressablesRemoteConfig::AddressableLevelBufferMaxSize,
+                                       "AddressableLevelBufferMaxSize", reportedBufferSizes_);
     if (buffered > minSize && !forceCheck) return;
     // The buffer is taken to hold the current level and the ones right after it.
     const int64_t index = CurrentLevelIndex() + buffered;
     LoadLevel(LevelIdAt(index), false, [this, index, buffered, maxSize] {
-        if (const auto next = LevelIndex(index + 1)) LoadLevels(*next, maxSize - buffered - 1, false);
+        if (const auto next = LevelIndex(index + 1)) LoadLevels(*next, LevelsAfter(maxSize, buffered), false);
     });
 }
 
@@ -147,7 +163,8 @@ void AddressablesManager::ForceCheck(bool release) {
 void AddressablesManager::LoadLevel(const std::string& levelId, bool showLoadingPopup,
                                     std::function<void()> onComplete) {
     Engine::AssetReference* reference = FindReference(levelId);
-    if (reference != nullptr && !loadedAddressableLevelContentDictionary_.contains(levelId)) {
+    if (reference != nullptr && !loadedAddressableLevelContentDictionary_.contains(levelId) &&
+        !IsLevelContentBroken(levelId)) {
         LoadAssetReference(levelId, *reference, showLoadingPopup, std::move(onComplete));
         return;
     }
@@ -168,12 +185,34 @@ void AddressablesManager::ReleaseLevel(const std::string& levelId) {
     loadedAddressableLevelContentDictionary_.erase(levelId);
 }
 
+bool AddressablesManager::SkipBrokenCurrentLevels() {
+    const auto* app = AppManagerBase::Instance();
+    if (app != nullptr && app->CurrentAppState() == AppState::Gameplay) return false;
+    GameplayManager* gameplay = AppManagerBase::TryGetManager<GameplayManager>();
+    if (gameplay == nullptr) return false;
+    bool skipped = false;
+    // Bounded: a level order whose every level is broken still ends.
+    for (int32_t count = 0; count < kLargestBufferSize; ++count) {
+        const auto data = gameplay->GetCurrentLevelData();
+        if (data == nullptr || !data->isAddressable) break;
+        if (FindReference(data->levelId) == nullptr)
+            MarkBroken(data->levelId, "AddressableReferenceData names no downloadable artwork for it");
+        if (!IsLevelContentBroken(data->levelId)) break;
+        auto& level = GameSystem::SaveSystem::GlobalSaveData::Level;
+        level = GameSystem::Items::LevelItem(level->Amount() + 1);
+        skipped = true;
+    }
+    if (skipped) InitializeLevelBuffer(false);
+    return skipped;
+}
+
 void AddressablesManager::OnGamePlayFinished(bool success,
                                              std::shared_ptr<GameSystem::Gameplay::GameplayResultData> result) {
     if (success && result) lastFinishedLevelId_ = result->LevelId();
 }
 
 void AddressablesManager::OnAppStateChanged(AppState previous, AppState current) {
+    if (current == AppState::Menu) SkipBrokenCurrentLevels();
     if (previous != AppState::Gameplay || current != AppState::Menu || lastFinishedLevelId_.empty()) return;
     ReleaseLevel(lastFinishedLevelId_);
     CheckAndFillLevelBuffer(false);
@@ -212,6 +251,7 @@ void AddressablesManager::OnLoadCompleted(const std::string& levelId, Engine::Co
     std::shared_ptr<const AddressableLevelContent> content =
         load.Succeeded() ? load.Result<AddressableLevelContent>() : nullptr;
     if (!content) {
+        ReportFailure(levelId, load);
         // A failed load is freed, so that the next request starts a new one.
         Engine::AssetReference* reference = FindReference(levelId);
         if (reference != nullptr && reference->CurrentLoad().get() == &load) reference->Release();
@@ -219,6 +259,21 @@ void AddressablesManager::OnLoadCompleted(const std::string& levelId, Engine::Co
         loadedAddressableLevelContentDictionary_.try_emplace(levelId, std::move(content));
     }
     for (Request& request : requests) FinishRequest(request);
+    if (!content) SkipBrokenCurrentLevels();
+}
+
+void AddressablesManager::ReportFailure(const std::string& levelId, const Engine::ContentLoad& load) {
+    if (load.Failure() == Engine::ContentFailure::NoConnection) {
+        Common::AppLog::Error(fmt::format("Content {}", load.FailureReason()), "AddressablesManager");
+        return;
+    }
+    MarkBroken(levelId, fmt::format("its downloadable artwork is broken: {}",
+                                    load.FailureReason().empty() ? "no asset" : load.FailureReason()));
+}
+
+void AddressablesManager::MarkBroken(const std::string& levelId, const std::string& reason) {
+    if (!brokenLevels_.insert(levelId).second) return;
+    Common::AppLog::Error(fmt::format("Level {} is skipped: {}", levelId, reason), "AddressablesManager");
 }
 
 void AddressablesManager::FinishRequest(Request& request) {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Forward.h"
@@ -58,6 +60,14 @@ public:
     // Frees a buffered content and takes it out of the buffer.
     void ReleaseLevel(const std::string& levelId);
 
+    // The level's downloadable artwork failed for a reason other than the network (reported once,
+    // remembered for the manager's life and not asked for again).
+    bool IsLevelContentBroken(const std::string& levelId) const { return brokenLevels_.contains(levelId); }
+    // Outside a level, moves the player past current levels whose artwork is broken (or that are
+    // addressable without an entry in the reference data), then fills the buffer from the new current
+    // level. True when a level was skipped.
+    bool SkipBrokenCurrentLevels();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -80,6 +90,9 @@ private:
     // request that waited on it, in order.
     void OnLoadCompleted(const std::string& levelId, Engine::ContentLoad& load);
     void FinishRequest(Request& request);
+    void ReportFailure(const std::string& levelId, const Engine::ContentLoad& load);
+    // Remembers the level as broken; the first time, with the line that it is skipped.
+    void MarkBroken(const std::string& levelId, const std::string& reason);
     void SetLoadingPopup(bool show);
 
     AddressableReferenceSO& ReferenceData();
@@ -96,6 +109,10 @@ private:
     // By level id, the requests of a load still in flight.
     std::unordered_map<std::string, std::vector<Request>> waitingRequests_;
     std::shared_ptr<AddressableReferenceSO> addressableReferenceData_;
+    // By level id, the levels whose artwork is broken.
+    std::unordered_set<std::string> brokenLevels_;
+    // By remote key, the out-of-range buffer size last reported, so that each is reported once.
+    std::unordered_map<std::string_view, int32_t> reportedBufferSizes_;
 };
 
 }  // namespace Addressable

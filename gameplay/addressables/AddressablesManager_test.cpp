@@ -1,12 +1,13 @@
 #include "gameplay/addressables/AddressablesManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "composition/managers/AppManager.h"
@@ -32,6 +33,8 @@
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/manager/GameplayManager.h"
+#include "screens/placeholders/LevelButtonActions.h"
+#include "ui/framework/ScreenId.h"
 #include "ui/signals/ScreenSignals.h"
 
 namespace Addressable {
@@ -91,10 +94,10 @@ protected:
                     "spriteList": [{{"name": "{1}_Zibbet_01_Outline"}}, {{"name": "{1}_Zibbet_01_Fill"}}]}})",
                 separator, id);
         }
-        ASSERT_TRUE(assets.Write("AddressableReferenceData.json",
-                                 fmt::format(R"({{"levelIdAssetReferenceDictionary": {{"keyData": [{}],
+        referenceTable = fmt::format(R"({{"levelIdAssetReferenceDictionary": {{"keyData": [{}],
                                                  "valueData": [{}]}}}})",
-                                             keys, references)));
+                                     keys, references);
+        ASSERT_TRUE(assets.Write("AddressableReferenceData.json", referenceTable));
         ASSERT_TRUE(assets.Write("AddressableContent/Levels.json", fmt::format(R"({{"assets": {{{}}}}})", contents)));
     }
 
@@ -137,6 +140,15 @@ protected:
         WaitForAnswers();
     }
 
+    int ErrorLinesWith(std::string_view fragment) const {
+        int count = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.channel == Engine::LogChannel::Error &&
+                entry.message.find(fragment) != std::string::npos)
+                ++count;
+        return count;
+    }
+
     // The level-order indices whose content is buffered.
     std::set<int> BufferedIndices() const {
         std::set<int> indices;
@@ -146,6 +158,7 @@ protected:
     }
 
     Engine::Testing::TemporaryAssets assets;
+    std::string referenceTable;
     GameSystem::LevelSystem::Sequential::SequentialLevelController* controller = nullptr;
     AddressablesManager* manager = nullptr;
     std::vector<bool> popups;
@@ -210,6 +223,83 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"DebugForceCheck", 1, 10, 15, 16, {FillStep::WinAndReturn, FillStep::ForceCheckWithRelease},
                  IndexRange(1, 17)}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+// The level of index 3 (counter 4) with its artwork named by `reference` in the reference table, or a
+// whole table replaced; `pack`, when set, is written as "AddressableContent/Own.json".
+struct BrokenPackCase {
+    const char* name;
+    const char* reference;
+    const char* pack;
+    const char* table;
+    bool offline;
+    const char* reason;  // in the one line; none offline
+    int64_t counterAfter;
+};
+
+class AddressablesBrokenPackTest : public AddressablesManagerTest,
+                                   public ::testing::WithParamInterface<BrokenPackCase> {};
+
+TEST_P(AddressablesBrokenPackTest, ABrokenPackSkipsItsLevelWithOneLineAndTheNetworkAloneShowsConnectionLost) {
+    const BrokenPackCase& c = GetParam();
+    std::string table = c.table != nullptr ? c.table : referenceTable;
+    if (c.reference != nullptr)
+        table.replace(table.find("\"Levels/A4-1\""), 13, fmt::format("\"{}\"", c.reference));
+    ASSERT_TRUE(assets.Write("AddressableReferenceData.json", table));
+    if (c.pack != nullptr) {
+        ASSERT_TRUE(assets.Write("AddressableContent/Own.json", c.pack));
+    }
+    Engine::Network::SetReachability(c.offline ? Engine::NetworkReachability::NotReachable
+                                               : Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    std::vector<UI::ScreenId> forced;
+    listeners.push_back(Signals::Get<UI::Common::OpenForcedPopup>().Subscribe(
+        [&forced](UI::ScreenId screen, const auto&) { forced.push_back(screen); }));
+    SetLevelCounter(4);
+    StartContent();
+    // Refills ask again for what failed over the network, and not for what is broken.
+    Signals::Get<Common::InternetConnected>().Dispatch();
+    WaitForAnswers();
+    Signals::Get<Common::AppStateChanged>().Dispatch(AppState::Loading, AppState::Menu);
+    WaitForAnswers();
+
+    EXPECT_EQ(LevelCounter(), c.counterAfter);
+    // The home screen's play reads the current level through the application object.
+    auto* app = GameSystem::Managers::AppManager::Instance();
+    ASSERT_NE(app, nullptr);
+    app->gameplayManager =
+        GameSystem::Managers::AppManagerBase::TryGetManager<GameSystem::Gameplay::GameplayManager>();
+    ASSERT_NE(app->gameplayManager, nullptr);
+    if (c.offline) {
+        EXPECT_FALSE(manager->IsLevelContentBroken(LevelIdAt(3)));
+        EXPECT_EQ(ErrorLinesWith("is skipped"), 0);
+        EXPECT_FALSE(UI::Placeholders::LevelButtonActions::Play());
+        EXPECT_EQ(forced, std::vector<UI::ScreenId>{UI::ScreenId::ConnectionLostPopup});
+        return;
+    }
+    EXPECT_EQ(ErrorLinesWith("Level A4-1 is skipped"), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, c.reason));
+    EXPECT_TRUE(manager->IsLevelContentBroken(LevelIdAt(3)));
+    // The level the player lands on is ready: play starts it, no popup comes.
+    EXPECT_TRUE(UI::Placeholders::LevelButtonActions::IsCurrentLevelContentReady());
+    EXPECT_TRUE(forced.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, AddressablesBrokenPackTest,
+    ::testing::Values(
+        BrokenPackCase{"MissingPack", "Own/A4-1", nullptr, nullptr, false,
+                       "its downloadable artwork is broken: pack 'AddressableContent/Own' is missing", 5},
+        BrokenPackCase{"TruncatedPack", "Own/A4-1", R"({"assets": {"A4-1": {"spriteAtlas": )", nullptr, false,
+                       "pack 'AddressableContent/Own' is not valid JSON", 5},
+        BrokenPackCase{"EmptyPack", "Own/A4-1", "{}", nullptr, false,
+                       "pack 'AddressableContent/Own' lists no assets", 5},
+        BrokenPackCase{"AssetNotInPack", "Own/A4-1", R"({"assets": {}})", nullptr, false,
+                       "'Own/A4-1' is not in pack 'AddressableContent/Own'", 5},
+        BrokenPackCase{"UnknownPack", "A4-1", nullptr, nullptr, false, "key 'A4-1' is rejected", 5},
+        // Every addressable level is then without artwork: the player lands on the built-in one (index 25).
+        BrokenPackCase{"EmptyReferenceTable", nullptr, nullptr, "{}", false,
+                       "AddressableReferenceData names no downloadable artwork for it", 26},
+        BrokenPackCase{"NetworkDown", nullptr, nullptr, nullptr, true, nullptr, 4}),
+    [](const ::testing::TestParamInfo<BrokenPackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AddressablesManagerTest, TheCurrentLevelLoadsAloneBeforeTheOthers) {
     Engine::Content::SetLatencyMs(500);
@@ -321,11 +411,44 @@ TEST_F(AddressablesManagerTest, AddressableLevelsTakeTheirArtworkFromTheBuffer) 
     EXPECT_EQ(resource.FillSprite->name, "A2-1_Zibbet_01_Fill");
 }
 
-TEST_F(AddressablesManagerTest, OversizedRemoteBufferSizesFallBackToTheirDefaults) {
-    AddressablesRemoteConfig::AddressableLevelBufferInitialSize = 2000000000;
+TEST_F(AddressablesManagerTest, OutOfRangeRemoteBufferSizesFallBackToTheirDefaultsWithOneLine) {
+    using Field = decltype(AddressablesRemoteConfig::AddressableLevelBufferInitialSize);
+    struct Case {
+        const char* key;
+        Field& field;
+        int32_t value;
+    };
+    constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize,
+         kLowest},
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize,
+         -1},
+        {"AddressableLevelBufferInitialSize", AddressablesRemoteConfig::AddressableLevelBufferInitialSize,
+         kHighest},
+        {"AddressableLevelBufferMinSize", AddressablesRemoteConfig::AddressableLevelBufferMinSize, kLowest},
+        {"AddressableLevelBufferMinSize", AddressablesRemoteConfig::AddressableLevelBufferMinSize, 1001},
+        {"AddressableLevelBufferMaxSize", AddressablesRemoteConfig::AddressableLevelBufferMaxSize, kLowest},
+        {"AddressableLevelBufferMaxSize", AddressablesRemoteConfig::AddressableLevelBufferMaxSize, kHighest},
+    };
     StartContent();
-    EXPECT_EQ(BufferedIndices(), IndexRange(0, 9));
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "AddressableLevelBufferInitialSize 2000000000 is above"));
+    for (const Case& c : cases) {
+        const std::string line = fmt::format("{} {} is outside 0 .. 1000", c.key, c.value);
+        SCOPED_TRACE(line);
+        for (int i = 0; i < kLevels; ++i) manager->ReleaseLevel(LevelIdAt(i));
+        log.Clear();
+        SetLevelCounter(1);
+        c.field = c.value;
+        // The first fill, then a win's refill, each with the defaults (10, then 15 and 16) in force.
+        manager->InitializeLevelBuffer(false);
+        WaitForAnswers();
+        EXPECT_EQ(BufferedIndices(), IndexRange(0, 9));
+        WinAndReturnToMenu();
+        EXPECT_EQ(BufferedIndices(), IndexRange(1, 16));
+        EXPECT_EQ(ErrorLinesWith(line), 1);
+        c.field = c.field.Default();
+    }
 }
 
 }  // namespace

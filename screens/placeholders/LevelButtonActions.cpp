@@ -62,6 +62,10 @@ bool LevelButtonActions::IsCurrentLevelContentReady() {
 }
 
 bool LevelButtonActions::Play() {
+    // A level whose artwork is broken is skipped, not waited for: the connection-lost popup is for the
+    // network alone.
+    if (auto* addressables = Addressable::AddressablesManager::Instance())
+        addressables->SkipBrokenCurrentLevels();
     if (!IsCurrentLevelContentReady()) {
         ::Common::AppLog::Info(
             fmt::format("The artwork of level {} is not loaded: {} forced", CurrentLevelData()->levelId,

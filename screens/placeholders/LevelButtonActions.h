@@ -12,8 +12,9 @@ class LevelButtonActions {
 public:
     // Whether the current level can be played now: its downloadable artwork, when it has any, is loaded.
     static bool IsCurrentLevelContentReady();
-    // The home screen's play: starts the current level (start, Start, Default); when its artwork is not
-    // loaded, forces the connection-lost popup instead. False when the level was not requested.
+    // The home screen's play: first moves past current levels whose artwork is broken, then starts the
+    // current level (start, Start, Default); when its artwork is not loaded, forces the connection-lost
+    // popup instead. False when the level was not requested.
     static bool Play();
     // The success popup's next level (start, Next, Default).
     static void Next();
