@@ -121,10 +121,10 @@ private:
     bool awoken_ = false;
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool started_ = false;
-    bool startQueued_ = false;
     bool inBuild_ = false;  // created inside an open build; Awake waits for its end
     bool destroying_ = false;
     int routineCount_ = 0;
+    int startSlot_ = -1;  // its place in the start queue while queued, so that leaving it costs no search
     std::vector<Subscription> subscriptions_;
 };
 

@@ -77,6 +77,25 @@ TEST_F(GameObjectTest, LifecycleRunsInOrderAcrossFrames) {
     EXPECT_THAT(calls, ElementsAre("A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"));
 }
 
+TEST_F(GameObjectTest, ComponentsDestroyedBeforeTheirFirstFrameNeverStartAndTheOthersStartInOrder) {
+    std::vector<GameObject*> objects;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        objects.push_back(GameObject::Create(name));
+        objects.back()->AddComponent<Recorder>();
+    }
+    DestroyImmediate(objects[1]);
+    DestroyImmediate(objects[3]);
+    calls.clear();
+    StepFrame();
+    EXPECT_THAT(calls, ElementsAre("A.Start", "C.Start", "A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"));
+    // One made after the queue ran takes a fresh place in it.
+    GameObject::Create("E")->AddComponent<Recorder>();
+    DestroyImmediate(objects[0]);
+    calls.clear();
+    StepFrame();
+    EXPECT_THAT(calls, ElementsAre("E.Start", "C.Update", "E.Update", "C.LateUpdate", "E.LateUpdate"));
+}
+
 TEST_F(GameObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
     class Spawner : public Component {
     protected:

@@ -228,8 +228,9 @@ void Lifecycle::ComponentDetached(Component* c) {
     state.lateUpdates.Remove(c);
     state.guis.Remove(c);
     state.broadcast.Remove(c);
-    if (c->startQueued_)
-        std::replace(state.startQueue.begin(), state.startQueue.end(), c, static_cast<Component*>(nullptr));
+    if (const auto slot = static_cast<size_t>(c->startSlot_);
+        c->startSlot_ >= 0 && slot < state.startQueue.size() && state.startQueue[slot] == c)
+        state.startQueue[slot] = nullptr;
     if (c->routineCount_ > 0) RoutineScheduler::StopAllFor(c);
 }
 
@@ -248,8 +249,8 @@ void Lifecycle::Enable(Component* c) {
     if (!Object::IsAlive(handle) || !c->live_) return;
     LifecycleState& state = State();
     if (!c->started_) {
-        if (!c->startQueued_) {
-            c->startQueued_ = true;
+        if (c->startSlot_ < 0) {
+            c->startSlot_ = static_cast<int>(state.startQueue.size());
             state.startQueue.push_back(c);
         }
         return;
@@ -403,7 +404,7 @@ void Lifecycle::RunStartPhase() {
         Component* c = state.startQueue[i];
         if (c == nullptr) continue;
         state.startQueue[i] = nullptr;
-        c->startQueued_ = false;
+        c->startSlot_ = -1;
         if (!c->live_ || c->started_) continue;
         c->started_ = true;
         const ObjectHandle handle = c->Handle();
