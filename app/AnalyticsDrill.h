@@ -24,7 +24,7 @@ struct AnalyticsDrillOptions {
 // Drives the analytics client from the game command: starts the local ingestion server (one for the
 // whole process, whatever the number of launches), sends the requested events through the SDK's
 // manager, and at the end of each launch waits (real time, bounded) until the cache is empty. The
-// server stops, printing its summary, with StopServer or the drill's end.
+// server stops, printing its summary, at the drill's end.
 class AnalyticsDrill {
 public:
     static constexpr double kDrainSeconds = 30.0;
@@ -41,9 +41,9 @@ public:
     void SendEvents();
     // Before quitting a launch, with the run's frame step.
     void Finish(float step);
-    void StopServer();
 
 private:
+    void StopServer();
     bool StartServer();
     // The analytics client's configuration and upload endpoints at the server.
     bool PointSettingsAtServer() const;

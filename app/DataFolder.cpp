@@ -60,7 +60,8 @@ std::optional<Engine::DataFolderLock> DataFolder::Take(const std::filesystem::pa
         return std::nullopt;
     }
     std::error_code ec;
-    const size_t length = std::filesystem::absolute(dataDir, ec).string().size();
+    const std::filesystem::path absolute = std::filesystem::absolute(dataDir, ec);
+    const size_t length = absolute.string().size();
     const size_t limit = Kelmwick::DaduzidozURE::Core::SaveSystem::SaveManager::MaxPersistentDataPathLength();
     if (length > limit) {
         Engine::Log::Error(
@@ -69,7 +70,7 @@ std::optional<Engine::DataFolderLock> DataFolder::Take(const std::filesystem::pa
                         dataDir.string(), length, limit));
         return std::nullopt;
     }
-    if (const std::string blocked = BlockedPath(std::filesystem::absolute(dataDir, ec)); !blocked.empty()) {
+    if (const std::string blocked = BlockedPath(absolute); !blocked.empty()) {
         Engine::Log::Error(fmt::format("Data folder '{}' cannot be created: {}", dataDir.string(), blocked));
         return std::nullopt;
     }

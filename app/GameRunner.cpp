@@ -255,13 +255,14 @@ void GameRunner::WriteAudioLog() const {
 
 void GameRunner::EndAsKilled() const {
     Engine::Log::Info(SummaryLine());
-    const int code = CheckTheLog(saveFailures_.Apply(0));
+    const int code = FinalCode(0);
     std::fflush(nullptr);
     // As a kill does: no focus loss, pause, quit, preference save or teardown.
     std::_Exit(code);
 }
 
-int GameRunner::CheckTheLog(int code) const {
+int GameRunner::FinalCode(int code) const {
+    code = saveFailures_.Apply(code);
     if (!logCheck_) return code;
     Engine::Log::Info(logCheck_->Line());
     return logCheck_->Passed() ? code : 1;
@@ -296,8 +297,7 @@ int GameRunner::Run() {
     // signal ending the game without a word.
     std::signal(SIGXFSZ, SIG_IGN);
     if (options_.failOnError) logCheck_.emplace();
-    const int code = saveFailures_.Apply(RunTheLaunches());
-    const int checked = CheckTheLog(code);
+    const int checked = FinalCode(RunTheLaunches());
     logCheck_.reset();
     return checked;
 }

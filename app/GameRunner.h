@@ -86,8 +86,9 @@ private:
     void AddForcedPopup() const;
     // Writes the last line (and with --fail-on-error the log check) and ends the process at once.
     [[noreturn]] void EndAsKilled() const;
-    // With --fail-on-error, the log check's line, and 1 unless it passed; else the code as it is.
-    int CheckTheLog(int code) const;
+    // The run's exit code from `code`: failed saves' line, then with --fail-on-error the log check's
+    // line; each makes a code of 0 into 1.
+    int FinalCode(int code) const;
     // Whether the run without limits has reached its settling point.
     static bool IsSettled();
     // Focus lost, pause, quit.

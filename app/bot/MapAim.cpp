@@ -7,7 +7,6 @@
 
 #include "core/signals/Signals.h"
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
-#include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/containers/NullableJsonParser.h"
 #include "core/logging/AppLog.h"
@@ -36,11 +37,13 @@ std::vector<std::string> PlayableIds(const std::vector<std::string>& ids,
                                      const SequentialRemoteConfig::LevelDataCheck& hasLevelData,
                                      std::vector<std::string>& skipped) {
     std::vector<std::string> playable;
+    // A long hostile order of missing ids must not cost a search of `skipped` per id.
+    std::unordered_set<std::string> alreadySkipped(skipped.begin(), skipped.end());
     for (const std::string& id : ids) {
         if (hasLevelData ? hasLevelData(id)
                          : Engine::Resources::Exists(LevelResourcePaths::LevelDataPath(id)))
             playable.push_back(id);
-        else if (std::find(skipped.begin(), skipped.end(), id) == skipped.end())
+        else if (alreadySkipped.insert(id).second)
             skipped.push_back(id);
     }
     return playable;

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/numbers/NumberFormat.h"
+#include "engine/text/Text.h"
 
 namespace Kelmwick::DaduzidozURE::Core::RemoteConfig {
 
@@ -61,8 +63,7 @@ bool AdmitsElement(const Engine::StaticMember& field, const Engine::Json& elemen
     if (!IsListedKind(kind)) return false;
     if (kind == ValueKind::Bool) return element.is_boolean();
     if (kind == ValueKind::String) return element.is_string();
-    if (IsNumberKind(kind)) return AdmitsNumber(kind, element, RangeOf(kind, field.Range()));
-    return false;
+    return AdmitsNumber(kind, element, RangeOf(kind, field.Range()));
 }
 
 std::string NumberText(ValueKind kind, double value) {
@@ -85,8 +86,7 @@ std::string DescribeElement(const Engine::StaticMember& field) {
     if (!IsListedKind(kind)) return "of a type that is not converted";
     if (kind == ValueKind::Bool) return "0 or 1";
     if (kind == ValueKind::String) return "a text";
-    if (IsNumberKind(kind)) return DescribeNumber(kind, field.Range());
-    return "of a type that is not converted";
+    return DescribeNumber(kind, field.Range());
 }
 
 std::string LengthText(const std::optional<Engine::LengthRange>& length) {
@@ -102,22 +102,17 @@ bool IsMemberInRange(const Engine::EnumMemberValue& member, const std::optional<
     return !range || InRange(static_cast<double>(member.value), *range);
 }
 
-}  // namespace
-
-std::optional<int64_t> RemoteValueRule::EnumNumber(const Engine::TypeDescription& type,
-                                                   const Engine::Json& value) {
+// An enum's member number for a number or a member name (any case); empty for anything else.
+std::optional<int64_t> EnumNumber(const Engine::TypeDescription& type, const Engine::Json& value) {
     if (value.is_number_integer()) return value.get<int64_t>();
     if (!value.is_string()) return std::nullopt;
     const auto& text = value.get_ref<const std::string&>();
-    const auto lower = [](std::string s) {
-        for (char& c : s)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return s;
-    };
     for (const auto& member : type.enumMembers)
-        if (lower(member.name) == lower(text)) return member.value;
+        if (Engine::Text::EqualsIgnoreCase(member.name, text)) return member.value;
     return std::nullopt;
 }
+
+}  // namespace
 
 bool RemoteValueRule::Admits(const Engine::StaticMember& field, const Engine::Json& value) {
     const auto& type = field.Type();

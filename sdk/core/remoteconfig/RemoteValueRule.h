@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/json/Json.h"
@@ -20,9 +19,6 @@ public:
     // True when the field declares every bound its kind needs: numbers and enums nothing more than
     // their type (a number a range), texts a length, lists a length and, for numbers, a range.
     static bool IsBounded(const Engine::StaticMember& field);
-    // An enum's member number for a number or a member name (any case); empty for anything else.
-    static std::optional<std::int64_t> EnumNumber(const Engine::TypeDescription& type,
-                                                  const Engine::Json& value);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::RemoteConfig
