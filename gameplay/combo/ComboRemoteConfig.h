@@ -14,9 +14,9 @@ struct ComboRemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteCon
     ENGINE_FIELD(bool, ComboRocketAvailable, false);
     // Seconds without a find after which the chain ends.
     ENGINE_FIELD(float, ComboResetDuration, 2.25f, Engine::Member::Range(0.1, 60));
-    // Every this many finds a combo text follows the number (combo rockets off); 0 or less: never.
+    // Every this many finds a combo text follows the number (combo rockets off).
     ENGINE_FIELD(int32_t, ComboTextInterval, 5, Engine::Member::Range(1, 1000));
-    // Every this many finds a combo rocket launches (combo rockets on); 0 or less: never.
+    // Every this many finds a combo rocket launches (combo rockets on).
     ENGINE_FIELD(int32_t, ComboRocketInterval, 10, Engine::Member::Range(1, 1000));
     // Objects one combo rocket targets.
     ENGINE_FIELD(int32_t, ComboRocketCount, 1, Engine::Member::Range(1, 100));
