@@ -104,8 +104,7 @@ std::optional<std::string> UiDump::Describe(const Component& component) {
     }
     if (const auto* image = dynamic_cast<const Image*>(&component)) {
         const bool filled = image->Type() == ImageType::Filled;
-        return Form("Image", filled ? fmt::format("fill {:.2f}", image->FillAmount()) : std::string(),
-                    enabled);
+        return Form("Image", filled ? fmt::format("fill {:.2f}", image->FillAmount()) : std::string(), enabled);
     }
     if (const auto* text = dynamic_cast<const TextLabel*>(&component))
         return Form("Text", Quoted(text->Text()), enabled);
