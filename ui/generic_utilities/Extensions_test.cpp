@@ -35,7 +35,7 @@ std::shared_ptr<Engine::Sprite> ExtensionsTestSprite() {
     return sprite;
 }
 
-void ExpectNearVector(Vector3 actual, Vector3 expected) {
+void ExtensionsExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -59,15 +59,15 @@ TEST_F(ExtensionsTest, CumulativeBoundsHoldEveryRendererOrColliderOfTheActiveHie
 
     // Renderers: x 9..15, y 7..11, z 0..2.
     const Engine::Bounds byRenderer = Extensions::CalculateCumulativeBoundsByRenderer(*root);
-    ExpectNearVector(byRenderer.Min(), {9, 7, 0});
-    ExpectNearVector(byRenderer.Max(), {15, 11, 2});
+    ExtensionsExpectNear(byRenderer.Min(), {9, 7, 0});
+    ExtensionsExpectNear(byRenderer.Max(), {15, 11, 2});
 
     root->AddComponent<Engine::BoxCollider2D>()->SetSize({4, 2});
     child->AddComponent<Engine::CircleCollider2D>()->SetRadius(0.5f);
     // Colliders: the box 8..12 x 9..11 at z 0, the circle 13.5..14.5 x 6.5..7.5 at z 2, flat each.
     const Engine::Bounds byCollider = Extensions::CalculateCumulativeBoundsByCollider(*root);
-    ExpectNearVector(byCollider.Min(), {8, 6.5f, 0});
-    ExpectNearVector(byCollider.Max(), {14.5f, 11, 2});
+    ExtensionsExpectNear(byCollider.Min(), {8, 6.5f, 0});
+    ExtensionsExpectNear(byCollider.Max(), {14.5f, 11, 2});
 }
 
 TEST_F(ExtensionsTest, TransformComponentsAreReplacedOneAtATime) {
@@ -112,7 +112,7 @@ TEST_F(ExtensionsTest, TransformComponentsAreReplacedOneAtATime) {
         Engine::Transform* t = GameObject::Create("Child", parent->GetTransform())->GetTransform();
         t->SetLocalPosition({1, 1, 1});
         c.set(*t, 7.0f);
-        ExpectNearVector(c.get(*t), c.expected);
+        ExtensionsExpectNear(c.get(*t), c.expected);
     }
 }
 

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-void ExpectNearPoint(Vector3 actual, Vector3 expected) {
+void KelmHelpersExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -58,7 +58,7 @@ TEST_F(KelmHelpersTest, SegmentsCrossOnTheXZPlaneEndPointsIncluded) {
         SCOPED_TRACE(c.what);
         Vector3 hit{9, 9, 9};
         EXPECT_EQ(KelmHelpers::Physics::LineLineIntersection(c.a1, c.a2, c.b1, c.b2, hit), c.crosses);
-        ExpectNearPoint(hit, c.hit);
+        KelmHelpersExpectNear(hit, c.hit);
     }
 }
 
@@ -98,15 +98,15 @@ TEST_F(KelmHelpersTest, VectorHelpersMeasureAndTurnOnTheirPlanes) {
     EXPECT_FLOAT_EQ(KelmHelpers::Vector::DistanceXY(a, b), 5.0f);
     EXPECT_FLOAT_EQ(KelmHelpers::Vector::DistanceXZ(a, b), std::sqrt(9.0f + 144.0f));
     const float angle = Engine::Math::Pi / 3.0f;
-    ExpectNearPoint(KelmHelpers::Vector::AngleToDirectionXY(angle), {0.5f, std::sqrt(3.0f) / 2.0f, 0});
-    ExpectNearPoint(KelmHelpers::Vector::AngleToDirectionXZ(angle), {0.5f, 0, std::sqrt(3.0f) / 2.0f});
+    KelmHelpersExpectNear(KelmHelpers::Vector::AngleToDirectionXY(angle), {0.5f, std::sqrt(3.0f) / 2.0f, 0});
+    KelmHelpersExpectNear(KelmHelpers::Vector::AngleToDirectionXZ(angle), {0.5f, 0, std::sqrt(3.0f) / 2.0f});
     EXPECT_NEAR(KelmHelpers::Vector::DirectionXYToAngle({-1, 1, 9}), 3.0f * Engine::Math::Pi / 4.0f, 1e-5f);
     EXPECT_NEAR(KelmHelpers::Vector::DirectionXZToAngle({0, 9, -2}), -Engine::Math::Pi / 2.0f, 1e-5f);
-    ExpectNearPoint(KelmHelpers::Vector::RotatePointAroundPivot({2, 1, 0}, {1, 1, 0}, Vector3{0, 0, 90}),
-                    {1, 2, 0});
-    ExpectNearPoint(KelmHelpers::Vector::RotatePointAroundPivot({2, 1, 0}, {1, 1, 0},
-                                                                Engine::Quaternion::Euler(0, 0, 180)),
-                    {0, 1, 0});
+    KelmHelpersExpectNear(
+        KelmHelpers::Vector::RotatePointAroundPivot({2, 1, 0}, {1, 1, 0}, Vector3{0, 0, 90}), {1, 2, 0});
+    KelmHelpersExpectNear(KelmHelpers::Vector::RotatePointAroundPivot({2, 1, 0}, {1, 1, 0},
+                                                                      Engine::Quaternion::Euler(0, 0, 180)),
+                          {0, 1, 0});
 
     const Vector2 size{3, 2};
     const float factors[] = {0.0f, 0.125f, 0.25f, 0.5f};
@@ -123,9 +123,9 @@ TEST_F(KelmHelpersTest, DebugShapesAreDrawnAsTheirLines) {
     std::vector<Engine::DebugLine> lines = Engine::DebugLines::Shown();
     // Around the z axis: a = normalise(z x up) = -x, b = z x a = -y; P(i) = c + (a sin + b cos) r.
     ASSERT_EQ(lines.size(), 4u);
-    ExpectNearPoint(lines[0].start, {1, -2, 0});
-    ExpectNearPoint(lines[0].end, {-1, 0, 0});
-    ExpectNearPoint(lines[3].end, {1, -2, 0});
+    KelmHelpersExpectNear(lines[0].start, {1, -2, 0});
+    KelmHelpersExpectNear(lines[0].end, {-1, 0, 0});
+    KelmHelpersExpectNear(lines[3].end, {1, -2, 0});
     EXPECT_EQ(lines[0].color, Engine::Color::Red());
     StepSeconds(0.5f);
     EXPECT_EQ(Engine::DebugLines::Shown().size(), 4u);  // kept for the second
@@ -136,7 +136,7 @@ TEST_F(KelmHelpersTest, DebugShapesAreDrawnAsTheirLines) {
     lines = Engine::DebugLines::Shown();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].kind, Engine::DebugLineKind::Gizmo);
-    ExpectNearPoint(lines[0].start, {-1, 0, 0});  // a = up x right = -z, b = up x a = -x
+    KelmHelpersExpectNear(lines[0].start, {-1, 0, 0});  // a = up x right = -z, b = up x a = -x
     Engine::DebugLines::Reset();
 
     KelmHelpers::Debug::DrawBounds({{0, 0, 0}, {2, 4, 6}}, Engine::Color::Blue());
@@ -155,10 +155,10 @@ TEST_F(KelmHelpersTest, ArrowsNeedAMainCameraAndATipNoLongerThanTheArrow) {
     KelmHelpers::Debug::DrawArrow({0, 0, 0}, {0, 5, 0}, 3.0f, 1.0f, Engine::Color::White());
     const std::vector<Engine::DebugLine> lines = Engine::DebugLines::Shown();
     ASSERT_EQ(lines.size(), 4u);
-    ExpectNearPoint(lines[0].end, {0, 2, 0});    // shaft to the tip's bottom
-    ExpectNearPoint(lines[1].start, {0, 3, 0});  // tip to its left corner, facing the camera
-    ExpectNearPoint(lines[1].end, {-0.5f, 2, 0});
-    ExpectNearPoint(lines[2].end, {0.5f, 2, 0});
+    KelmHelpersExpectNear(lines[0].end, {0, 2, 0});    // shaft to the tip's bottom
+    KelmHelpersExpectNear(lines[1].start, {0, 3, 0});  // tip to its left corner, facing the camera
+    KelmHelpersExpectNear(lines[1].end, {-0.5f, 2, 0});
+    KelmHelpersExpectNear(lines[2].end, {0.5f, 2, 0});
 
     Engine::DebugLines::Reset();
     Engine::LogCapture log;
