@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/UiTestTree.h"
 
 namespace Kelmwick::Utility::GenericUtilities {
 namespace {
@@ -168,7 +169,25 @@ TEST_F(InputHandlerTest, RaysFromTheTouchHitTheSceneOnlyWhileThereIsATouch) {
     EXPECT_NEAR(hit.point.x, 0.9f, 1e-4f);
     EXPECT_FALSE(InputHandler::RaycastWithMousePosition(hit, 100.0f, Engine::Physics::kAllLayers, {2, 0, 0}));
     EXPECT_EQ(hit.collider, nullptr);
+}
+
+TEST_F(InputHandlerTest, APointerIsOverTheSceneWhileHeldWhereNoInterfaceElementIs) {
+    using namespace Engine::UI::Testing;
+    Engine::UI::Canvas* canvas = MakeCanvas("Canvas");
+    MakeBox("Button", canvas->GetTransform(), {0, 0, 200, 200});
+    EXPECT_FALSE(InputHandler::IsPointerOverSceneObject());  // no touch
+
+    TouchScreen::Begin(0, {500, 1000});
+    StepFrame();
     EXPECT_TRUE(InputHandler::IsPointerOverSceneObject());
+    TouchScreen::Move(0, {100, 100});
+    StepFrame();
+    EXPECT_FALSE(InputHandler::IsPointerOverSceneObject());
+    TouchScreen::Move(0, {500, 1000});
+    StepFrame();
+    TouchScreen::End(0);
+    StepFrame();
+    EXPECT_FALSE(InputHandler::IsPointerOverSceneObject());  // released: no longer held
 }
 
 TEST_F(InputHandlerTest, WorldAndScreenDragsFollowATouchThatBeganOverTheTarget) {
