@@ -7,6 +7,7 @@
 #include "engine/input/InputAxes.h"
 #include "engine/input/Touches.h"
 #include "engine/log/Log.h"
+#include "engine/objects/WeakRef.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"

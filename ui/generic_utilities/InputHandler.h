@@ -4,7 +4,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
-#include "engine/objects/WeakRef.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsRayHit.h"
 #include "engine/reflect/EnumMacro.h"

@@ -84,21 +84,25 @@ TEST_F(InputHandlerTest, TheJoystickFollowsOrStopsAtItsRimAndHasADeadZone) {
     struct Case {
         const char* what;
         bool floating;
+        float rim;
         Vector2 finger;
         Vector2 centre;
         Vector2 knob;
         Vector2 input;
     };
     const Case cases[] = {
-        {"floating, 400 right", true, {500, 100}, {250, 100}, {500, 100}, {1, 0}},
-        {"fixed, 400 right", false, {500, 100}, {100, 100}, {350, 100}, {1, 0}},
-        {"halfway up", false, {100, 225}, {100, 100}, {100, 225}, {0, 0.5f}},
-        {"within the dead zone", true, {105, 100}, {100, 100}, {105, 100}, {0, 0}},
-        {"on the centre", true, {100, 100}, {100, 100}, {100, 100}, {0, 0}},
+        {"floating, 400 right", true, 250, {500, 100}, {250, 100}, {500, 100}, {1, 0}},
+        {"fixed, 400 right", false, 250, {500, 100}, {100, 100}, {350, 100}, {1, 0}},
+        {"halfway up", false, 250, {100, 225}, {100, 100}, {100, 225}, {0, 0.5f}},
+        {"within the dead zone", true, 250, {105, 100}, {100, 100}, {105, 100}, {0, 0}},
+        {"on the centre", true, 250, {100, 100}, {100, 100}, {100, 100}, {0, 0}},
+        // A negative rim (bad settings) puts the finger beyond it even on the centre: direction 0 there.
+        {"on the centre of a negative rim", true, -10, {100, 100}, {100, 100}, {100, 100}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         handler->Settings().isFloatingJoystickCenterPoint = c.floating;
+        handler->Settings().joystickMaxDistancePixels = c.rim;
         TouchScreen::Begin(0, {100, 100});
         StepFrame();
         EXPECT_TRUE(InputHandler::IsActiveJoystick());

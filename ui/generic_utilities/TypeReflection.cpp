@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
 
