@@ -12,7 +12,7 @@ namespace Engine {
 class PhysicsWorld;
 struct Ray;
 
-// The 2-D physics world: the colliders' areas in a broad-phase tree, queried by point casts.
+// The 2-D physics world: the colliders' areas in a broad-phase tree, queried by point and ray casts.
 class Physics {
 public:
     // The colliders whose area holds `point`, the earliest created first, as many as `hits` holds;
