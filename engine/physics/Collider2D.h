@@ -4,8 +4,11 @@
 
 #include "engine/objects/Component.h"
 #include "engine/physics/ColliderShape2D.h"
+#include "engine/physics/PhysicsRayHit.h"
 
 namespace Engine {
+
+struct Ray;
 
 // A 2-D collider: a static body in the physics world while the component is enabled on an active
 // object, following the object's world position and scale (rotation is not followed). Point casts list
@@ -20,6 +23,10 @@ public:
     bool InWorld() const { return proxy_ != kNoProxy; }
     // The area the collider covers with its object where it is now, in world units.
     ColliderShape2D CurrentShape() const;
+    // Whether the ray meets this collider's area (in its object's z plane) within maxDistance, whatever
+    // its layer; only a collider in the world can be met. An area has no thickness, so a ray without a
+    // z component meets none. False with `hit` cleared on a miss.
+    bool Raycast(const Ray& ray, float maxDistance, PhysicsRayHit& hit);
 
 protected:
     Collider2D();
@@ -32,6 +39,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    // The ray against `shape` in this object's z plane; fills `hit` when it meets it.
+    bool Meets(const ColliderShape2D& shape, const Ray& ray, float maxDistance, PhysicsRayHit& hit);
 
     static constexpr int kNoProxy = -1;
 

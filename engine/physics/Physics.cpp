@@ -25,6 +25,10 @@ int Physics::CastPoint(Vector2 point, std::span<PhysicsHit2D> hits) {
     return World().CastPoint(point, hits);
 }
 
+bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, PhysicsRayHit& hit) {
+    return World().Raycast(ray, maxDistance, layerMask, hit);
+}
+
 void Physics::Reset() {
     PhysicsState& state = State();
     state.world.reset();

@@ -2,9 +2,11 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "engine/math/Ray.h"
 #include "engine/objects/GameObject.h"
 #include "engine/physics/Collider2D.h"
 
@@ -22,7 +24,41 @@ b2AABB Bounds(const ColliderShape2D& shape) {
     return bounds;
 }
 
+// Where the ray's x or y stands after `distance` (a zero direction stays put, also at an infinite
+// distance).
+float Reach(float origin, float direction, float distance) {
+    return direction == 0.0f ? origin : origin + direction * distance;
+}
+
 }  // namespace
+
+// Keeps the nearest collider on the mask's layers that the ray meets; the tree offers every box that
+// overlaps the bounds of the ray's path across the x-y plane.
+class PhysicsWorld::RayQuery final {
+public:
+    RayQuery(const b2DynamicTree& tree, const Ray& ray, float maxDistance, int layerMask, PhysicsRayHit& hit)
+        : tree_(tree), ray_(ray), maxDistance_(maxDistance), layerMask_(layerMask), hit_(hit) {}
+
+    bool QueryCallback(int32 proxy) {
+        auto* collider = static_cast<Collider2D*>(tree_.GetUserData(proxy));
+        const int layer = collider->GetGameObject()->Layer();
+        if (layer < 0 || layer > 31 || ((layerMask_ >> layer) & 1) == 0) return true;
+        PhysicsRayHit candidate;
+        if (!collider->Meets(collider->shape_, ray_, maxDistance_, candidate)) return true;
+        if (hit_.collider == nullptr || candidate.distance < hit_.distance ||
+            (candidate.distance == hit_.distance &&
+             collider->CreationOrder() < hit_.collider->CreationOrder()))
+            hit_ = candidate;
+        return true;
+    }
+
+private:
+    const b2DynamicTree& tree_;
+    const Ray& ray_;
+    float maxDistance_;
+    int layerMask_;
+    PhysicsRayHit& hit_;
+};
 
 // Keeps the earliest created colliders whose area holds the point, in creation order, within the
 // caller's buffer.
@@ -99,6 +135,20 @@ int PhysicsWorld::CastPoint(Vector2 point, std::span<PhysicsHit2D> hits) {
     area.upperBound = area.lowerBound;
     tree_->Query(&query, area);
     return query.Count();
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, PhysicsRayHit& hit) {
+    hit = {};
+    if (ray.direction.z == 0.0f || !(maxDistance >= 0.0f)) return false;
+    Sync();
+    const float endX = Reach(ray.origin.x, ray.direction.x, maxDistance);
+    const float endY = Reach(ray.origin.y, ray.direction.y, maxDistance);
+    b2AABB path;
+    path.lowerBound = {std::min(ray.origin.x, endX), std::min(ray.origin.y, endY)};
+    path.upperBound = {std::max(ray.origin.x, endX), std::max(ray.origin.y, endY)};
+    RayQuery query(*tree_, ray, maxDistance, layerMask, hit);
+    tree_->Query(&query, path);
+    return hit.collider != nullptr;
 }
 
 void PhysicsWorld::Sync() {

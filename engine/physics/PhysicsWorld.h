@@ -6,12 +6,14 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/physics/PhysicsHit2D.h"
+#include "engine/physics/PhysicsRayHit.h"
 
 class b2DynamicTree;
 
 namespace Engine {
 
 class Collider2D;
+struct Ray;
 
 // The broad phase behind Physics: Box2D's dynamic tree with one box per collider in the world (its
 // area's bounds), moved when the collider's area changes; a cast tests the exact area of the colliders
@@ -31,9 +33,12 @@ public:
 
     // Brings each box to its collider's current area, then casts (see Physics::CastPoint).
     int CastPoint(Vector2 point, std::span<PhysicsHit2D> hits);
+    // Brings each box to its collider's current area, then casts (see Physics::Raycast).
+    bool Raycast(const Ray& ray, float maxDistance, int layerMask, PhysicsRayHit& hit);
 
 private:
     class PointQuery;
+    class RayQuery;
 
     void Sync();
 

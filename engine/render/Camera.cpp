@@ -97,6 +97,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return {ScreenToWorldPoint(screen), Vector3::Forward()};
+}
+
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) {
     return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()),
             screen.z};

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
@@ -46,6 +47,9 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     static Vector3 ScreenToViewportPoint(Vector3 screen);
     static Vector3 ViewportToScreenPoint(Vector3 viewport);
+    // The ray along the view (+z) through a screen point; it starts at the point's depth (its z), so
+    // depth 0 starts it in the camera's own plane.
+    Ray ScreenPointToRay(Vector3 screen) const;
 
 private:
     float orthographicSize_ = kDefaultOrthographicSize;

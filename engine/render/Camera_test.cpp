@@ -101,5 +101,20 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCameraMarkedMain) {
     EXPECT_EQ(Camera::Main(), first);
 }
 
+TEST_F(CameraTest, AScreenPointsRayRunsAlongTheViewFromThePointsDepth) {
+    Platform::Device().screenWidth = 1000;
+    Platform::Device().screenHeight = 2000;
+    Camera* camera = MakeCamera("camera", true);
+    camera->GetTransform()->SetPosition({2, 3, -10});
+    camera->SetOrthographicSize(10);
+
+    for (const Vector3 screen : {Vector3{500, 1000, 0}, Vector3{250, 1500, 4}}) {
+        const Ray ray = camera->ScreenPointToRay(screen);
+        ExpectNear(ray.origin, camera->ScreenToWorldPoint(screen));
+        EXPECT_EQ(ray.direction, Vector3::Forward());
+    }
+    ExpectNear(camera->ScreenPointToRay({250, 1500, 4}).origin, {-0.5f, 8, -6});
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
 
+#include "engine/log/Log.h"
 #include "engine/math/Color.h"
-
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
+#include "engine/objects/GameObject.h"
+#include "engine/objects/TemplateRef.h"
+#include "engine/objects/Transform.h"
 
 namespace Engine::UI {
 class Graphic;
@@ -37,7 +37,41 @@ public:
     // std::out_of_range), named `name` under `parent` with local scale 1, position 0 and no rotation.
     static Engine::GameObject* CreateChild(Engine::Transform& parent, std::string_view name,
                                            std::string_view templateName = {});
+    // As above from the template, as its root's component T; none (and nothing made) without a template.
+    // A root without a T is destroyed again, with an error line.
+    template <class T>
+    static T* CreateChild(Engine::Transform& parent, std::string_view name,
+                          const Engine::TemplateRef& prefab);
     static void ResetTransform(Engine::Transform& transform);
+
+    // Calls `action` on every component that is a T of each ancestor of `component`'s object, from its
+    // parent up to the root, in each ancestor's component order (a nested scroll view hands its drags on
+    // to the scroll views around it this way).
+    template <class T, std::invocable<T&> Action>
+    static void DoForParents(const Engine::Component& component, Action&& action);
 };
+
+template <class T>
+T* UIExtensions::CreateChild(Engine::Transform& parent, std::string_view name,
+                             const Engine::TemplateRef& prefab) {
+    if (!prefab.IsSet()) return nullptr;
+    Engine::GameObject* child = CreateChild(parent, name, prefab.Name());
+    if (T* made = child->GetComponent<T>()) return made;
+    Engine::Log::Error("UIExtensions.CreateChild: template '" + prefab.Name() +
+                       "' has no such component at its root");
+    Engine::DestroyImmediate(child);
+    return nullptr;
+}
+
+template <class T, std::invocable<T&> Action>
+void UIExtensions::DoForParents(const Engine::Component& component, Action&& action) {
+    for (Engine::Transform* ancestor = component.GetTransform()->Parent(); ancestor != nullptr;
+         ancestor = ancestor->Parent()) {
+        const Engine::GameObject* object = ancestor->GetGameObject();
+        for (size_t i = 0; i < object->ComponentCount(); ++i) {
+            if (T* handler = dynamic_cast<T*>(object->GetComponentAt(i))) action(*handler);
+        }
+    }
+}
 
 }  // namespace UI::Common

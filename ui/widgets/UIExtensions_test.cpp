@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
 #include "engine/math/ColorHsv.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/TemplateRef.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiRect.h"
 #include "ui/widgets/ImagedProgressBar.h"
 
@@ -78,6 +84,68 @@ TEST_F(UIExtensionsTest, AFillBarTweensToEachTargetOrJumpsWhenInstant) {
 
     bar->SetFill(0.8f, true);
     EXPECT_FLOAT_EQ(image->FillAmount(), 0.8f);
+}
+
+TEST_F(UIExtensionsTest, ATemplatedChildIsItsRootsComponentAndNoTemplateMakesNothing) {
+    Engine::GameObject* parent = Engine::GameObject::Create("Panel");
+    EXPECT_EQ(
+        UIExtensions::CreateChild<Engine::UI::Image>(*parent->GetTransform(), "Icon", Engine::TemplateRef{}),
+        nullptr);
+    EXPECT_EQ(parent->GetTransform()->ChildCount(), 0u);
+
+    Engine::Templates::Register("IconTemplate", [] {
+        Engine::GameObject* icon = Engine::GameObject::Create("IconRoot");
+        icon->AddComponent<Engine::UI::Image>();
+        icon->GetTransform()->SetLocalPosition({5, 5, 0});
+        icon->GetTransform()->SetLocalScale({3, 3, 3});
+        return icon;
+    });
+    const Engine::TemplateRef iconTemplate{"IconTemplate"};
+    auto* icon = UIExtensions::CreateChild<Engine::UI::Image>(*parent->GetTransform(), "Icon", iconTemplate);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetGameObject()->Name(), "Icon");
+    EXPECT_EQ(icon->GetTransform()->Parent(), parent->GetTransform());
+    EXPECT_EQ(icon->GetTransform()->LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_EQ(icon->GetTransform()->LocalScale(), Engine::Vector3::One());
+
+    Engine::LogCapture log;
+    EXPECT_EQ(UIExtensions::CreateChild<ImagedProgressBar>(*parent->GetTransform(), "Bar", iconTemplate),
+              nullptr);
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
+    EXPECT_EQ(parent->GetTransform()->ChildCount(), 1u);
+}
+
+// Writes its object's name and its own tag when a parent walk reaches it.
+class UIExtensionsDownRecorder : public Engine::Component, public Engine::UI::IPointerDownHandler {
+public:
+    void OnPointerDown(const Engine::UI::PointerEventData&) override {}
+    std::string tag;
+};
+
+TEST_F(UIExtensionsTest, AParentWalkReachesEachAncestorsHandlersFromTheNearestUp) {
+    Engine::GameObject* root = Engine::GameObject::Create("Root");
+    root->AddComponent<UIExtensionsDownRecorder>()->tag = "1";
+    root->AddComponent<Engine::UI::Image>();
+    root->AddComponent<UIExtensionsDownRecorder>()->tag = "2";
+    Engine::GameObject* middle = Engine::GameObject::Create("Middle", root->GetTransform());
+    middle->AddComponent<UIExtensionsDownRecorder>()->tag = "3";
+    Engine::GameObject* leaf = Engine::GameObject::Create("Leaf", middle->GetTransform());
+    auto* start = leaf->AddComponent<UIExtensionsDownRecorder>();
+    start->tag = "self";
+
+    std::vector<std::string> reached;
+    UIExtensions::DoForParents<Engine::UI::IPointerDownHandler>(
+        *start, [&](Engine::UI::IPointerDownHandler& handler) {
+            auto& recorder = dynamic_cast<UIExtensionsDownRecorder&>(handler);
+            reached.push_back(recorder.GetGameObject()->Name() + recorder.tag);
+        });
+    EXPECT_EQ(reached, (std::vector<std::string>{"Middle3", "Root1", "Root2"}));
+
+    reached.clear();
+    UIExtensions::DoForParents<Engine::UI::IPointerDownHandler>(
+        *root->GetComponent<Engine::UI::Image>(),
+        [&](Engine::UI::IPointerDownHandler&) { reached.push_back("x"); });
+    EXPECT_TRUE(reached.empty());  // the root has no parent
 }
 
 }  // namespace
