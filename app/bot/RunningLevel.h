@@ -25,6 +25,10 @@ class TutorialPanelController;
 class TutorialZoomContainer;
 }
 
+namespace UI::RewardSystem {
+class RewardManager;
+}
+
 namespace Game::Bot {
 
 // The level the game shows, as the scripted players see it: reached through the application object,
@@ -48,6 +52,8 @@ public:
     static GameSystem::RevovaZevuvi::TutorialSystem::TutorialPanelController* TutorialPanel();
     // The zoom step's catcher in the game scene, or null.
     static GameSystem::RevovaZevuvi::TutorialSystem::TutorialZoomContainer* TutorialZoomContainer();
+    // The menu's reward run in the game scene, or null.
+    static UI::RewardSystem::RewardManager* RewardRun();
 };
 
 }  // namespace Game::Bot

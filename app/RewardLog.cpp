@@ -1,0 +1,67 @@
+#include "app/RewardLog.h"
+
+#include <fmt/format.h>
+
+#include "app/bot/RunningLevel.h"
+#include "core/data/DiffInfo.h"
+#include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/signals/RewardScreenSignals.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/EnumMacro.h"
+#include "engine/time/Time.h"
+
+namespace Game {
+
+namespace {
+
+using UI::RewardSystem::RewardManager;
+using UI::RewardSystem::RewardManagerState;
+using UI::RewardSystem::RewardRunner;
+using UI::RewardSystem::RewardRunnerGroup;
+
+// What the currency counters show beside what is saved.
+std::string Counters() {
+    using GameSystem::SaveSystem::GlobalSaveData;
+    return fmt::format("gold saved {}, lives saved {}", GlobalSaveData::Gold->Amount(),
+                       GlobalSaveData::Health->Amount());
+}
+
+}  // namespace
+
+RewardLog::RewardLog()
+    : managerWatch_(Engine::FrameLoop::AddCallback(Engine::FramePhase::Input, [this] { FindManager(); })),
+      runState_(Vantor::Utils::Signals::Get<UI::Common::RewardManagerStateChanged>().Subscribe(
+          [](RewardManagerState, RewardManagerState next) {
+              if (next == RewardManagerState::Finished) Write("run ends");
+          })) {}
+
+RewardLog::~RewardLog() {
+    Engine::FrameLoop::RemoveCallback(managerWatch_);
+}
+
+void RewardLog::FindManager() {
+    if (manager_) return;
+    RewardManager* manager = Bot::RunningLevel::RewardRun();
+    if (manager == nullptr) return;
+    manager_ = manager;
+    managerEvents_.clear();
+    managerEvents_.push_back(manager->onRewardQueued.Subscribe(
+        [](const RewardRunner& runner, const GameSystem::Data::DiffInfo& diff) {
+            Write(fmt::format("queued {} key {} reason {}", runner.Id(), runner.Priority(),
+                              Engine::ToString(diff.diffReason)));
+        }));
+    managerEvents_.push_back(manager->onGroupStarted.Subscribe([](int32_t key, const RewardRunnerGroup&) {
+        Write(fmt::format("group {} starts: {}", key, Counters()));
+    }));
+    managerEvents_.push_back(manager->onGroupFinished.Subscribe([](int32_t key, const RewardRunnerGroup&) {
+        Write(fmt::format("group {} ends: {}", key, Counters()));
+    }));
+}
+
+void RewardLog::Write(std::string_view text) {
+    Engine::Log::Info(fmt::format("{}frame {} {}", kPrefix, Engine::Time::FrameCount(), text));
+}
+
+}  // namespace Game
