@@ -20,6 +20,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/testing/EngineTest.h"
+#include "ui/data/reward/RewardUtils.h"
 #include "ui/signals/ScreenSignals.h"
 
 namespace UI::RewardSystem {
@@ -329,6 +330,12 @@ TEST_F(RewardManagerTest, ARewardQueuedBeforeThePrioritiesLoadTakesTheBuiltInKey
     EXPECT_EQ(manager->State(), RewardManagerState::None);
     manager->LoadPriorities();
     EXPECT_EQ(manager->State(), RewardManagerState::Idle);
+}
+
+TEST_F(RewardManagerTest, TheRewardDisplayConfigurationLoadsOnTheFirstFrame) {
+    EXPECT_EQ(Data::Reward::RewardUtils::RewardConfig(), nullptr);
+    StepFrame();
+    EXPECT_NE(Data::Reward::RewardUtils::RewardConfig(), nullptr);
 }
 
 }  // namespace
