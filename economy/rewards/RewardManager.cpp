@@ -178,8 +178,12 @@ void RewardManager::OnEnqueueReward(MenuRewardsControllerBase* controller, std::
 }
 
 void RewardManager::OnEnqueueRunRewards() {
-    Signals::Get<UI::Common::EnqueueMenuProcess>().Dispatch(MenuProcessData::Create(
-        std::nullopt, MenuProcessPriority::MenuRewards, [this] { StartRunRewards(); }, onComplete_));
+    // The queue may outlive this component (a reloaded scene).
+    const auto start = [self = Engine::WeakRef<RewardManager>(this)] {
+        if (RewardManager* manager = self.Get()) manager->StartRunRewards();
+    };
+    Signals::Get<UI::Common::EnqueueMenuProcess>().Dispatch(
+        MenuProcessData::Create(std::nullopt, MenuProcessPriority::MenuRewards, start, onComplete_));
 }
 
 void RewardManager::OnAppStateChanged(AppState, AppState next) {
