@@ -1,5 +1,7 @@
 #include "composition/boot/GameScenes.h"
 
+#include <memory>
+
 #include "gameplay/addressables/AddressablesManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioTable.h"
@@ -8,10 +10,12 @@
 #include "core/delayedcall/MicroDelayedCallManager.h"
 #include "core/localization/GlobalLocalizationParameters.h"
 #include "composition/managers/AppManager.h"
+#include "composition/managers/PlayerHealthLivesStatus.h"
 #include "composition/save/GameSaveClasses.h"
 #include "core/save/SaveManagerHelper.h"
 #include "economy/rewards/RewardManager.h"
 #include "core/time/TimeManagerHelper.h"
+#include "economy/currency/CurrencyPanelTemplate.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -154,6 +158,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
     UI::StandIns::StandInPopupTemplates::Register();
+    UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     return placeholders;
 }
 

@@ -13,6 +13,7 @@
 #include "tools/content_gen/levels/SequentialDefaultsWriter.h"
 #include "tools/content_gen/localization/TermsWriter.h"
 #include "tools/content_gen/settings/GameSettingsWriter.h"
+#include "tools/content_gen/settings/FlyTuningWriter.h"
 #include "tools/content_gen/settings/PhysicsLayersWriter.h"
 #include "tools/content_gen/settings/TutorialSettingsWriter.h"
 #include "tools/content_gen/settings/VisualSettingsWriter.h"
@@ -48,6 +49,7 @@ constexpr AssetWriter kWriters[] = {
 // Writers of a whole family of assets (the levels with their artwork and downloadable content).
 constexpr std::vector<GeneratedFile> (*kAssetFamilyWriters[])() = {
     &WriteLevelAssets,
+    &WriteFlyTuningAssets,
 };
 
 }  // namespace
