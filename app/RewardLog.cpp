@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "app/bot/RunningLevel.h"
 #include "core/data/DiffInfo.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
+#include "economy/currency/MenuGoldCollectibleHud.h"
+#include "economy/currency/MenuHealthCollectibleHud.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/signals/RewardScreenSignals.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextLabel.h"
 
 namespace Game {
 
@@ -21,10 +26,15 @@ using UI::RewardSystem::RewardManagerState;
 using UI::RewardSystem::RewardRunner;
 using UI::RewardSystem::RewardRunnerGroup;
 
-// What the currency counters show beside what is saved.
+// What the menu bar's counters show beside what is saved ("-" without a counter).
 std::string Counters() {
     using GameSystem::SaveSystem::GlobalSaveData;
-    return fmt::format("gold saved {}, lives saved {}", GlobalSaveData::Gold->Amount(),
+    const UI::Currency::Gold::MenuGoldCollectibleHud* gold = Bot::RunningLevel::GoldCounter();
+    const UI::Currency::MenuHealthCollectibleHud* lives = Bot::RunningLevel::LivesCounter();
+    const Engine::UI::TextLabel* livesText = lives != nullptr ? lives->amountText.Get() : nullptr;
+    return fmt::format("gold shown {} saved {}, lives shown {} saved {}",
+                       gold != nullptr ? std::to_string(gold->CurrentAmount()) : "-",
+                       GlobalSaveData::Gold->Amount(), livesText != nullptr ? livesText->Text() : "-",
                        GlobalSaveData::Health->Amount());
 }
 

@@ -4,6 +4,8 @@
 
 #include "composition/boot/GameScenes.h"
 #include "composition/managers/AppManager.h"
+#include "economy/currency/MenuGoldCollectibleHud.h"
+#include "economy/currency/MenuHealthCollectibleHud.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -98,6 +100,14 @@ Tutorial::TutorialPanelController* RunningLevel::TutorialPanel() {
 
 Tutorial::TutorialZoomContainer* RunningLevel::TutorialZoomContainer() {
     return FindInGameScene<Tutorial::TutorialZoomContainer>();
+}
+
+UI::Currency::Gold::MenuGoldCollectibleHud* RunningLevel::GoldCounter() {
+    return FindInGameScene<UI::Currency::Gold::MenuGoldCollectibleHud>();
+}
+
+UI::Currency::MenuHealthCollectibleHud* RunningLevel::LivesCounter() {
+    return FindInGameScene<UI::Currency::MenuHealthCollectibleHud>();
 }
 
 UI::RewardSystem::RewardManager* RunningLevel::RewardRun() {

@@ -25,6 +25,12 @@ class TutorialPanelController;
 class TutorialZoomContainer;
 }
 
+namespace UI::Currency {
+class MenuHealthCollectibleHud;
+}
+namespace UI::Currency::Gold {
+class MenuGoldCollectibleHud;
+}
 namespace UI::RewardSystem {
 class RewardManager;
 }
@@ -54,6 +60,9 @@ public:
     static GameSystem::RevovaZevuvi::TutorialSystem::TutorialZoomContainer* TutorialZoomContainer();
     // The menu's reward run in the game scene, or null.
     static UI::RewardSystem::RewardManager* RewardRun();
+    // The menu bar's gold and lives counters, or null.
+    static UI::Currency::Gold::MenuGoldCollectibleHud* GoldCounter();
+    static UI::Currency::MenuHealthCollectibleHud* LivesCounter();
 };
 
 }  // namespace Game::Bot
