@@ -16,6 +16,7 @@
 #include "app/DebugPopupEnforcer.h"
 #include "app/LevelDrive.h"
 #include "app/MenuRewardClaim.h"
+#include "app/RewardLog.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/ScriptedPlayer.h"
 #include "composition/boot/GameScenes.h"
@@ -333,6 +334,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     });
     std::optional<AdLog> adLog;
     if (options_.adLog) adLog.emplace();
+    std::optional<RewardLog> rewardLog;
+    if (options_.rewardLog) rewardLog.emplace();
     if (!analytics.Prepare()) return 1;
     loadingFinished_ = false;
     Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe([&] {
@@ -380,6 +383,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     drive.reset();
     claim.reset();
     adLog.reset();
+    rewardLog.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
     return loadingFinished_ && played ? 0 : 1;

@@ -13,6 +13,7 @@
 #include "composition/managers/PlayerHealthLivesStatus.h"
 #include "composition/save/GameSaveClasses.h"
 #include "core/save/SaveManagerHelper.h"
+#include "economy/rewards/RewardManager.h"
 #include "core/time/TimeManagerHelper.h"
 #include "economy/currency/CurrencyPanelTemplate.h"
 #include "engine/log/Log.h"
@@ -142,6 +143,7 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     auto* ui = uiObject->AddComponent<UI::UIManager>();
     ui->appManager = app;
     ui->defaultUISettings = Vantor::UIFramework::UISettings::Load();
+    uiObject->AddComponent<UI::RewardSystem::RewardManager>();
     // AppStateChanged reaches the UI manager, then the queue, then the forced popups (their execution
     // orders): the menu is rebuilt before a queued popup opens.
     GameObject::Create("MenuProcessQueueManager")->AddComponent<UI::MenuProcessQueueSystem::MenuProcessQueueManager>();

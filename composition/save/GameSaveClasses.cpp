@@ -5,6 +5,7 @@
 #include "core/save/GlobalSaveData.h"
 #include "core/save/ProfileSaveData.h"
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
+#include "economy/rewards/RewardPrioritiesRemoteConfig.h"
 #include "engine/reflect/StaticClass.h"
 #include "features/profile/ProfileCreationSaveData.h"
 #include "gameplay/addressables/AddressablesRemoteConfig.h"
@@ -43,6 +44,7 @@ void RegisterGameSaveClasses() {
                              RevovaZevuvi::ComboSystem::ComboRemoteConfig, UI::ForcedPopupSystem::ForcedPopupRemoteConfig>();
     Engine::EnsureRegistered<SDKBinding::Ads::AdSaveData, SDKBinding::Ads::AdRemoteConfig,
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
+    Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem
