@@ -17,7 +17,7 @@ struct PlayerHealthRemoteConfigs
     // Regeneration stops here.
     ENGINE_FIELD(int32_t, MaxPlayerHealth, 5, Engine::Member::Range(1, 100));
     // Seconds to regenerate one life; 0 or less regenerates none.
-    ENGINE_FIELD(int32_t, PlayerHealthCooldownInSeconds, 60, Engine::Member::Range(0, 86400));
+    ENGINE_FIELD(int32_t, PlayerHealthCooldownInSeconds, 60, Engine::Member::Range(1, 86400));
     // Coin price of a full refill in the more-lives popup.
     ENGINE_FIELD(int32_t, PlayerHealthRefillCost, 300, Engine::Member::Range(0, 1000000));
 };
