@@ -219,7 +219,8 @@ void CollectibleHudBase::OnDestroy() {
     for (auto& [id, info] : animationInfoDict) info->ClearItems();
     animationInfoDict.clear();
     finishedInfos_.clear();
-    if (pool) pool->Pool().Clear();
+    // Every item, parked or flying, lives under the pool's object: destroying it ends them all (and the
+    // container may already be gone with its items, so the pool's own list is not walked).
     if (auto* parked = poolContainer_.Get()) Engine::Destroy(parked);
 }
 

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "economy/currency/CollectedAmountNotifier.h"
 #include "economy/currency/CollectibleHudItemBase.h"
 #include "economy/currency/CurrencyHudTestFixture.h"
 #include "engine/ui/TextLabel.h"
@@ -128,6 +130,23 @@ TEST_F(CollectibleHudBaseTest, EachArrivalRestartsTheIconPunchFromScaleOne) {
     ASSERT_EQ(StepArrivals(1).size(), 1u);
     StepSeconds(0.5f);
     EXPECT_EQ(icon->LocalScale(), Engine::Vector3::One());
+}
+
+// A fly-in that asks for it shows the amount where it starts: coins as "+25", lives minutes as a duration.
+TEST_F(CollectibleHudBaseTest, TheCollectedAmountNoticeShowsCoinsOrADuration) {
+    auto* label = Engine::GameObject::Create("Notice")->AddComponent<Engine::UI::TextLabel>();
+    auto* notifier = label->GetGameObject()->AddComponent<CollectedAmountNotifier>();
+    notifier->amountText = label;
+    gold->collectedAmountNotifier = notifier;
+    health->collectedAmountNotifier = notifier;
+    const std::array coins{CollectibleHudBase::ItemBatch{1, goldController->ItemData()}};
+    gold->AddWithItemAnim("coins", 25, {0.5f, 0.5f}, coins, true);
+    EXPECT_EQ(label->Text(), "+25");
+    for (const auto& [minutes, text] : {std::pair{90, "1h 30m"}, std::pair{45, " 45m"}}) {
+        const std::array hearts{CollectibleHudBase::ItemBatch{1, healthController->ItemData()}};
+        health->AddWithItemAnim("lives" + std::to_string(minutes), minutes, {0.5f, 0.5f}, hearts, true);
+        EXPECT_EQ(label->Text(), text);
+    }
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ constexpr Engine::Vector2 kTextSize{160.0f, 60.0f};
 constexpr Engine::Vector2 kItemSize{64.0f, 64.0f};
 // The coin's and the heart's own "Play" animation.
 constexpr float kPlayClipSeconds = 0.5f;
-constexpr const char* kFullLivesTerm = "Currency/FullLives";
+// The term of the lives counter at its maximum.
+constexpr const char* kFullLivesTerm = "Common/Full";
 // Items start this far (canvas units) around the grant.
 constexpr Engine::Vector2 kSpawnPosGaps{60.0f, 60.0f};
 

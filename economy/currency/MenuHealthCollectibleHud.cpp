@@ -90,7 +90,7 @@ void MenuHealthCollectibleHud::ShowLives(bool full, bool withTimer) {
     SetShown(amountText.Get(), true);
     SetShown(infinitySign, false);
     SetShown(plus, !full);
-    if (auto* text = amountText.Get()) text->SetText(std::to_string(livesStatus->CurrentHealth()));
+    SetCurrentAmount(livesStatus->CurrentHealth());
 }
 
 void MenuHealthCollectibleHud::UpdateHud() {

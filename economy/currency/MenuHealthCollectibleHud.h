@@ -25,6 +25,7 @@ class MenuHealthCollectibleHud : public MenuCollectibleHudBase {
 public:
     Engine::WeakRef<Widgets::TimerText> timerText;
     Engine::WeakRef<Engine::GameObject> fullText;
+    // The number of lives: the counter's number text as well.
     Engine::WeakRef<Engine::UI::TextLabel> amountText;
     Engine::WeakRef<Engine::GameObject> infinitySign;
     Engine::WeakRef<Engine::GameObject> plus;
