@@ -7,6 +7,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "tools/content_gen/audio/AudioTableWriter.h"
+#include "tools/content_gen/economy/ChestKindsWriter.h"
 #include "tools/content_gen/effects/ParticleSourceWriter.h"
 #include "tools/content_gen/effects/VFXParametersWriter.h"
 #include "tools/content_gen/levels/LevelDataWriter.h"
@@ -41,6 +42,7 @@ constexpr AssetWriter kWriters[] = {
     {"Settings/ParticleSource.json", &BuildJson<&BuildParticleSource>},
     {"Settings/VFXParameters.json", &BuildJson<&BuildVFXParameters>},
     {"Settings/AudioTable.json", &BuildJson<&BuildAudioTable>},
+    {"Settings/ChestKinds.json", &BuildJson<&BuildChestKinds>},
     {"Localization/Terms.json", &BuildJson<&BuildTerms>},
     {"UI/GameplayWindowLayout.json", &BuildJson<&BuildGameplayWindowLayout>},
 };
