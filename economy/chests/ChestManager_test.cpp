@@ -197,6 +197,58 @@ TEST_F(ChestManagerTest, ASavedPositionPastAShorterQueueIsReadModuloItsLength) {
     EXPECT_EQ(static_cast<const IndexedSavedChestData&>(*ChestSaveData::SavedChests()[0]).chestIndex, 1);
 }
 
+TEST_F(ChestManagerTest, AnUnreadableRemoteListOrQueueFallsBackToTheBuiltInOne) {
+    const struct {
+        std::string list;
+        std::string queue;
+        std::vector<int> gold;  // the first three chests
+        size_t errors;
+    } cases[] = {
+        {"x", R"({"queue":["c","a"],"repeatAfter":0})", {30, 10, 30}, 1},
+        {List({{"a", 7}, {"b", 8}, {"c", 9}}), "[", {7, 8, 9}, 1},
+        {R"({"infos":[{"id":"a","slotRewards":"none"}]})",
+         R"({"queue":["d"],"repeatAfter":"0"})",
+         {10, 20, 30},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        ChestSaveData::SetLevelChestIndex(0);
+        ChestSaveData::SetSavedChests({});
+        GameSystem::ChestSystem::ChestRemoteConfig::LevelChestListJson = c.list;
+        GameSystem::ChestSystem::ChestRemoteConfig::LevelChestQueueJson = c.queue;
+        log.Clear();
+        ChestManager& manager = Start();
+        std::vector<int> gold;
+        for (int i = 0; i < 3; ++i) {
+            Generate(ChestType::Level);
+            gold.push_back(Gold(manager.OpenChest(ChestType::Level)));
+        }
+        EXPECT_EQ(gold, c.gold);
+        EXPECT_EQ(log.Count(Engine::LogChannel::Error), c.errors);
+        EXPECT_TRUE(log.Contains("Could not parse json"));
+    }
+}
+
+TEST_F(ChestManagerTest, AnUnreadableBuiltInRecipeKeepsTheChestSaved) {
+    Start();
+    Generate(ChestType::Small);
+    // The same chest, opened by a build whose small recipe does not parse.
+    auto broken = std::make_shared<GenericChestSO>(ChestType::Small,
+                                                   std::make_shared<ChestDefaultSO>(ChestDefaultSO{"{"}));
+    auto* object = Engine::GameObject::Create("Broken");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<ChestManager>();
+    manager->chests = {broken};
+    object->SetActive(true);
+
+    EXPECT_EQ(manager->OpenChest(ChestType::Small), nullptr);
+    EXPECT_EQ(ChestSaveData::SavedChests().size(), 1u);
+    EXPECT_TRUE(log.Contains("Could not parse json"));
+    EXPECT_TRUE(log.Contains("it stays saved"));
+    EXPECT_TRUE(earned.empty());
+}
+
 TEST_F(ChestManagerTest, AKindMissingFromTheListIsReportedAndNothingIsSaved) {
     Start();
     Generate(ChestType::Star);
