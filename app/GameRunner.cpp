@@ -12,11 +12,13 @@
 
 #include "analytics/logging/PondmetricsLogs.h"
 #include "app/AdLog.h"
+#include "app/ChestLog.h"
 #include "app/DataFolder.h"
 #include "app/DebugPopupEnforcer.h"
 #include "app/LevelDrive.h"
 #include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
+#include "app/RewardLog.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/ScriptedPlayer.h"
 #include "composition/boot/GameScenes.h"
@@ -334,6 +336,10 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     });
     std::optional<AdLog> adLog;
     if (options_.adLog) adLog.emplace();
+    std::optional<RewardLog> rewardLog;
+    if (options_.rewardLog) rewardLog.emplace();
+    std::optional<ChestLog> chestLog;
+    if (options_.rewardLog) chestLog.emplace();
     if (!analytics.Prepare()) return 1;
     loadingFinished_ = false;
     Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe([&] {
@@ -384,6 +390,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     claim.reset();
     chestGrant.reset();
     adLog.reset();
+    rewardLog.reset();
+    chestLog.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
     return loadingFinished_ && played ? 0 : 1;

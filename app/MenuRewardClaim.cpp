@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "composition/utils/AppUtils.h"
+#include "composition/utils/RewardGrants.h"
 #include "core/managers/AppState.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/StartupSignals.h"
@@ -30,7 +30,7 @@ using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
 // database is not loaded.
 std::shared_ptr<Engine::Sprite> IconOf(RevovaZevuviRewardType type) {
     const auto& database = Common::SpriteDatabase::ConsumableItem();
-    const auto item = GameSystem::Common::AppUtils::ConsumableItemOf(type);
+    const auto item = GameSystem::Common::RewardGrants::ConsumableItemOf(type);
     if (!database || !item) return nullptr;
     const auto entry = database->Sprites.find(*item);
     return entry != database->Sprites.end() ? entry->second.sprite : nullptr;
@@ -57,7 +57,7 @@ MenuRewardClaim::~MenuRewardClaim() { pendingClaim_.Kill(); }
 
 void MenuRewardClaim::Claim() {
     claimed_ = true;
-    GameSystem::Common::AppUtils::RewardAddConsumable(
+    GameSystem::Common::RewardGrants::RewardAddConsumable(
         claim_.type, GameSystem::Enum::DiffReasonAction::progress_reward_claimed, claim_.amount);
     const Engine::Vector2 point = StartPoint();
     Engine::Log::Info(fmt::format("Reward claimed at the first menu visit: {} {}", Engine::ToString(claim_.type),

@@ -66,6 +66,9 @@ constexpr std::array kOptions{
     RunnerOptionInfo{"--grant-chest", "TYPE[:N]", "none", ScreensAndDumps,
                      "N (1 to 20, default 1) chests of small, medium, large, level or star, granted and "
                      "announced at the first menu visit"},
+    RunnerOptionInfo{"--reward-log", "", "off", ScreensAndDumps,
+                     "A line per reward queued for the menu's reward run, group start and end, run end, "
+                     "each starting with \"Reward: \""},
     RunnerOptionInfo{"--audio-log", "", "off", ScreensAndDumps,
                      "At the end a line per sound the run started (frame, source, clip, volume, mute)"},
     RunnerOptionInfo{"--log-level", "LEVEL", "the SDK settings' level", ScreensAndDumps,

@@ -50,6 +50,7 @@ void RunnerOptions::AddTo(CLI::App& cli) {
         }
     });
     cli.add_flag("--audio-log", audioLog);
+    cli.add_flag("--reward-log", rewardLog);
     cli.add_option("--addressable-latency-ms", addressableLatencyMs)
         ->transform(OptionRange::Whole(0, kMaxLatencyMs));
     const auto takeUiDump = [this](const std::string& text) {

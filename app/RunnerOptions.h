@@ -58,6 +58,8 @@ struct RunnerOptions {
     bool ownsNoAds = false;
     // A line per ad event of the SDK and per ad request of the game.
     bool adLog = false;
+    // A line per reward the menu's reward run queues, per group start and end and per run end.
+    bool rewardLog = false;
     // A booster reward granted at the first visit of the menu, as the progress bar grants one.
     std::optional<RewardClaimOption> claimReward;
     // Generic chests granted and announced at the first visit of the menu, as a feature grants one.
@@ -70,9 +72,9 @@ struct RunnerOptions {
 
     // Declares --data-dir, --frames, --seconds, --step, --fail-on-error, --now, --remote-values,
     // --log-level, --drive, --audio-log, --addressable-latency-ms, --ui-dump, --force-popup,
-    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --claim-reward, --grant-chest, the scripted player's options
-    // (--drive and --play-levels exclude each other) and the analytics options (--offline among them);
-    // their texts, groups and the help come from RunnerOptionTable.
+    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --claim-reward, --grant-chest, --reward-log, the
+    // scripted player's options (--drive and --play-levels exclude each other) and the analytics options
+    // (--offline among them); their texts, groups and the help come from RunnerOptionTable.
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.

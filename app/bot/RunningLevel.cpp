@@ -1,7 +1,12 @@
 #include "app/bot/RunningLevel.h"
 
+#include <vector>
+
 #include "composition/boot/GameScenes.h"
 #include "composition/managers/AppManager.h"
+#include "economy/currency/MenuGoldCollectibleHud.h"
+#include "economy/currency/MenuHealthCollectibleHud.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/level/LevelDataSO.h"
@@ -73,12 +78,16 @@ std::shared_ptr<Tutorial::TutorialStepData> RunningLevel::TutorialStep() {
 
 namespace {
 
+// The game scene's root objects; none before it is built.
+std::vector<Engine::GameObject*> GameSceneRoots() {
+    const Engine::Scene game = Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex);
+    return game.IsValid() ? game.GetRootGameObjects() : std::vector<Engine::GameObject*>{};
+}
+
 // The first component of that type in the game scene, inactive objects included.
 template <typename T>
 T* FindInGameScene() {
-    const Engine::Scene game = Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex);
-    if (!game.IsValid()) return nullptr;
-    for (const Engine::GameObject* root : game.GetRootGameObjects())
+    for (const Engine::GameObject* root : GameSceneRoots())
         if (auto* found = root->GetComponentInChildren<T>(true)) return found;
     return nullptr;
 }
@@ -91,6 +100,21 @@ Tutorial::TutorialPanelController* RunningLevel::TutorialPanel() {
 
 Tutorial::TutorialZoomContainer* RunningLevel::TutorialZoomContainer() {
     return FindInGameScene<Tutorial::TutorialZoomContainer>();
+}
+
+UI::Currency::Gold::MenuGoldCollectibleHud* RunningLevel::GoldCounter() {
+    return FindInGameScene<UI::Currency::Gold::MenuGoldCollectibleHud>();
+}
+
+UI::Currency::MenuHealthCollectibleHud* RunningLevel::LivesCounter() {
+    return FindInGameScene<UI::Currency::MenuHealthCollectibleHud>();
+}
+
+UI::RewardSystem::RewardManager* RunningLevel::RewardRun() {
+    // It sits on the scene's UI root: no walk through the level's objects.
+    for (const Engine::GameObject* root : GameSceneRoots())
+        if (auto* found = root->GetComponent<UI::RewardSystem::RewardManager>()) return found;
+    return nullptr;
 }
 
 }  // namespace Game::Bot

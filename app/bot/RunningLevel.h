@@ -25,6 +25,16 @@ class TutorialPanelController;
 class TutorialZoomContainer;
 }
 
+namespace UI::Currency {
+class MenuHealthCollectibleHud;
+}
+namespace UI::Currency::Gold {
+class MenuGoldCollectibleHud;
+}
+namespace UI::RewardSystem {
+class RewardManager;
+}
+
 namespace Game::Bot {
 
 // The level the game shows, as the scripted players see it: reached through the application object,
@@ -48,6 +58,11 @@ public:
     static GameSystem::RevovaZevuvi::TutorialSystem::TutorialPanelController* TutorialPanel();
     // The zoom step's catcher in the game scene, or null.
     static GameSystem::RevovaZevuvi::TutorialSystem::TutorialZoomContainer* TutorialZoomContainer();
+    // The menu's reward run in the game scene, or null.
+    static UI::RewardSystem::RewardManager* RewardRun();
+    // The menu bar's gold and lives counters, or null.
+    static UI::Currency::Gold::MenuGoldCollectibleHud* GoldCounter();
+    static UI::Currency::MenuHealthCollectibleHud* LivesCounter();
 };
 
 }  // namespace Game::Bot

@@ -13,6 +13,7 @@
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
@@ -180,6 +181,8 @@ bool ScriptedPlayer::PopupReady() {
 
 void ScriptedPlayer::PlayMenu() {
     if (Now() + 1e-9 < nextPlayAt_ || !Engine::TouchScreen::Idle()) return;
+    // The reward run's flights hold the menu's input: a player waits for the coins to land.
+    if (const auto* run = RunningLevel::RewardRun(); run != nullptr && run->HoldsInput()) return;
     // A popup over the home screen (a forced one) is read, then closed.
     if (AnswerBoosterPopup()) return;
     if (const auto close = PopupPresses::CloseButtonOfCurrentPopup()) {

@@ -1,5 +1,7 @@
 #include "composition/boot/GameScenes.h"
 
+#include <memory>
+
 #include "gameplay/addressables/AddressablesManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioTable.h"
@@ -8,11 +10,14 @@
 #include "core/delayedcall/MicroDelayedCallManager.h"
 #include "core/localization/GlobalLocalizationParameters.h"
 #include "composition/managers/AppManager.h"
+#include "composition/managers/PlayerHealthLivesStatus.h"
 #include "composition/save/GameSaveClasses.h"
 #include "core/save/SaveManagerHelper.h"
+#include "economy/rewards/RewardManager.h"
 #include "core/time/TimeManagerHelper.h"
 #include "economy/chests/ChestKinds.h"
 #include "economy/chests/ChestManager.h"
+#include "economy/currency/CurrencyPanelTemplate.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -142,6 +147,7 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     auto* ui = uiObject->AddComponent<UI::UIManager>();
     ui->appManager = app;
     ui->defaultUISettings = Vantor::UIFramework::UISettings::Load();
+    uiObject->AddComponent<UI::RewardSystem::RewardManager>();
     // AppStateChanged reaches the UI manager, then the queue, then the forced popups (their execution
     // orders): the menu is rebuilt before a queued popup opens.
     GameObject::Create("MenuProcessQueueManager")->AddComponent<UI::MenuProcessQueueSystem::MenuProcessQueueManager>();
@@ -156,6 +162,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
     UI::StandIns::StandInPopupTemplates::Register();
+    UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     return placeholders;
 }
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "composition/managers/AppManager.h"
-#include "composition/utils/AppUtils.h"
+#include "composition/utils/RewardGrants.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/ProgressSignalMeta.h"
 #include "core/data/RewardSignalMeta.h"
@@ -161,7 +161,7 @@ void EconomyRequestHandler::OnCurrentProgressiveEventGameData(
 }
 
 void EconomyRequestHandler::OnRewardDoubleClaimed(RevovaZevuvi::Reward::RevovaZevuviReward reward) {
-    Common::AppUtils::RewardAddConsumable(reward.Type, Enum::DiffReasonAction::progress_reward_claimed, reward.Amount);
+    Common::RewardGrants::RewardAddConsumable(reward.Type, Enum::DiffReasonAction::progress_reward_claimed, reward.Amount);
 }
 
 void EconomyRequestHandler::OnGameplayFinished(bool isSuccess, std::shared_ptr<Gameplay::GameplayResultData> result) {

@@ -7,6 +7,7 @@
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "economy/chests/ChestRemoteConfig.h"
 #include "economy/chests/ChestSaveData.h"
+#include "economy/rewards/RewardPrioritiesRemoteConfig.h"
 #include "engine/reflect/StaticClass.h"
 #include "features/profile/ProfileCreationSaveData.h"
 #include "gameplay/addressables/AddressablesRemoteConfig.h"
@@ -46,6 +47,7 @@ void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<SDKBinding::Ads::AdSaveData, SDKBinding::Ads::AdRemoteConfig,
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
     Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
+    Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

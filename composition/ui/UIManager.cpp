@@ -23,6 +23,7 @@
 #include "screens/signals/FeatureLockedSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/sprites/SpriteDatabase.h"
+#include "economy/currency/CurrencyHudDump.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "engine/loop/Application.h"
@@ -180,6 +181,7 @@ const T* UIManager::FindInScene() const {
 void UIManager::RegisterDumpSections() {
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
+    Currency::CurrencyHudDump::Register();
     const Engine::WeakRef<UIManager> self(this);
     Engine::UI::UiDump::RegisterSection("Input", [self] {
         const UIManager* ui = self.Get();

@@ -17,6 +17,11 @@ public:
     bool PlayOnEnable() const { return playOnEnable_; }
     void SetPlayOnEnable(bool playOnEnable) { playOnEnable_ = playOnEnable; }
 
+    // The length of one play of the main module, in seconds: how long an effect lasts once started (a
+    // trail waits this long to fade out). A negative duration is taken as 0.
+    float MainDuration() const { return mainDuration_; }
+    void SetMainDuration(float seconds) { mainDuration_ = seconds < 0.0f ? 0.0f : seconds; }
+
     float StartSize() const { return startSize_; }
     void SetStartSize(float size) { startSize_ = size; }
 
@@ -41,6 +46,7 @@ protected:
 
 private:
     bool playOnEnable_ = true;
+    float mainDuration_ = 1.0f;
     float startSize_ = 1.0f;
     int burstCount_ = 30;
     bool playing_ = false;

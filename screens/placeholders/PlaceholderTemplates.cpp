@@ -17,7 +17,6 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "screens/placeholders/CollectionProgressPanel.h"
-#include "screens/placeholders/CurrencyPanel.h"
 #include "screens/placeholders/PlaceholderPanel.h"
 #include "screens/placeholders/PlaceholderPopup.h"
 #include "screens/placeholders/PlaceholderWindow.h"
@@ -50,7 +49,6 @@ struct KeptClass {
     ScreenKind kind;
 };
 constexpr std::array kKeptClasses{
-    KeptClass{"CurrencyPanel", ScreenKind::Panel},
     KeptClass{"ProgressPanel", ScreenKind::Panel},
     KeptClass{"CollectionProgressPanel", ScreenKind::Panel},
 };
@@ -163,9 +161,7 @@ GameObject* PlaceholderTemplates::Build(const ScreenDefinition& definition) {
     AddTitle(*content, definition.title);
 
     const std::string& name = definition.name;
-    if (name == "CurrencyPanel")
-        AddController<CurrencyPanel>(*rootRect, *content, definition);
-    else if (name == "ProgressPanel")
+    if (name == "ProgressPanel")
         AddController<ProgressPanel>(*rootRect, *content, definition);
     else if (name == "CollectionProgressPanel")
         AddController<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel>(

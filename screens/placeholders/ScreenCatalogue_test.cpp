@@ -85,14 +85,14 @@ TEST_F(ScreenCatalogueTest, AnAssetWithoutAListOfScreensGivesNoneWithAnErrorLine
 
 TEST_F(ScreenCatalogueTest, AScreenThatKeepsItsClassMustHaveThatClassesKind) {
     const auto definitions = Read(std::string(kGood) + R"(,
-        {"name": "CurrencyPanel", "kind": "popup", "properties": {"isPopup": true}},
+        {"name": "CollectionProgressPanel", "kind": "popup", "properties": {"isPopup": true}},
         {"name": "ProgressPanel", "kind": "panel"})");
     ASSERT_EQ(definitions.size(), 3u);
     EXPECT_EQ(PlaceholderTemplates::Register(definitions),
               (std::vector<std::string>{"DailyRewardPopup", "ProgressPanel"}));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
-                             "Screen CurrencyPanel not registered: CurrencyPanel is a Panel"));
-    EXPECT_FALSE(Engine::Templates::Contains("CurrencyPanel"));
+                             "Screen CollectionProgressPanel not registered: CollectionProgressPanel is a Panel"));
+    EXPECT_FALSE(Engine::Templates::Contains("CollectionProgressPanel"));
     EXPECT_TRUE(Engine::Templates::Contains("ProgressPanel"));
 }
 

@@ -14,6 +14,7 @@
 #include "tools/content_gen/levels/SequentialDefaultsWriter.h"
 #include "tools/content_gen/localization/TermsWriter.h"
 #include "tools/content_gen/settings/GameSettingsWriter.h"
+#include "tools/content_gen/settings/FlyTuningWriter.h"
 #include "tools/content_gen/settings/PhysicsLayersWriter.h"
 #include "tools/content_gen/settings/TutorialSettingsWriter.h"
 #include "tools/content_gen/settings/VisualSettingsWriter.h"
@@ -50,6 +51,7 @@ constexpr AssetWriter kWriters[] = {
 // Writers of a whole family of assets (the levels with their artwork and downloadable content).
 constexpr std::vector<GeneratedFile> (*kAssetFamilyWriters[])() = {
     &WriteLevelAssets,
+    &WriteFlyTuningAssets,
 };
 
 }  // namespace

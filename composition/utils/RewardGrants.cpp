@@ -1,6 +1,5 @@
-#include "composition/utils/AppUtils.h"
+#include "composition/utils/RewardGrants.h"
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -12,12 +11,6 @@
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/GameplaySignals.h"
-#include "engine/crypto/PercentEncoding.h"
-#include "engine/log/Log.h"
-#include "engine/numbers/CheckedMath.h"
-#include "engine/numbers/NumberFormat.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/time/Clock.h"
 #include "features/profile/ProfileCreationSaveData.h"
 #include "gameplay/signals/HintSignals.h"
 
@@ -27,13 +20,6 @@ namespace {
 
 using RewardType = RevovaZevuvi::Reward::RevovaZevuviRewardType;
 using Vantor::Utils::Signals;
-
-std::string Abbreviated(int64_t value) {
-    if (value > 999'999'999 || value < -999'999'999) return Engine::Numbers::Format(value, "0,,,.###B");
-    if (value > 999'999 || value < -999'999) return Engine::Numbers::Format(value, "0,,.##M");
-    if (value >= -999 && value <= 999) return Engine::Numbers::Format(value);
-    return Engine::Numbers::Format(value, "0,.##K");
-}
 
 struct ConsumableGrant {
     Enum::ConsumableItemType itemType;
@@ -59,50 +45,7 @@ std::optional<ConsumableGrant> GrantOf(RewardType rewardType) {
 
 }  // namespace
 
-std::string AppUtils::ToDifferentDisplayOption(int64_t value, DisplayOption option) {
-    if (option == DisplayOption::None || value == 0) return Engine::Numbers::Format(value);
-    switch (option) {
-        case DisplayOption::Number:
-            return Engine::Numbers::Format(Engine::Numbers::ToInt32Checked(value));
-        case DisplayOption::Comma:
-            return Engine::Numbers::Format(value, "#,#");
-        case DisplayOption::Abbreviation:
-            return Abbreviated(value);
-        default: {
-            std::string text = Engine::Numbers::Format(value, "#,#");
-            std::replace(text.begin(), text.end(), ',', '.');
-            return text;
-        }
-    }
-}
-
-std::string AppUtils::MyEscapeURL(std::string_view text) {
-    // The engine's encoding already writes a space as "%20" and a literal "+" as "%2B".
-    return Engine::Crypto::PercentEncode(text);
-}
-
-void AppUtils::SendMail(std::string_view subject, std::string_view body,
-                        std::span<const std::string> addresses) {
-    if (addresses.empty() || (addresses.size() == 1 && addresses.front().empty())) {
-        Engine::Log::Error("E-mail list can't be null or empty.");
-        return;
-    }
-    std::string joined;
-    for (const std::string& address : addresses) {
-        if (!joined.empty()) joined += ',';
-        joined += address;
-    }
-    const std::string link =
-        "mailto:" + joined + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
-    Engine::UrlOpener::Open(link);
-    Engine::Log::Info(link);
-}
-
-Engine::DateTime AppUtils::GetTimeUntilNextDay() {
-    return Engine::Clock::Now().Date().AddDays(1);
-}
-
-void AppUtils::UnlockAvatar(int32_t avatarId) {
+void RewardGrants::UnlockAvatar(int32_t avatarId) {
     using Modules::ProfileCreate::ProfileCreationSaveData;
     const auto& statuses = ProfileCreationSaveData::AvatarUnlockStatusDict.Get();
     const auto status = statuses.find(avatarId);
@@ -116,14 +59,14 @@ void AppUtils::UnlockAvatar(int32_t avatarId) {
         nullptr);
 }
 
-std::optional<Enum::ConsumableItemType> AppUtils::ConsumableItemOf(RewardType rewardType) {
+std::optional<Enum::ConsumableItemType> RewardGrants::ConsumableItemOf(RewardType rewardType) {
     const auto grant = GrantOf(rewardType);
     if (!grant) return std::nullopt;
     return grant->itemType;
 }
 
-void AppUtils::RewardAddConsumable(RevovaZevuvi::Reward::RevovaZevuviRewardType rewardType,
-                                   Enum::DiffReasonAction diffReasonAction, int32_t amount) {
+void RewardGrants::RewardAddConsumable(RevovaZevuvi::Reward::RevovaZevuviRewardType rewardType,
+                                       Enum::DiffReasonAction diffReasonAction, int32_t amount) {
     try {
         const auto grant = GrantOf(rewardType);
         if (!grant) return;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/events/Subscription.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/objects/WeakRef.h"
+
+namespace UI::RewardSystem {
+class RewardManager;
+}
+
+namespace Game {
+
+// With --reward-log: a line per reward queued for the menu's reward run (controller, key, reason), per
+// group as it starts and ends (with the counters' shown and saved values) and per run end. Made before
+// the first scene: it follows each reward manager the game scene builds. Every line starts with kPrefix.
+class RewardLog {
+public:
+    static constexpr std::string_view kPrefix = "Reward: ";
+
+    RewardLog();
+    ~RewardLog();
+    RewardLog(const RewardLog&) = delete;
+    RewardLog& operator=(const RewardLog&) = delete;
+
+private:
+    // Follows the game scene's reward manager once there is one (again after a reload).
+    void FindManager();
+    static void Write(std::string_view text);
+
+    Engine::FrameLoop::CallbackId managerWatch_ = 0;
+    Engine::WeakRef<UI::RewardSystem::RewardManager> manager_;
+    std::vector<Engine::Subscription> managerEvents_;
+    Engine::Subscription runState_;
+};
+
+}  // namespace Game

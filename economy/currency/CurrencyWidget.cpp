@@ -1,0 +1,40 @@
+#include "economy/currency/CurrencyWidget.h"
+
+#include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/EconomySignals.h"
+#include "core/utils/AppUtils.h"
+#include "engine/ui/TextLabel.h"
+#include "ui/framework/ScreenId.h"
+#include "ui/signals/ScreenSignals.h"
+
+namespace UI::Currency {
+
+namespace {
+
+using Vantor::Utils::Signals;
+
+}  // namespace
+
+void CurrencyWidget::Awake() {
+    CustomButton::Awake();
+    Subscribe(Signals::Get<::Common::ConsumableEarnedGiven>(), [this](auto, auto) { UpdateData(); });
+}
+
+void CurrencyWidget::UpdateData() {
+    using GameSystem::Common::AppUtils;
+    if (auto* text = amountText.Get())
+        text->SetText(AppUtils::ToDifferentDisplayOption(
+            GameSystem::SaveSystem::GlobalSaveData::Gold.Get().Amount(), AppUtils::DisplayOption::Dot));
+}
+
+void CurrencyWidget::Clicked() {
+    CustomButton::Clicked();
+    Signals::Get<::UI::Common::OpenStorePopup>().Dispatch(::UI::ScreenId::StorePopup,
+                                                          [self = Engine::WeakRef<CurrencyWidget>(this)] {
+                                                              if (auto* widget = self.Get())
+                                                                  widget->UpdateData();
+                                                          });
+}
+
+}  // namespace UI::Currency

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Forward.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/WeakRef.h"
+
+namespace Engine::UI {
+class TextLabel;
+}  // namespace Engine::UI
+
+namespace UI::Widgets {
+
+// A label that always shows the player's gold, grouped with dots; it follows every gold grant and spend.
+class GoldIndicator : public Engine::Component {
+public:
+    Engine::WeakRef<Engine::UI::TextLabel> goldAmountText;
+
+    void UpdateText();
+
+protected:
+    void Awake() override;
+    void OnEnable() override { UpdateText(); }
+
+private:
+    void OnGoldChanged(std::shared_ptr<GameSystem::Data::RewardSignalMeta> meta);
+};
+
+}  // namespace UI::Widgets
