@@ -28,7 +28,8 @@ TEST_F(ChestLogTest, ALinePerChestSavedOpenedAndClaimed) {
     const ChestLog chestLog;
     StartGame();
     ASSERT_TRUE(StepUntilLoaded());
-    const auto diff = std::make_shared<DiffInfo>(DiffReason::daily_reward, DiffReasonAction::daily_reward_claimed);
+    const auto diff =
+        std::make_shared<DiffInfo>(DiffReason::daily_reward, DiffReasonAction::daily_reward_claimed);
     Signals::Get<Common::GeneratePredefinedChest>().Dispatch(std::make_shared<DiffedChestData>(
         ChestData{ChestRewardsData{{{ConsumableItemType::Gold, 40, CountType::Amount},
                                     {ConsumableItemType::Rocket, 2, CountType::Amount}}},

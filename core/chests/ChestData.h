@@ -8,6 +8,7 @@
 #include "core/chests/ChestSlot.h"
 #include "core/chests/ChestType.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonObject.h"
 
 // A chest's contents, rolled or fixed, and why it was granted: value records.
 namespace GameSystem::ChestSystem {
@@ -40,11 +41,7 @@ public:
     std::string ToString() const;
 };
 
-// {"slots": [slot, ...]}
-void to_json(Engine::Json& json, const ChestRewardsData& rewards);
-void from_json(const Engine::Json& json, ChestRewardsData& rewards);
-// {"chestRewardData": {...}, "chestType": int}
-void to_json(Engine::Json& json, const ChestData& data);
-void from_json(const Engine::Json& json, ChestData& data);
+ENGINE_JSON_OBJECT(ChestRewardsData, (slots, "slots"))
+ENGINE_JSON_OBJECT(ChestData, (chestRewardData, "chestRewardData"), (chestType, "chestType"))
 
 }  // namespace GameSystem::ChestSystem

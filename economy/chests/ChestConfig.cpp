@@ -38,18 +38,4 @@ void from_json(const Engine::Json& json, ChestSlotConfig& slot) {
     slot = std::move(read);
 }
 
-void to_json(Engine::Json& json, const ChestConfig& config) {
-    json = Engine::Json::object();
-    json["id"] = config.id;
-    json["slotRewards"] = config.slotRewards;
-}
-
-void from_json(const Engine::Json& json, ChestConfig& config) {
-    Engine::JsonObject::RequireObject(json);
-    ChestConfig read;
-    Read(json, "id", read.id);
-    Read(json, "slotRewards", read.slotRewards);
-    config = std::move(read);
-}
-
 }  // namespace GameSystem::ChestSystem

@@ -6,6 +6,7 @@
 #include "core/data/rewards/RewardRemoteData.h"
 #include "core/queueabledefaults/AQueueableDefaults.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonObject.h"
 
 namespace GameSystem::ChestSystem {
 
@@ -32,8 +33,6 @@ struct ChestConfig : ::Common::QueueableDefaults::AQueueableDefaults {
 // {"rewards": [{"rewardType", "itemType", "min", "max", "countType", "weight"}, ...]}
 void to_json(Engine::Json& json, const ChestSlotConfig& slot);
 void from_json(const Engine::Json& json, ChestSlotConfig& slot);
-// {"id": text, "slotRewards": [slot, ...]}
-void to_json(Engine::Json& json, const ChestConfig& config);
-void from_json(const Engine::Json& json, ChestConfig& config);
+ENGINE_JSON_OBJECT(ChestConfig, (id, "id"), (slotRewards, "slotRewards"))
 
 }  // namespace GameSystem::ChestSystem
