@@ -440,12 +440,13 @@ TEST_F(GameRunnerDriveTest, TheAudioLogListsTheSoundsOfTheRunAtItsEnd) {
     EXPECT_TRUE(Logged("MusicController#0 MenuMusic volume 1"));
 }
 
-// The level-end popup over the darkening; home, where the forced popup comes over the home screen and
-// its menu process blocks input until its close button is pressed.
+// The level-end popup over the darkening; home, where the won coins fly into the gold counter first,
+// then the forced popup comes over the home screen and its menu process blocks input until its close
+// button is pressed.
 TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocksTheMenuUntilClosed) {
     RunnerOptions options;
     options.drive = DriveAction::ParseList(
-        "find-all,wait:1,dump,click:LevelSuccessPopup/HomeButton,wait:1,dump,click:DailyRewardPopup/CloseButton,wait:1");
+        "find-all,wait:1,dump,click:LevelSuccessPopup/HomeButton,wait:4,dump,click:DailyRewardPopup/CloseButton,wait:1");
     options.forcePopup = UI::ScreenId::DailyRewardPopup;
     options.uiDump = UiDumpMode::Active;
     ASSERT_EQ(RunGame(options), 0);

@@ -10,29 +10,20 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BaselineRatio.h"
-#include "composition/boot/GameScenes.h"
+#include "bench/support/GameToMenu.h"
 #include "composition/managers/AppManager.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/LevelSessionSignals.h"
-#include "engine/core/Resettables.h"
 #include "engine/input/TouchScreen.h"
-#include "engine/io/Paths.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
-#include "engine/platform/NetworkReachability.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiDriver.h"
-#include "core/data/gameplay/GameplayHomeActionData.h"
-#include "core/data/gameplay/InputState.h"
 #include "core/items/LevelItem.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
@@ -49,9 +40,8 @@ using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
 using UI::Windows::Gameplay::GameplayWindow;
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 60.0f;
-// Game seconds allowed for each stage of the start: boot to menu, the level's artwork, the intro.
-constexpr int kStageFrames = 60 * 60;
+using Bench::kFrameSeconds;
+using Bench::StepFramesUntil;
 constexpr float kSecondsLeftHigh = 46.0f;
 constexpr float kSecondsLeftLow = 44.0f;
 constexpr double kTargetAddedMs = 0.05;
@@ -78,15 +68,6 @@ GameplayWindow* FindWindow() {
     return found ? found.object->GetComponent<GameplayWindow>() : nullptr;
 }
 
-template <class Done>
-bool StepUntil(Done done) {
-    for (int frame = 0; frame < kStageFrames; ++frame) {
-        if (done()) return true;
-        Engine::FrameLoop::Step(kFrame);
-    }
-    return done();
-}
-
 bool AllWidgetsPrepared(const GameplayWindow& window) {
     for (const auto* widget : window.Widgets())
         if (!widget->IsPrepared()) return false;
@@ -96,34 +77,19 @@ bool AllWidgetsPrepared(const GameplayWindow& window) {
 // The game started on a fresh folder, then the second level (past the first-level tutorial) played
 // from the home screen with its countdown running; the window, or an error text.
 GameplayWindow* StartTimedLevel(std::string& error) {
-    fs::remove_all(Folder());
-    Engine::Paths::SetPersistentDataPath(Folder());
-    // Nothing leaves the machine: the analytics client caches.
-    Engine::Network::SetReachability(Engine::NetworkReachability::NotReachable);
-    Startup::GameScenes::Register();
-    Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
-    if (!StepUntil([] { return CurrentState() == AppState::Menu || CurrentState() == AppState::Gameplay; }))
-        return error = "the game never settled", nullptr;
-    // A fresh folder starts in the first level's tutorial: home, as the in-level settings' quit does.
-    if (CurrentState() == AppState::Gameplay) {
-        Vantor::Utils::Signals::Get<::Common::InputStateChanged>().Dispatch(GameSystem::InputSystem::InputState::Finished);
-        Vantor::Utils::Signals::Get<GameSystem::Gameplay::GoToHome>().Dispatch(
-            std::make_shared<GameSystem::Gameplay::GameplayHomeActionData>(
-                GameSystem::Gameplay::GameplayHomeActionDetail::in_game_settings_quit, false));
-    }
-    if (!StepUntil([] { return CurrentState() == AppState::Menu; })) return error = "the menu never came", nullptr;
+    if (!Bench::StartGameInMenu(Folder(), error)) return nullptr;
     GameSystem::SaveSystem::GlobalSaveData::Level = GameSystem::Items::LevelItem(2);
-    if (!StepUntil([] {
+    if (!StepFramesUntil([] {
             return UI::Placeholders::LevelButtonActions::IsCurrentLevelContentReady() &&
                    Engine::UI::UiDriver::Click("HomeWindow/PlayButton").Ok();
         }))
         return error = "the home screen's play took no tap", nullptr;
     // The tap lands over the next two frames; until then the first level's window and state, left
     // from the tutorial, would pass for the new level's, which would then start inside the measurement.
-    if (!StepUntil([] { return Engine::TouchScreen::Idle() && CurrentState() == AppState::Gameplay; }))
+    if (!StepFramesUntil([] { return Engine::TouchScreen::Idle() && CurrentState() == AppState::Gameplay; }))
         return error = "the home screen's play started no level", nullptr;
     GameplayWindow* window = nullptr;
-    if (!StepUntil([&window] {
+    if (!StepFramesUntil([&window] {
             window = FindWindow();
             return CurrentGameplayState() == GameplayState::UserControl && window != nullptr &&
                    AllWidgetsPrepared(*window);
@@ -132,15 +98,11 @@ GameplayWindow* StartTimedLevel(std::string& error) {
     // The first touch starts the countdown.
     Vantor::Utils::Signals::Get<::Common::InputPointerDown>().Dispatch(Engine::Vector2{0.0f, 0.0f});
     RevovaZevuviSaveData::SetCurrentRemainingTime(kSecondsLeftHigh);
-    Engine::FrameLoop::Step(kFrame);
+    Engine::FrameLoop::Step(kFrameSeconds);
     return window;
 }
 
-void EndGame() {
-    Engine::Runtime::ResetWorld();
-    Engine::Resettables::ResetAll();
-    fs::remove_all(Folder());
-}
+void EndGame() { Bench::EndGame(Folder()); }
 
 // The window of a started timed level; null once a failed start has skipped the case and ended the game.
 GameplayWindow* StartTimedLevelOrSkip(benchmark::State& state) {
@@ -156,7 +118,7 @@ GameplayWindow* StartTimedLevelOrSkip(benchmark::State& state) {
 void StepLevelFrame() {
     if (RevovaZevuviSaveData::CurrentRemainingTime() < kSecondsLeftLow)
         RevovaZevuviSaveData::SetCurrentRemainingTime(kSecondsLeftHigh);
-    Engine::FrameLoop::Step(kFrame);
+    Engine::FrameLoop::Step(kFrameSeconds);
 }
 
 void ReportAllocations(benchmark::State& state, Bench::AllocationWindow& allocations) {
