@@ -19,6 +19,7 @@
 #include "economy/chests/ChestSaveData.h"
 #include "economy/chests/GenericChestSO.h"
 #include "economy/chests/QueueChestSO.h"
+#include "economy/chests/SavedChestsDump.h"
 #include "engine/objects/GameObject.h"
 #include "engine/reflect/StaticClassInfo.h"
 #include "engine/testing/EngineTest.h"
@@ -312,6 +313,20 @@ TEST_F(ChestManagerTest, UnreadableSavedChestsAreKeptAsideWithoutLosingTheOthers
     EXPECT_EQ(ChestSaveData::UnreadableSavedChestJson(),
               R"(["{\"chestType\":0}","{\"chestIndex\":\"x\",\"chestType\":0}","7","null","{not json",)"
               R"("{\"chestIndex\":1}"])");
+}
+
+TEST_F(ChestManagerTest, TheDumpSectionListsTheSavedChestsWhatWasKeptAsideAndTheNextIndices) {
+    SetSavedChestJson(R"([{"chestIndex":0,"chestType":0},5])");
+    Start();
+    Generate(ChestType::Level);
+    EXPECT_EQ(
+        SavedChestsDump::Section(),
+        "saved: 2\n"
+        "  1. IndexedSavedChestData { chestType = Small, diffInfo = , chestIndex = 0 }\n"
+        "  2. IndexedSavedChestData { chestType = Level, diffInfo = DiffInfo { diffReason = level_chest, "
+        "diffReasonAction = level_chest_claimed, reasonId = , reasonStep =  }, chestIndex = 0 }\n"
+        "kept aside as unreadable: 1\n"
+        "next indices: small 0, medium 0, large 0, level 1, star 0\n");
 }
 
 TEST_F(ChestManagerTest, RecordsCompareByValueAndPrintTheirMembers) {
