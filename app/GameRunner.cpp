@@ -12,9 +12,11 @@
 
 #include "analytics/logging/PondmetricsLogs.h"
 #include "app/AdLog.h"
+#include "app/ChestLog.h"
 #include "app/DataFolder.h"
 #include "app/DebugPopupEnforcer.h"
 #include "app/LevelDrive.h"
+#include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
 #include "app/RewardLog.h"
 #include "app/bot/RunSeeds.h"
@@ -336,6 +338,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     if (options_.adLog) adLog.emplace();
     std::optional<RewardLog> rewardLog;
     if (options_.rewardLog) rewardLog.emplace();
+    std::optional<ChestLog> chestLog;
+    if (options_.rewardLog) chestLog.emplace();
     if (!analytics.Prepare()) return 1;
     loadingFinished_ = false;
     Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe([&] {
@@ -357,6 +361,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     AddForcedPopup();
     std::optional<MenuRewardClaim> claim;
     if (options_.claimReward) claim.emplace(*options_.claimReward);
+    std::optional<MenuChestGrant> chestGrant;
+    if (options_.grantChest) chestGrant.emplace(*options_.grantChest);
     bool played = true;
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
     if (player) {
@@ -382,8 +388,10 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     player.reset();
     drive.reset();
     claim.reset();
+    chestGrant.reset();
     adLog.reset();
     rewardLog.reset();
+    chestLog.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
     return loadingFinished_ && played ? 0 : 1;

@@ -15,6 +15,8 @@
 #include "core/save/SaveManagerHelper.h"
 #include "economy/rewards/RewardManager.h"
 #include "core/time/TimeManagerHelper.h"
+#include "economy/chests/ChestKinds.h"
+#include "economy/chests/ChestManager.h"
 #include "economy/currency/CurrencyPanelTemplate.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -134,6 +136,8 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     AddManager<GameSystem::RevovaZevuvi::ProgressSystem::ProgressManager>(appObject, "ProgressManager");
     app->collectionManager =
         AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
+    AddManager<GameSystem::ChestSystem::ChestManager>(appObject, "ChestManager")->chests =
+        GameSystem::ChestSystem::ChestKinds::Load()->MakeKinds();
 
     BuildEffects();
     Audio::AudioManager::Create(*Audio::AudioTable::Load());

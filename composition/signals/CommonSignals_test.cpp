@@ -16,6 +16,7 @@
 // The payloads' definitions, which the catalogue never includes. Seen here beside its declarations,
 // they also prove that the two agree (an enum's underlying type, a namespace).
 #include "core/analytics/DiffEventPayload.h"
+#include "core/chests/ChestData.h"
 #include "core/chests/ChestType.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/EconomyEnums.h"
