@@ -17,6 +17,7 @@
 #include "tools/content_gen/settings/TutorialSettingsWriter.h"
 #include "tools/content_gen/settings/VisualSettingsWriter.h"
 #include "tools/content_gen/ui/GameplayWindowLayoutWriter.h"
+#include "tools/content_gen/ui/RewardFormationsWriter.h"
 
 namespace ContentGen {
 
@@ -43,6 +44,7 @@ constexpr AssetWriter kWriters[] = {
     {"Settings/AudioTable.json", &BuildJson<&BuildAudioTable>},
     {"Localization/Terms.json", &BuildJson<&BuildTerms>},
     {"UI/GameplayWindowLayout.json", &BuildJson<&BuildGameplayWindowLayout>},
+    {"UI/RewardFormations.json", &BuildJson<&BuildRewardFormations>},
 };
 
 // Writers of a whole family of assets (the levels with their artwork and downloadable content).
