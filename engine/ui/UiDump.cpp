@@ -10,6 +10,7 @@
 #include "engine/log/ExceptionLog.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/PlayerDescriptions.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -107,7 +108,7 @@ std::optional<std::string> UiDump::Describe(const Component& component) {
     }
     if (const auto* text = dynamic_cast<const TextLabel*>(&component))
         return Form("Text", Quoted(text->Text()), enabled);
-    return std::nullopt;
+    return DescribeAnimationPlayer(component);
 }
 
 std::string UiDump::Dump(bool includeInactive) {
