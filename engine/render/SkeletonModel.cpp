@@ -55,85 +55,27 @@ std::string SkeletonModel::ContentFault() const {
     return fault;
 }
 
-namespace {
+// The member lists; the converters declared in the header forward to them.
+namespace SkeletonJson {
+
+ENGINE_JSON_OBJECT(SkeletonBone, (name, "name"), (position, "position"))
+ENGINE_JSON_OBJECT(SkeletonEvent, (name, "name"), (time, "time"))
+ENGINE_JSON_OBJECT(SkeletonAnimation, (name, "name"), (duration, "duration"), (events, "events"))
+ENGINE_JSON_OBJECT(SkeletonModel, (name, "name"), (skins, "skins"), (bones, "bones"),
+                   (animations, "animations"))
 
 template <class BasicJson>
-void Write(BasicJson& json, const SkeletonBone& bone) {
-    json = BasicJson::object();
-    json["name"] = bone.name;
-    json["position"] = bone.position;
-}
-
-template <class BasicJson>
-void Read(const BasicJson& json, SkeletonBone& bone) {
-    JsonObject::RequireObject(json);
-    SkeletonBone read;
-    JsonObject::Read(json, "name", read.name);
-    JsonObject::Read(json, "position", read.position);
-    bone = std::move(read);
-}
-
-template <class BasicJson>
-void Write(BasicJson& json, const SkeletonEvent& event) {
-    json = BasicJson::object();
-    json["name"] = event.name;
-    json["time"] = event.time;
-}
-
-template <class BasicJson>
-void Read(const BasicJson& json, SkeletonEvent& event) {
-    JsonObject::RequireObject(json);
-    SkeletonEvent read;
-    JsonObject::Read(json, "name", read.name);
-    JsonObject::Read(json, "time", read.time);
-    event = std::move(read);
-}
-
-template <class BasicJson>
-void Write(BasicJson& json, const SkeletonAnimation& animation) {
-    json = BasicJson::object();
-    json["name"] = animation.name;
-    json["duration"] = animation.duration;
-    json["events"] = animation.events;
-}
-
-template <class BasicJson>
-void Read(const BasicJson& json, SkeletonAnimation& animation) {
-    JsonObject::RequireObject(json);
-    SkeletonAnimation read;
-    JsonObject::Read(json, "name", read.name);
-    JsonObject::Read(json, "duration", read.duration);
-    JsonObject::Read(json, "events", read.events);
-    std::stable_sort(read.events.begin(), read.events.end(),
+void ReadAnimation(const BasicJson& json, SkeletonAnimation& animation) {
+    SkeletonJson::from_json(json, animation);
+    std::stable_sort(animation.events.begin(), animation.events.end(),
                      [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
-    animation = std::move(read);
 }
 
-template <class BasicJson>
-void Write(BasicJson& json, const SkeletonModel& model) {
-    json = BasicJson::object();
-    json["name"] = model.name;
-    json["skins"] = model.skins;
-    json["bones"] = model.bones;
-    json["animations"] = model.animations;
-}
+}  // namespace SkeletonJson
 
-template <class BasicJson>
-void Read(const BasicJson& json, SkeletonModel& model) {
-    JsonObject::RequireObject(json);
-    SkeletonModel read;
-    JsonObject::Read(json, "name", read.name);
-    JsonObject::Read(json, "skins", read.skins);
-    JsonObject::Read(json, "bones", read.bones);
-    JsonObject::Read(json, "animations", read.animations);
-    model = std::move(read);
-}
-
-}  // namespace
-
-ENGINE_DEFINE_JSON_CONVERTERS(SkeletonBone, Write, Read)
-ENGINE_DEFINE_JSON_CONVERTERS(SkeletonEvent, Write, Read)
-ENGINE_DEFINE_JSON_CONVERTERS(SkeletonAnimation, Write, Read)
-ENGINE_DEFINE_JSON_CONVERTERS(SkeletonModel, Write, Read)
+ENGINE_DEFINE_JSON_CONVERTERS(SkeletonBone, SkeletonJson::to_json, SkeletonJson::from_json)
+ENGINE_DEFINE_JSON_CONVERTERS(SkeletonEvent, SkeletonJson::to_json, SkeletonJson::from_json)
+ENGINE_DEFINE_JSON_CONVERTERS(SkeletonAnimation, SkeletonJson::to_json, SkeletonJson::ReadAnimation)
+ENGINE_DEFINE_JSON_CONVERTERS(SkeletonModel, SkeletonJson::to_json, SkeletonJson::from_json)
 
 }  // namespace Engine

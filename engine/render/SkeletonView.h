@@ -55,8 +55,9 @@ public:
     float ScaleX() const { return scaleX_; }
     void SetScaleX(float scale) { scaleX_ = scale; }
 
-    // Plays the named animation on the track from its start. An unknown name or a track outside
-    // 0..kTrackCount-1 gives an error line, changes nothing and returns null.
+    // Plays the named animation on the track from its start; the entry returned lives until the
+    // track changes. An unknown name or a track outside 0..kTrackCount-1 gives an error line, changes
+    // nothing and returns null.
     SkeletonTrackEntry* SetAnimation(int track, std::string_view animationName, bool loop);
     // The empty animation: no animation on the track, one completion at its next step.
     SkeletonTrackEntry* SetEmptyAnimation(int track);

@@ -11,6 +11,7 @@
 #include "engine/render/BoneAnchor.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiDump.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine {
 
@@ -193,6 +194,21 @@ TEST_F(SkeletonViewTest, SkinsBonesAndTheMirror) {
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[BoneAnchor] No bone \"Lid\" to follow on Chest for Glow"));
     EXPECT_EQ(anchor->Skeleton(), nullptr);
     EXPECT_FALSE(view->RaycastTarget());
+}
+
+TEST_F(SkeletonViewTest, AnInterfaceAnchorKeepsToTheBoneThroughTheLayout) {
+    Transform* root = GameObject::Create<UI::UiRect>("Popup")->GetTransform();
+    GameObject* chest = GameObject::Create<UI::UiRect>("Chest", root);
+    auto* chestView = chest->AddComponent<SkeletonView>();
+    chestView->SetModel(ChestSkeleton());
+    chestView->SetScaleX(-1.0f);
+    auto* glow = GameObject::Create<UI::UiRect>("Glow", root)->AddComponent<BoneAnchor>();
+    ASSERT_TRUE(glow->Follow(chestView, "Particle"));
+    static_cast<UI::UiRect*>(chest->GetTransform())->SetAnchoredPosition({10.0f, 20.0f});
+    StepFrames(2);
+    EXPECT_EQ(glow->GetTransform()->Position(),
+              chestView->BoneWorldPosition(*chestView->FindBone("Particle")));
+    EXPECT_EQ(glow->GetTransform()->LocalPosition(), Vector3(-20.0f, 60.0f, 0.0f));
 }
 
 TEST_F(SkeletonViewTest, TheDumpNamesSkinTracksAndMirror) {

@@ -74,91 +74,28 @@ std::string TimelineModel::ContentFault() const {
     return fault;
 }
 
-namespace {
+// The member lists; the converters declared in the header forward to them.
+namespace TimelineJson {
+
+ENGINE_JSON_OBJECT(TimelineClip, (animation, "animation"), (start, "start"), (loop, "loop"),
+                   (skeletonTrack, "skeletonTrack"))
+ENGINE_JSON_OBJECT(TimelineTrack, (name, "name"), (muted, "muted"), (clips, "clips"), (children, "children"))
+ENGINE_JSON_OBJECT(TimelineMarker, (signal, "signal"), (time, "time"))
+ENGINE_JSON_OBJECT(TimelineModel, (name, "name"), (duration, "duration"), (tracks, "tracks"),
+                   (markers, "markers"))
 
 template <class BasicJson>
-void Write(BasicJson& json, const TimelineClip& clip) {
-    json = BasicJson::object();
-    json["animation"] = clip.animation;
-    json["start"] = clip.start;
-    json["loop"] = clip.loop;
-    json["skeletonTrack"] = clip.skeletonTrack;
-}
-
-template <class BasicJson>
-void Read(const BasicJson& json, TimelineClip& clip) {
-    JsonObject::RequireObject(json);
-    TimelineClip read;
-    JsonObject::Read(json, "animation", read.animation);
-    JsonObject::Read(json, "start", read.start);
-    JsonObject::Read(json, "loop", read.loop);
-    JsonObject::Read(json, "skeletonTrack", read.skeletonTrack);
-    clip = std::move(read);
-}
-
-template <class BasicJson>
-void Write(BasicJson& json, const TimelineTrack& track) {
-    json = BasicJson::object();
-    json["name"] = track.name;
-    json["muted"] = track.muted;
-    json["clips"] = track.clips;
-    json["children"] = track.children;
-}
-
-template <class BasicJson>
-void Read(const BasicJson& json, TimelineTrack& track) {
-    JsonObject::RequireObject(json);
-    TimelineTrack read;
-    JsonObject::Read(json, "name", read.name);
-    JsonObject::Read(json, "muted", read.muted);
-    JsonObject::Read(json, "clips", read.clips);
-    JsonObject::Read(json, "children", read.children);
-    track = std::move(read);
-}
-
-template <class BasicJson>
-void Write(BasicJson& json, const TimelineMarker& marker) {
-    json = BasicJson::object();
-    json["signal"] = marker.signal;
-    json["time"] = marker.time;
-}
-
-template <class BasicJson>
-void Read(const BasicJson& json, TimelineMarker& marker) {
-    JsonObject::RequireObject(json);
-    TimelineMarker read;
-    JsonObject::Read(json, "signal", read.signal);
-    JsonObject::Read(json, "time", read.time);
-    marker = std::move(read);
-}
-
-template <class BasicJson>
-void Write(BasicJson& json, const TimelineModel& model) {
-    json = BasicJson::object();
-    json["name"] = model.name;
-    json["duration"] = model.duration;
-    json["tracks"] = model.tracks;
-    json["markers"] = model.markers;
-}
-
-template <class BasicJson>
-void Read(const BasicJson& json, TimelineModel& model) {
-    JsonObject::RequireObject(json);
-    TimelineModel read;
-    JsonObject::Read(json, "name", read.name);
-    JsonObject::Read(json, "duration", read.duration);
-    JsonObject::Read(json, "tracks", read.tracks);
-    JsonObject::Read(json, "markers", read.markers);
-    std::stable_sort(read.markers.begin(), read.markers.end(),
+void ReadModel(const BasicJson& json, TimelineModel& model) {
+    TimelineJson::from_json(json, model);
+    std::stable_sort(model.markers.begin(), model.markers.end(),
                      [](const TimelineMarker& a, const TimelineMarker& b) { return a.time < b.time; });
-    model = std::move(read);
 }
 
-}  // namespace
+}  // namespace TimelineJson
 
-ENGINE_DEFINE_JSON_CONVERTERS(TimelineClip, Write, Read)
-ENGINE_DEFINE_JSON_CONVERTERS(TimelineTrack, Write, Read)
-ENGINE_DEFINE_JSON_CONVERTERS(TimelineMarker, Write, Read)
-ENGINE_DEFINE_JSON_CONVERTERS(TimelineModel, Write, Read)
+ENGINE_DEFINE_JSON_CONVERTERS(TimelineClip, TimelineJson::to_json, TimelineJson::from_json)
+ENGINE_DEFINE_JSON_CONVERTERS(TimelineTrack, TimelineJson::to_json, TimelineJson::from_json)
+ENGINE_DEFINE_JSON_CONVERTERS(TimelineMarker, TimelineJson::to_json, TimelineJson::from_json)
+ENGINE_DEFINE_JSON_CONVERTERS(TimelineModel, TimelineJson::to_json, TimelineJson::ReadModel)
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
+#include "tools/content_gen/animation/ChestAnimationWriter.h"
 #include "tools/content_gen/audio/AudioTableWriter.h"
 #include "tools/content_gen/effects/ParticleSourceWriter.h"
 #include "tools/content_gen/effects/VFXParametersWriter.h"
@@ -50,6 +51,7 @@ constexpr AssetWriter kWriters[] = {
 // Writers of a whole family of assets (the levels with their artwork and downloadable content).
 constexpr std::vector<GeneratedFile> (*kAssetFamilyWriters[])() = {
     &WriteLevelAssets,
+    &WriteChestAnimationAssets,
 };
 
 }  // namespace
