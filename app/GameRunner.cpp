@@ -15,6 +15,7 @@
 #include "app/DataFolder.h"
 #include "app/DebugPopupEnforcer.h"
 #include "app/LevelDrive.h"
+#include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/ScriptedPlayer.h"
@@ -354,6 +355,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     AddForcedPopup();
     std::optional<MenuRewardClaim> claim;
     if (options_.claimReward) claim.emplace(*options_.claimReward);
+    std::optional<MenuChestGrant> chestGrant;
+    if (options_.grantChest) chestGrant.emplace(*options_.grantChest);
     bool played = true;
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
     if (player) {
@@ -379,6 +382,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     player.reset();
     drive.reset();
     claim.reset();
+    chestGrant.reset();
     adLog.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);

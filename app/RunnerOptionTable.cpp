@@ -63,6 +63,9 @@ constexpr std::array kOptions{
     RunnerOptionInfo{
         "--claim-reward", "TYPE:N", "none", ScreensAndDumps,
         "hint:N, rocket:N or unlimited_live:N (minutes), N 1 to 100000: granted at the first menu visit"},
+    RunnerOptionInfo{"--grant-chest", "TYPE[:N]", "none", ScreensAndDumps,
+                     "N (1 to 20, default 1) chests of small, medium, large, level or star, granted and "
+                     "announced at the first menu visit"},
     RunnerOptionInfo{"--audio-log", "", "off", ScreensAndDumps,
                      "At the end a line per sound the run started (frame, source, clip, volume, mute)"},
     RunnerOptionInfo{"--log-level", "LEVEL", "the SDK settings' level", ScreensAndDumps,

@@ -85,6 +85,13 @@ void RunnerOptions::AddTo(CLI::App& cli) {
             throw CLI::ValidationError("--claim-reward", error.what());
         }
     });
+    cli.add_option_function<std::string>("--grant-chest", [this](const std::string& text) {
+        try {
+            grantChest = ChestGrantOption::Parse(text);
+        } catch (const std::invalid_argument& error) {
+            throw CLI::ValidationError("--grant-chest", error.what());
+        }
+    });
     bot.AddTo(cli);
     cli.get_option("--drive")->excludes("--play-levels");
     analytics.AddTo(cli);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AnalyticsDrill.h"
+#include "app/ChestGrantOption.h"
 #include "app/DriveAction.h"
 #include "app/RewardClaimOption.h"
 #include "app/bot/BotOptions.h"
@@ -59,6 +60,8 @@ struct RunnerOptions {
     bool adLog = false;
     // A booster reward granted at the first visit of the menu, as the progress bar grants one.
     std::optional<RewardClaimOption> claimReward;
+    // Generic chests granted and announced at the first visit of the menu, as a feature grants one.
+    std::optional<ChestGrantOption> grantChest;
     // The device's local date and time at start (the process's zone); from there the device clock moves
     // with the frames. Empty: the system clock.
     std::optional<Engine::DateTime> now;
@@ -67,7 +70,7 @@ struct RunnerOptions {
 
     // Declares --data-dir, --frames, --seconds, --step, --fail-on-error, --now, --remote-values,
     // --log-level, --drive, --audio-log, --addressable-latency-ms, --ui-dump, --force-popup,
-    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --claim-reward, the scripted player's options
+    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --claim-reward, --grant-chest, the scripted player's options
     // (--drive and --play-levels exclude each other) and the analytics options (--offline among them);
     // their texts, groups and the help come from RunnerOptionTable.
     void AddTo(CLI::App& cli);

@@ -11,6 +11,8 @@
 #include "composition/save/GameSaveClasses.h"
 #include "core/save/SaveManagerHelper.h"
 #include "core/time/TimeManagerHelper.h"
+#include "economy/chests/ChestKinds.h"
+#include "economy/chests/ChestManager.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -129,6 +131,8 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     AddManager<GameSystem::RevovaZevuvi::ProgressSystem::ProgressManager>(appObject, "ProgressManager");
     app->collectionManager =
         AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
+    AddManager<GameSystem::ChestSystem::ChestManager>(appObject, "ChestManager")->chests =
+        GameSystem::ChestSystem::ChestKinds::Load()->MakeKinds();
 
     BuildEffects();
     Audio::AudioManager::Create(*Audio::AudioTable::Load());

@@ -5,6 +5,8 @@
 #include "core/save/GlobalSaveData.h"
 #include "core/save/ProfileSaveData.h"
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
+#include "economy/chests/ChestRemoteConfig.h"
+#include "economy/chests/ChestSaveData.h"
 #include "engine/reflect/StaticClass.h"
 #include "features/profile/ProfileCreationSaveData.h"
 #include "gameplay/addressables/AddressablesRemoteConfig.h"
@@ -43,6 +45,7 @@ void RegisterGameSaveClasses() {
                              RevovaZevuvi::ComboSystem::ComboRemoteConfig, UI::ForcedPopupSystem::ForcedPopupRemoteConfig>();
     Engine::EnsureRegistered<SDKBinding::Ads::AdSaveData, SDKBinding::Ads::AdRemoteConfig,
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
+    Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

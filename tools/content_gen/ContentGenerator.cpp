@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "tools/content_gen/animation/ChestAnimationWriter.h"
 #include "tools/content_gen/audio/AudioTableWriter.h"
+#include "tools/content_gen/economy/ChestKindsWriter.h"
 #include "tools/content_gen/effects/ParticleSourceWriter.h"
 #include "tools/content_gen/effects/VFXParametersWriter.h"
 #include "tools/content_gen/levels/LevelDataWriter.h"
@@ -43,6 +44,7 @@ constexpr AssetWriter kWriters[] = {
     {"Settings/ParticleSource.json", &BuildJson<&BuildParticleSource>},
     {"Settings/VFXParameters.json", &BuildJson<&BuildVFXParameters>},
     {"Settings/AudioTable.json", &BuildJson<&BuildAudioTable>},
+    {"Settings/ChestKinds.json", &BuildJson<&BuildChestKinds>},
     {"Localization/Terms.json", &BuildJson<&BuildTerms>},
     {"UI/GameplayWindowLayout.json", &BuildJson<&BuildGameplayWindowLayout>},
     {"UI/RewardFormations.json", &BuildJson<&BuildRewardFormations>},

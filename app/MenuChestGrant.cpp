@@ -1,0 +1,64 @@
+#include "app/MenuChestGrant.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "core/data/DiffInfo.h"
+#include "core/managers/AppState.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/ChestSignals.h"
+#include "core/signals/catalogue/StartupSignals.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/EnumMacro.h"
+#include "engine/tween/Tweens.h"
+
+namespace Game {
+
+namespace {
+
+using GameSystem::ChestSystem::ChestType;
+using GameSystem::Data::DiffInfo;
+using GameSystem::Enum::DiffReason;
+using GameSystem::Enum::DiffReasonAction;
+using GameSystem::Managers::AppState;
+using Vantor::Utils::Signals;
+
+// Why the chest is granted: the feature that awards a chest of that kind.
+std::shared_ptr<DiffInfo> ReasonFor(ChestType type) {
+    switch (type) {
+        case ChestType::Level:
+            return std::make_shared<DiffInfo>(DiffReason::level_chest, DiffReasonAction::level_chest_claimed);
+        case ChestType::Star:
+            return std::make_shared<DiffInfo>(DiffReason::star_chest, DiffReasonAction::star_chest_claimed);
+        default:
+            return std::make_shared<DiffInfo>(DiffReason::daily_reward,
+                                              DiffReasonAction::daily_reward_claimed);
+    }
+}
+
+}  // namespace
+
+MenuChestGrant::MenuChestGrant(ChestGrantOption grant)
+    : grant_(grant),
+      stateListener_(Signals::Get<::Common::AppStateChanged>().Subscribe([this](AppState, AppState next) {
+          if (next != AppState::Menu || granted_ || pendingGrant_.IsActive()) return;
+          pendingGrant_ = Engine::Tweens::DelayedCall(
+              0.0f, [this] { Grant(); }, true);
+      })) {}
+
+MenuChestGrant::~MenuChestGrant() {
+    pendingGrant_.Kill();
+}
+
+void MenuChestGrant::Grant() {
+    granted_ = true;
+    for (int32_t i = 0; i < grant_.count; ++i) {
+        Signals::Get<::Common::GenerateGenericChest>().Dispatch(grant_.type, ReasonFor(grant_.type));
+        Signals::Get<::Common::ChestToBeOpened>().Dispatch(grant_.type);
+    }
+    Engine::Log::Info(fmt::format("Chests granted at the first menu visit: {} {}",
+                                  Engine::ToString(grant_.type), grant_.count));
+}
+
+}  // namespace Game
