@@ -54,6 +54,7 @@ double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
 std::vector<Press> AnswersOf(const std::string& popup) {
     if (popup == "RewardClaimPopup") return {Press::Collect, Press::Claim};
     if (popup == "BuyBoosterPopup") return {Press::WatchAd, Press::Buy, Press::Close};
+    if (popup == "OpeningChestPopup") return {Press::Open, Press::Claim};
     return {};
 }
 
@@ -256,6 +257,12 @@ bool ScriptedPlayer::AnswerBoosterPopup() {
     const auto button = PopupPresses::ButtonFor(popupAnswers_[nextAnswer_]);
     if (!button) return true;
     const TouchPlayer::ButtonState state = TouchPlayer::StateOf(*button);
+    if (state == TouchPlayer::ButtonState::Absent && PopupPresses::WaitsWhileHidden(popupAnswers_[nextAnswer_])) {
+        if (!answerWaitingSince_) answerWaitingSince_ = Now();
+        if (Now() - *answerWaitingSince_ + 1e-9 < PopupPresses::kHiddenButtonPatienceSeconds) return true;
+        Engine::Log::Error(fmt::format("Bot: {} did not show within {} s", *button,
+                                       PopupPresses::kHiddenButtonPatienceSeconds));
+    }
     if (state == TouchPlayer::ButtonState::Waiting) {
         if (!answerWaitingSince_) answerWaitingSince_ = Now();
         if (Now() - *answerWaitingSince_ + 1e-9 < kAnswerPatienceSeconds) return true;

@@ -38,6 +38,7 @@
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
+#include "screens/chest/OpeningChestPopupTemplate.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -156,6 +157,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
     UI::StandIns::StandInPopupTemplates::Register();
+    UI::Popups::Chest::OpeningChestPopupTemplate::Register();
     return placeholders;
 }
 
