@@ -252,8 +252,15 @@ bool ScriptedPlayer::AnswerBoosterPopup() {
     }
     if (popupAnswers_.empty()) return false;
     if (!PopupReady()) return true;
-    // Past the last answer the popup is the game's to close.
-    if (nextAnswer_ >= popupAnswers_.size()) return true;
+    // Past the last answer the popup is the game's to close, unless it opens again (the next chest): its
+    // first button, shown only after its animation, shows once more.
+    if (nextAnswer_ >= popupAnswers_.size()) {
+        const Press first = popupAnswers_.front();
+        const auto again = PopupPresses::WaitsWhileHidden(first) ? PopupPresses::ButtonFor(first) : std::nullopt;
+        if (!again || TouchPlayer::StateOf(*again) != TouchPlayer::ButtonState::Ready) return true;
+        nextAnswer_ = 0;
+        answerWaitingSince_.reset();
+    }
     const auto button = PopupPresses::ButtonFor(popupAnswers_[nextAnswer_]);
     if (!button) return true;
     const TouchPlayer::ButtonState state = TouchPlayer::StateOf(*button);

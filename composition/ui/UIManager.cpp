@@ -183,9 +183,10 @@ const T* UIManager::FindInScene() const {
 }
 
 void UIManager::RegisterDumpSections() {
+    // Before the frame's window form, which would describe the chest popup as any window.
+    Popups::Chest::OpeningChestPopupDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
-    Popups::Chest::OpeningChestPopupDump::Register();
     const Engine::WeakRef<UIManager> self(this);
     Engine::UI::UiDump::RegisterSection("Input", [self] {
         const UIManager* ui = self.Get();

@@ -17,7 +17,9 @@
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiDump.h"
 #include "screens/chest/ChestAnimationPlayer.h"
+#include "screens/chest/OpeningChestPopupDump.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
 #include "screens/formation/FormationProvider.h"
 #include "ui/framework/UIFrame.h"
@@ -129,6 +131,9 @@ TEST_F(OpeningChestPopupTest, ThreeSlotsFlyIntoTheThreeRewardFormationOneThirdOf
     EXPECT_FALSE(Shown("ClaimButton"));
     StepSeconds(1.1f);  // the entrance
     ASSERT_TRUE(Shown("OpenButton"));
+    OpeningChestPopupDump::Register();
+    EXPECT_NE(Engine::UI::UiDump::Dump().find("OpeningChestPopup(Level, Idle, slots 0, claimed no)"),
+              std::string::npos);
 
     Press("OpenButton");
     EXPECT_EQ(opened, std::vector<ChestType>{ChestType::Level});
