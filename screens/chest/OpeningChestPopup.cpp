@@ -54,7 +54,6 @@ void OpeningChestPopup::Awake() {
     PopupBase::Awake();
     rewardItemPool_ = std::make_unique<Widgets::RewardItemPool>(
         rewardItemPrefab, rewardItemContainer.Get(), kRewardItemPoolSize, kRewardItemPoolSize, true);
-    chestRewardItems_.clear();
     if (auto* button = openButton.Get()) Subscribe(button->OnClick(), &OpeningChestPopup::Open);
     if (auto* button = claimButton.Get()) Subscribe(button->OnClick(), &OpeningChestPopup::Claim);
     if (auto* player = chestAnimationPlayer.Get()) {
@@ -73,6 +72,9 @@ void OpeningChestPopup::OnDestroy() {
 
 void OpeningChestPopup::On_UIOpen() {
     PopupBase::On_UIOpen();
+    // What a closing without a claim left behind (the menu rebuilt over it) goes back first.
+    ReturnRewardItems();
+    chestSlots_.clear();
     diffedChestData_.reset();
     opened_ = claimed_ = false;
     SetShown(openButton.Get(), false);

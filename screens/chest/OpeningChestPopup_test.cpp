@@ -233,6 +233,14 @@ TEST_F(OpeningChestPopupTest, TheSameChestsRewardItemsAreReusedOnTheNextOpening)
     StepSeconds(0.6f);
     EXPECT_EQ(popup->ChestRewardItems().at(0).Get(), first);
     EXPECT_EQ(claimed, std::vector<ChestType>{ChestType::Small});
+
+    // Closed without a claim (the menu rebuilt over it): the next opening starts empty.
+    frame->CloseAllWindows(false);
+    nextContents = nullptr;
+    OpenPopup(ChestType::Small);
+    EXPECT_TRUE(popup->ChestRewardItems().empty());
+    EXPECT_TRUE(popup->ChestSlots().empty());
+    EXPECT_FALSE(first->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace
