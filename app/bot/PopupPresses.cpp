@@ -25,6 +25,8 @@ struct Button {
     Press press;
     std::string_view screen;
     std::string_view button;
+    // Shown only after an animation: a player waits while it is hidden.
+    bool waitsWhileHidden = false;
 };
 
 // Which button of which screen answers each press (as assets/UI/Screens.json names them).
@@ -44,6 +46,8 @@ constexpr std::array kButtons{
     Button{Press::Close, "BuyBoosterPopup", "CloseButton"},
     Button{Press::Collect, "RewardClaimPopup", "CollectButton"},
     Button{Press::Claim, "RewardClaimPopup", "ClaimButton"},
+    Button{Press::Open, "OpeningChestPopup", "OpenButton", true},
+    Button{Press::Claim, "OpeningChestPopup", "ClaimButton", true},
 };
 
 std::string PathOf(std::string_view screen, std::string_view button) {
@@ -64,6 +68,13 @@ std::optional<std::string> PopupPresses::ButtonFor(Press press) {
     for (const Button& button : kButtons)
         if (button.press == press && button.screen == current) return PathOf(button.screen, button.button);
     return std::nullopt;
+}
+
+bool PopupPresses::WaitsWhileHidden(Press press) {
+    const std::string current = CurrentWindow();
+    for (const Button& button : kButtons)
+        if (button.press == press && button.screen == current) return button.waitsWhileHidden;
+    return false;
 }
 
 std::optional<std::string> PopupPresses::CloseButtonOfCurrentPopup() {

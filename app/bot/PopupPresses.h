@@ -25,13 +25,21 @@ public:
         // The reward claim popup: doubled by a rewarded ad, or taken as it is.
         Collect,
         Claim,
+        // The chest-opening popup: opens the chest once it has come in (then Claim takes its rewards).
+        Open,
     };
+
+    // How long a player waits for a button that shows only after an animation.
+    static constexpr double kHiddenButtonPatienceSeconds = 10.0;
 
     // The window that has the foreground: its screen id, or empty when none has.
     static std::string CurrentWindow();
     // The path of the press's button on the current window ("LevelSuccessPopup/HomeButton"), or empty
     // when the current window has no such button (another screen is on top, or none).
     static std::optional<std::string> ButtonFor(Press press);
+    // Whether the press's button on the current window shows only after an animation, so that a player
+    // waits for it while it is hidden.
+    static bool WaitsWhileHidden(Press press);
     // The current popup's close button, when it is a popup that only closes.
     static std::optional<std::string> CloseButtonOfCurrentPopup();
 

@@ -55,6 +55,7 @@ double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
 std::vector<Press> AnswersOf(const std::string& popup) {
     if (popup == "RewardClaimPopup") return {Press::Collect, Press::Claim};
     if (popup == "BuyBoosterPopup") return {Press::WatchAd, Press::Buy, Press::Close};
+    if (popup == "OpeningChestPopup") return {Press::Open, Press::Claim};
     return {};
 }
 
@@ -254,11 +255,24 @@ bool ScriptedPlayer::AnswerBoosterPopup() {
     }
     if (popupAnswers_.empty()) return false;
     if (!PopupReady()) return true;
-    // Past the last answer the popup is the game's to close.
-    if (nextAnswer_ >= popupAnswers_.size()) return true;
+    // Past the last answer the popup is the game's to close, unless it opens again (the next chest): its
+    // first button, shown only after its animation, shows once more.
+    if (nextAnswer_ >= popupAnswers_.size()) {
+        const Press first = popupAnswers_.front();
+        const auto again = PopupPresses::WaitsWhileHidden(first) ? PopupPresses::ButtonFor(first) : std::nullopt;
+        if (!again || TouchPlayer::StateOf(*again) != TouchPlayer::ButtonState::Ready) return true;
+        nextAnswer_ = 0;
+        answerWaitingSince_.reset();
+    }
     const auto button = PopupPresses::ButtonFor(popupAnswers_[nextAnswer_]);
     if (!button) return true;
     const TouchPlayer::ButtonState state = TouchPlayer::StateOf(*button);
+    if (state == TouchPlayer::ButtonState::Absent && PopupPresses::WaitsWhileHidden(popupAnswers_[nextAnswer_])) {
+        if (!answerWaitingSince_) answerWaitingSince_ = Now();
+        if (Now() - *answerWaitingSince_ + 1e-9 < PopupPresses::kHiddenButtonPatienceSeconds) return true;
+        Engine::Log::Error(fmt::format("Bot: {} did not show within {} s", *button,
+                                       PopupPresses::kHiddenButtonPatienceSeconds));
+    }
     if (state == TouchPlayer::ButtonState::Waiting) {
         if (!answerWaitingSince_) answerWaitingSince_ = Now();
         if (Now() - *answerWaitingSince_ + 1e-9 < kAnswerPatienceSeconds) return true;

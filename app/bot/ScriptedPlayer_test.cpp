@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChestGrantOption.h"
 #include "app/GameRunner.h"
 #include "app/RunnerOptions.h"
 #include "engine/io/Paths.h"
@@ -136,6 +137,20 @@ TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheReward
                             c.lastTaps);
         EXPECT_NE(lines[1].find(c.result), std::string::npos) << lines[1];
     }
+}
+
+// Two chests announced at the first menu visit: each popup's buttons show only after its animations, and
+// the second popup, opened under the same name, is answered again.
+TEST_F(ScriptedPlayerTest, ThePlayerOpensAndClaimsEachAnnouncedChestAndPlaysOn) {
+    RunnerOptions options;
+    options.bot = Levels(2, 7);
+    options.grantChest = ChestGrantOption{.type = GameSystem::ChestSystem::ChestType::Small, .count = 2};
+    ASSERT_EQ(Play("chests", options), 0);
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    std::string taps;
+    for (const auto& entry : log.Entries())
+        if (entry.message.starts_with("Bot: taps OpeningChestPopup/")) taps += entry.message.substr(28) + " ";
+    EXPECT_EQ(taps, "OpenButton ClaimButton OpenButton ClaimButton ");
 }
 
 // --days 3: the levels spread 2, 1, 1 over three device days, one launch a day in one process on one

@@ -43,6 +43,7 @@
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
+#include "screens/chest/OpeningChestPopupTemplate.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -163,6 +164,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
     UI::StandIns::StandInPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
+    UI::Popups::Chest::OpeningChestPopupTemplate::Register();
     return placeholders;
 }
 

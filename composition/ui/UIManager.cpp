@@ -15,6 +15,7 @@
 #include "core/managers/RemoteConfig.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
+#include "core/signals/catalogue/ChestSignals.h"
 #include "features/signals/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
@@ -41,6 +42,8 @@
 #include "gameplay/lives/PlayerHealthManager.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
+#include "screens/chest/OpeningChestPopupDump.h"
+#include "screens/chest/OpeningChestPopupProperties.h"
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -125,6 +128,8 @@ void UIManager::Awake() {
     Subscribe(Signals::Get<::Common::NotificationPermissionRequestAccepted>(),
               &UIManager::OnNotificationPermissionRequestAccepted);
     Subscribe(Signals::Get<UI::Common::OpenForcedPopup>(), &UIManager::OnForcedPopup);
+    Subscribe(Signals::Get<::Common::ChestToBeOpened>(), &UIManager::OnChestToBeOpened);
+    Subscribe(Signals::Get<::Common::OpenChestInstant>(), &UIManager::OnOpenChestInstant);
     Subscribe(Signals::Get<UI::Common::BlockUserInput>(), &UIManager::OnBlockUserInput);
     Subscribe(Signals::Get<UI::Common::ForceResetBlockUserInput>(), &UIManager::OnForceResetBlockUserInput);
 
@@ -179,6 +184,8 @@ const T* UIManager::FindInScene() const {
 }
 
 void UIManager::RegisterDumpSections() {
+    // Before the frame's window form, which would describe the chest popup as any window.
+    Popups::Chest::OpeningChestPopupDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
     Currency::CurrencyHudDump::Register();
@@ -421,6 +428,17 @@ void UIManager::OnRewardClaimed(GameSystem::RevovaZevuvi::Reward::RevovaZevuviRe
     EnqueuePopupToMenuProcessQueue(
         MenuProcessPriority::RewardClaimPopup, Id(ScreenId::RewardClaimPopup),
         std::make_shared<GameSystem::RevovaZevuvi::UI::RewardClaimPopupProperties>(std::move(reward), rewardImageStartPosition));
+}
+
+void UIManager::OnChestToBeOpened(GameSystem::ChestSystem::ChestType chestType) {
+    EnqueuePopupToMenuProcessQueue(MenuProcessPriority::ChestPopup, Id(ScreenId::OpeningChestPopup),
+                                   std::make_shared<Popups::Chest::OpeningChestPopupProperties>(chestType));
+}
+
+void UIManager::OnOpenChestInstant(GameSystem::ChestSystem::ChestType chestType) {
+    if (UIFrame* frame = FrameFor("OnOpenChestInstant"))
+        frame->OpenWindow(Id(ScreenId::OpeningChestPopup),
+                          std::make_shared<Popups::Chest::OpeningChestPopupProperties>(chestType));
 }
 
 void UIManager::OnShowPopup(ScreenId screenId, bool enqueue) {

@@ -86,6 +86,8 @@ private:
     void OnOpenBuyBoosterPopup(std::function<void(int32_t)> closeAction);
     void OnNotificationPermissionRequestAccepted();
     void OnForcedPopup(ScreenId screenId, std::shared_ptr<Vantor::UIFramework::WindowProperties> properties);
+    void OnChestToBeOpened(GameSystem::ChestSystem::ChestType chestType);
+    void OnOpenChestInstant(GameSystem::ChestSystem::ChestType chestType);
     void OnBlockUserInput(std::optional<std::string> id, bool block);
     void OnForceResetBlockUserInput();
     void OnRequestIndependentUIShow(std::string name, std::shared_ptr<IndependentUI::IIndependentUIProperties> properties);

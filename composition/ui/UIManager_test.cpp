@@ -36,6 +36,8 @@
 #include "core/items/PlayerHealthRemoteConfigs.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
+#include "core/signals/catalogue/ChestSignals.h"
+#include "screens/chest/OpeningChestPopupProperties.h"
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -132,7 +134,7 @@ const std::vector<ScreenId> kPopups = {
     ScreenId::DailyRewardPopup, ScreenId::ProfileCreatePopup, ScreenId::LimitedOfferPopup, ScreenId::ConnectionLostPopup,
     ScreenId::DailyTaskPopup, ScreenId::WinStreakJoinablePopup, ScreenId::WinStreakSuccessPopup,
     ScreenId::NotificationPermissionRequestPopup, ScreenId::SettingsPopup, ScreenId::RewardClaimPopup,
-    ScreenId::BuyBoosterPopup};
+    ScreenId::BuyBoosterPopup, ScreenId::OpeningChestPopup};
 const std::vector<ScreenId> kPanels = {ScreenId::CurrencyPanel, ScreenId::ProgressPanel, ScreenId::CollectionProgressPanel,
                                        ScreenId::BannerPanel, ScreenId::FeatureLockedInformationPanel};
 
@@ -398,6 +400,29 @@ TEST_F(UIManagerTest, AClaimedRewardQueuesItsPopupAtItsPriorityAndTheBuyBoosterR
     ASSERT_EQ(buy->FullTypeName(), StandIns::BuyBoosterPopupProps::FullName);
     buy->closeAction(3);
     EXPECT_EQ(granted, std::vector<int32_t>{3});
+}
+
+TEST_F(UIManagerTest, AChestToOpenQueuesTheChestPopupAndAnInstantOneOpensItAtOnce) {
+    using GameSystem::ChestSystem::ChestType;
+    using UI::Popups::Chest::OpeningChestPopupProperties;
+    Build();
+    Signals::Get<::Common::ChestToBeOpened>().Dispatch(ChestType::Level);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->GetMenuProcessPriority(), MenuProcessPriority::ChestPopup);
+    EXPECT_EQ(queued[0]->Id(), "OpeningChestPopup");
+    queued[0]->Execute();
+    EXPECT_EQ(Frame().GetCurrentWindowId(), "OpeningChestPopup");
+    const auto* queuedChest = static_cast<const OpeningChestPopupProperties*>(ShownProperties("OpeningChestPopup"));
+    ASSERT_EQ(queuedChest->FullTypeName(), OpeningChestPopupProperties::FullName);
+    EXPECT_EQ(queuedChest->ChestType, ChestType::Level);
+    Frame().CloseAllWindows(false);
+
+    queued.clear();
+    Signals::Get<::Common::OpenChestInstant>().Dispatch(ChestType::Star);
+    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ(Frame().GetCurrentWindowId(), "OpeningChestPopup");
+    EXPECT_EQ(static_cast<const OpeningChestPopupProperties*>(ShownProperties("OpeningChestPopup"))->ChestType,
+              ChestType::Star);
 }
 
 TEST_F(UIManagerTest, BannerLoadingPopupAndLockedFeatureTooltipRequests) {

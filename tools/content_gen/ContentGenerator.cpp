@@ -20,6 +20,7 @@
 #include "tools/content_gen/settings/TutorialSettingsWriter.h"
 #include "tools/content_gen/settings/VisualSettingsWriter.h"
 #include "tools/content_gen/ui/GameplayWindowLayoutWriter.h"
+#include "tools/content_gen/ui/RewardFormationsWriter.h"
 
 namespace ContentGen {
 
@@ -47,6 +48,7 @@ constexpr AssetWriter kWriters[] = {
     {"Settings/ChestKinds.json", &BuildJson<&BuildChestKinds>},
     {"Localization/Terms.json", &BuildJson<&BuildTerms>},
     {"UI/GameplayWindowLayout.json", &BuildJson<&BuildGameplayWindowLayout>},
+    {"UI/RewardFormations.json", &BuildJson<&BuildRewardFormations>},
 };
 
 // Writers of a whole family of assets (the levels with their artwork and downloadable content).

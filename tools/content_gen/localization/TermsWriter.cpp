@@ -1,5 +1,6 @@
 #include "tools/content_gen/localization/TermsWriter.h"
 
+#include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 
 namespace ContentGen {
@@ -54,6 +55,7 @@ TermTable BuildTerms() {
             },
     };
     AddScreenTitleTerms(table);
+    AddRewardTerms(table);
     return table;
 }
 

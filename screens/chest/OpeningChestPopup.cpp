@@ -1,0 +1,167 @@
+#include "screens/chest/OpeningChestPopup.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/chests/ChestData.h"
+#include "core/data/DiffInfo.h"
+#include "core/data/rewards/RewardData.h"
+#include "core/logging/AppLog.h"
+#include "core/managers/AppManagerBase.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/ChestSignals.h"
+#include "economy/chests/ChestManager.h"
+#include "engine/objects/GameObject.h"
+#include "screens/chest/ChestAnimationPlayer.h"
+#include "screens/formation/FormationProvider.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/signals/ScreenSignals.h"
+#include "ui/widgets/RewardItemPool.h"
+#include "ui/widgets/RewardItemWidget.h"
+
+namespace UI::Popups::Chest {
+
+namespace {
+
+using GameSystem::ChestSystem::ChestManager;
+using Vantor::Utils::Signals;
+
+// The pool's capacity and kept copies: a chest holds at most nine rewards.
+constexpr int kRewardItemPoolSize = 9;
+
+void SetShown(const Engine::Component* component, bool shown) {
+    if (component != nullptr) component->GetGameObject()->SetActive(shown);
+}
+
+std::shared_ptr<GameSystem::ChestSystem::DiffedChestData> OpenSavedChest(
+    GameSystem::ChestSystem::ChestType chestType) {
+    auto* chests = GameSystem::Managers::AppManagerBase::TryGetManager<ChestManager>();
+    if (chests != nullptr) return chests->OpenChest(chestType);
+    ::Common::AppLog::Error("There is no chest manager; the chest stays closed", "Open");
+    return nullptr;
+}
+
+}  // namespace
+
+OpeningChestPopup::OpeningChestPopup() = default;
+OpeningChestPopup::~OpeningChestPopup() = default;
+
+Engine::Vector3 OpeningChestPopup::GetPositionOffset(float angle, float radius) {
+    return {-std::cos(angle) * radius, std::sin(angle) * radius, 0.0f};
+}
+
+void OpeningChestPopup::Awake() {
+    PopupBase::Awake();
+    rewardItemPool_ = std::make_unique<Widgets::RewardItemPool>(
+        rewardItemPrefab, rewardItemContainer.Get(), kRewardItemPoolSize, kRewardItemPoolSize, true);
+    if (auto* button = openButton.Get()) Subscribe(button->OnClick(), &OpeningChestPopup::Open);
+    if (auto* button = claimButton.Get()) Subscribe(button->OnClick(), &OpeningChestPopup::Claim);
+    if (auto* player = chestAnimationPlayer.Get()) {
+        player->OnEntranceEnd.Add(this, &OpeningChestPopup::ShowOpenButton);
+        player->OnOpening.Add(this, &OpeningChestPopup::SpawnRewards);
+    }
+}
+
+void OpeningChestPopup::OnDestroy() {
+    PopupBase::OnDestroy();
+    if (auto* player = chestAnimationPlayer.Get()) {
+        player->OnEntranceEnd.Remove(this, &OpeningChestPopup::ShowOpenButton);
+        player->OnOpening.Remove(this, &OpeningChestPopup::SpawnRewards);
+    }
+}
+
+void OpeningChestPopup::On_UIOpen() {
+    PopupBase::On_UIOpen();
+    // What a closing without a claim left behind (the menu rebuilt over it) goes back first.
+    ReturnRewardItems();
+    chestSlots_.clear();
+    diffedChestData_.reset();
+    opened_ = claimed_ = false;
+    SetShown(openButton.Get(), false);
+    SetShown(claimButton.Get(), false);
+    Animation::ChestAnimationPlayer* player = chestAnimationPlayer.Get();
+    if (player != nullptr) player->SetChestType(Properties()->ChestType);
+    // A chest without an animation can still be opened.
+    if (player == nullptr || player->CurrentChestAnimDetail() == nullptr) {
+        ShowOpenButton();
+        return;
+    }
+    player->PlayEntranceAnimation();
+}
+
+void OpeningChestPopup::ShowOpenButton() {
+    SetShown(openButton.Get(), true);
+}
+
+void OpeningChestPopup::Open() {
+    if (opened_) return;
+    opened_ = true;
+    SetShown(openButton.Get(), false);
+    const GameSystem::ChestSystem::ChestType chestType = Properties()->ChestType;
+    diffedChestData_ = chestOpener_ ? chestOpener_(chestType) : OpenSavedChest(chestType);
+    chestSlots_.clear();
+    if (diffedChestData_ == nullptr) {
+        // Nothing was opened: the player can only close the popup.
+        SetShown(claimButton.Get(), true);
+        return;
+    }
+    for (const auto& slot : diffedChestData_->chestData.chestRewardData.slots)
+        chestSlots_.push_back(std::make_shared<GameSystem::ChestSystem::ChestSlot>(slot));
+    Signals::Get<::Common::ChestOpened>().Dispatch(chestType, chestSlots_, diffedChestData_->diffInfo);
+    Animation::ChestAnimationPlayer* player = chestAnimationPlayer.Get();
+    if (player != nullptr && player->CurrentChestAnimDetail() != nullptr) {
+        player->PlayOpenChestAnim();
+        return;
+    }
+    SpawnRewards(GetTransform()->Position());
+}
+
+Engine::Vector3 OpeningChestPopup::Offset(Engine::Vector3 from, Engine::Vector2 offset) const {
+    const Engine::Transform* space = rewardItemContainer.Get();
+    if (space == nullptr) return {from.x + offset.x, from.y + offset.y, from.z};
+    const Engine::Vector3 local = space->InverseTransformPoint(from);
+    return space->TransformPoint({local.x + offset.x, local.y + offset.y, local.z});
+}
+
+void OpeningChestPopup::SpawnRewards(Engine::Vector3 position) {
+    const int count = static_cast<int>(chestSlots_.size());
+    if (count > 0) {
+        const ::UI::Data::Formation::FormationData* formation =
+            chestFormationProvider != nullptr
+                ? chestFormationProvider->GetFormationDataByRewardCount(count - 1)
+                : nullptr;
+        // Without a formation for this many rewards they all land on the start point at full size.
+        const float scale = formation != nullptr ? formation->ItemScale() : 1.0f;
+        for (int i = 0; i < count; ++i) {
+            Widgets::RewardItemWidget* item = rewardItemPool_ != nullptr ? rewardItemPool_->Get() : nullptr;
+            if (item == nullptr) continue;
+            item->SetData(chestSlots_[static_cast<size_t>(i)]);
+            const Engine::Vector2 offset =
+                formation != nullptr ? formation->GetPosition(i) : Engine::Vector2{};
+            item->PlayAnimation({}, position, Offset(position, offset), scale, kRewardFlyDuration,
+                                static_cast<float>(i) / static_cast<float>(count));
+            chestRewardItems_.emplace_back(item);
+        }
+    }
+    SetShown(claimButton.Get(), true);
+}
+
+void OpeningChestPopup::ReturnRewardItems() {
+    for (const auto& item : chestRewardItems_)
+        if (rewardItemPool_ != nullptr && item.Get() != nullptr) rewardItemPool_->Release(item.Get());
+    chestRewardItems_.clear();
+}
+
+void OpeningChestPopup::Claim() {
+    if (claimed_) return;
+    claimed_ = true;
+    SetShown(claimButton.Get(), false);
+    ReturnRewardItems();
+    chestSlots_.clear();
+    UI_Close();
+    if (diffedChestData_ != nullptr)
+        Signals::Get<::UI::Common::ChestClaimed>().Dispatch(Properties()->ChestType,
+                                                            diffedChestData_->diffInfo);
+}
+
+}  // namespace UI::Popups::Chest

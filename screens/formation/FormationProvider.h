@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/json/JsonObject.h"
+#include "screens/formation/FormationData.h"
+
+namespace UI::Data::Formation {
+
+// The formations by number of rewards: entry k lays out k + 1 rewards. Read-only at run time.
+class FormationProvider {
+public:
+    static constexpr std::string_view ResourcePath = "UI/RewardFormations";
+
+    struct Values {
+        std::vector<FormationData> formations;
+    };
+
+    FormationProvider() = default;
+    explicit FormationProvider(Values values) : values_(std::move(values)) {}
+
+    // The resource "UI/RewardFormations"; no formations when missing or unreadable (with an error line).
+    static std::shared_ptr<const FormationProvider> Load();
+
+    const std::vector<FormationData>& Formations() const { return values_.formations; }
+
+    // Callers pass the number of rewards minus one. Out of range: an error line and null.
+    const FormationData* GetFormationDataByRewardCount(int rewardCount) const;
+
+    template <class BasicJson>
+    friend void to_json(BasicJson& json, const FormationProvider& provider) {
+        json = provider.values_;
+    }
+    template <class BasicJson>
+    friend void from_json(const BasicJson& json, FormationProvider& provider) {
+        provider.values_ = json.template get<Values>();
+    }
+
+private:
+    Values values_;
+};
+
+ENGINE_JSON_OBJECT(FormationProvider::Values, (formations, "formations"))
+
+}  // namespace UI::Data::Formation

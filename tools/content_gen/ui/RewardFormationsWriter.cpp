@@ -1,0 +1,38 @@
+#include "tools/content_gen/ui/RewardFormationsWriter.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace ContentGen {
+
+namespace {
+
+using UI::Data::Formation::FormationData;
+
+FormationData Rows(std::vector<int32_t> columns, float itemScale) {
+    return FormationData({.columns = std::move(columns),
+                          .angleBetweenItems = 15.0f,
+                          .horizontalRadius = 200.0f,
+                          .verticalRadius = 200.0f,
+                          .verticalRadiusDistanceOnLines = 150.0f,
+                          .itemScale = itemScale});
+}
+
+}  // namespace
+
+UI::Data::Formation::FormationProvider BuildRewardFormations() {
+    return UI::Data::Formation::FormationProvider({.formations = {
+                                                       Rows({1}, 1.0f),
+                                                       Rows({2}, 1.0f),
+                                                       Rows({3}, 1.0f),
+                                                       Rows({4}, 0.875f),
+                                                       Rows({3, 2}, 0.875f),
+                                                       Rows({3, 3}, 0.875f),
+                                                       Rows({4, 3}, 0.75f),
+                                                       Rows({4, 4}, 0.75f),
+                                                       Rows({3, 3, 3}, 0.75f),
+                                                   }});
+}
+
+}  // namespace ContentGen
