@@ -20,6 +20,10 @@ namespace GameSystem::ChestSystem {
 // (or takes a predefined chest's contents), grants the slots and asks for a reward run.
 class ChestManager : public Engine::Component, public Managers::IManager {
 public:
+    // Wakes after the UI manager and the menu queue: the saved chests' popups, announced at the first
+    // menu entry, then queue over the home screen instead of being closed by its opening.
+    static constexpr int ExecutionOrder = 3;
+
     // The chest kinds, one per type; set by the scene's builder before the manager wakes.
     std::vector<std::shared_ptr<AGenericChestSO>> chests;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "composition/boot/BootTestFixture.h"
+#include "composition/ui/UIManager.h"
 #include "core/data/DiffInfo.h"
 #include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
@@ -11,6 +12,7 @@
 #include "core/signals/catalogue/ChestSignals.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/chests/ChestSaveData.h"
+#include "ui/framework/UIFrame.h"
 
 namespace {
 
@@ -58,6 +60,14 @@ TEST_F(ChestRestartTest, AnIndexedChestAndAGiftBoxSurviveAKillAndAreAnnouncedAtT
 
     ASSERT_EQ(stateChanges.back(), StateChange(AppState::Loading, AppState::Menu));
     EXPECT_EQ(announced, (std::vector<ChestType>{ChestType::Level, ChestType::PredefinedGiftBox}));
+    Step(60);
+    const UI::UIManager* ui = nullptr;
+    for (auto* root : Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex)
+                          .GetRootGameObjects())
+        if (auto* found = root->GetComponent<UI::UIManager>()) ui = found;
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->Frame()->GetCurrentWindowId(), "OpeningChestPopup")
+        << "the first saved chest's popup is up";
     std::vector<std::string> restored;
     for (const auto& chest : ChestSaveData::SavedChests()) restored.push_back(chest->ToString());
     EXPECT_EQ(restored, saved);
