@@ -182,14 +182,15 @@ bool ScriptedPlayer::PopupReady() {
 
 void ScriptedPlayer::PlayMenu() {
     if (Now() + 1e-9 < nextPlayAt_ || !Engine::TouchScreen::Idle()) return;
-    // The reward run's flights hold the menu's input: a player waits for the coins to land.
-    if (const auto* run = RunningLevel::RewardRun(); run != nullptr && run->HoldsInput()) return;
     // A popup over the home screen (a forced one) is read, then closed.
     if (AnswerBoosterPopup()) return;
     if (const auto close = PopupPresses::CloseButtonOfCurrentPopup()) {
         if (PopupReady() && touch_.Press(*close)) popupShownAt_.reset();
         return;
     }
+    // The reward run's blocker covers the home screen, not the popups above it (an opened chest's coins
+    // wait for its claim): there a player waits for the coins to land.
+    if (const auto* run = RunningLevel::RewardRun(); run != nullptr && run->HoldsInput()) return;
     if (!LevelButtonActions::IsCurrentLevelContentReady()) {
         nextPlayAt_ = Now() + kPlayRetrySeconds;
         return;
