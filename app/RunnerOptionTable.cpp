@@ -36,7 +36,8 @@ constexpr std::array kOptions{
 
     RunnerOptionInfo{
         "--play-levels", "N", "none", ScriptedPlayer,
-        "Levels the scripted player plays by touch (not with --drive), a line each, then its last line"},
+        "Levels the scripted player plays by touch (not with --drive), a line each; home after the last, it "
+        "waits for the menu to settle, then writes its last line"},
     RunnerOptionInfo{"--days", "N", "1", ScriptedPlayer,
                      "With --play-levels, at most N: device days the levels spread over, one launch a day"},
     RunnerOptionInfo{"--seed", "S", "0", ScriptedPlayer,

@@ -17,6 +17,7 @@
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/tutorial/TutorialZoomContainer.h"
+#include "ui/menuqueue/MenuProcessQueueManager.h"
 
 namespace Game::Bot {
 
@@ -92,6 +93,14 @@ T* FindInGameScene() {
     return nullptr;
 }
 
+// The first component of that type on a root of the game scene: no walk through the level's objects.
+template <typename T>
+T* FindOnGameSceneRoot() {
+    for (const Engine::GameObject* root : GameSceneRoots())
+        if (auto* found = root->GetComponent<T>()) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 Tutorial::TutorialPanelController* RunningLevel::TutorialPanel() {
@@ -111,10 +120,11 @@ UI::Currency::MenuHealthCollectibleHud* RunningLevel::LivesCounter() {
 }
 
 UI::RewardSystem::RewardManager* RunningLevel::RewardRun() {
-    // It sits on the scene's UI root: no walk through the level's objects.
-    for (const Engine::GameObject* root : GameSceneRoots())
-        if (auto* found = root->GetComponent<UI::RewardSystem::RewardManager>()) return found;
-    return nullptr;
+    return FindOnGameSceneRoot<UI::RewardSystem::RewardManager>();
+}
+
+UI::MenuProcessQueueSystem::MenuProcessQueueManager* RunningLevel::MenuQueue() {
+    return FindOnGameSceneRoot<UI::MenuProcessQueueSystem::MenuProcessQueueManager>();
 }
 
 }  // namespace Game::Bot

@@ -31,6 +31,9 @@ class MenuHealthCollectibleHud;
 namespace UI::Currency::Gold {
 class MenuGoldCollectibleHud;
 }
+namespace UI::MenuProcessQueueSystem {
+class MenuProcessQueueManager;
+}
 namespace UI::RewardSystem {
 class RewardManager;
 }
@@ -60,6 +63,8 @@ public:
     static GameSystem::RevovaZevuvi::TutorialSystem::TutorialZoomContainer* TutorialZoomContainer();
     // The menu's reward run in the game scene, or null.
     static UI::RewardSystem::RewardManager* RewardRun();
+    // The menu's process queue (popups and runs queued for the menu) in the game scene, or null.
+    static UI::MenuProcessQueueSystem::MenuProcessQueueManager* MenuQueue();
     // The menu bar's gold and lives counters, or null.
     static UI::Currency::Gold::MenuGoldCollectibleHud* GoldCounter();
     static UI::Currency::MenuHealthCollectibleHud* LivesCounter();

@@ -24,6 +24,7 @@
 #include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialStepData.h"
 #include "screens/placeholders/LevelButtonActions.h"
+#include "ui/menuqueue/MenuProcessQueueManager.h"
 
 namespace Game::Bot {
 
@@ -147,7 +148,7 @@ void ScriptedPlayer::CloseLevel(LevelTally::Result result) {
     Engine::Log::Info(tally.Line(firstNumber_ + levelsPlayed_++));
     tally_.reset();
     popupShownAt_.reset();
-    if (levelsPlayed_ >= options_.playLevels) done_ = true;
+    if (levelsPlayed_ >= options_.playLevels) allPlayed_ = true;
     MarkProgress();
 }
 
@@ -191,12 +192,25 @@ void ScriptedPlayer::PlayMenu() {
     // The reward run's blocker covers the home screen, not the popups above it (an opened chest's coins
     // wait for its claim): there a player waits for the coins to land.
     if (const auto* run = RunningLevel::RewardRun(); run != nullptr && run->HoldsInput()) return;
+    // After the last level the player stays home until the won level's rewards and popups are through.
+    if (allPlayed_) {
+        if (MenuSettled()) done_ = true;
+        return;
+    }
     if (!LevelButtonActions::IsCurrentLevelContentReady()) {
         nextPlayAt_ = Now() + kPlayRetrySeconds;
         return;
     }
     const auto play = PopupPresses::ButtonFor(Press::Play);
     if (play && touch_.Press(*play)) nextPlayAt_ = Now() + kPlayRetrySeconds;
+}
+
+bool ScriptedPlayer::MenuSettled() {
+    if (PopupPresses::CurrentWindow() != "HomeWindow") return false;
+    const auto* queue = RunningLevel::MenuQueue();
+    return queue == nullptr ||
+           (queue->State() != UI::MenuProcessQueueSystem::MenuProcessQueueState::Running &&
+            queue->PendingCount() == 0);
 }
 
 void ScriptedPlayer::AnswerPreFail() {

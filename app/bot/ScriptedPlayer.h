@@ -25,9 +25,11 @@ namespace Game::Bot {
 // first) and through its interface (HudPresses; the hint widget, and at 0 hints the buy popup's ad,
 // else coins, else close), at a pre-fail the fail popup's rewarded continue when it offers one, else (or
 // when the ad was not watched) its coin continue while continues are left and the gold covers it, else
-// its home button (giving up), and the level-end popup's home button after each end. A popup's answer
-// that it does not show, or that takes no tap for 5 s, is passed over. --idle-level holds the hand off
-// one level (IdleRule). Writes a line per level as it ends, with what the game did in it (LevelWatch).
+// its home button (giving up), and the level-end popup's home button after each end, the last one
+// included: the run is done once the player is back home, the reward run lets go of the input, the
+// menu's queue has run dry and no popup is left over the home screen. A popup's answer that it does not
+// show, or that takes no tap for 5 s, is passed over. --idle-level holds the hand off one level
+// (IdleRule). Writes a line per level as it ends, with what the game did in it (LevelWatch).
 //
 // Made before the boot scene loads, so that it hears the first level start; Step runs once a frame
 // from the first settled frame.
@@ -42,7 +44,7 @@ public:
     explicit ScriptedPlayer(const BotOptions& options, int firstNumber = 1);
 
     void Step();
-    // Every level has been played, or the player stalled.
+    // Every level has been played and the menu has settled after the last, or the player stalled.
     bool IsDone() const { return done_; }
     bool Stalled() const { return stalled_; }
     int LevelsPlayed() const { return levelsPlayed_; }
@@ -55,6 +57,8 @@ private:
     void OnPreFailed();
     void CountMistakes();
     void PlayMenu();
+    // The home screen on top with nothing queued or running for the menu.
+    static bool MenuSettled();
     void PlayLevel();
     // The map and the HUD under the idle rule.
     void PlayInLevel();
@@ -108,6 +112,8 @@ private:
     };
     Situation lastSituation_;
     int levelsPlayed_ = 0;  // their lines are logged, not kept: a long run holds no more memory
+    // The last level has ended: the player goes home and waits for the menu to settle.
+    bool allPlayed_ = false;
     bool done_ = false;
     bool stalled_ = false;
     std::vector<Engine::Subscription> listeners_;

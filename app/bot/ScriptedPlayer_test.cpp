@@ -12,6 +12,7 @@
 
 #include "app/ChestGrantOption.h"
 #include "app/GameRunner.h"
+#include "app/RewardLog.h"
 #include "app/RunnerOptions.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/EngineTest.h"
@@ -88,6 +89,30 @@ TEST_F(ScriptedPlayerTest, OneSeedGivesTheSameLinesOnTwoFreshFolders) {
     EXPECT_EQ(lines, first);
 }
 
+// After the last level the player goes home like after any other and waits there: the won coins fly
+// to the gold counter, which ends on the saved gold, before the run ends in the menu.
+TEST_F(ScriptedPlayerTest, AfterTheLastLevelThePlayerWaitsHomeUntilTheRewardRunHasPlayed) {
+    RunnerOptions options;
+    options.bot = Levels(1, 7);
+    options.rewardLog = true;
+    ASSERT_EQ(Play("home", options), 0);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    std::vector<std::string> rewardsAfterLevel;
+    bool levelEnded = false;
+    for (const auto& entry : log.Entries()) {
+        levelEnded = levelEnded || entry.message.starts_with("Level 1 ");
+        if (levelEnded && entry.message.starts_with(RewardLog::kPrefix))
+            rewardsAfterLevel.push_back(entry.message);
+    }
+    ASSERT_FALSE(rewardsAfterLevel.empty());
+    EXPECT_TRUE(std::any_of(rewardsAfterLevel.begin(), rewardsAfterLevel.end(), [](const std::string& line) {
+        return std::regex_search(line, std::regex(R"(group 4 ends: gold shown (\d+) saved \1,)"));
+    })) << ::testing::PrintToString(rewardsAfterLevel);
+    EXPECT_TRUE(rewardsAfterLevel.back().ends_with("run ends")) << rewardsAfterLevel.back();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0].starts_with("Game ended: state Menu,")) << ends[0];
+}
+
 // Wrong taps are the only mistakes the player makes: its taps land where they find their object.
 // B5-2 has an object wholly under an earlier one's tap area, which no tap reaches; that level can run out
 // of time, never out of mistakes.
@@ -104,10 +129,10 @@ TEST_F(ScriptedPlayerTest, WithoutWrongTapsEveryLevelIsWonWithoutAMistake) {
     EXPECT_TRUE(lines[0].starts_with("Level 1 B4-2: won")) << lines[0];
 }
 
-// The player taps the screens' buttons by name, and closes a popup forced over the home screen first;
-// with this seed the second level runs out of mistakes, the fail popup offers its rewarded continue and
-// the gold does not cover a coin continue. The player takes the ad first: watched, the level goes on and
-// is won; closed early, the popup stays and the player gives up.
+// The player taps the screens' buttons by name, and closes the popup forced over the home screen at each
+// return home, after the last level too; with this seed the second level runs out of mistakes, the fail
+// popup offers its rewarded continue and the gold does not cover a coin continue. The player takes the ad
+// first: watched, the level goes on and is won; closed early, the popup stays and the player gives up.
 TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheRewardedContinueFirst) {
     struct Case {
         AdOutcome outcome;
@@ -115,8 +140,11 @@ TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheReward
         std::string result;
     };
     const Case cases[] = {
-        {AdOutcome::watched, "FinishFailPopup/RewardedContinueButton", ": won,"},
-        {AdOutcome::closed_early, "FinishFailPopup/RewardedContinueButton FinishFailPopup/HomeButton",
+        {AdOutcome::watched,
+         "FinishFailPopup/RewardedContinueButton LevelSuccessPopup/HomeButton DailyRewardPopup/CloseButton",
+         ": won,"},
+        {AdOutcome::closed_early,
+         "FinishFailPopup/RewardedContinueButton FinishFailPopup/HomeButton DailyRewardPopup/CloseButton",
          ": failed,"},
     };
     for (const Case& c : cases) {

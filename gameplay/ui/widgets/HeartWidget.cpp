@@ -61,8 +61,10 @@ HeartWidget* HeartWidget::Build(Engine::Transform* parent) {
         Views::AddText("TimerWidget", object->GetTransform(), kTimerSize, std::string());
     Engine::GameObject* timerObject = timerLabel->GetGameObject();
     timerObject->GetTransform()->SetLocalPosition({0.0f, -kSize.y * 0.5f, 0.0f});
-    timerObject->AddComponent<TimerText>();
+    // Wired here: a later level prepares the widget while its window is still hidden, before the timer
+    // object has ever woken to look for its text.
     widget->timerWidget = timerObject->AddComponent<TimerWidget>();
+    widget->timerWidget->SetTimerText(timerObject->AddComponent<TimerText>());
     timerObject->SetActive(false);
     return widget;
 }

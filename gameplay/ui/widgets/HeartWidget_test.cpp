@@ -10,6 +10,7 @@
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/CountdownSignals.h"
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
+#include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/time/TimeSpan.h"
@@ -109,6 +110,24 @@ TEST_F(HeartWidgetTest, TheBoostersCountdownEndsInTheMistakesLeft) {
     EXPECT_TRUE(CountShown());
     EXPECT_EQ(widget->countText->Text(), "4");
     EXPECT_FALSE(InfinityShown());
+    EXPECT_FALSE(TimerShown());
+}
+
+TEST_F(HeartWidgetTest, TheCountdownRunsWhenPreparedInTheHiddenWindow) {
+    // A later level prepares its widgets before the window shows again.
+    SetLevel(3);
+    UnlimitedFor(2);
+    widget->Open();
+    window->GetGameObject()->SetActive(false);
+    widget->Prepare();
+    window->GetGameObject()->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+    EXPECT_FALSE(widget->timerWidget->GetGameObject()->GetComponent<Engine::UI::TextLabel>()->Text().empty());
+
+    Engine::Clock::Advance(Engine::TimeSpan::FromMinutes(2));
+    StepSeconds(1.1f);
+    EXPECT_TRUE(CountShown());
     EXPECT_FALSE(TimerShown());
 }
 
