@@ -158,10 +158,12 @@ void OpeningChestPopup::Claim() {
     SetShown(claimButton.Get(), false);
     ReturnRewardItems();
     chestSlots_.clear();
+    // Taken before the close: closing hands the menu queue on, which may open this popup again at once
+    // for the next saved chest and clear what it showed.
+    const std::shared_ptr<GameSystem::ChestSystem::DiffedChestData> claimed = std::move(diffedChestData_);
+    const GameSystem::ChestSystem::ChestType type = Properties()->ChestType;
     UI_Close();
-    if (diffedChestData_ != nullptr)
-        Signals::Get<::UI::Common::ChestClaimed>().Dispatch(Properties()->ChestType,
-                                                            diffedChestData_->diffInfo);
+    if (claimed != nullptr) Signals::Get<::UI::Common::ChestClaimed>().Dispatch(type, claimed->diffInfo);
 }
 
 }  // namespace UI::Popups::Chest

@@ -169,6 +169,21 @@ TEST_F(OpeningChestPopupTest, ThreeSlotsFlyIntoTheThreeRewardFormationOneThirdOf
     EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
 }
 
+// Closing hands the menu queue on, which can open this popup again at once for the next saved chest: the
+// claim still names the chest that was claimed.
+TEST_F(OpeningChestPopupTest, AClaimWhoseCloseOpensTheNextChestAtOnceReportsTheClaimedChest) {
+    nextContents = Contents(ChestType::Small, 1);
+    OpenPopup(ChestType::Small);
+    StepSeconds(1.1f);
+    Press("OpenButton");
+    StepSeconds(1.0f);
+    popup->CloseRequest().Add([this](Vantor::UIFramework::IUIScreenController*) {
+        frame->OpenWindow(kPopup, std::make_shared<OpeningChestPopupProperties>(ChestType::Medium));
+    });
+    Press("ClaimButton");
+    EXPECT_EQ(claimed, std::vector<ChestType>{ChestType::Small});
+}
+
 TEST_F(OpeningChestPopupTest, NothingOpenedShowsTheClaimAtOnceAndClosesWithoutAClaim) {
     OpenPopup(ChestType::Star);
     StepSeconds(1.1f);
