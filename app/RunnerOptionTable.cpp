@@ -69,7 +69,7 @@ constexpr std::array kOptions{
                      "announced at the first menu visit"},
     RunnerOptionInfo{"--reward-log", "", "off", ScreensAndDumps,
                      "A line per reward queued for the menu's reward run, group start and end, run end, "
-                     "each starting with \"Reward: \""},
+                     "each starting with \"Reward: \"; a \"Chest: \" line per chest saved, opened, claimed"},
     RunnerOptionInfo{"--audio-log", "", "off", ScreensAndDumps,
                      "At the end a line per sound the run started (frame, source, clip, volume, mute)"},
     RunnerOptionInfo{"--log-level", "LEVEL", "the SDK settings' level", ScreensAndDumps,
