@@ -148,7 +148,6 @@ void ScriptedPlayer::CloseLevel(LevelTally::Result result) {
     Engine::Log::Info(tally.Line(firstNumber_ + levelsPlayed_++));
     tally_.reset();
     popupShownAt_.reset();
-    if (levelsPlayed_ >= options_.playLevels) allPlayed_ = true;
     MarkProgress();
 }
 
@@ -193,7 +192,7 @@ void ScriptedPlayer::PlayMenu() {
     // wait for its claim): there a player waits for the coins to land.
     if (const auto* run = RunningLevel::RewardRun(); run != nullptr && run->HoldsInput()) return;
     // After the last level the player stays home until the won level's rewards and popups are through.
-    if (allPlayed_) {
+    if (levelsPlayed_ >= options_.playLevels) {
         if (MenuSettled()) done_ = true;
         return;
     }

@@ -112,8 +112,6 @@ private:
     };
     Situation lastSituation_;
     int levelsPlayed_ = 0;  // their lines are logged, not kept: a long run holds no more memory
-    // The last level has ended: the player goes home and waits for the menu to settle.
-    bool allPlayed_ = false;
     bool done_ = false;
     bool stalled_ = false;
     std::vector<Engine::Subscription> listeners_;

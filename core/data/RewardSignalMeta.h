@@ -27,6 +27,13 @@ public:
     }
     Engine::Vector2 Position() const { return position_; }
     bool PreventAnimation() const { return preventAnimation_; }
+    // The reward when it is a consumable of that item type, else none.
+    const ::GameSystem::Data::RewardData::ConsumableRewardData* ConsumableOf(
+        Enum::ConsumableItemType type) const {
+        const auto* reward =
+            dynamic_cast<const ::GameSystem::Data::RewardData::ConsumableRewardData*>(rewardData_.get());
+        return reward != nullptr && reward->ItemType() == type ? reward : nullptr;
+    }
 
 private:
     std::shared_ptr<::GameSystem::Data::RewardData::RewardData> rewardData_;

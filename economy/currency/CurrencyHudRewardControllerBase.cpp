@@ -46,8 +46,7 @@ void CurrencyHudRewardControllerBase::SubscribeToSignals() {
 
 const ConsumableRewardData* CurrencyHudRewardControllerBase::OwnReward(
     const std::shared_ptr<GameSystem::Data::RewardSignalMeta>& meta) const {
-    const auto* reward = meta ? dynamic_cast<const ConsumableRewardData*>(meta->RewardData().get()) : nullptr;
-    return reward != nullptr && reward->ItemType() == ItemType() ? reward : nullptr;
+    return meta ? meta->ConsumableOf(ItemType()) : nullptr;
 }
 
 void CurrencyHudRewardControllerBase::OnConsumableEarnedGiven(

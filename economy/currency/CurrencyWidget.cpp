@@ -1,12 +1,11 @@
 #include "economy/currency/CurrencyWidget.h"
 
-#include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
-#include "core/utils/AppUtils.h"
 #include "engine/ui/TextLabel.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/signals/ScreenSignals.h"
+#include "ui/widgets/GoldIndicator.h"
 
 namespace UI::Currency {
 
@@ -22,10 +21,7 @@ void CurrencyWidget::Awake() {
 }
 
 void CurrencyWidget::UpdateData() {
-    using GameSystem::Common::AppUtils;
-    if (auto* text = amountText.Get())
-        text->SetText(AppUtils::ToDifferentDisplayOption(
-            GameSystem::SaveSystem::GlobalSaveData::Gold.Get().Amount(), AppUtils::DisplayOption::Dot));
+    if (auto* text = amountText.Get()) text->SetText(Widgets::GoldIndicator::SavedGoldText());
 }
 
 void CurrencyWidget::Clicked() {

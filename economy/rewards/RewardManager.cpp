@@ -36,10 +36,6 @@ using Systems::MenuProcessQueueSystem::MenuProcessData;
 using Systems::MenuProcessQueueSystem::MenuProcessPriority;
 using Vantor::Utils::Signals;
 
-void BlockUserInput(const RewardRunner& runner, bool block) {
-    Signals::Get<UI::Common::BlockUserInput>().Dispatch(std::optional<std::string>(runner.Id()), block);
-}
-
 // The key the priorities give the role for the reason, or none when the reason's list lacks the role.
 std::optional<int32_t> ListedPriority(const RewardPriorities& p, RewardControllerRole role,
                                       DiffReason reason) {
@@ -173,7 +169,7 @@ void RewardManager::OnEnqueueReward(MenuRewardsControllerBase* controller, std::
     }
     group->Add(RewardRunner(controller, key, std::move(show)));
     const RewardRunner& runner = group->Runners().back();
-    if (runner.IsBlocking()) BlockUserInput(runner, true);
+    runner.SetInputBlocked(true);
     onRewardQueued.Invoke(runner, *diff);
 }
 
@@ -195,8 +191,7 @@ void RewardManager::OnAppStateChanged(AppState, AppState next) {
 void RewardManager::DiscardWaitingGroups() {
     // Left blocking, a discarded reward would hold the level's input until the menu's queue empties.
     for (const auto& [key, group] : rewardInstances_)
-        for (const RewardRunner& runner : group->Runners())
-            if (runner.IsBlocking()) BlockUserInput(runner, false);
+        for (const RewardRunner& runner : group->Runners()) runner.SetInputBlocked(false);
     rewardInstances_.clear();
 }
 

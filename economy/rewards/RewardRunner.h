@@ -34,6 +34,8 @@ public:
     void Invoke() const {
         if (action_) action_();
     }
+    // Blocks or releases the player's input under this reward's id, when its controller blocks.
+    void SetInputBlocked(bool block) const;
 
 private:
     Engine::WeakRef<RewardControllers::MenuRewardsControllerBase> controller_;

@@ -34,10 +34,10 @@ void RewardRunnerGroup::OnAnimationComplete(RewardControllers::MenuRewardsContro
         });
     if (runner == rewardRunners_.end()) return;
     runner->MarkReported();
-    ++completedRunnerCount_;
-    if (controller->IsBlockingUI())
-        Signals::Get<UI::Common::BlockUserInput>().Dispatch(std::optional<std::string>(runner->Id()), false);
-    if (completedRunnerCount_ != static_cast<int32_t>(rewardRunners_.size())) return;
+    runner->SetInputBlocked(false);
+    if (!std::all_of(rewardRunners_.begin(), rewardRunners_.end(),
+                     [](const RewardRunner& r) { return r.IsReported(); }))
+        return;
     reports_ = {};
     // The completion may drop the manager's hold on this group and detach itself.
     const std::shared_ptr<RewardRunnerGroup> keepAlive = shared_from_this();

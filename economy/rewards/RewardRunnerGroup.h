@@ -15,7 +15,6 @@ class RewardRunnerGroup : public std::enable_shared_from_this<RewardRunnerGroup>
 public:
     void Add(RewardRunner runner) { rewardRunners_.push_back(std::move(runner)); }
     const std::vector<RewardRunner>& Runners() const { return rewardRunners_; }
-    int32_t CompletedRunnerCount() const { return completedRunnerCount_; }
     // A blocking reward has not reported yet.
     bool HoldsInput() const;
 
@@ -29,7 +28,6 @@ private:
     void OnAnimationComplete(RewardControllers::MenuRewardsControllerBase* controller);
 
     std::vector<RewardRunner> rewardRunners_;
-    int32_t completedRunnerCount_ = 0;
     Engine::Subscription reports_;
 };
 

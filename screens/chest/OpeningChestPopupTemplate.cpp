@@ -83,7 +83,6 @@ std::shared_ptr<Engine::TimelineModel> Timeline(const char* path) {
 ChestAnimDetail AddChest(const ChestLook& look, Engine::Transform* parent) {
     UiRect* rect = Views::AddRect("Chest_" + Engine::ToString(look.type), parent, kChestSize);
     auto* skeleton = rect->GetGameObject()->AddComponent<Engine::SkeletonView>();
-    skeleton->SetRaycastTarget(false);
     skeleton->SetModel(
         Engine::Resources::Load<Engine::SkeletonModel>(kSkeletonFolder + Engine::ToString(look.type)));
     Engine::ParticleSystem* particle = AddParticle("Particle", rect);

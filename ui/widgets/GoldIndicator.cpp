@@ -23,16 +23,17 @@ void GoldIndicator::Awake() {
 }
 
 void GoldIndicator::OnGoldChanged(std::shared_ptr<GameSystem::Data::RewardSignalMeta> meta) {
-    using GameSystem::Data::RewardData::ConsumableRewardData;
-    const auto* reward = meta ? dynamic_cast<const ConsumableRewardData*>(meta->RewardData().get()) : nullptr;
-    if (reward != nullptr && reward->ItemType() == GameSystem::Enum::ConsumableItemType::Gold) UpdateText();
+    if (meta && meta->ConsumableOf(GameSystem::Enum::ConsumableItemType::Gold) != nullptr) UpdateText();
+}
+
+std::string GoldIndicator::SavedGoldText() {
+    using GameSystem::Common::AppUtils;
+    return AppUtils::ToDifferentDisplayOption(GameSystem::SaveSystem::GlobalSaveData::Gold.Get().Amount(),
+                                              AppUtils::DisplayOption::Dot);
 }
 
 void GoldIndicator::UpdateText() {
-    using GameSystem::Common::AppUtils;
-    if (auto* text = goldAmountText.Get())
-        text->SetText(AppUtils::ToDifferentDisplayOption(
-            GameSystem::SaveSystem::GlobalSaveData::Gold.Get().Amount(), AppUtils::DisplayOption::Dot));
+    if (auto* text = goldAmountText.Get()) text->SetText(SavedGoldText());
 }
 
 }  // namespace UI::Widgets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/Forward.h"
 #include "engine/objects/Component.h"
@@ -18,6 +19,8 @@ public:
     Engine::WeakRef<Engine::UI::TextLabel> goldAmountText;
 
     void UpdateText();
+    // The saved gold as the gold labels show it (1234567 as "1.234.567").
+    static std::string SavedGoldText();
 
 protected:
     void Awake() override;
