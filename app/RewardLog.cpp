@@ -8,6 +8,7 @@
 #include "core/data/DiffInfo.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
+#include "core/signals/catalogue/StartupSignals.h"
 #include "economy/currency/MenuGoldCollectibleHud.h"
 #include "economy/currency/MenuHealthCollectibleHud.h"
 #include "economy/rewards/RewardManager.h"
@@ -41,22 +42,17 @@ std::string Counters() {
 }  // namespace
 
 RewardLog::RewardLog()
-    : managerWatch_(Engine::FrameLoop::AddCallback(Engine::FramePhase::Input, [this] { FindManager(); })),
+    : managersReady_(Vantor::Utils::Signals::Get<::Common::AllManagersInitialized>().Subscribe(
+          [this] { FindManager(); })),
       runState_(Vantor::Utils::Signals::Get<UI::Common::RewardManagerStateChanged>().Subscribe(
           [](RewardManagerState, RewardManagerState next) {
               if (next == RewardManagerState::Finished) Write("run ends");
           })) {}
 
-RewardLog::~RewardLog() {
-    Engine::FrameLoop::RemoveCallback(managerWatch_);
-}
-
 void RewardLog::FindManager() {
-    if (manager_) return;
+    managerEvents_.clear();
     RewardManager* manager = Bot::RunningLevel::RewardRun();
     if (manager == nullptr) return;
-    manager_ = manager;
-    managerEvents_.clear();
     managerEvents_.push_back(manager->onRewardQueued.Subscribe(
         [](const RewardRunner& runner, const GameSystem::Data::DiffInfo& diff) {
             Write(fmt::format("queued {} key {} reason {}", runner.Id(), runner.Priority(),

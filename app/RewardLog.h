@@ -5,12 +5,6 @@
 #include <vector>
 
 #include "engine/events/Subscription.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/objects/WeakRef.h"
-
-namespace UI::RewardSystem {
-class RewardManager;
-}
 
 namespace Game {
 
@@ -22,17 +16,16 @@ public:
     static constexpr std::string_view kPrefix = "Reward: ";
 
     RewardLog();
-    ~RewardLog();
     RewardLog(const RewardLog&) = delete;
     RewardLog& operator=(const RewardLog&) = delete;
 
 private:
-    // Follows the game scene's reward manager once there is one (again after a reload).
+    // Follows the game scene's reward manager, built before the managers are initialized (again after a
+    // reload).
     void FindManager();
     static void Write(std::string_view text);
 
-    Engine::FrameLoop::CallbackId managerWatch_ = 0;
-    Engine::WeakRef<UI::RewardSystem::RewardManager> manager_;
+    Engine::Subscription managersReady_;
     std::vector<Engine::Subscription> managerEvents_;
     Engine::Subscription runState_;
 };

@@ -41,6 +41,7 @@ using UI::Windows::Gameplay::GameplayWindow;
 namespace fs = std::filesystem;
 
 using Bench::kFrameSeconds;
+using Bench::CurrentState;
 using Bench::StepFramesUntil;
 constexpr float kSecondsLeftHigh = 46.0f;
 constexpr float kSecondsLeftLow = 44.0f;
@@ -50,11 +51,6 @@ constexpr int kWarmUpFrames = 60;
 fs::path Folder() {
     static const fs::path folder = fs::temp_directory_path() / "bench_gameplay_hud";
     return folder;
-}
-
-AppState CurrentState() {
-    const AppManager* app = AppManager::Instance();
-    return app != nullptr ? app->CurrentAppState() : AppState::None;
 }
 
 GameplayState CurrentGameplayState() {

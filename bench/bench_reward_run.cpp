@@ -70,16 +70,6 @@ fs::path Folder() {
     return folder;
 }
 
-template <class T>
-T* FindInGameScene() {
-    const Engine::Scene game =
-        Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex);
-    if (!game.IsValid()) return nullptr;
-    for (const Engine::GameObject* root : game.GetRootGameObjects())
-        if (auto* found = root->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
-}
-
 // Both cases show the lives counter: lives are on.
 bool StartOrSkip(benchmark::State& state) {
     GameSystem::Items::PlayerHealthRemoteConfigs::IsPlayerHealthActive = true;
@@ -119,10 +109,10 @@ int FlyingItems(const MenuGoldCollectibleHud& gold, const MenuHealthCollectibleH
 
 // The coins and the heart in flight and the gold counter counting; an error text otherwise.
 std::optional<std::string> StartRewardRun(MenuGoldCollectibleHud*& gold, MenuHealthCollectibleHud*& lives) {
-    auto* goldController = FindInGameScene<GoldCurrencyHudRewardController>();
-    auto* livesController = FindInGameScene<HealthCurrencyHudRewardController>();
-    gold = FindInGameScene<MenuGoldCollectibleHud>();
-    lives = FindInGameScene<MenuHealthCollectibleHud>();
+    auto* goldController = Bench::FindInGameScene<GoldCurrencyHudRewardController>();
+    auto* livesController = Bench::FindInGameScene<HealthCurrencyHudRewardController>();
+    gold = Bench::FindInGameScene<MenuGoldCollectibleHud>();
+    lives = Bench::FindInGameScene<MenuHealthCollectibleHud>();
     if (goldController == nullptr || livesController == nullptr || gold == nullptr || lives == nullptr)
         return "the menu bar's counters or their controllers are missing";
     if (goldController->itemData == nullptr || livesController->itemData == nullptr)

@@ -259,6 +259,11 @@ void ScriptedPlayer::PressHome() {
     homePressed_ = true;
 }
 
+bool ScriptedPlayer::StillWaiting(double patienceSeconds) {
+    if (!answerWaitingSince_) answerWaitingSince_ = Now();
+    return Now() - *answerWaitingSince_ + 1e-9 < patienceSeconds;
+}
+
 bool ScriptedPlayer::AnswerBoosterPopup() {
     const std::string popup = PopupPresses::CurrentWindow();
     if (popup != answeredPopup_) {
@@ -282,14 +287,12 @@ bool ScriptedPlayer::AnswerBoosterPopup() {
     if (!button) return true;
     const TouchPlayer::ButtonState state = TouchPlayer::StateOf(*button);
     if (state == TouchPlayer::ButtonState::Absent && PopupPresses::WaitsWhileHidden(popupAnswers_[nextAnswer_])) {
-        if (!answerWaitingSince_) answerWaitingSince_ = Now();
-        if (Now() - *answerWaitingSince_ + 1e-9 < PopupPresses::kHiddenButtonPatienceSeconds) return true;
+        if (StillWaiting(PopupPresses::kHiddenButtonPatienceSeconds)) return true;
         Engine::Log::Error(fmt::format("Bot: {} did not show within {} s", *button,
                                        PopupPresses::kHiddenButtonPatienceSeconds));
     }
     if (state == TouchPlayer::ButtonState::Waiting) {
-        if (!answerWaitingSince_) answerWaitingSince_ = Now();
-        if (Now() - *answerWaitingSince_ + 1e-9 < kAnswerPatienceSeconds) return true;
+        if (StillWaiting(kAnswerPatienceSeconds)) return true;
     }
     if (state != TouchPlayer::ButtonState::Ready || touch_.Press(*button)) {
         ++nextAnswer_;

@@ -64,6 +64,8 @@ private:
     void PlayInLevel();
     // The reward claim and buy popups: the next answer on the list, once read; true while one is open.
     bool AnswerBoosterPopup();
+    // Starts the wait on the current answer once; true while it is shorter than the patience.
+    bool StillWaiting(double patienceSeconds);
     // After a pre-fail: the fail popup's rewarded continue once when offered; then its coin continue while
     // allowed and paid for, else its home button (giving up).
     void AnswerPreFail();

@@ -18,8 +18,6 @@
 
 namespace Bench {
 
-namespace {
-
 using GameSystem::Managers::AppManager;
 using GameSystem::Managers::AppState;
 
@@ -27,8 +25,6 @@ AppState CurrentState() {
     const AppManager* app = AppManager::Instance();
     return app != nullptr ? app->CurrentAppState() : AppState::None;
 }
-
-}  // namespace
 
 bool StepFramesUntil(const std::function<bool()>& done) {
     for (int frame = 0; frame < kStageFrames; ++frame) {

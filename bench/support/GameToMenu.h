@@ -4,6 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "composition/boot/GameScenes.h"
+#include "core/managers/AppState.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
 namespace Bench {
 
 // Game seconds allowed for each stage of a start.
@@ -19,5 +24,19 @@ bool StartGameInMenu(const std::filesystem::path& folder, std::string& error);
 
 // The world and every static reset, the folder removed.
 void EndGame(const std::filesystem::path& folder);
+
+// The application object's state; None before it is made.
+GameSystem::Managers::AppState CurrentState();
+
+// The first T in the game scene, hidden objects included; none without the scene.
+template <class T>
+T* FindInGameScene() {
+    const Engine::Scene game =
+        Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex);
+    if (!game.IsValid()) return nullptr;
+    for (const Engine::GameObject* root : game.GetRootGameObjects())
+        if (auto* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
 
 }  // namespace Bench

@@ -8,6 +8,17 @@
 
 namespace GameSystem::ChestSystem {
 
+namespace {
+
+// The remote half when given, else the built-in one, else empty.
+template <class T>
+T GivenOrBuiltIn(std::optional<T> given, const T* builtIn) {
+    if (given) return std::move(*given);
+    return builtIn != nullptr ? *builtIn : T();
+}
+
+}  // namespace
+
 void QueueChestSO::SetDefaults(::Common::Ref<int> index) {
     AGenericChestSO::SetDefaults(std::move(index));
     defaultsReader_.SetValues(defaults_);
@@ -19,23 +30,11 @@ void QueueChestSO::SetParams(std::optional<List> list, std::optional<Queue> queu
 }
 
 void QueueChestSO::SetQueuedChestsList(std::optional<List> list) {
-    if (list) {
-        list_ = std::move(*list);
-    } else if (const List* builtIn = defaultsReader_.GetDefaultsList()) {
-        list_ = *builtIn;
-    } else {
-        list_ = List();
-    }
+    list_ = GivenOrBuiltIn(std::move(list), defaultsReader_.GetDefaultsList());
 }
 
 void QueueChestSO::SetQueuedChestsQueue(std::optional<Queue> queue) {
-    if (queue) {
-        queue_ = std::move(*queue);
-    } else if (const Queue* builtIn = defaultsReader_.GetDefaultsQueue()) {
-        queue_ = *builtIn;
-    } else {
-        queue_ = Queue();
-    }
+    queue_ = GivenOrBuiltIn(std::move(queue), defaultsReader_.GetDefaultsQueue());
 }
 
 std::optional<ChestConfig> QueueChestSO::GetConfigByIndex(int32_t index) const {

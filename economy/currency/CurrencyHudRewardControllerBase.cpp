@@ -1,5 +1,6 @@
 #include "economy/currency/CurrencyHudRewardControllerBase.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -110,8 +111,11 @@ void CurrencyHudRewardControllerBase::AddCurrency(int amount) {
     AnimationCompleted();
 }
 
-std::string CurrencyHudRewardControllerBase::NewAnimationId() {
-    return std::to_string(Engine::Random::Range(0, 2147483647));
+void CurrencyHudRewardControllerBase::FlyInto(Currency::CollectibleHudBase& counter, int items, int amount,
+                                              Engine::Vector2 position) const {
+    const std::array batches{Currency::CollectibleHudBase::ItemBatch{items, ItemData()}};
+    counter.AddWithItemAnim(std::to_string(Engine::Random::Range(0, 2147483647)), amount, position, batches,
+                            false);
 }
 
 void CurrencyHudRewardControllerBase::OnAppStateChanged(GameSystem::Managers::AppState,

@@ -52,8 +52,9 @@ protected:
     virtual void AddCurrency(int amount);
 
     Currency::CollectibleHudBase* Counter() const { return _currencyHudWidget.Get(); }
-    // The decimal text of a random number in [0, 2147483647): a fresh fly-in id.
-    static std::string NewAnimationId();
+    // Flies `items` items of this controller's tuning carrying `amount` into the counter, under a fresh
+    // random id (the decimal text of a number in [0, 2147483647)).
+    void FlyInto(Currency::CollectibleHudBase& counter, int items, int amount, Engine::Vector2 position) const;
     // The reward of a grant of this controller's item, or null.
     const GameSystem::Data::RewardData::ConsumableRewardData* OwnReward(
         const std::shared_ptr<GameSystem::Data::RewardSignalMeta>& meta) const;

@@ -1,7 +1,6 @@
 #include "economy/currency/GoldCurrencyHudRewardController.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/audio/AudioEnum.h"
 #include "core/audio/AudioManager.h"
@@ -26,9 +25,7 @@ void GoldCurrencyHudRewardController::AddCurrencyWithAnimation(int amount, Engin
         AnimationCompleted();
         return;
     }
-    const std::array batches{
-        Currency::CollectibleHudBase::ItemBatch{std::min(kMaxFlyingCoins, amount), ItemData()}};
-    counter->AddWithItemAnim(NewAnimationId(), amount, position, batches, false);
+    FlyInto(*counter, std::min(kMaxFlyingCoins, amount), amount, position);
     ::Audio::AudioManager::PlaySound(::Audio::AudioEnum::CoinReveal);
 }
 

@@ -1,7 +1,6 @@
 #include "economy/currency/HealthCurrencyHudRewardController.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/data/RewardSignalMeta.h"
@@ -93,8 +92,7 @@ void HealthCurrencyHudRewardController::AddCurrencyWithAnimation(int minutes, En
             landed->SetInfiniteTimer(expiry);
             controller->additionAmount -= minutes;
         });
-    const std::array batches{Currency::CollectibleHudBase::ItemBatch{std::min(1, minutes), ItemData()}};
-    counter->AddWithItemAnim(NewAnimationId(), minutes, position, batches, false);
+    FlyInto(*counter, std::min(1, minutes), minutes, position);
 }
 
 }  // namespace UI::RewardControllers

@@ -19,6 +19,7 @@
 #include "sdk/core/utilities/TimeManager.h"
 #include "ui/framework/UIFrameHelper.h"
 #include "ui/widgets/TimerText.h"
+#include "ui/widgets/UIExtensions.h"
 
 namespace UI::Currency {
 
@@ -32,14 +33,10 @@ void SetShown(const Engine::WeakRef<Engine::GameObject>& object, bool shown) {
     if (auto* target = object.Get()) target->SetActive(shown);
 }
 
-void SetShown(Engine::Component* component, bool shown) {
-    if (component != nullptr) component->GetGameObject()->SetActive(shown);
-}
-
 // "1h 30m": hours of a day, minutes and seconds, each part above 0.
 std::string DurationText(int minutes) {
     const Engine::TimeSpan span = Engine::TimeSpan::FromMinutes(minutes);
-    using Common::Localization::LocalizationHelper;
+    using ::Common::Localization::LocalizationHelper;
     std::string text;
     if (span.Hours() > 0) text += fmt::format("{0}{1}", span.Hours(), LocalizationHelper::HourShortSuffix());
     if (span.Minutes() > 0)
@@ -86,8 +83,8 @@ std::optional<int64_t> MenuHealthCollectibleHud::CalculateRemainingTime(int64_t 
 
 void MenuHealthCollectibleHud::ShowLives(bool full, bool withTimer) {
     SetShown(fullText, full);
-    SetShown(timerText.Get(), withTimer);
-    SetShown(amountText.Get(), true);
+    ::UI::Common::UIExtensions::SetShown(timerText.Get(), withTimer);
+    ::UI::Common::UIExtensions::SetShown(amountText.Get(), true);
     SetShown(infinitySign, false);
     SetShown(plus, !full);
     SetCurrentAmount(livesStatus->CurrentHealth());
@@ -99,8 +96,8 @@ void MenuHealthCollectibleHud::UpdateHud() {
     const int64_t unlimited = livesStatus->UnlimitedRemainingTime();
     if (unlimited > 0) {
         SetShown(fullText, false);
-        SetShown(timerText.Get(), true);
-        SetShown(amountText.Get(), false);
+        ::UI::Common::UIExtensions::SetShown(timerText.Get(), true);
+        ::UI::Common::UIExtensions::SetShown(amountText.Get(), false);
         if (auto* timer = timerText.Get())
             timer->SetWaitUntil(now.AddSeconds(static_cast<double>(unlimited)));
         SetShown(infinitySign, true);

@@ -7,11 +7,6 @@ Engine::Event<>& SignalReactions::Reaction(std::string_view signal) {
     return it != reactions_.end() ? it->second : reactions_[std::string(signal)];
 }
 
-bool SignalReactions::HasReaction(std::string_view signal) const {
-    const auto it = reactions_.find(signal);
-    return it != reactions_.end() && !it->second.Empty();
-}
-
 void SignalReactions::Raise(std::string_view signal) {
     const auto it = reactions_.find(signal);
     if (it != reactions_.end()) it->second.Invoke();

@@ -17,8 +17,6 @@ namespace Engine {
 class SignalReactions : public Component {
 public:
     Engine::Event<>& Reaction(std::string_view signal);
-    // Whether anything listens to the signal.
-    bool HasReaction(std::string_view signal) const;
     void Raise(std::string_view signal);
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/render/SignalReactions.h"
 #include "engine/render/SkeletonView.h"
 #include "engine/render/TimelineModel.h"
+#include "ui/widgets/UIExtensions.h"
 
 namespace UI::Popups::Chest::Animation {
 
@@ -19,10 +20,6 @@ namespace {
 
 constexpr const char* kFollowedBone = "Particle";
 constexpr const char* kFallbackBone = "Root";
-
-void SetShown(const Engine::Component* component, bool shown) {
-    if (component != nullptr) component->GetGameObject()->SetActive(shown);
-}
 
 void Burst(Engine::ParticleSystem* particle) {
     if (particle == nullptr) return;
@@ -109,8 +106,8 @@ void ChestAnimationPlayer::BindTimelines(Engine::SkeletonView* skeleton) const {
 }
 
 void ChestAnimationPlayer::PlayEntranceAnimation() {
-    SetShown(behindGlowParticle.Get(), false);
-    SetShown(frontExplosionParticle.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(behindGlowParticle.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(frontExplosionParticle.Get(), false);
     PlayTimeline(ChestState::Entrance, Engine::TimelineWrap::Once);
 }
 

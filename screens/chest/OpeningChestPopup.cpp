@@ -18,6 +18,7 @@
 #include "ui/signals/ScreenSignals.h"
 #include "ui/widgets/RewardItemPool.h"
 #include "ui/widgets/RewardItemWidget.h"
+#include "ui/widgets/UIExtensions.h"
 
 namespace UI::Popups::Chest {
 
@@ -28,10 +29,6 @@ using Vantor::Utils::Signals;
 
 // The pool's capacity and kept copies: a chest holds at most nine rewards.
 constexpr int kRewardItemPoolSize = 9;
-
-void SetShown(const Engine::Component* component, bool shown) {
-    if (component != nullptr) component->GetGameObject()->SetActive(shown);
-}
 
 std::shared_ptr<GameSystem::ChestSystem::DiffedChestData> OpenSavedChest(
     GameSystem::ChestSystem::ChestType chestType) {
@@ -77,8 +74,8 @@ void OpeningChestPopup::On_UIOpen() {
     chestSlots_.clear();
     diffedChestData_.reset();
     opened_ = claimed_ = false;
-    SetShown(openButton.Get(), false);
-    SetShown(claimButton.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(openButton.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(claimButton.Get(), false);
     Animation::ChestAnimationPlayer* player = chestAnimationPlayer.Get();
     if (player != nullptr) player->SetChestType(Properties()->ChestType);
     // A chest without an animation can still be opened.
@@ -90,19 +87,19 @@ void OpeningChestPopup::On_UIOpen() {
 }
 
 void OpeningChestPopup::ShowOpenButton() {
-    SetShown(openButton.Get(), true);
+    ::UI::Common::UIExtensions::SetShown(openButton.Get(), true);
 }
 
 void OpeningChestPopup::Open() {
     if (opened_) return;
     opened_ = true;
-    SetShown(openButton.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(openButton.Get(), false);
     const GameSystem::ChestSystem::ChestType chestType = Properties()->ChestType;
     diffedChestData_ = chestOpener_ ? chestOpener_(chestType) : OpenSavedChest(chestType);
     chestSlots_.clear();
     if (diffedChestData_ == nullptr) {
         // Nothing was opened: the player can only close the popup.
-        SetShown(claimButton.Get(), true);
+        ::UI::Common::UIExtensions::SetShown(claimButton.Get(), true);
         return;
     }
     for (const auto& slot : diffedChestData_->chestData.chestRewardData.slots)
@@ -143,7 +140,7 @@ void OpeningChestPopup::SpawnRewards(Engine::Vector3 position) {
             chestRewardItems_.emplace_back(item);
         }
     }
-    SetShown(claimButton.Get(), true);
+    ::UI::Common::UIExtensions::SetShown(claimButton.Get(), true);
 }
 
 void OpeningChestPopup::ReturnRewardItems() {
@@ -155,7 +152,7 @@ void OpeningChestPopup::ReturnRewardItems() {
 void OpeningChestPopup::Claim() {
     if (claimed_) return;
     claimed_ = true;
-    SetShown(claimButton.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(claimButton.Get(), false);
     ReturnRewardItems();
     chestSlots_.clear();
     // Taken before the close: closing hands the menu queue on, which may open this popup again at once

@@ -33,6 +33,11 @@ public:
     static void SetRight(Engine::UI::UiRect& rt, float right);
     static void SetTop(Engine::UI::UiRect& rt, float top);
 
+    // Shows or hides the component's object; nothing for none.
+    static void SetShown(const Engine::Component* component, bool shown) {
+        if (component != nullptr) component->GetGameObject()->SetActive(shown);
+    }
+
     // A new empty object, or an instance of the registered template (an unknown name raises
     // std::out_of_range), named `name` under `parent` with local scale 1, position 0 and no rotation.
     static Engine::GameObject* CreateChild(Engine::Transform& parent, std::string_view name,

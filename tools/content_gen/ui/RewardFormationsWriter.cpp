@@ -11,12 +11,8 @@ namespace {
 using UI::Data::Formation::FormationData;
 
 FormationData Rows(std::vector<int32_t> columns, float itemScale) {
-    return FormationData({.columns = std::move(columns),
-                          .angleBetweenItems = 15.0f,
-                          .horizontalRadius = 200.0f,
-                          .verticalRadius = 200.0f,
-                          .verticalRadiusDistanceOnLines = 150.0f,
-                          .itemScale = itemScale});
+    // The radii and angle are the formation's defaults.
+    return FormationData({.columns = std::move(columns), .itemScale = itemScale});
 }
 
 }  // namespace
