@@ -13,16 +13,16 @@ void Toggle::SetIsOnWithoutNotify(bool isOn) {
 void Toggle::Set(bool isOn, bool notify) {
     if (isOn_ == isOn) return;
     isOn_ = isOn;
-    ShowCheck();
+    ShowValue();
     if (notify) onValueChanged_.Invoke(isOn_);
 }
 
 void Toggle::SetGraphic(Engine::UI::Graphic* graphic) {
     graphic_ = graphic;
-    ShowCheck();
+    ShowValue();
 }
 
-void Toggle::ShowCheck() const {
+void Toggle::ShowValue() {
     if (Engine::UI::Graphic* check = graphic_.Get()) check->SetColor(check->Color().WithAlpha(isOn_ ? 1.0f : 0.0f));
 }
 
@@ -32,7 +32,7 @@ void Toggle::OnPointerClick(const PointerEventData& /*event*/) {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
-    ShowCheck();
+    ShowValue();
 }
 
 }  // namespace Engine::UI

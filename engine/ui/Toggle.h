@@ -24,10 +24,12 @@ public:
 
 protected:
     void OnEnable() override;
+    // Shows the value, on every set (notified or not) and when enabled; the base shows or hides the
+    // check graphic.
+    virtual void ShowValue();
 
 private:
     void Set(bool isOn, bool notify);
-    void ShowCheck() const;
 
     bool isOn_ = false;
     WeakRef<Engine::UI::Graphic> graphic_;
