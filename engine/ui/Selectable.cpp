@@ -18,15 +18,11 @@ const bool registeredReset = Resettables::Register("Engine.UI.Selectable", [] { 
 
 }  // namespace
 
-Selectable::~Selectable() {
-    if (Selected() == this) Selected() = nullptr;
-}
-
 void Selectable::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;
     interactable_ = interactable;
     if (!interactable_) isPointerDown_ = false;
-    if (IsActiveAndEnabled()) EvaluateAndTransition(false);
+    EvaluateAndTransition(false);
 }
 
 bool Selectable::IsInteractable() const {
@@ -52,8 +48,8 @@ void Selectable::Select() {
     Selectable* previous = Selected().Get();
     if (previous == this) return;
     Selected() = this;
-    if (previous != nullptr && previous->IsActiveAndEnabled()) previous->EvaluateAndTransition(false);
-    if (IsActiveAndEnabled()) EvaluateAndTransition(false);
+    if (previous != nullptr) previous->EvaluateAndTransition(false);
+    EvaluateAndTransition(false);
 }
 
 Selectable* Selectable::CurrentSelected() {
@@ -63,7 +59,7 @@ Selectable* Selectable::CurrentSelected() {
 void Selectable::ClearSelection() {
     Selectable* previous = Selected().Get();
     Selected() = nullptr;
-    if (previous != nullptr && previous->IsActiveAndEnabled()) previous->EvaluateAndTransition(false);
+    if (previous != nullptr) previous->EvaluateAndTransition(false);
 }
 
 void Selectable::OnPointerDown(const PointerEventData& /*event*/) {
@@ -91,22 +87,26 @@ void Selectable::DoStateTransition(SelectionState state, bool /*instant*/) {
         normalSpriteTaken_ = true;
     }
     const std::shared_ptr<Engine::Sprite>* shown = &normalSprite_;
-    if (state == SelectionState::Disabled && spriteState_.disabledSprite) shown = &spriteState_.disabledSprite;
-    if (state == SelectionState::Selected && spriteState_.selectedSprite) shown = &spriteState_.selectedSprite;
+    if (state == SelectionState::Disabled && spriteState_.disabledSprite)
+        shown = &spriteState_.disabledSprite;
+    if (state == SelectionState::Selected && spriteState_.selectedSprite)
+        shown = &spriteState_.selectedSprite;
     image->SetSprite(*shown);
 }
 
 void Selectable::EvaluateAndTransition(bool instant) {
-    DoStateTransition(CurrentSelectionState(), instant);
+    if (live_) DoStateTransition(CurrentSelectionState(), instant);
 }
 
 void Selectable::OnEnable() {
     // Notices do not reach a disabled behaviour, so the groups are read again here.
     groupsAllowInteraction_ = CanvasGroup::IsInteractable(*GetGameObject());
+    live_ = true;
     EvaluateAndTransition(true);
 }
 
 void Selectable::OnDisable() {
+    live_ = false;
     isPointerDown_ = false;
     if (IsSelected()) Selected() = nullptr;
     // Cleared, so that a control enabled again starts from its plain look.

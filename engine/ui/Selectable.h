@@ -19,7 +19,8 @@ class Image;
 
 // The visual state handed to a selectable's transition. Highlighted belongs to a hovering pointer:
 // touches do not hover, so the router never produces it.
-ENGINE_ENUM(SelectionState, uint8_t, (Normal, 0), (Highlighted, 1), (Pressed, 2), (Selected, 3), (Disabled, 4))
+ENGINE_ENUM(SelectionState, uint8_t, (Normal, 0), (Highlighted, 1), (Pressed, 2), (Selected, 3),
+            (Disabled, 4))
 
 // How the base transition shows a state: not at all, or by the target image's sprite.
 ENGINE_ENUM(SelectableTransition, uint8_t, (None, 0), (SpriteSwap, 1))
@@ -37,8 +38,6 @@ struct SpriteState {
 // instant when the control is enabled, animated otherwise.
 class Selectable : public UiBehaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
-    ~Selectable() override;
-
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
     // The own flag, the canvas groups above, and active and enabled.
@@ -68,8 +67,11 @@ public:
 protected:
     // Shows the state; the base swaps sprites when the transition asks for it.
     virtual void DoStateTransition(SelectionState state, bool instant);
-    // Runs the transition for the current state.
+    // Runs the transition for the current state, once enabled (a template's setters before that are
+    // shown by the enabling's instant transition).
     void EvaluateAndTransition(bool instant);
+    // Between OnEnable and OnDisable.
+    bool IsLive() const { return live_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -88,6 +90,7 @@ private:
     bool interactable_ = true;
     bool groupsAllowInteraction_ = true;
     bool isPointerDown_ = false;
+    bool live_ = false;
 };
 
 }  // namespace Engine::UI

@@ -23,7 +23,8 @@ void Toggle::SetGraphic(Engine::UI::Graphic* graphic) {
 }
 
 void Toggle::ShowValue() {
-    if (Engine::UI::Graphic* check = graphic_.Get()) check->SetColor(check->Color().WithAlpha(isOn_ ? 1.0f : 0.0f));
+    if (Engine::UI::Graphic* check = graphic_.Get())
+        check->SetColor(check->Color().WithAlpha(isOn_ ? 1.0f : 0.0f));
 }
 
 void Toggle::OnPointerClick(const PointerEventData& /*event*/) {

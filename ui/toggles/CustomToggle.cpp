@@ -14,7 +14,8 @@ void CustomToggle::Awake() {
     if (Engine::UI::Toggle* control = toggle.Get())
         control->OnValueChanged().Add(this, &CustomToggle::OnToggleChanged);
     else
-        ::Common::AppLog::Error("The custom toggle " + Name() + " has no toggle; it does not switch", "Awake");
+        ::Common::AppLog::Error("The custom toggle " + Name() + " has no toggle; it does not switch",
+                                "Awake");
 }
 
 void CustomToggle::OnBeginDrag(const Engine::UI::PointerEventData& event) {

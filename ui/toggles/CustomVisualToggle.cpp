@@ -26,9 +26,10 @@ void CustomVisualToggle::OnToggleChanged(bool isOn) {
     ShowOffLine(isOn);
     const Engine::Color from = isOn ? offColor : onColor;
     const Engine::Color to = isOn ? onColor : offColor;
-    colorTween_ = Engine::Tweens::Between<Engine::Color>(from, to, kColorDuration,
-                                                         [this](Engine::Color color) { ApplyColor(color); })
-                      .LinkTo(*this);
+    colorTween_ =
+        Engine::Tweens::Between<Engine::Color>(from, to, kColorDuration, [this](Engine::Color color) {
+            ApplyColor(color);
+        }).LinkTo(*this);
 }
 
 void CustomVisualToggle::ApplyColor(Engine::Color color) const {

@@ -7,7 +7,6 @@ namespace UI::Widgets {
 void ImageToggle::Awake() {
     GenericToggle::Awake();
     onSprite_ = SpriteState().selectedSprite;
-    awake_ = true;
 }
 
 std::shared_ptr<Engine::Sprite> ImageToggle::RestingSprite() const {
@@ -16,8 +15,7 @@ std::shared_ptr<Engine::Sprite> ImageToggle::RestingSprite() const {
 
 void ImageToggle::ShowValue() {
     GenericToggle::ShowValue();
-    // A template's set before Awake is shown by the first transition.
-    if (awake_ && IsActiveAndEnabled()) EvaluateAndTransition(false);
+    EvaluateAndTransition(false);
 }
 
 void ImageToggle::OnPointerClick(const Engine::UI::PointerEventData& event) {

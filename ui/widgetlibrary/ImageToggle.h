@@ -22,7 +22,6 @@ private:
 
     // The selected-state sprite when the toggle was created.
     std::shared_ptr<Engine::Sprite> onSprite_;
-    bool awake_ = false;
 };
 
 }  // namespace UI::Widgets
