@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/audio/AudioTestFixture.h"
+#include "core/haptics/HapticsTestCalls.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/platform/Platform.h"
-#include "engine/services/HapticsService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -61,12 +61,7 @@ protected:
         return custom;
     }
 
-    static int SoftImpacts() {
-        int count = 0;
-        for (const Engine::HapticsCall& call : Engine::HapticsService::Instance().Calls())
-            count += call.kind == Engine::HapticsCallKind::PlayPreset && call.preset == 8 ? 1 : 0;
-        return count;
-    }
+    static int SoftImpacts() { return ::Common::Testing::PresetsPlayed(::Common::HapticType::SoftImpact); }
 
     static Engine::UI::PointerEventData At(Engine::Vector2 position) {
         Engine::UI::PointerEventData event;

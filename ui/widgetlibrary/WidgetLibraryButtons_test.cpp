@@ -95,9 +95,41 @@ TEST_F(WidgetLibraryTest, AGenericButtonEasesTowardsItsPressScaleAndBackAndRepor
     EXPECT_EQ(clicked, (std::vector<std::string>{"claim"}));
 }
 
-TEST_F(WidgetLibraryTest, AnInstantTransitionJumpsInOneStep) {
+struct PressCase {
+    SelectionState state;
+    bool instant;
+    float expectedTarget;
+    float expectedCurrent;
+};
+
+TEST_F(WidgetLibraryTest, OnlyThePressedStateAimsBelowOneAndAnInstantTransitionAppliesTheAim) {
+    const PressCase cases[] = {
+        {SelectionState::Normal, false, 1.0f, 0.5f},   {SelectionState::Highlighted, false, 1.0f, 0.5f},
+        {SelectionState::Pressed, false, 0.92f, 0.5f}, {SelectionState::Selected, false, 1.0f, 0.5f},
+        {SelectionState::Disabled, false, 1.0f, 0.5f}, {SelectionState::Pressed, true, 0.92f, 0.92f},
+        {SelectionState::Disabled, true, 1.0f, 1.0f},
+    };
+    Engine::Transform& transform = *MakeBox("Scaled", canvas->GetTransform(), {0, 0, 10, 10})->GetTransform();
+    transform.SetLocalScale({2, 2, 2});
+    for (const PressCase& c : cases) {
+        SCOPED_TRACE(Engine::ToString(c.state) + (c.instant ? " instant" : ""));
+        PressScale scale;
+        scale.Capture(transform);
+        scale.Apply(transform, 0.5f);
+        scale.OnState(transform, c.state, GenericButton::kPressScaleFactor, c.instant);
+        EXPECT_FLOAT_EQ(scale.Target(), c.expectedTarget);
+        EXPECT_FLOAT_EQ(scale.Current(), c.expectedCurrent);
+        EXPECT_FLOAT_EQ(transform.LocalScale().y, 2.0f * c.expectedCurrent);
+        transform.SetLocalScale({2, 2, 2});
+    }
+}
+
+TEST_F(WidgetLibraryTest, AGenericButtonKeepsItsSpriteAndJumpsOnAnInstantTransition) {
     auto* button = Make<GenericButton>("Claim");
+    button->SetTransition(Engine::UI::SelectableTransition::SpriteSwap);
     StepFrame();
+    button->SetInteractable(false);
+    EXPECT_EQ(SpriteName(*button), "Original");
     button->UpdateScaleFactor(0.5f);
     EXPECT_FLOAT_EQ(ScaleOf(*button), 1.0f);
     // Enabling runs the instant transition of the normal state.
