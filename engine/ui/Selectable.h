@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/objects/WeakRef.h"
 #include "engine/reflect/EnumMacro.h"

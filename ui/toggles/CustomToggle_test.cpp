@@ -8,6 +8,7 @@
 #include "core/audio/AudioTestFixture.h"
 #include "core/haptics/HapticsTestCalls.h"
 #include "engine/input/TouchScreen.h"
+#include "engine/log/Log.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
@@ -229,6 +230,21 @@ TEST_F(CustomToggleTest, TheCheckboxSoundsItsValueAndTheHandlerForwardsPresses) 
     StepFrames(2);
     EXPECT_EQ(StartedClips(), (std::vector<std::string>{"Click", "CoinGain"}));
     EXPECT_EQ(presses, (std::vector<std::string>{"down", "up", "down", "up"}));
+}
+
+TEST_F(CustomToggleTest, ATemplateWithoutItsToggleSaysSoOnceAndNeverSwitches) {
+    Engine::LogCapture log;
+    Engine::GameObject* object = MakeBox("Broken", canvas->GetTransform(), {400, 100, 100, 100});
+    auto* custom = object->AddComponent<CustomToggle>();
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1U);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "The custom toggle Broken has no toggle"));
+    custom->SetIsOn(true, false);
+    Swipe(*custom, {400, 150}, {80, 0});
+    custom->SetInteractable(true);
+    EXPECT_FALSE(custom->IsOn());
+    EXPECT_FALSE(custom->Interactable());
+    EXPECT_EQ(custom->OnValueChanged(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1U);
 }
 
 }  // namespace
