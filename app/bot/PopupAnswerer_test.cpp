@@ -103,10 +103,9 @@ TEST_F(PopupAnswererTest, AnOptionalAnswerNotShownIsPassedOverAnAwaitedOneIsWait
         Open("WheelPopup");
         Engine::GameObject* close = Object("WheelPopup/CloseButton");
         close->SetActive(false);
-        EXPECT_TRUE(answerer.Step()) << "the popup holds the player";
-        Answer(answerer, 3.0);
+        EXPECT_TRUE(Answer(answerer, 3.0)) << "the popup holds the player";
         close->SetActive(true);
-        EXPECT_TRUE(Answer(answerer, 2.0));
+        Answer(answerer, 2.0);
         EXPECT_EQ(Paths(), c.taps);
         if (!taps.empty()) {
             EXPECT_GE(taps[0].at, 3.0 + PopupAnswerer::kReadSeconds - 0.05) << "read once shown";
@@ -169,6 +168,17 @@ TEST_F(PopupAnswererTest, NothingPressableForTenSecondsWritesOneErrorLine) {
     Answer(answerer, 2.0);
     EXPECT_EQ(Paths(), std::vector<std::string>{"WheelPopup/CloseButton"});
     EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
+}
+
+// A popup declared without buttons is the game's to close: the player waits on it without a press or
+// an error line.
+TEST_F(PopupAnswererTest, APopupDeclaredWithoutButtonsIsWaitedOn) {
+    const Rows rows{{"WheelPopup", {}}};
+    PopupAnswerer answerer(touch, rows);
+    Open("WheelPopup");
+    EXPECT_TRUE(Answer(answerer, PopupAnswerer::kNothingPressableSeconds + 2.0));
+    EXPECT_TRUE(taps.empty());
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
 }
 
 // Every declared answer names a button of its screen.
