@@ -8,10 +8,9 @@
 #include "engine/objects/WeakRef.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine::UI {
-
-class UiRect;
 
 // A content rect that the player drags inside a viewport, along the enabled axes. Past an end the
 // content stops (Clamped), is held back by a rubber band and springs back over `Elasticity` seconds once

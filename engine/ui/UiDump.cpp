@@ -15,6 +15,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/GraphicMask.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
@@ -111,6 +114,14 @@ std::optional<std::string> UiDump::Describe(const Component& component) {
     }
     if (const auto* text = dynamic_cast<const TextLabel*>(&component))
         return Form("Text", Quoted(text->Text()), enabled);
+    if (const auto* scroll = dynamic_cast<const ScrollView*>(&component)) {
+        const Vector2 position = scroll->NormalizedPosition();
+        const Vector2 velocity = scroll->Velocity();
+        return Form("Scroll", fmt::format("pos {:.2f} {:.2f} v {:.0f} {:.0f}", position.x, position.y, velocity.x, velocity.y),
+                    enabled);
+    }
+    if (dynamic_cast<const RectMask*>(&component) != nullptr) return Form("Mask", "rect", enabled);
+    if (dynamic_cast<const GraphicMask*>(&component) != nullptr) return Form("Mask", "graphic", enabled);
     return DescribeAnimationPlayer(component);
 }
 
