@@ -28,7 +28,8 @@ bool Change(bool& flag, bool value) {
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     if (!std::isfinite(spacing)) {
-        Log::Error(fmt::format("The layout spacing {} of '{}' is not finite; it stays {}", spacing, Name(), spacing_));
+        Log::Error(fmt::format("The layout spacing {} of '{}' is not finite; it stays {}", spacing, Name(),
+                               spacing_));
         return;
     }
     if (spacing_ == spacing) return;
@@ -108,12 +109,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         const float inner = size - PaddingOn(axis);
         for (UiRect* child : RectChildren()) {
             const ChildSizes sizes = SizesOf(*child, axis);
-            const float required = std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred));
+            const float required = std::clamp(
+                inner, sizes.min, std::max(sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred));
             const float start = StartOffset(axis, required);
             if (control)
                 SetChildAlongAxis(*child, axis, start, required);
             else
-                SetChildAlongAxis(*child, axis, start + (required - At(child->SizeDelta(), axis)) * alignment);
+                SetChildAlongAxis(*child, axis,
+                                  start + (required - At(child->SizeDelta(), axis)) * alignment);
         }
         return;
     }
@@ -130,11 +133,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float towardsPreferred = range != 0.0f ? Math::Clamp01((size - TotalMin(axis)) / range) : 0.0f;
     for (UiRect* child : RectChildren()) {
         const ChildSizes sizes = SizesOf(*child, axis);
-        const float childSize = Math::Lerp(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * perFlexible;
+        const float childSize =
+            Math::Lerp(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * perFlexible;
         if (control)
             SetChildAlongAxis(*child, axis, position, childSize);
         else
-            SetChildAlongAxis(*child, axis, position + (childSize - At(child->SizeDelta(), axis)) * alignment);
+            SetChildAlongAxis(*child, axis,
+                              position + (childSize - At(child->SizeDelta(), axis)) * alignment);
         position += childSize + spacing_;
     }
 }

@@ -11,7 +11,8 @@ namespace Engine::UI {
 
 void LayoutElement::Set(float& field, float value, const char* what) {
     if (!std::isfinite(value)) {
-        Log::Error(fmt::format("The layout {} {} of '{}' is not finite; it stays {}", what, value, Name(), field));
+        Log::Error(
+            fmt::format("The layout {} {} of '{}' is not finite; it stays {}", what, value, Name(), field));
         return;
     }
     if (field == value) return;

@@ -31,8 +31,8 @@ LayoutGroup::LayoutGroup() {
 void LayoutGroup::SetPadding(LayoutPadding padding) {
     if (!std::isfinite(padding.left) || !std::isfinite(padding.right) || !std::isfinite(padding.top) ||
         !std::isfinite(padding.bottom)) {
-        Log::Error(fmt::format("The layout padding ({}, {}, {}, {}) of '{}' is not finite; it stays", padding.left,
-                               padding.right, padding.top, padding.bottom, Name()));
+        Log::Error(fmt::format("The layout padding ({}, {}, {}, {}) of '{}' is not finite; it stays",
+                               padding.left, padding.right, padding.top, padding.bottom, Name()));
         return;
     }
     if (padding_ == padding) return;

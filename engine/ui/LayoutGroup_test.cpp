@@ -80,8 +80,8 @@ TEST_F(LayoutGroupTest, ARowSizesItsChildrenFromTheirValuesAndPlacesThemInOrder)
         std::function<void(HorizontalLayoutGroup&, std::vector<LayoutElement*>&)> setUp;
         std::array<Placed, 3> placed;
     };
-    const auto values = [](std::vector<LayoutElement*>& e, std::array<float, 3> min, std::array<float, 3> preferred,
-                           std::array<float, 3> flexible) {
+    const auto values = [](std::vector<LayoutElement*>& e, std::array<float, 3> min,
+                           std::array<float, 3> preferred, std::array<float, 3> flexible) {
         for (size_t i = 0; i < 3; ++i) {
             e[i]->SetMinWidth(min[i]);
             e[i]->SetPreferredWidth(preferred[i]);
@@ -102,7 +102,9 @@ TEST_F(LayoutGroupTest, ARowSizesItsChildrenFromTheirValuesAndPlacesThemInOrder)
          },
          {{{10, 86.667f, 5, 90}, {106.667f, 123.333f, 5, 90}, {240, 50, 5, 90}}}},
         {"force expand counts each as flexible 1",
-         [&](HorizontalLayoutGroup&, std::vector<LayoutElement*>& e) { values(e, {-1, -1, -1}, {50, 50, 50}, {-1, -1, -1}); },
+         [&](HorizontalLayoutGroup&, std::vector<LayoutElement*>& e) {
+             values(e, {-1, -1, -1}, {50, 50, 50}, {-1, -1, -1});
+         },
          {{{10, 86.667f, 5, 90}, {106.667f, 86.667f, 5, 90}, {203.333f, 86.667f, 5, 90}}}},
         {"nothing flexible: the block aligns right",
          [&](HorizontalLayoutGroup& g, std::vector<LayoutElement*>& e) {
@@ -166,7 +168,9 @@ TEST_F(LayoutGroupTest, NestedGroupsSizeBottomUpAndAFitterTakesThePreferredSize)
     auto* firstGroup = first->AddComponent<HorizontalLayoutGroup>();
     firstGroup->SetChildForceExpandHeight(false);
     for (const float height : {30.0f, 50.0f})
-        MakeBox("Cell", first->GetTransform(), {0, 0, 10, 10})->AddComponent<LayoutElement>()->SetPreferredHeight(height);
+        MakeBox("Cell", first->GetTransform(), {0, 0, 10, 10})
+            ->AddComponent<LayoutElement>()
+            ->SetPreferredHeight(height);
     GameObject* second = MakeBox("Second", column->GetTransform(), {0, 0, 10, 10}, false);
     second->AddComponent<LayoutElement>()->SetPreferredHeight(20);
     StepFrame();

@@ -49,8 +49,10 @@ Registry& Current() {
     return registry;
 }
 
-const bool registeredReset = Resettables::Register("Engine.UI.LayoutRebuilder", [] { LayoutRebuilder::Reset(); });
-const bool registeredPhase = (FrameLoop::AddLayoutSystem(LayoutStage::Controllers, [] { LayoutRebuilder::RebuildIfChanged(); }), true);
+const bool registeredReset =
+    Resettables::Register("Engine.UI.LayoutRebuilder", [] { LayoutRebuilder::Reset(); });
+const bool registeredPhase =
+    (FrameLoop::AddLayoutSystem(LayoutStage::Controllers, [] { LayoutRebuilder::RebuildIfChanged(); }), true);
 
 int DepthOf(const Transform& transform) {
     int depth = 0;
@@ -71,10 +73,14 @@ void Pass(const std::vector<Ordered>& order, int axis) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* element = dynamic_cast<ILayoutElement*>(it->controller);
         if (element == nullptr) continue;
-        Guarded([&] { axis == 0 ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical(); });
+        Guarded([&] {
+            axis == 0 ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical();
+        });
     }
     for (const Ordered& entry : order)
-        Guarded([&] { axis == 0 ? entry.controller->SetLayoutHorizontal() : entry.controller->SetLayoutVertical(); });
+        Guarded([&] {
+            axis == 0 ? entry.controller->SetLayoutHorizontal() : entry.controller->SetLayoutVertical();
+        });
 }
 
 }  // namespace

@@ -36,18 +36,21 @@ float Property(const UiRect& rect, float fallback, Value value) {
 }  // namespace
 
 float MinSize(const UiRect& rect, int axis) {
-    return Property(rect, 0.0f, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); });
+    return Property(rect, 0.0f,
+                    [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); });
 }
 
 float PreferredSize(const UiRect& rect, int axis) {
-    const float preferred = Property(
-        rect, 0.0f, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); });
+    const float preferred = Property(rect, 0.0f, [axis](const ILayoutElement& e) {
+        return axis == 0 ? e.PreferredWidth() : e.PreferredHeight();
+    });
     return std::max(MinSize(rect, axis), preferred);
 }
 
 float FlexibleSize(const UiRect& rect, int axis) {
-    return Property(rect, 0.0f,
-                    [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); });
+    return Property(rect, 0.0f, [axis](const ILayoutElement& e) {
+        return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight();
+    });
 }
 
 }  // namespace Engine::UI::LayoutUtility

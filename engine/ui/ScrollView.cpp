@@ -34,7 +34,8 @@ float At(const Vector2& v, int axis) {
 // The pull of the rubber band for an overshoot: it approaches the view's size however far the finger goes.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
-    const float held = (1.0f - 1.0f / (std::abs(overStretching) * kRubberStrength / viewSize + 1.0f)) * viewSize;
+    const float held =
+        (1.0f - 1.0f / (std::abs(overStretching) * kRubberStrength / viewSize + 1.0f)) * viewSize;
     return std::copysign(held, overStretching);
 }
 
@@ -78,8 +79,8 @@ void ScrollView::SetElasticity(float seconds) {
 
 void ScrollView::SetDecelerationRate(float rate) {
     if (!std::isfinite(rate) || rate < 0.0f || rate > 1.0f) {
-        Log::Error(fmt::format("The scroll deceleration rate {} of '{}' is not within 0..1; it stays {}", rate,
-                               Name(), decelerationRate_));
+        Log::Error(fmt::format("The scroll deceleration rate {} of '{}' is not within 0..1; it stays {}",
+                               rate, Name(), decelerationRate_));
         return;
     }
     decelerationRate_ = rate;
@@ -95,7 +96,8 @@ bool ScrollView::ReadBounds(Bounds& bounds) const {
     Vector2 low{kInfinity, kInfinity};
     Vector2 high{-kInfinity, -kInfinity};
     for (const Vector2 corner : {area.Min(), area.Max()}) {
-        const Vector3 local = view->InverseTransformPoint(content->TransformPoint({corner.x, corner.y, 0.0f}));
+        const Vector3 local =
+            view->InverseTransformPoint(content->TransformPoint({corner.x, corner.y, 0.0f}));
         low = {std::min(low.x, local.x), std::min(low.y, local.y)};
         high = {std::max(high.x, local.x), std::max(high.y, local.y)};
     }
@@ -113,8 +115,10 @@ Vector2 ScrollView::OffsetToView(const Bounds& bounds, Vector2 delta) const {
     if (movement_ == MovementType::Unrestricted) return offset;
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal_ : vertical_)) continue;
-        const float belowStart = At(bounds.view.Min(), axis) - (At(bounds.content.Min(), axis) + At(delta, axis));
-        const float beyondEnd = At(bounds.view.Max(), axis) - (At(bounds.content.Max(), axis) + At(delta, axis));
+        const float belowStart =
+            At(bounds.view.Min(), axis) - (At(bounds.content.Min(), axis) + At(delta, axis));
+        const float beyondEnd =
+            At(bounds.view.Max(), axis) - (At(bounds.content.Max(), axis) + At(delta, axis));
         if (belowStart < -kEndTolerance)
             At(offset, axis) = belowStart;
         else if (beyondEnd > kEndTolerance)
@@ -232,8 +236,8 @@ void ScrollView::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = At(velocity_, axis);
             if (movement_ == MovementType::Elastic && At(offset, axis) != 0.0f) {
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed,
-                                                elasticity_, deltaTime);
+                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis),
+                                                speed, elasticity_, deltaTime);
                 if (std::abs(speed) < kRestSpeed) speed = 0.0f;
             } else if (inertia_) {
                 speed *= std::pow(decelerationRate_, deltaTime);
@@ -248,7 +252,8 @@ void ScrollView::LateUpdate() {
     }
     const Vector2 now = content->AnchoredPosition();
     if (dragging_ && inertia_ && deltaTime > 0.0f)
-        velocity_ = Vector2::Lerp(velocity_, (now - previousPosition_) / deltaTime, deltaTime * kVelocityFollowRate);
+        velocity_ =
+            Vector2::Lerp(velocity_, (now - previousPosition_) / deltaTime, deltaTime * kVelocityFollowRate);
     if (previousKnown_ && now == previousPosition_) return;
     previousKnown_ = true;
     previousPosition_ = now;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/input/TouchScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/UiDump.h"
 #include "engine/ui/UiTestTree.h"
 
 namespace Engine::UI {
@@ -140,6 +142,10 @@ TEST_F(ScrollViewTest, TheNormalizedPositionReadsAndPlacesTheContent) {
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0.25f);
     EXPECT_TRUE(scroll->CanScroll(1));
     EXPECT_FALSE(scroll->CanScroll(0)) << "horizontal is off";
+    scroll->SetVelocity({0, 12.4f});
+    EXPECT_NE(UiDump::Dump().find("View [100 100 200 200] Image Scroll(pos 0.00 0.25 v 0 12)"),
+              std::string::npos)
+        << UiDump::Dump();
 }
 
 }  // namespace Engine::UI

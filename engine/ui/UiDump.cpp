@@ -13,13 +13,13 @@
 #include "engine/render/PlayerDescriptions.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicMask.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/GraphicMask.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UiMask.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 
 namespace Engine::UI {
@@ -110,15 +110,18 @@ std::optional<std::string> UiDump::Describe(const Component& component) {
     }
     if (const auto* image = dynamic_cast<const Image*>(&component)) {
         const bool filled = image->Type() == ImageType::Filled;
-        return Form("Image", filled ? fmt::format("fill {:.2f}", image->FillAmount()) : std::string(), enabled);
+        return Form("Image", filled ? fmt::format("fill {:.2f}", image->FillAmount()) : std::string(),
+                    enabled);
     }
     if (const auto* text = dynamic_cast<const TextLabel*>(&component))
         return Form("Text", Quoted(text->Text()), enabled);
     if (const auto* scroll = dynamic_cast<const ScrollView*>(&component)) {
         const Vector2 position = scroll->NormalizedPosition();
         const Vector2 velocity = scroll->Velocity();
-        return Form("Scroll", fmt::format("pos {:.2f} {:.2f} v {:.0f} {:.0f}", position.x, position.y, velocity.x, velocity.y),
-                    enabled);
+        return Form(
+            "Scroll",
+            fmt::format("pos {:.2f} {:.2f} v {:.0f} {:.0f}", position.x, position.y, velocity.x, velocity.y),
+            enabled);
     }
     if (dynamic_cast<const RectMask*>(&component) != nullptr) return Form("Mask", "rect", enabled);
     if (dynamic_cast<const GraphicMask*>(&component) != nullptr) return Form("Mask", "graphic", enabled);

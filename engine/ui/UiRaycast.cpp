@@ -40,15 +40,19 @@ struct Cache {
 // At namespace scope rather than in a function: a cast is hot and skips the guard of a local static.
 Cache cache_;
 
-Cache& Current() { return cache_; }
+Cache& Current() {
+    return cache_;
+}
 
 const bool registeredReset = Resettables::Register("Engine.UI.UiRaycast", [] { UiRaycast::Reset(); });
 
 // Canvas sorting, group blocking and the screen size are counted by HierarchyChanges too.
-bool Fresh(const Cache& cache) { return cache.built && cache.changes == HierarchyChanges::Count(); }
+bool Fresh(const Cache& cache) {
+    return cache.built && cache.changes == HierarchyChanges::Count();
+}
 
-void AddCandidate(Graphic& graphic, const Frame& frame, const Screen& screen, const Rect& clip, Canvas& canvas,
-                  Cache& cache) {
+void AddCandidate(Graphic& graphic, const Frame& frame, const Screen& screen, const Rect& clip,
+                  Canvas& canvas, Cache& cache) {
     if (!graphic.IsActiveAndEnabled()) return;
     if (frame.exact) {
         const auto& rect = *static_cast<const UiRect*>(graphic.GetTransform());

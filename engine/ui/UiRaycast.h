@@ -42,8 +42,9 @@ struct RaycastCandidate {
 // A cast tests a flat list of the candidates in draw order, from the top. The list is collected again
 // only when HierarchyChanges has counted something that may decide a hit (moves, parents, sibling
 // order, activity, enabling, creation and destruction, every rect setter, the screen size, a canvas's
-// sorting and a canvas group's blocking flags; masks come, go and switch by those too); a graphic's raycastTarget is read as the cast reaches
-// it. Allocation-free once the list has grown to the interface's size.
+// sorting and a canvas group's blocking flags; masks come, go and switch by those too); a graphic's
+// raycastTarget is read as the cast reaches it. Allocation-free once the list has grown to the interface's
+// size.
 class UiRaycast {
 public:
     static RaycastHit Cast(Vector2 screen);

@@ -14,10 +14,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/UiRaycastWalk.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/GraphicMask.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiRaycastWalk.h"
 #include "engine/ui/UiTestTree.h"
 
 namespace Engine::UI {

@@ -24,7 +24,8 @@ class BasicVerticalLayoutAndSizeFitterTest : public Engine::Testing::EngineTest 
 // rect takes 100 + 20 - 5.
 TEST_F(BasicVerticalLayoutAndSizeFitterTest, StacksTheActiveChildrenAndSizesItsRectToThem) {
     Engine::Platform::SetScreenSize(800, 600);
-    Engine::GameObject* stack = MakeBox("Stack", MakeCanvas("Canvas")->GetTransform(), {0, 0, 300, 50}, false);
+    Engine::GameObject* stack =
+        MakeBox("Stack", MakeCanvas("Canvas")->GetTransform(), {0, 0, 300, 50}, false);
     auto* fitter = stack->AddComponent<BasicVerticalLayoutAndSizeFitter>();
     fitter->topPadding = 10;
     fitter->bottomPadding = 20;

@@ -29,8 +29,8 @@ void NestedScrollRect::OnBeginDrag(const PointerEventData& event) {
 
 void NestedScrollRect::OnDrag(const PointerEventData& event) {
     if (routeToParent_)
-        UIExtensions::DoForParents<Engine::UI::IDragHandler>(*this,
-                                                             [&](Engine::UI::IDragHandler& h) { h.OnDrag(event); });
+        UIExtensions::DoForParents<Engine::UI::IDragHandler>(
+            *this, [&](Engine::UI::IDragHandler& h) { h.OnDrag(event); });
     else
         ScrollView::OnDrag(event);
     onDragValueChanged.Invoke(event.delta);
