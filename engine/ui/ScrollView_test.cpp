@@ -16,6 +16,14 @@ namespace Engine::UI {
 
 namespace {
 
+class ListButton : public Component, public IPointerClickHandler {
+public:
+    int clicks = 0;
+
+private:
+    void OnPointerClick(const PointerEventData&) override { ++clicks; }
+};
+
 using UI::Testing::MakeBox;
 using UI::Testing::MakeCanvas;
 using UI::Testing::RectOf;
@@ -81,6 +89,22 @@ TEST_F(ScrollViewTest, AFlungContentGlidesWithFallingSpeedAndStops) {
     ASSERT_FALSE(positions.empty());
     EXPECT_FLOAT_EQ(positions.back(), scroll->NormalizedPosition().y);
     EXPECT_LT(positions.back(), 1.0f);
+}
+
+TEST_F(ScrollViewTest, ADragFromAButtonScrollsWithoutAClickAndATapClicks) {
+    auto* button = MakeBox("Button", content->GetTransform(), {0, 500, 200, 100})->AddComponent<ListButton>();
+    StepFrame();
+    const float start = ContentY();
+    DragBy(50, 5);
+    Release();
+    EXPECT_GT(ContentY(), start + 49);
+    EXPECT_EQ(button->clicks, 0);
+    scroll->StopMovement();
+    content->SetAnchoredPosition({0, start});
+    StepFrame();
+    TouchScreen::Tap({200, 250});
+    StepFrames(2);
+    EXPECT_EQ(button->clicks, 1);
 }
 
 TEST_F(ScrollViewTest, InertiaFollowsTheDecelerationRateAndAStopEndsIt) {
