@@ -13,12 +13,13 @@ public:
     static void Register(LayoutController& controller);
     static void Unregister(LayoutController& controller);
     static void MarkDirty();
-    // One pass now, whatever changed.
-    static void RebuildAll();
     // A pass when something changed since the last one (the layout phase's first stage).
     static void RebuildIfChanged();
     // Forgets the memo of what was laid out; registered with Resettables.
     static void Reset();
+
+private:
+    static void RebuildAll();
 };
 
 }  // namespace Engine::UI

@@ -127,12 +127,6 @@ Vector2 ScrollView::OffsetToView(const Bounds& bounds, Vector2 delta) const {
     return offset;
 }
 
-bool ScrollView::CanScroll(int axis) const {
-    Bounds bounds;
-    if (!(axis == 0 ? horizontal_ : vertical_) || !ReadBounds(bounds)) return false;
-    return At(bounds.content.Size(), axis) > At(bounds.view.Size(), axis) + kEndTolerance;
-}
-
 Vector2 ScrollView::NormalizedPosition() const {
     Bounds bounds;
     Vector2 position;

@@ -67,9 +67,6 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
 
-    // Whether the content is larger than the view along the axis (0 x, 1 y) that is enabled.
-    bool CanScroll(int axis) const;
-
 protected:
     void OnDisable() override;
     void LateUpdate() override;

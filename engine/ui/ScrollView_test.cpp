@@ -164,8 +164,6 @@ TEST_F(ScrollViewTest, TheNormalizedPositionReadsAndPlacesTheContent) {
     scroll->SetNormalizedPosition({0, 0.25f});
     EXPECT_FLOAT_EQ(ContentY(), -100);
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0.25f);
-    EXPECT_TRUE(scroll->CanScroll(1));
-    EXPECT_FALSE(scroll->CanScroll(0)) << "horizontal is off";
     scroll->SetVelocity({0, 12.4f});
     EXPECT_NE(UiDump::Dump().find("View [100 100 200 200] Image Scroll(pos 0.00 0.25 v 0 12)"),
               std::string::npos)
