@@ -106,11 +106,9 @@ UiDriverResult UiDriver::CheckClickable(std::string_view nameOrPathSuffix) {
         if (!HasEnabledRaycaster(*at)) return Failure(nameOrPathSuffix, "raycaster off", object);
     }
     const Rect visible = UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(*object));
-    if (visible.width <= 0.0f || visible.height <= 0.0f) {
-        const UiMask* mask = UiMask::MaskAbove(*object);
-        return Failure(nameOrPathSuffix,
-                       fmt::format("hidden by the mask of {}", mask != nullptr ? mask->Name() : "?"), object);
-    }
+    const UiMask* mask = UiMask::MaskAbove(*object);
+    if (mask != nullptr && (visible.width <= 0.0f || visible.height <= 0.0f))
+        return Failure(nameOrPathSuffix, "hidden by the mask of " + mask->Name(), object);
     const Vector2 centre = visible.Center();
     const Rect screen{0, 0, static_cast<float>(Platform::ScreenWidth()),
                       static_cast<float>(Platform::ScreenHeight())};
