@@ -12,8 +12,8 @@ namespace Engine::UI {
 struct PointerEventData {
     int finger = 0;
     Vector2 position;
-    Vector2 delta;          // movement since the previous frame
-    Vector2 pressPosition;  // where the touch began
+    Vector2 delta;                       // movement since the previous frame
+    Vector2 pressPosition;               // where the touch began
     GameObject* pointerPress = nullptr;  // the object that took the down (or the click handler's)
     GameObject* hit = nullptr;           // the topmost interface object under the position, or null
     bool cancelled = false;              // the touch was cancelled (an up without a click)

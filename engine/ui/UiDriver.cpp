@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiPointerRouter.h"
 #include "engine/ui/UiRect.h"
 
@@ -84,8 +85,8 @@ UiDriverResult UiDriver::ClickAt(Vector2 screen) {
 UiDriverResult UiDriver::Drag(Vector2 from, Vector2 to, int frames) {
     const auto finite = [](Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
     if (!finite(from) || !finite(to))
-        return {nullptr, fmt::format("Cannot drag from ({}, {}) to ({}, {}): not screen points", from.x, from.y,
-                                     to.x, to.y)};
+        return {nullptr, fmt::format("Cannot drag from ({}, {}) to ({}, {}): not screen points", from.x,
+                                     from.y, to.x, to.y)};
     TouchScreen::Drag(from, to, frames);
     return {};
 }
@@ -100,11 +101,17 @@ UiDriverResult UiDriver::CheckClickable(std::string_view nameOrPathSuffix) {
     const Canvas* canvas = object->GetComponentInParent<Canvas>();
     if (canvas == nullptr) return Failure(nameOrPathSuffix, "not on a canvas", object);
     for (const Canvas* at = canvas; at != nullptr; at = at->IsSortingRoot() ? nullptr : at->ParentCanvas()) {
-        if (!at->Enabled()) return Failure(nameOrPathSuffix, fmt::format("canvas {} off", at->Name()), object);
+        if (!at->Enabled())
+            return Failure(nameOrPathSuffix, fmt::format("canvas {} off", at->Name()), object);
         if (!HasEnabledRaycaster(*at)) return Failure(nameOrPathSuffix, "raycaster off", object);
     }
-    const Vector2 centre = rect->ScreenRect().Center();
-    const Rect screen{0, 0, static_cast<float>(Platform::ScreenWidth()), static_cast<float>(Platform::ScreenHeight())};
+    const Rect visible = UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(*object));
+    const UiMask* mask = UiMask::MaskAbove(*object);
+    if (mask != nullptr && (visible.width <= 0.0f || visible.height <= 0.0f))
+        return Failure(nameOrPathSuffix, "hidden by the mask of " + mask->Name(), object);
+    const Vector2 centre = visible.Center();
+    const Rect screen{0, 0, static_cast<float>(Platform::ScreenWidth()),
+                      static_cast<float>(Platform::ScreenHeight())};
     if (!screen.Contains(centre))
         return Failure(nameOrPathSuffix, fmt::format("off screen at ({}, {})", centre.x, centre.y), object);
     const RaycastHit hit = UiPointerRouter::Raycast(centre);
@@ -112,14 +119,16 @@ UiDriverResult UiDriver::CheckClickable(std::string_view nameOrPathSuffix) {
     if (hit) return Failure(nameOrPathSuffix, "blocked by " + hit.object->Name(), object);
     if (!CanvasGroup::BlocksRaycasts(*object))
         return Failure(nameOrPathSuffix, "lets rays through (canvas group)", object);
-    return Failure(nameOrPathSuffix, fmt::format("no raycast target at ({}, {})", centre.x, centre.y), object);
+    return Failure(nameOrPathSuffix, fmt::format("no raycast target at ({}, {})", centre.x, centre.y),
+                   object);
 }
 
 UiDriverResult UiDriver::Click(std::string_view nameOrPathSuffix) {
     UiDriverResult clickable = CheckClickable(nameOrPathSuffix);
     if (!clickable) return clickable;
     const auto* rect = static_cast<const UiRect*>(clickable.object->GetTransform());
-    UiDriverResult tapped = ClickAt(rect->ScreenRect().Center());
+    UiDriverResult tapped =
+        ClickAt(UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(*clickable.object)).Center());
     tapped.object = clickable.object;
     return tapped;
 }

@@ -14,11 +14,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicMask.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 
 namespace Engine::UI {
@@ -82,7 +86,9 @@ void WriteObject(const Transform& at, int depth, bool includeInactive, std::stri
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += object.Name();
     if (!object.ActiveInHierarchy()) out += " (inactive)";
-    if (const auto* rect = dynamic_cast<const UiRect*>(&at)) out += ' ' + Pixels(rect->ScreenRect());
+    // What the masks above leave of it: a rect scrolled out of view shows as empty.
+    if (const auto* rect = dynamic_cast<const UiRect*>(&at))
+        out += ' ' + Pixels(UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(object)));
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.GetComponentAt(i);
         if (component == &at) continue;
@@ -107,7 +113,8 @@ std::optional<std::string> UiDump::Describe(const Component& component) {
     }
     if (const auto* image = dynamic_cast<const Image*>(&component)) {
         const bool filled = image->Type() == ImageType::Filled;
-        return Form("Image", filled ? fmt::format("fill {:.2f}", image->FillAmount()) : std::string(), enabled);
+        return Form("Image", filled ? fmt::format("fill {:.2f}", image->FillAmount()) : std::string(),
+                    enabled);
     }
     if (const auto* text = dynamic_cast<const TextLabel*>(&component))
         return Form("Text", Quoted(text->Text()), enabled);
@@ -119,6 +126,16 @@ std::optional<std::string> UiDump::Describe(const Component& component) {
         return Form("Button", std::string(ToString(button->CurrentSelectionState())), enabled);
     if (const auto* shine = dynamic_cast<const ShineEffect*>(&component))
         return Form("Shine", fmt::format("{:.2f}", shine->Location()), enabled);
+    if (const auto* scroll = dynamic_cast<const ScrollView*>(&component)) {
+        const Vector2 position = scroll->NormalizedPosition();
+        const Vector2 velocity = scroll->Velocity();
+        return Form(
+            "Scroll",
+            fmt::format("pos {:.2f} {:.2f} v {:.0f} {:.0f}", position.x, position.y, velocity.x, velocity.y),
+            enabled);
+    }
+    if (dynamic_cast<const RectMask*>(&component) != nullptr) return Form("Mask", "rect", enabled);
+    if (dynamic_cast<const GraphicMask*>(&component) != nullptr) return Form("Mask", "graphic", enabled);
     return DescribeAnimationPlayer(component);
 }
 

@@ -48,14 +48,16 @@ State& Current() {
     return state;
 }
 
-const bool registeredReset = Resettables::Register("Engine.UI.UiPointerRouter", [] { UiPointerRouter::Reset(); });
+const bool registeredReset =
+    Resettables::Register("Engine.UI.UiPointerRouter", [] { UiPointerRouter::Reset(); });
 
 template <class Handler>
 GameObject* NearestHandler(GameObject* from) {
     for (GameObject* object = from; object != nullptr;) {
         for (size_t i = 0; i < object->ComponentCount(); ++i) {
             auto* component = object->GetComponentAt(i);
-            if (dynamic_cast<Handler*>(component) != nullptr && component->IsActiveAndEnabled()) return object;
+            if (dynamic_cast<Handler*>(component) != nullptr && component->IsActiveAndEnabled())
+                return object;
         }
         Transform* parent = object->GetTransform()->Parent();
         object = parent != nullptr ? parent->GetGameObject() : nullptr;
@@ -149,7 +151,8 @@ void UiPointerRouter::OnMove(const Touch& touch) {
     SendTo<IPointerMoveHandler>(NearestHandler<IPointerMoveHandler>(hit),
                                 [&](IPointerMoveHandler& h) { h.OnPointerMove(event); });
     if (!press.dragging) return;
-    if (begins) SendTo<IBeginDragHandler>(press.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(event); });
+    if (begins)
+        SendTo<IBeginDragHandler>(press.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(event); });
     SendTo<IDragHandler>(press.drag.Get(), [&](IDragHandler& h) { h.OnDrag(event); });
 }
 
@@ -164,9 +167,11 @@ void UiPointerRouter::OnUp(const Touch& touch) {
     const bool clicks =
         !event.cancelled && press.click && NearestHandler<IPointerClickHandler>(hit) == press.click.Get();
     SendTo<IPointerUpHandler>(press.pressed.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
-    if (press.dragging) SendTo<IEndDragHandler>(press.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(event); });
+    if (press.dragging)
+        SendTo<IEndDragHandler>(press.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(event); });
     if (!clicks) return;
-    SendTo<IPointerClickHandler>(press.click.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
+    SendTo<IPointerClickHandler>(press.click.Get(),
+                                 [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
 }
 
 }  // namespace Engine::UI

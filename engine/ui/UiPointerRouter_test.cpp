@@ -107,34 +107,46 @@ TEST_F(UiPointerRouterTest, RaysFindTheTopmostTargetAcrossCanvasesGroupsAndRayca
         {"the earlier sibling beside it", nothing, {510, 310}, "Under"},
         {"nothing there", nothing, {790, 10}, "-"},
         {"a nested canvas with its own order", nothing, {610, 510}, "Popup"},
-        {"a group that lets rays through", [&] { panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
-         {250, 250}, "BackButton"},
+        {"a group that lets rays through",
+         [&] { panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         {250, 250},
+         "BackButton"},
         {"its subtree too", nothing, {120, 120}, "BackButton"},
         {"a group that ignores its parents blocks again",
-         [&] { child->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true); }, {120, 120}, "Child"},
+         [&] { child->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true); },
+         {120, 120},
+         "Child"},
         {"back canvas above front",
          [&] {
              panel->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
              back->SetSortingOrder(20);
          },
-         {120, 120}, "BackButton"},
+         {120, 120},
+         "BackButton"},
         {"front canvas above again", [&] { back->SetSortingOrder(0); }, {120, 120}, "Child"},
-        {"raycaster off", [&] { front->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, {120, 120},
+        {"raycaster off",
+         [&] { front->GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+         {120, 120},
          "BackButton"},
         {"not a raycast target",
          [&] {
              front->GetComponent<GraphicRaycaster>()->SetEnabled(true);
              child->GetComponent<Image>()->SetRaycastTarget(false);
          },
-         {120, 120}, "Panel"},
+         {120, 120},
+         "Panel"},
         {"an inactive object", [&] { panel->SetActive(false); }, {120, 120}, "BackButton"},
-        {"a disabled graphic", [&] { backButton->GetComponent<Image>()->SetEnabled(false); }, {120, 120}, "-"},
+        {"a disabled graphic",
+         [&] { backButton->GetComponent<Image>()->SetEnabled(false); },
+         {120, 120},
+         "-"},
         {"a disabled canvas", [&] { popups->SetEnabled(false); }, {610, 510}, "-"},
     };
     for (const Step& step : steps) {
         step.apply();
         EXPECT_EQ(HitName(step.point), step.expected) << step.label;
-        EXPECT_EQ(UiPointerRouter::IsPointerOverUi(step.point), std::string(step.expected) != "-") << step.label;
+        EXPECT_EQ(UiPointerRouter::IsPointerOverUi(step.point), std::string(step.expected) != "-")
+            << step.label;
     }
 }
 
@@ -202,19 +214,32 @@ TEST_F(UiPointerRouterTest, ReleaseElsewhereOrCancelSendsTheUpWithoutAClick) {
     };
     const std::vector<Case> cases = {
         {"drag off, release on another button",
-         [] { TouchScreen::Drag({50, 50}, {250, 50}, 1); }, 3,
+         [] {
+             TouchScreen::Drag({50, 50}, {250, 50}, 1);
+         },
+         3,
          {"First.down", "Second.move", "First.up"}},
-        {"drag off and back", [] {
+        {"drag off and back",
+         [] {
              TouchScreen::Begin(0, {50, 50});
              TouchScreen::Move(0, {250, 50});
              TouchScreen::Move(0, {60, 50});
              TouchScreen::End(0);
-         }, 4, {"First.down", "Second.move", "First.move", "First.up", "First.click"}},
-        {"cancelled", [] {
+         },
+         4,
+         {"First.down", "Second.move", "First.move", "First.up", "First.click"}},
+        {"cancelled",
+         [] {
              TouchScreen::Begin(0, {50, 50});
              TouchScreen::Cancel(0);
-         }, 2, {"First.down", "First.up"}},
-        {"release on empty screen", [] { TouchScreen::Drag({50, 50}, {500, 500}, 1); }, 3,
+         },
+         2,
+         {"First.down", "First.up"}},
+        {"release on empty screen",
+         [] {
+             TouchScreen::Drag({50, 50}, {500, 500}, 1);
+         },
+         3,
          {"First.down", "First.up"}},
     };
     for (const Case& c : cases) {
@@ -245,12 +270,15 @@ TEST_F(UiPointerRouterTest, ADragBeginsPastTheDpiThresholdOnTheHandlerAboveAndCa
         Names events;
     };
     const std::vector<Case> cases = {
-        {"a slip stays a tap", 420, {70, 50},
-         {"Button.down", "List.potential", "Button.up", "Button.click"}},
-        {"the same slip drags without a dpi", 0, {70, 50},
+        {"a slip stays a tap", 420, {70, 50}, {"Button.down", "List.potential", "Button.up", "Button.click"}},
+        {"the same slip drags without a dpi",
+         0,
+         {70, 50},
          {"Button.down", "List.potential", "List.begin", "List.drag", "List.drag", "List.drag", "Button.up",
           "List.end"}},
-        {"a drag from the button", 420, {50, 150},
+        {"a drag from the button",
+         420,
+         {50, 150},
          {"Button.down", "List.potential", "List.begin", "List.drag", "List.drag", "List.drag", "Button.up",
           "List.end"}},
     };
@@ -275,7 +303,8 @@ TEST_F(UiPointerRouterTest, TwoFingersPressAndClickTheirOwnButtons) {
     StepFrames(2);
     TouchScreen::End(0);
     StepFrame();
-    EXPECT_EQ(Events(), (Names{"Left.down", "Right.down", "Right.up", "Right.click", "Left.up", "Left.click"}));
+    EXPECT_EQ(Events(),
+              (Names{"Left.down", "Right.down", "Right.up", "Right.click", "Left.up", "Left.click"}));
 }
 
 TEST_F(UiPointerRouterTest, OnlyActiveAndEnabledHandlersHear) {
@@ -288,7 +317,8 @@ TEST_F(UiPointerRouterTest, OnlyActiveAndEnabledHandlersHear) {
     StepFrame();
     TouchScreen::Tap({50, 50});
     StepFrames(2);
-    EXPECT_EQ(Events(), (Names{"Panel.down", "Panel.up", "Panel.click"})) << "the nearest enabled handler above";
+    EXPECT_EQ(Events(), (Names{"Panel.down", "Panel.up", "Panel.click"}))
+        << "the nearest enabled handler above";
 
     Events().clear();
     buttonRecorder->SetEnabled(true);
