@@ -59,6 +59,7 @@
 #include "ui/independentui/IIndependentUIProperties.h"
 #include "ui/menuqueue/MenuProcessData.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
+#include "ui/widgetlibrary/EffectWidgetsDump.h"
 
 namespace UI {
 
@@ -189,6 +190,7 @@ void UIManager::RegisterDumpSections() {
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
     Currency::CurrencyHudDump::Register();
+    Kelmwick::UI::Widgets::EffectWidgetsDump::Register();
     const Engine::WeakRef<UIManager> self(this);
     Engine::UI::UiDump::RegisterSection("Input", [self] {
         const UIManager* ui = self.Get();

@@ -3,14 +3,10 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/routines/Routine.h"
-
-namespace UI::Buttons {
-class NotificationMarker;
-}
+#include "ui/animations/NotificationMarker.h"
+#include "ui/animations/SkeletalAnimation.h"
 
 namespace UI::CustomAnimation {
-
-class SkeletalAnimation;
 
 // A floating button's looping content: after an initial wait its skeletal animation plays and the
 // notification marker wobbles, again every loop wait, until rewound or disabled.

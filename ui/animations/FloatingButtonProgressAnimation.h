@@ -2,19 +2,13 @@
 
 #include "engine/curves/AnimationCurve.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Transform.h"
 #include "engine/objects/WeakRef.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenSequence.h"
+#include "engine/ui/Graphic.h"
 #include "ui/animations/CustomAnimationBase.h"
-
-namespace Engine {
-class ParticleSystem;
-class Transform;
-}  // namespace Engine
-
-namespace Engine::UI {
-class Graphic;
-}
 
 namespace UI::CustomAnimation {
 
