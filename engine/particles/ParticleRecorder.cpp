@@ -32,8 +32,8 @@ int ParticleRecorder::Count(Kind kind) const {
 
 void ParticleRecorder::Note(Kind kind, const ParticleSystem& system, int count) {
     if (current == nullptr) return;
-    current->entries_.push_back(
-        {kind, system.InstanceId(), system.GetGameObject()->Name(), count, system.StartSize()});
+    current->entries_.push_back({kind, system.InstanceId(), system.GetGameObject()->Name(), count,
+                                 system.StartSize()});
 }
 
 }  // namespace Engine
