@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/objects/Transform.h"
-#include "engine/objects/WeakRef.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace UI::Popups::Animation {
@@ -21,29 +20,14 @@ void FinishPopupAnimation::Awake() {
 
 void FinishPopupAnimation::Animate(Engine::Transform* target,
                                    Vantor::UIFramework::TransitionCallback onDone) {
-    tween_.Kill();
-    RunPendingCompletion();
-    pendingCompletion_ = std::move(onDone);
+    BeginRun(std::move(onDone));
     Engine::Vector3 end(originalX_, originalY_, 0.0f);
     if (fadeOut_)
         end.y += downOffset_;
     else
         target->SetLocalPosition(Engine::Vector3(originalX_, originalY_ + upOffset_, 0.0f));
-    const Engine::WeakRef<FinishPopupAnimation> self(this);
-    tween_ = Engine::TransformTweens::Move(*target, end, duration_, Engine::TweenSpace::Local)
-                 .SetEase(curve_)
-                 .OnComplete([self] {
-                     if (auto* animation = self.Get()) animation->RunPendingCompletion();
-                 });
-}
-
-void FinishPopupAnimation::Stop(Engine::Transform* /*target*/) {
-    tween_.Kill();
-}
-
-// Cleared before the call: the completion may start the next transition on this component.
-void FinishPopupAnimation::RunPendingCompletion() {
-    if (auto completion = std::exchange(pendingCompletion_, nullptr)) completion();
+    PlayRun(
+        Engine::TransformTweens::Move(*target, end, duration_, Engine::TweenSpace::Local).SetEase(curve_));
 }
 
 }  // namespace UI::Popups::Animation

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/curves/AnimationCurve.h"
-#include "engine/tween/Tween.h"
-#include "ui/framework/transitions/ATransitionComponent.h"
+#include "ui/animations/HeldCompletionTransition.h"
 
 namespace UI::Popups::Animation {
 
@@ -12,7 +11,7 @@ namespace UI::Popups::Animation {
 //
 // A tween killed by Stop or by the next Animate keeps its completion pending: the next Animate of this
 // component runs it first, so a close that a reopening interrupted is still reported, once.
-class FinishPopupAnimation : public Vantor::UIFramework::ATransitionComponent {
+class FinishPopupAnimation : public HeldCompletionTransition {
 public:
     float Duration() const { return duration_; }
     void SetDuration(float seconds) { duration_ = seconds; }
@@ -27,14 +26,9 @@ public:
     static Engine::AnimationCurve DropCurve();
 
     void Animate(Engine::Transform* target, Vantor::UIFramework::TransitionCallback onDone) override;
-    void Stop(Engine::Transform* target) override;
-
-    bool IsAnimating() const { return tween_.IsPlaying(); }
-    bool HasPendingCompletion() const { return static_cast<bool>(pendingCompletion_); }
 
 private:
     void Awake() override;
-    void RunPendingCompletion();
 
     float duration_ = 0.5f;
     bool fadeOut_ = false;
@@ -43,8 +37,6 @@ private:
     Engine::AnimationCurve curve_ = DropCurve();
     float originalX_ = 0.0f;
     float originalY_ = 0.0f;
-    Engine::Tween tween_;
-    Vantor::UIFramework::TransitionCallback pendingCompletion_;
 };
 
 }  // namespace UI::Popups::Animation
