@@ -1,11 +1,21 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/particles/ParticleRecorder.h"
 
 namespace Engine {
+
+void ParticleSystem::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (material == nullptr) {
+        Log::Error("ParticleSystem: a null material is refused; the material stays");
+        return;
+    }
+    sharedMaterial_ = std::move(material);
+}
 
 void ParticleSystem::SetBurst(int count) {
     burstCount_ = std::max(count, 0);

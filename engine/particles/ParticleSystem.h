@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "engine/objects/Component.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 
@@ -42,6 +46,11 @@ public:
     // Removes the emitted particles; a play goes on.
     void Clear();
 
+    // The renderer's shared material (its main texture is what the particles show); never null (a null
+    // one is refused with an error line).
+    const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+
     bool IsPlaying() const { return playing_; }
     int ParticleCount() const { return particleCount_; }
 
@@ -51,6 +60,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    std::shared_ptr<Material> sharedMaterial_ = std::make_shared<Material>();
     bool playOnEnable_ = true;
     float mainDuration_ = 1.0f;
     float startSize_ = 1.0f;

@@ -9,6 +9,8 @@
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/random/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Sprite.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/UiTestTree.h"
 #include "ui/widgetlibrary/AnimatedTextWidget.h"
 #include "ui/widgetlibrary/EffectWidgetsDump.h"
+#include "ui/widgetlibrary/EmojiFeedbackWidget.h"
 #include "ui/widgetlibrary/ImageSequenceWidget.h"
 #include "ui/widgetlibrary/JapaneseSunPop.h"
 #include "ui/widgetlibrary/UIParticleEffect.h"
@@ -251,6 +254,45 @@ TEST_F(AnimatedTextWidgetTest, TheDumpShowsHowFarTheTextAndTheSequenceHaveCome) 
     const std::string dump = Engine::UI::UiDump::Dump();
     EXPECT_NE(dump.find("AnimatedText(2/3)"), std::string::npos) << dump;
     EXPECT_NE(dump.find("ImageSequence(frame 1, playing)"), std::string::npos) << dump;
+}
+
+// ---- EmojiFeedbackWidget
+
+TEST_F(EffectWidgetsTest, EmojiFeedbackReplacesARunningBurstWithOneOfADrawnEmoji) {
+    std::vector<std::shared_ptr<Engine::Texture>> happy{std::make_shared<Engine::Texture>(),
+                                                        std::make_shared<Engine::Texture>()};
+    const auto sad = std::make_shared<Engine::Texture>();
+    Engine::GameObject* object = Engine::GameObject::Create("Emoji");
+    Engine::ParticleSystem* system = nullptr;
+    EmojiFeedbackWidget* feedback = nullptr;
+    {
+        Engine::Lifecycle::BuildScope build;
+        system = object->AddComponent<Engine::ParticleSystem>();
+        system->SetPlayOnEnable(false);
+        system->SetBurst(3);
+        feedback = object->AddComponent<EmojiFeedbackWidget>();
+        feedback->SetPositiveEmojis(happy);
+        feedback->SetNegativeEmojis({sad});
+        feedback->SetPlayOnEnable(true);
+        feedback->SetAwakeFeedback(EmojiFeedbackWidget::Feedback::Negative);
+    }
+    EXPECT_EQ(system->SharedMaterial()->MainTexture(), sad);
+    StepFrame();
+    EXPECT_EQ(system->ParticleCount(), 3);
+
+    Engine::Random::ScriptValues({0.9f});
+    feedback->PlayPositiveFeedback();
+    EXPECT_EQ(system->ParticleCount(), 0) << "the running burst is stopped and cleared";
+    EXPECT_EQ(system->SharedMaterial()->MainTexture(), happy[1]);
+    StepFrame();
+    EXPECT_EQ(system->ParticleCount(), 3);
+
+    feedback->SetPositiveEmojis({});
+    system->Stop();
+    feedback->PlayPositiveFeedback();
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "No positive emojis on Emoji"));
+    EXPECT_FALSE(system->IsPlaying());
+    log.Clear();
 }
 
 // ---- zero durations and an empty set
