@@ -8,6 +8,7 @@
 #include "engine/testing/EngineTest.h"
 #include "ui/animations/FinishPopupAnimation.h"
 #include "ui/animations/PopupOpenAnimation.h"
+#include "ui/framework/testing/TestScreens.h"
 
 namespace UI::Popups::Animation {
 namespace {
@@ -92,6 +93,30 @@ TEST_F(PopupTransitionsTest, AnOpeningDuringACloseLeavesThatCompletionToTheNextC
     Run(dropIn, "open 3");
     StepSeconds(0.6f);
     EXPECT_EQ(journal, (Journal{"open 1", "open 2", "close 1", "close 2", "open 3"}));
+}
+
+TEST_F(PopupTransitionsTest, AWindowReopenedWhileClosingReportsThatCloseAtItsNextClose) {
+    using Vantor::UIFramework::IUIScreenController;
+    auto* window =
+        Vantor::UIFramework::Testing::MakeScreen<Vantor::UIFramework::Testing::TestWindow>("LevelEnd");
+    auto* in = window->GetGameObject()->AddComponent<FinishPopupAnimation>();
+    auto* out = window->GetGameObject()->AddComponent<FinishPopupAnimation>();
+    out->SetFadeOut(true);
+    window->SetAnimIn(in);
+    window->SetAnimOut(out);
+    int closes = 0;
+    window->OutTransitionFinished().Add([&closes](IUIScreenController*) { ++closes; });
+    window->Show(nullptr);
+    StepSeconds(0.6f);
+    window->Hide(true);
+    StepSeconds(0.2f);
+    window->Show(nullptr);
+    StepSeconds(0.6f);
+    EXPECT_EQ(closes, 0) << "the interrupted close is held, not lost";
+    window->Hide(true);
+    EXPECT_EQ(closes, 1);
+    StepSeconds(0.6f);
+    EXPECT_EQ(closes, 2);
 }
 
 TEST_F(PopupTransitionsTest, ASecondAnimateKillsTheFirstTweenWhereItStandsAndRestartsFromTheUpperOffset) {
