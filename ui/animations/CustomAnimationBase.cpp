@@ -15,7 +15,7 @@ float CustomAnimationBase::FloatParameter(std::span<const std::any> parameters, 
     if (index < parameters.size()) {
         if (const float* value = std::any_cast<float>(&parameters[index])) return *value;
     }
-    Common::AppLog::Error("Parameter " + std::to_string(index) + " is not a float; 0 is used", caller);
+    ::Common::AppLog::Error("Parameter " + std::to_string(index) + " is not a float; 0 is used", caller);
     return 0.0f;
 }
 
