@@ -60,6 +60,7 @@
 #include "ui/independentui/IIndependentUIProperties.h"
 #include "ui/menuqueue/MenuProcessData.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
+#include "ui/widgetlibrary/EffectWidgetsDump.h"
 
 namespace UI {
 
@@ -191,6 +192,7 @@ void UIManager::RegisterDumpSections() {
     Buttons::CustomButtonDump::Register();
     Widgets::WidgetLibraryDump::Register();
     Currency::CurrencyHudDump::Register();
+    Kelmwick::UI::Widgets::EffectWidgetsDump::Register();
     const Engine::WeakRef<UIManager> self(this);
     Engine::UI::UiDump::RegisterSection("Input", [self] {
         const UIManager* ui = self.Get();

@@ -1,10 +1,21 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
 #include "engine/particles/ParticleRecorder.h"
 
 namespace Engine {
+
+void ParticleSystem::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (material == nullptr) {
+        Log::Error("ParticleSystem: a null material is refused; the material stays");
+        return;
+    }
+    sharedMaterial_ = std::move(material);
+}
 
 void ParticleSystem::SetBurst(int count) {
     burstCount_ = std::max(count, 0);
@@ -17,9 +28,13 @@ void ParticleSystem::Play() {
     ParticleRecorder::Note(ParticleRecorder::Kind::Play, *this, 0);
 }
 
-void ParticleSystem::Stop() {
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
     playing_ = false;
     burstPending_ = false;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) Clear();
+    if (!withChildren) return;
+    for (ParticleSystem* child : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        if (child != this) child->Stop(false, behavior);
 }
 
 void ParticleSystem::Clear() {
@@ -31,8 +46,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    Stop();
-    Clear();
+    Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 
 void ParticleSystem::LateUpdate() {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "engine/objects/Component.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
+
+// What a stop ends: the emission only (live particles stay), or the particles too.
+enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 
 // A simulated particle system: nothing is drawn, but it keeps what a player would see of one, so that
 // tests can check effects headless. Emission is a single burst at time 0 of each play: the burst is
@@ -32,9 +39,17 @@ public:
     // Starts a play (its burst follows at the next late update); nothing when already playing or off.
     void Play();
     // Ends the play: a burst not yet emitted is dropped, emitted particles stay.
-    void Stop();
+    void Stop() { Stop(false, ParticleSystemStopBehavior::StopEmitting); }
+    // Ends the play of this system, and with `withChildren` of every system below it (inactive ones
+    // too); StopEmittingAndClear also removes their particles.
+    void Stop(bool withChildren, ParticleSystemStopBehavior behavior);
     // Removes the emitted particles; a play goes on.
     void Clear();
+
+    // The renderer's shared material (its main texture is what the particles show); never null (a null
+    // one is refused with an error line).
+    const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
 
     bool IsPlaying() const { return playing_; }
     int ParticleCount() const { return particleCount_; }
@@ -45,6 +60,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    std::shared_ptr<Material> sharedMaterial_ = std::make_shared<Material>();
     bool playOnEnable_ = true;
     float mainDuration_ = 1.0f;
     float startSize_ = 1.0f;

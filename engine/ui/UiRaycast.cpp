@@ -111,7 +111,7 @@ RaycastHit UiRaycast::Cast(Vector2 screen) {
     const std::vector<RaycastCandidate>& candidates = cache.candidates;
     for (const RaycastCandidate& candidate : std::views::reverse(candidates))
         if (candidate.screenRect.Contains(screen) && candidate.clip.Contains(screen) &&
-            candidate.graphic->RaycastTarget())
+            candidate.graphic->RaycastTarget() && candidate.graphic->PassesRaycastFilters(screen))
             return {candidate.graphic->GetGameObject(), candidate.graphic, candidate.canvas};
     return {};
 }
