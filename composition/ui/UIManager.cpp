@@ -62,6 +62,7 @@
 #include "ui/menuqueue/MenuProcessData.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
 #include "ui/popups/RewardPopupProperties.h"
+#include "ui/widgetlibrary/EffectWidgetsDump.h"
 
 namespace UI {
 
@@ -194,6 +195,7 @@ void UIManager::RegisterDumpSections() {
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
     Currency::CurrencyHudDump::Register();
+    Kelmwick::UI::Widgets::EffectWidgetsDump::Register();
     const Engine::WeakRef<UIManager> self(this);
     Engine::UI::UiDump::RegisterSection("Input", [self] {
         const UIManager* ui = self.Get();

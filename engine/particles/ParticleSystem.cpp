@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/objects/GameObject.h"
 #include "engine/particles/ParticleRecorder.h"
 
 namespace Engine {
@@ -17,9 +18,13 @@ void ParticleSystem::Play() {
     ParticleRecorder::Note(ParticleRecorder::Kind::Play, *this, 0);
 }
 
-void ParticleSystem::Stop() {
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
     playing_ = false;
     burstPending_ = false;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) Clear();
+    if (!withChildren) return;
+    for (ParticleSystem* child : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        if (child != this) child->Stop(false, behavior);
 }
 
 void ParticleSystem::Clear() {
@@ -31,8 +36,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    Stop();
-    Clear();
+    Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 
 void ParticleSystem::LateUpdate() {

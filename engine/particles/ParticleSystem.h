@@ -4,6 +4,9 @@
 
 namespace Engine {
 
+// What a stop ends: the emission only (live particles stay), or the particles too.
+enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
+
 // A simulated particle system: nothing is drawn, but it keeps what a player would see of one, so that
 // tests can check effects headless. Emission is a single burst at time 0 of each play: the burst is
 // emitted at the system's first late update after Play, so a burst count or start size set in the
@@ -32,7 +35,10 @@ public:
     // Starts a play (its burst follows at the next late update); nothing when already playing or off.
     void Play();
     // Ends the play: a burst not yet emitted is dropped, emitted particles stay.
-    void Stop();
+    void Stop() { Stop(false, ParticleSystemStopBehavior::StopEmitting); }
+    // Ends the play of this system, and with `withChildren` of every system below it (inactive ones
+    // too); StopEmittingAndClear also removes their particles.
+    void Stop(bool withChildren, ParticleSystemStopBehavior behavior);
     // Removes the emitted particles; a play goes on.
     void Clear();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/particles/ParticleRecorder.h"
 #include "engine/testing/EngineTest.h"
 
@@ -100,6 +101,36 @@ TEST_F(ParticleSystemTest, ANegativeBurstEmitsNothingAndRecordersNest) {
     system->Stop();
     system->Play();
     EXPECT_EQ(recorder.Plays(), 1);
+}
+
+TEST_F(ParticleSystemTest, AStopEndsTheEmissionOfItsSubtreeWithChildrenAndClearsOnlyWhenAsked) {
+    using enum ParticleSystemStopBehavior;
+    const struct {
+        bool withChildren;
+        ParticleSystemStopBehavior behavior;
+        bool childStopped;
+        int parentParticles;
+        int childParticles;
+    } cases[] = {
+        {false, StopEmitting, false, 12, 12},
+        {true, StopEmitting, true, 12, 12},
+        {true, StopEmittingAndClear, true, 0, 0},
+        {false, StopEmittingAndClear, false, 0, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.withChildren << " " << static_cast<int>(c.behavior));
+        ParticleSystem* parent = MakeSystem(false);
+        ParticleSystem* child = MakeSystem(false);
+        child->GetTransform()->SetParent(parent->GetTransform());
+        parent->Play();
+        child->Play();
+        StepFrame();
+        parent->Stop(c.withChildren, c.behavior);
+        EXPECT_FALSE(parent->IsPlaying());
+        EXPECT_EQ(child->IsPlaying(), !c.childStopped);
+        EXPECT_EQ(parent->ParticleCount(), c.parentParticles);
+        EXPECT_EQ(child->ParticleCount(), c.childParticles);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/SkeletonView.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
 
@@ -57,6 +58,19 @@ Engine::GameObject* UIExtensions::CreateChild(Engine::Transform& parent, std::st
 
 void UIExtensions::ResetTransform(Engine::Transform& transform) {
     transform.ResetLocal();
+}
+
+// The headless view keeps its bones at their set-up places: the pose is back once track 0 is empty.
+void UIExtensions::UseSetupPose(Engine::SkeletonView& skeleton) {
+    skeleton.ClearTrack(0);
+    skeleton.Advance(0.0f);
+}
+
+Engine::SkeletonTrackEntry* UIExtensions::UseFirstFrame(Engine::SkeletonView& skeleton,
+                                                        std::string_view animationName) {
+    Engine::SkeletonTrackEntry* entry = skeleton.SetAnimation(0, animationName, false);
+    if (entry != nullptr) entry->SetTimeScale(0.0f);
+    return entry;
 }
 
 }  // namespace UI::Common

@@ -9,6 +9,11 @@
 #include "engine/objects/TemplateRef.h"
 #include "engine/objects/Transform.h"
 
+namespace Engine {
+class SkeletonView;
+class SkeletonTrackEntry;
+}  // namespace Engine
+
 namespace Engine::UI {
 class Graphic;
 class UiRect;
@@ -32,6 +37,13 @@ public:
     static void SetBottom(Engine::UI::UiRect& rt, float bottom);
     static void SetRight(Engine::UI::UiRect& rt, float right);
     static void SetTop(Engine::UI::UiRect& rt, float top);
+
+    // Skeletons of the interface: back to the set-up pose (track 0 cleared, the view stepped once with no
+    // time passing), or frozen on the first frame of an animation played once on track 0 (its entry, or
+    // null for an unknown name).
+    static void UseSetupPose(Engine::SkeletonView& skeleton);
+    static Engine::SkeletonTrackEntry* UseFirstFrame(Engine::SkeletonView& skeleton,
+                                                     std::string_view animationName);
 
     // Shows or hides the component's object; nothing for none.
     static void SetShown(const Engine::Component* component, bool shown) {
