@@ -15,7 +15,7 @@ namespace {
 
 using Kind = DriveAction::Kind;
 
-enum class Argument { None, Count, Seconds, Name, Point };
+enum class Argument { None, Count, Seconds, Name, Point, Screen };
 
 struct ActionName {
     std::string_view name;
@@ -31,11 +31,12 @@ constexpr std::array kActions{
     ActionName{"wait", Kind::Wait, Argument::Seconds},    ActionName{"home", Kind::Home, Argument::None},
     ActionName{"kill", Kind::Kill, Argument::None},       ActionName{"click", Kind::Click, Argument::Name},
     ActionName{"tap", Kind::Tap, Argument::Point},        ActionName{"dump", Kind::Dump, Argument::None},
+    ActionName{"open", Kind::Open, Argument::Screen},
 };
 
 constexpr std::string_view kActionList =
     "start, next, retry, continue, touch, find:N, find-all, mistake:N, wait:S, home, kill, click:NAME, "
-    "tap:X,Y, dump";
+    "tap:X,Y, dump, open:SCREEN";
 
 // A day of game time: longer waits are typing mistakes, not scripts.
 constexpr double kMaxWaitSeconds = 86400.0;
@@ -70,6 +71,17 @@ std::string ParseName(std::string_view text, std::string_view entry) {
     return std::string(text);
 }
 
+// Which screens there are is known once the frame is built: the drive refuses an unregistered one then.
+std::string ParseScreen(std::string_view text, std::string_view entry) {
+    const bool word = std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (text.empty() || !word)
+        throw std::invalid_argument(
+            fmt::format("'{}': the screen must be a screen id (letters and digits)", entry));
+    return std::string(text);
+}
+
 // `entries` from `at`: the action there, with the entry after it when it takes two (tap:X,Y); `at` moves
 // past what was read.
 DriveAction ParseOne(const std::vector<std::string_view>& entries, size_t& at) {
@@ -88,9 +100,10 @@ DriveAction ParseOne(const std::vector<std::string_view>& entries, size_t& at) {
         }
         if (colon == std::string_view::npos)
             throw std::invalid_argument(fmt::format("'{}': {} needs a value ({}:{})", entry, name, name,
-                                                    action.argument == Argument::Point  ? "X,Y"
-                                                    : action.argument == Argument::Name ? "NAME"
-                                                                                        : "N"));
+                                                    action.argument == Argument::Point    ? "X,Y"
+                                                    : action.argument == Argument::Name   ? "NAME"
+                                                    : action.argument == Argument::Screen ? "SCREEN"
+                                                                                          : "N"));
         const std::string_view value = entry.substr(colon + 1);
         switch (action.argument) {
             case Argument::Count:
@@ -101,6 +114,9 @@ DriveAction ParseOne(const std::vector<std::string_view>& entries, size_t& at) {
                 break;
             case Argument::Name:
                 parsed.target = ParseName(value, entry);
+                break;
+            case Argument::Screen:
+                parsed.target = ParseScreen(value, entry);
                 break;
             case Argument::Point: {
                 if (at >= entries.size())

@@ -12,13 +12,13 @@ namespace {
 using Kind = DriveAction::Kind;
 
 TEST(DriveActionTest, AListParsesInOrderWithCountsAndSeconds) {
-    const std::vector<DriveAction> actions =
-        DriveAction::ParseList("find-all,wait:1,home,start,touch,find:3,wait:0.5,mistake:5,next,retry,continue,kill,"
-                               "click:LevelSuccessPopup/HomeButton,tap:540.5,960,dump,click:PlayButton");
+    const std::vector<DriveAction> actions = DriveAction::ParseList(
+        "find-all,wait:1,home,start,touch,find:3,wait:0.5,mistake:5,next,retry,continue,kill,"
+        "click:LevelSuccessPopup/HomeButton,tap:540.5,960,dump,click:PlayButton,open:WheelPopup");
     const std::vector<Kind> kinds{Kind::FindAll, Kind::Wait,    Kind::Home, Kind::Start, Kind::Touch,
                                   Kind::Find,    Kind::Wait,    Kind::Mistake, Kind::Next, Kind::Retry,
                                   Kind::Continue, Kind::Kill,   Kind::Click, Kind::Tap,  Kind::Dump,
-                                  Kind::Click};
+                                  Kind::Click,    Kind::Open};
     ASSERT_EQ(actions.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(actions[i].kind, kinds[i]) << i;
     EXPECT_DOUBLE_EQ(actions[1].seconds, 1.0);
@@ -31,6 +31,7 @@ TEST(DriveActionTest, AListParsesInOrderWithCountsAndSeconds) {
     EXPECT_FLOAT_EQ(actions[13].point.y, 960.0f);
     EXPECT_EQ(actions[13].text, "tap:540.5,960");
     EXPECT_EQ(actions[15].target, "PlayButton");
+    EXPECT_EQ(actions[16].target, "WheelPopup");
 }
 
 TEST(DriveActionTest, EntriesThatAreNotActionsAreRefusedWithTheirText) {
@@ -48,6 +49,8 @@ TEST(DriveActionTest, EntriesThatAreNotActionsAreRefusedWithTheirText) {
         {"click:A/", "name"},          {"click:/A", "name"},            {"tap:5", "tap needs X,Y"},
         {"tap", "needs a value (tap:X,Y)"}, {"tap:5,home", "the y"},   {"tap:x,5", "the x"},
         {"tap:-1,5", "the x"},         {"tap:5,1e7", "the y"},          {"tap:5,,6", "empty action"},
+        {"open", "needs a value (open:SCREEN)"}, {"open:", "screen id"}, {"open:A/B", "screen id"},
+        {"open:Wheel Popup", "screen id"},
     };
     for (const auto& c : cases) {
         try {

@@ -430,6 +430,19 @@ TEST_F(GameRunnerDriveTest, ActionsWithoutALevelOnScreenLeaveAnErrorLineAndTheDr
     EXPECT_NE(DriveSummary().find("level 2"), std::string::npos) << DriveSummary();
 }
 
+// open:SCREEN opens a window by its id over whatever is on screen; an id the frame has no window for is
+// refused with an error line, and the drive goes on.
+TEST_F(GameRunnerDriveTest, OpenShowsAWindowByItsIdAndRefusesAnIdWithoutOne) {
+    ASSERT_EQ(Drive("open:NoSuchPopup,open:CurrencyPanel,open:WheelPopup,wait:1,dump"), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'open:NoSuchPopup': no screen has the id NoSuchPopup"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogChannel::Error, "Drive 'open:CurrencyPanel': CurrencyPanel is a panel, not a window"));
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 2u);
+    const std::vector<std::string> dumps = Dumps();
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_NE(dumps[0].find("current: WheelPopup\n"), std::string::npos) << dumps[0];
+}
+
 TEST_F(GameRunnerDriveTest, TheAudioLogListsTheSoundsOfTheRunAtItsEnd) {
     RunnerOptions options;
     options.drive = DriveAction::ParseList("find-all,wait:1,home");

@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "app/bot/PopupPresses.h"
+#include "app/bot/PopupAnswers.h"
 #include "app/bot/RunningLevel.h"
+#include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayState.h"
+#include "core/data/gameplay/InputState.h"
 #include "core/save/GlobalSaveData.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/InputSignals.h"
+#include "core/signals/catalogue/LevelSessionSignals.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
@@ -18,16 +23,18 @@
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"
 #include "screens/placeholders/LevelButtonActions.h"
+#include "ui/framework/UIFrame.h"
+#include "ui/framework/UIFrameHelper.h"
 
 namespace Game {
 
 namespace {
 
-using Bot::PopupPresses;
+using Bot::PopupAnswers;
 using Bot::RunningLevel;
 using GameSystem::Managers::AppState;
 using UI::Placeholders::LevelButtonActions;
-using Press = PopupPresses::Press;
+using Choice = PopupAnswers::Choice;
 using GameSystem::Enum::GameplayState;
 using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
 using GameSystem::SaveSystem::GlobalSaveData;
@@ -69,13 +76,21 @@ void LogNoLongerInPlay(const DriveAction& action) {
                                    Engine::ToString(RunningLevel::State())));
 }
 
-Press PressOf(Kind kind) {
+Choice ChoiceOf(Kind kind) {
     switch (kind) {
-        case Kind::Next: return Press::Next;
-        case Kind::Retry: return Press::Retry;
-        case Kind::Continue: return Press::Continue;
-        default: return Press::Home;
+        case Kind::Next: return Choice::Next;
+        case Kind::Retry: return Choice::Retry;
+        case Kind::Continue: return Choice::Continue;
+        default: return Choice::Home;
     }
+}
+
+// The in-level settings popup's home (not built yet): finishes input and goes home as it would.
+void QuitFromSettings() {
+    using namespace GameSystem::Gameplay;
+    Vantor::Utils::Signals::Get<::Common::InputStateChanged>().Dispatch(GameSystem::InputSystem::InputState::Finished);
+    Vantor::Utils::Signals::Get<GoToHome>().Dispatch(
+        std::make_shared<GameplayHomeActionData>(GameplayHomeActionDetail::in_game_settings_quit, false));
 }
 
 }  // namespace
@@ -104,6 +119,7 @@ bool LevelDrive::RunStep(const DriveAction& action) {
         case Kind::Home: return RunHome(action);
         case Kind::Click: return RunClick(action);
         case Kind::Tap: return RunTap(action);
+        case Kind::Open: return RunOpen(action);
         case Kind::Dump: Engine::Log::Info("Interface:\n" + Engine::UI::UiDump::Dump()); return true;
         case Kind::Kill: killed_ = true; return true;
         case Kind::Wait:
@@ -134,10 +150,10 @@ bool LevelDrive::RunStart(const DriveAction& action) {
     if (LevelButtonActions::IsCurrentLevelContentReady()) {
         // Without the home screen (in a level) the request goes as the button would send it.
         if (RunningLevel::App() != AppState::Menu) return LevelButtonActions::Play();
-        if (const auto button = PopupPresses::ButtonFor(Press::Play)) {
+        if (const auto button = PopupAnswers::ButtonFor(Choice::Play)) {
             if (TryClick(*button, reason)) return false;
         } else {
-            reason = fmt::format("the home screen is not on top ({})", PopupPresses::CurrentWindow());
+            reason = fmt::format("the home screen is not on top ({})", PopupAnswers::CurrentWindow());
         }
     }
     if (!late) return false;
@@ -149,9 +165,9 @@ bool LevelDrive::RunLevelEndPress(const DriveAction& action) {
     if (pressed_) return Engine::TouchScreen::Idle();
     if (!waitEndsAt_) waitEndsAt_ = Now() + kButtonWaitSeconds;
     const bool late = Now() + 1e-9 >= *waitEndsAt_;
-    const Press press = PressOf(action.kind);
-    if (const auto button = PopupPresses::ButtonFor(press)) {
-        if (press == Press::Continue && GlobalSaveData::Gold->Amount() < LevelButtonActions::ContinuePrice()) {
+    const Choice choice = ChoiceOf(action.kind);
+    if (const auto button = PopupAnswers::ButtonFor(choice)) {
+        if (choice == Choice::Continue && GlobalSaveData::Gold->Amount() < LevelButtonActions::ContinuePrice()) {
             LogContinueNotCovered(action);
             return true;
         }
@@ -170,7 +186,7 @@ bool LevelDrive::RunLevelEndPress(const DriveAction& action) {
         case Kind::Continue:
             if (!LevelButtonActions::CoinContinue(nullptr)) LogContinueNotCovered(action);
             break;
-        default: PopupPresses::QuitFromSettings(); break;
+        default: QuitFromSettings(); break;
     }
     return true;
 }
@@ -205,6 +221,23 @@ bool LevelDrive::RunTap(const DriveAction& action) {
     }
     pressed_ = true;
     return false;
+}
+
+bool LevelDrive::RunOpen(const DriveAction& action) {
+    using Vantor::UIFramework::ScreenKind;
+    auto* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame();
+    ScreenKind kind = ScreenKind::Window;
+    std::string refusal;
+    if (frame == nullptr)
+        refusal = "there is no interface frame";
+    else if (!frame->IsScreenRegistered(action.target, kind))
+        refusal = fmt::format("no screen has the id {}", action.target);
+    else if (kind != ScreenKind::Window)
+        refusal = fmt::format("{} is a panel, not a window", action.target);
+    else if (!frame->OpenWindow(action.target))
+        refusal = fmt::format("{} did not open", action.target);
+    if (!refusal.empty()) Engine::Log::Error(fmt::format("Drive '{}': {}", action.text, refusal));
+    return true;
 }
 
 bool LevelDrive::RunFind(const DriveAction& action) {

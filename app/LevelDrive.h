@@ -52,6 +52,8 @@ private:
     // click:NAME and tap:X,Y, done once the tap has been applied.
     bool RunClick(const DriveAction& action);
     bool RunTap(const DriveAction& action);
+    // open:SCREEN, done once the window is opened or queued; an id the frame has no window for is refused.
+    static bool RunOpen(const DriveAction& action);
     bool RunFind(const DriveAction& action);
     bool RunMistake(const DriveAction& action);
     bool RunTouch();

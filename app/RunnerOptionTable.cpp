@@ -36,8 +36,8 @@ constexpr std::array kOptions{
 
     RunnerOptionInfo{
         "--play-levels", "N", "none", ScriptedPlayer,
-        "Levels the scripted player plays by touch (not with --drive), a line each; home after the last, it "
-        "waits for the menu to settle, then writes its last line"},
+        "Levels the scripted player plays by touch (not with --drive), a line each, answering popups from "
+        "their declared buttons; home after the last, it waits for the menu to settle, then writes its last line"},
     RunnerOptionInfo{"--days", "N", "1", ScriptedPlayer,
                      "With --play-levels, at most N: device days the levels spread over, one launch a day"},
     RunnerOptionInfo{"--seed", "S", "0", ScriptedPlayer,
@@ -54,7 +54,7 @@ constexpr std::array kOptions{
     RunnerOptionInfo{
         "--drive", "LIST", "none", LevelDrive,
         "Comma-separated actions (start, next, retry, continue, home, touch, find:N, find-all, "
-        "mistake:N, wait:S, click:NAME, tap:X,Y, dump, kill) played once the game has settled, then a "
+        "mistake:N, wait:S, click:NAME, tap:X,Y, open:SCREEN, dump, kill) played once the game has settled, then a "
         "summary (not with --play-levels)"},
 
     RunnerOptionInfo{"--ui-dump", "[=all]", "off", ScreensAndDumps,

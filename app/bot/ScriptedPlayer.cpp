@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/bot/PopupPresses.h"
+#include "app/bot/PopupAnswers.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/RunningLevel.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
@@ -33,7 +33,7 @@ namespace {
 using GameSystem::Enum::GameplayState;
 using GameSystem::Managers::AppState;
 using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
-using Press = PopupPresses::Press;
+using Choice = PopupAnswers::Choice;
 using UI::Placeholders::LevelButtonActions;
 using Vantor::Utils::Signals;
 
@@ -42,23 +42,10 @@ constexpr double kPinchRate = 0.1;
 // A player's pause between gestures, and before pressing a popup's button.
 constexpr double kRestSeconds = 0.3;
 constexpr double kRestSpread = 0.6;
-constexpr double kPopupReadSeconds = 1.0;
-// How long a player waits on a popup's button that takes no tap (an ad's answer) before trying the next.
-constexpr double kAnswerPatienceSeconds = 5.0;
 // Between looks at the home screen while the level's artwork is missing, and after a press.
 constexpr double kPlayRetrySeconds = 1.0;
 
 double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
-
-// A booster popup's answers, in the order a player tries them: the ad first, and the next one when the
-// popup is still open after it (the ad closed early, the gold short). A button the popup does not show
-// (no ad to watch) is passed over.
-std::vector<Press> AnswersOf(const std::string& popup) {
-    if (popup == "RewardClaimPopup") return {Press::Collect, Press::Claim};
-    if (popup == "BuyBoosterPopup") return {Press::WatchAd, Press::Buy, Press::Close};
-    if (popup == "OpeningChestPopup") return {Press::Open, Press::Claim};
-    return {};
-}
 
 PlayStyle StyleOf(const BotOptions& options) {
     return PlayStyle{.errorRate = options.errorRate,
@@ -77,6 +64,7 @@ ScriptedPlayer::ScriptedPlayer(const BotOptions& options, int firstNumber)
       touch_(aim_),
       hand_(touch_, aim_, RunSeeds::From(options.Seed()).player, StyleOf(options)),
       hud_(touch_),
+      popups_(touch_),
       idle_(options.idleLevel) {
     listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayStarted>().Subscribe(
         [this](const auto&) { OnLevelStarted(); }));
@@ -177,17 +165,13 @@ void ScriptedPlayer::CheckStall() {
 bool ScriptedPlayer::PopupReady() {
     if (!Engine::TouchScreen::Idle()) return false;
     if (!popupShownAt_) popupShownAt_ = Now();
-    return Now() - *popupShownAt_ + 1e-9 >= kPopupReadSeconds;
+    return Now() - *popupShownAt_ + 1e-9 >= PopupAnswerer::kReadSeconds;
 }
 
 void ScriptedPlayer::PlayMenu() {
     if (Now() + 1e-9 < nextPlayAt_ || !Engine::TouchScreen::Idle()) return;
-    // A popup over the home screen (a forced one) is read, then closed.
-    if (AnswerBoosterPopup()) return;
-    if (const auto close = PopupPresses::CloseButtonOfCurrentPopup()) {
-        if (PopupReady() && touch_.Press(*close)) popupShownAt_.reset();
-        return;
-    }
+    // A popup over the home screen (a forced one) is answered or closed.
+    if (popups_.Step()) return;
     // The reward run's blocker covers the home screen, not the popups above it (an opened chest's coins
     // wait for its claim): there a player waits for the coins to land.
     if (const auto* run = RunningLevel::RewardRun(); run != nullptr && run->HoldsInput()) return;
@@ -200,12 +184,12 @@ void ScriptedPlayer::PlayMenu() {
         nextPlayAt_ = Now() + kPlayRetrySeconds;
         return;
     }
-    const auto play = PopupPresses::ButtonFor(Press::Play);
+    const auto play = PopupAnswers::ButtonFor(Choice::Play);
     if (play && touch_.Press(*play)) nextPlayAt_ = Now() + kPlayRetrySeconds;
 }
 
 bool ScriptedPlayer::MenuSettled() {
-    if (PopupPresses::CurrentWindow() != "HomeWindow") return false;
+    if (PopupAnswers::CurrentWindow() != "HomeWindow") return false;
     const auto* queue = RunningLevel::MenuQueue();
     return queue == nullptr ||
            (queue->State() != UI::MenuProcessQueueSystem::MenuProcessQueueState::Running &&
@@ -214,13 +198,13 @@ bool ScriptedPlayer::MenuSettled() {
 
 void ScriptedPlayer::AnswerPreFail() {
     if (!PopupReady()) return;
-    const auto home = PopupPresses::ButtonFor(Press::Home);
+    const auto home = PopupAnswers::ButtonFor(Choice::Home);
     if (!home) return;  // the fail popup is not on top yet
     const std::string levelId = tally_ ? tally_->levelId : std::string("none");
     // The continue for an ad first, once a pre-fail. Until its answer the popup's buttons take no tap, so
     // the presses below wait for it; watched, the popup closes and the level goes on.
     if (!rewardedAsked_) {
-        const auto rewarded = PopupPresses::ButtonFor(Press::RewardedContinue);
+        const auto rewarded = PopupAnswers::ButtonFor(Choice::RewardedContinue);
         const TouchPlayer::ButtonState state =
             rewarded ? TouchPlayer::StateOf(*rewarded) : TouchPlayer::ButtonState::Absent;
         if (state == TouchPlayer::ButtonState::Waiting) return;
@@ -232,7 +216,7 @@ void ScriptedPlayer::AnswerPreFail() {
         }
     }
     const int price = LevelButtonActions::ContinuePrice();
-    const auto continueButton = PopupPresses::ButtonFor(Press::Continue);
+    const auto continueButton = PopupAnswers::ButtonFor(Choice::Continue);
     if (tally_ && coinContinues_ < options_.maxContinues && continueButton &&
         GameSystem::SaveSystem::GlobalSaveData::Gold->Amount() >= price) {
         if (!touch_.Press(*continueButton)) return;
@@ -253,53 +237,10 @@ void ScriptedPlayer::AnswerPreFail() {
 
 void ScriptedPlayer::PressHome() {
     if (homePressed_ || !PopupReady()) return;
-    const auto home = PopupPresses::ButtonFor(Press::Home);
+    const auto home = PopupAnswers::ButtonFor(Choice::Home);
     if (!home || !touch_.Press(*home)) return;
     popupShownAt_.reset();
     homePressed_ = true;
-}
-
-bool ScriptedPlayer::StillWaiting(double patienceSeconds) {
-    if (!answerWaitingSince_) answerWaitingSince_ = Now();
-    return Now() - *answerWaitingSince_ + 1e-9 < patienceSeconds;
-}
-
-bool ScriptedPlayer::AnswerBoosterPopup() {
-    const std::string popup = PopupPresses::CurrentWindow();
-    if (popup != answeredPopup_) {
-        answeredPopup_ = popup;
-        popupAnswers_ = AnswersOf(popup);
-        nextAnswer_ = 0;
-        answerWaitingSince_.reset();
-    }
-    if (popupAnswers_.empty()) return false;
-    if (!PopupReady()) return true;
-    // Past the last answer the popup is the game's to close, unless it opens again (the next chest): its
-    // first button, shown only after its animation, shows once more.
-    if (nextAnswer_ >= popupAnswers_.size()) {
-        const Press first = popupAnswers_.front();
-        const auto again = PopupPresses::WaitsWhileHidden(first) ? PopupPresses::ButtonFor(first) : std::nullopt;
-        if (!again || TouchPlayer::StateOf(*again) != TouchPlayer::ButtonState::Ready) return true;
-        nextAnswer_ = 0;
-        answerWaitingSince_.reset();
-    }
-    const auto button = PopupPresses::ButtonFor(popupAnswers_[nextAnswer_]);
-    if (!button) return true;
-    const TouchPlayer::ButtonState state = TouchPlayer::StateOf(*button);
-    if (state == TouchPlayer::ButtonState::Absent && PopupPresses::WaitsWhileHidden(popupAnswers_[nextAnswer_])) {
-        if (StillWaiting(PopupPresses::kHiddenButtonPatienceSeconds)) return true;
-        Engine::Log::Error(fmt::format("Bot: {} did not show within {} s", *button,
-                                       PopupPresses::kHiddenButtonPatienceSeconds));
-    }
-    if (state == TouchPlayer::ButtonState::Waiting) {
-        if (StillWaiting(kAnswerPatienceSeconds)) return true;
-    }
-    if (state != TouchPlayer::ButtonState::Ready || touch_.Press(*button)) {
-        ++nextAnswer_;
-        answerWaitingSince_.reset();
-        if (state == TouchPlayer::ButtonState::Ready) popupShownAt_.reset();
-    }
-    return true;
 }
 
 void ScriptedPlayer::PlayInLevel() {
@@ -316,7 +257,7 @@ void ScriptedPlayer::PlayInLevel() {
 
 void ScriptedPlayer::PlayLevel() {
     CountMistakes();
-    if (AnswerBoosterPopup()) return;
+    if (popups_.Step()) return;
     switch (RunningLevel::State()) {
         case GameplayState::UserControl: PlayInLevel(); break;
         case GameplayState::PreFail:

@@ -11,7 +11,7 @@
 #include "app/bot/LevelTally.h"
 #include "app/bot/LevelWatch.h"
 #include "app/bot/MapAim.h"
-#include "app/bot/PopupPresses.h"
+#include "app/bot/PopupAnswerer.h"
 #include "app/bot/TouchPlayer.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "core/managers/AppState.h"
@@ -20,16 +20,15 @@
 namespace Game::Bot {
 
 // Plays --play-levels levels as a player would, tapping the screens' buttons by name: the home screen's
-// play button (once the level's artwork is there; the reward claim popup is doubled by an ad, else
-// claimed; another popup over the home screen is closed), every level by touch (the tutorial on the
-// first) and through its interface (HudPresses; the hint widget, and at 0 hints the buy popup's ad,
-// else coins, else close), at a pre-fail the fail popup's rewarded continue when it offers one, else (or
-// when the ad was not watched) its coin continue while continues are left and the gold covers it, else
-// its home button (giving up), and the level-end popup's home button after each end, the last one
-// included: the run is done once the player is back home, the reward run lets go of the input, the
-// menu's queue has run dry and no popup is left over the home screen. A popup's answer that it does not
-// show, or that takes no tap for 5 s, is passed over. --idle-level holds the hand off one level
-// (IdleRule). Writes a line per level as it ends, with what the game did in it (LevelWatch).
+// play button once the level's artwork is there, every level by touch (the tutorial on the first) and
+// through its interface (HudPresses), at a pre-fail the fail popup's rewarded continue when it offers
+// one, else (or when the ad was not watched) its coin continue while continues are left and the gold
+// covers it, else its home button (giving up), and the level-end popup's home button after each end,
+// the last one included: the run is done once the player is back home, the reward run lets go of the
+// input, the menu's queue has run dry and no popup is left over the home screen. Every other popup (the
+// buy, reward claim and chest popups, a forced one) is answered from its declared buttons
+// (PopupAnswerer). --idle-level holds the hand off one level (IdleRule). Writes a line per level as it
+// ends, with what the game did in it (LevelWatch).
 //
 // Made before the boot scene loads, so that it hears the first level start; Step runs once a frame
 // from the first settled frame.
@@ -62,10 +61,6 @@ private:
     void PlayLevel();
     // The map and the HUD under the idle rule.
     void PlayInLevel();
-    // The reward claim and buy popups: the next answer on the list, once read; true while one is open.
-    bool AnswerBoosterPopup();
-    // Starts the wait on the current answer once; true while it is shorter than the patience.
-    bool StillWaiting(double patienceSeconds);
     // After a pre-fail: the fail popup's rewarded continue once when offered; then its coin continue while
     // allowed and paid for, else its home button (giving up).
     void AnswerPreFail();
@@ -82,6 +77,7 @@ private:
     TouchPlayer touch_;
     LevelHand hand_;
     HudPresses hud_;
+    PopupAnswerer popups_;
     IdleRule idle_;
     LevelWatch watch_;
     std::optional<LevelTally> tally_;
@@ -97,12 +93,6 @@ private:
     int coinContinues_ = 0;
     bool homePressed_ = false;
     std::optional<double> popupShownAt_;
-    // The booster popup being answered, its answers in order, the next one to press (passed over when
-    // the popup does not show it, or when it takes no tap for a while) and since when it took none.
-    std::string answeredPopup_;
-    std::vector<PopupPresses::Press> popupAnswers_;
-    size_t nextAnswer_ = 0;
-    std::optional<double> answerWaitingSince_;
     double nextPlayAt_ = 0.0;
     double lastProgressAt_ = 0.0;
     // What the stall check compares from frame to frame.

@@ -1,0 +1,111 @@
+#include "app/bot/PopupAnswerer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/bot/TouchPlayer.h"
+#include "engine/input/TouchScreen.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace Game::Bot {
+
+namespace {
+
+using Kind = PopupAnswers::Kind;
+
+double Now() {
+    return Engine::Time::UnscaledTimeAsDouble();
+}
+
+}  // namespace
+
+PopupAnswerer::PopupAnswerer(TouchPlayer& touch, const std::vector<PopupAnswers::Row>& rows)
+    : touch_(touch), rows_(rows) {}
+
+void PopupAnswerer::Track(const std::string& window) {
+    window_ = window;
+    answers_.clear();
+    next_ = 0;
+    shownAt_.reset();
+    waitingSince_.reset();
+    idleSince_ = Now();
+    reported_ = false;
+    const PopupAnswers::Row* row = PopupAnswers::Of(window, rows_);
+    if (row == nullptr) {
+        answered_ = !window.empty() && PopupAnswers::CurrentIsPopup();
+        if (answered_) answers_.push_back(PopupAnswers::Awaited("CloseButton"));
+        return;
+    }
+    answered_ = std::none_of(row->answers.begin(), row->answers.end(),
+                             [](const PopupAnswers::Answer& answer) { return answer.kind == Kind::Chosen; });
+    if (answered_) answers_ = row->answers;
+}
+
+bool PopupAnswerer::ReadDone() {
+    if (!Engine::TouchScreen::Idle()) return false;
+    if (!shownAt_) shownAt_ = Now();
+    return Now() - *shownAt_ + 1e-9 >= kReadSeconds;
+}
+
+bool PopupAnswerer::StillWaiting() {
+    if (!waitingSince_) waitingSince_ = Now();
+    return Now() - *waitingSince_ + 1e-9 < kNoTapPatienceSeconds;
+}
+
+void PopupAnswerer::Pressed() {
+    ++next_;
+    shownAt_.reset();
+    waitingSince_.reset();
+    idleSince_ = Now();
+    reported_ = false;
+}
+
+void PopupAnswerer::CheckNothingPressable(const std::string& path) {
+    if (reported_ || Now() - idleSince_ + 1e-9 < kNothingPressableSeconds) return;
+    reported_ = true;
+    Engine::Log::Error(fmt::format("Bot: nothing on {} took a tap for {} s (waiting for {})", window_,
+                                   kNothingPressableSeconds, path));
+}
+
+bool PopupAnswerer::Step() {
+    const std::string window = PopupAnswers::CurrentWindow();
+    if (window != window_) Track(window);
+    if (!answered_) return false;
+    if (next_ >= answers_.size()) {
+        const bool again = !answers_.empty() && answers_.front().kind == Kind::Awaited &&
+                           TouchPlayer::StateOf(PopupAnswers::PathOf(window_, answers_.front().button)) ==
+                               TouchPlayer::ButtonState::Ready;
+        if (!again) return true;
+        next_ = 0;
+        idleSince_ = Now();
+    }
+    while (next_ < answers_.size()) {
+        const PopupAnswers::Answer& answer = answers_[next_];
+        const std::string path = PopupAnswers::PathOf(window_, answer.button);
+        switch (TouchPlayer::StateOf(path)) {
+            case TouchPlayer::ButtonState::Absent:
+                if (answer.kind == Kind::Awaited) {
+                    CheckNothingPressable(path);
+                    return true;
+                }
+                ++next_;
+                continue;
+            case TouchPlayer::ButtonState::Waiting:
+                if (StillWaiting()) {
+                    CheckNothingPressable(path);
+                    return true;
+                }
+                ++next_;
+                waitingSince_.reset();
+                continue;
+            case TouchPlayer::ButtonState::Ready:
+                if (ReadDone() && touch_.Press(path)) Pressed();
+                return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace Game::Bot

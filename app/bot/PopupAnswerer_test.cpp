@@ -1,0 +1,185 @@
+#include "app/bot/PopupAnswerer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/bot/MapAim.h"
+#include "app/bot/TouchPlayer.h"
+#include "composition/boot/GameScenes.h"
+#include "engine/objects/GameObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiDriver.h"
+#include "ui/buttons/CustomButton.h"
+#include "ui/framework/UIFrame.h"
+#include "ui/framework/UISettings.h"
+
+namespace Game::Bot {
+namespace {
+
+using Engine::UI::UiDriver;
+using Rows = std::vector<PopupAnswers::Row>;
+
+// The committed screens in a frame made from the committed settings; the answerer steps once a frame.
+class PopupAnswererTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Startup::GameScenes::RegisterScreenTemplates();
+        settings = Vantor::UIFramework::UISettings::Load();
+        frame = settings->CreateUIInstance(true);
+        ASSERT_NE(frame, nullptr);
+        StepFrame();
+    }
+
+    // Opens the window and lets its fade end.
+    void Open(const std::string& id) {
+        ASSERT_TRUE(frame->OpenWindow(id));
+        StepSeconds(0.5f);
+        ASSERT_EQ(PopupAnswers::CurrentWindow(), id);
+        openedAt = Engine::Time::UnscaledTimeAsDouble();
+    }
+
+    static Engine::GameObject* Object(const std::string& path) {
+        const auto found = UiDriver::Find(path);
+        EXPECT_TRUE(found) << found.error;
+        return found.object;
+    }
+
+    // Steps the answerer for `seconds` of game time, recording its taps with their time from the opening;
+    // whether it held the player on the last frame.
+    bool Answer(PopupAnswerer& answerer, double seconds) {
+        const double start = Engine::Time::UnscaledTimeAsDouble();
+        bool held = false;
+        while (Engine::Time::UnscaledTimeAsDouble() - start + 1e-9 < seconds) {
+            const size_t before = log.Entries().size();
+            held = answerer.Step();
+            StepFrame();
+            const auto entries = log.Entries();
+            for (size_t i = before; i < entries.size(); ++i)
+                if (entries[i].message.starts_with("Bot: taps "))
+                    taps.push_back(
+                        {entries[i].message.substr(10), Engine::Time::UnscaledTimeAsDouble() - openedAt});
+        }
+        return held;
+    }
+
+    struct Tap {
+        std::string path;
+        double at = 0.0;
+    };
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        for (const Tap& tap : taps) paths.push_back(tap.path);
+        return paths;
+    }
+
+    std::shared_ptr<const Vantor::UIFramework::UISettings> settings;
+    Vantor::UIFramework::UIFrame* frame = nullptr;
+    MapAim aim;
+    TouchPlayer touch{aim};
+    std::vector<Tap> taps;
+    double openedAt = 0.0;
+};
+
+// An optional answer the popup does not show is passed over at once; an awaited one is waited for and
+// pressed once it shows, after the read.
+TEST_F(PopupAnswererTest, AnOptionalAnswerNotShownIsPassedOverAnAwaitedOneIsWaitedFor) {
+    const struct {
+        PopupAnswers::Kind kind;
+        std::vector<std::string> taps;
+    } cases[] = {
+        {PopupAnswers::Kind::Optional, {}},
+        {PopupAnswers::Kind::Awaited, {"WheelPopup/CloseButton"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        taps.clear();
+        const Rows rows{{"WheelPopup", {PopupAnswers::Optional("NoSuchButton"), {"CloseButton", c.kind}}}};
+        PopupAnswerer answerer(touch, rows);
+        Open("WheelPopup");
+        Engine::GameObject* close = Object("WheelPopup/CloseButton");
+        close->SetActive(false);
+        EXPECT_TRUE(answerer.Step()) << "the popup holds the player";
+        Answer(answerer, 3.0);
+        close->SetActive(true);
+        EXPECT_TRUE(Answer(answerer, 2.0));
+        EXPECT_EQ(Paths(), c.taps);
+        if (!taps.empty()) {
+            EXPECT_GE(taps[0].at, 3.0 + PopupAnswerer::kReadSeconds - 0.05) << "read once shown";
+        }
+        frame->CloseCurrentWindow();
+        StepSeconds(0.5f);
+    }
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
+}
+
+// A shown answer that takes no tap is waited on for 5 s, then passed over for the next; one that comes
+// to take taps inside the wait is pressed.
+TEST_F(PopupAnswererTest, AnAnswerTakingNoTapIsWaitedOnForFiveSecondsThenPassedOver) {
+    const Rows rows{{"FinishFailRedirectPopup",
+                     {PopupAnswers::Optional("RetryButton"), PopupAnswers::Optional("CloseButton")}}};
+    PopupAnswerer answerer(touch, rows);
+    Open("FinishFailRedirectPopup");
+    auto* retry = Object("FinishFailRedirectPopup/RetryButton")->GetComponent<UI::Buttons::CustomButton>();
+    ASSERT_NE(retry, nullptr);
+    retry->SetInteractable(false);
+    Answer(answerer, 4.9);
+    EXPECT_TRUE(taps.empty());
+    Answer(answerer, 2.0);
+    ASSERT_EQ(Paths(), std::vector<std::string>{"FinishFailRedirectPopup/CloseButton"});
+    EXPECT_GE(taps[0].at, PopupAnswerer::kNoTapPatienceSeconds + PopupAnswerer::kReadSeconds - 0.05)
+        << "read before the press";
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
+}
+
+// A popup declared nowhere is closed by its CloseButton; the home screen's buttons are the player's
+// decisions, not answers.
+TEST_F(PopupAnswererTest, AnUndeclaredPopupIsClosedByItsCloseButton) {
+    PopupAnswerer answerer(touch);
+    Open("HomeWindow");
+    EXPECT_FALSE(answerer.Step());
+    Open("WheelPopup");
+    Answer(answerer, 2.0);
+    EXPECT_EQ(Paths(), std::vector<std::string>{"WheelPopup/CloseButton"});
+    StepSeconds(0.5f);
+    EXPECT_EQ(PopupAnswers::CurrentWindow(), "HomeWindow");
+    EXPECT_FALSE(answerer.Step());
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
+}
+
+// Nothing pressable for 10 s writes one error line, however long the wait goes on; the button is still
+// pressed once it shows.
+TEST_F(PopupAnswererTest, NothingPressableForTenSecondsWritesOneErrorLine) {
+    PopupAnswerer answerer(touch);
+    Open("WheelPopup");
+    Engine::GameObject* close = Object("WheelPopup/CloseButton");
+    close->SetActive(false);
+    Answer(answerer, PopupAnswerer::kNothingPressableSeconds - 0.1);
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+    EXPECT_TRUE(Answer(answerer, 20.0));
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
+    EXPECT_TRUE(
+        log.Contains(Engine::LogChannel::Error,
+                     "Bot: nothing on WheelPopup took a tap for 10 s (waiting for WheelPopup/CloseButton)"));
+    close->SetActive(true);
+    Answer(answerer, 2.0);
+    EXPECT_EQ(Paths(), std::vector<std::string>{"WheelPopup/CloseButton"});
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
+}
+
+// Every declared answer names a button of its screen.
+TEST_F(PopupAnswererTest, EveryDeclaredButtonIsOnItsScreen) {
+    for (const PopupAnswers::Row& row : PopupAnswers::Rows()) {
+        ASSERT_TRUE(frame->IsScreenRegistered(std::string(row.popup))) << row.popup;
+        for (const PopupAnswers::Answer& answer : row.answers)
+            EXPECT_TRUE(UiDriver::Find(PopupAnswers::PathOf(row.popup, answer.button)))
+                << PopupAnswers::PathOf(row.popup, answer.button);
+    }
+}
+
+}  // namespace
+}  // namespace Game::Bot
