@@ -28,6 +28,7 @@
 #include "economy/currency/CurrencyHudDump.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonDump.h"
+#include "ui/widgetlibrary/WidgetLibraryDump.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Vector2.h"
 #include "engine/numbers/NumberParse.h"
@@ -194,6 +195,7 @@ void UIManager::RegisterDumpSections() {
     Popups::GenericPopupDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
+    Widgets::WidgetLibraryDump::Register();
     Currency::CurrencyHudDump::Register();
     Kelmwick::UI::Widgets::EffectWidgetsDump::Register();
     const Engine::WeakRef<UIManager> self(this);

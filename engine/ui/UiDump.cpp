@@ -11,11 +11,14 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/PlayerDescriptions.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 
 namespace Engine::UI {
@@ -108,6 +111,14 @@ std::optional<std::string> UiDump::Describe(const Component& component) {
     }
     if (const auto* text = dynamic_cast<const TextLabel*>(&component))
         return Form("Text", Quoted(text->Text()), enabled);
+    if (const auto* toggle = dynamic_cast<const Toggle*>(&component)) {
+        const std::string state = ToString(toggle->CurrentSelectionState());
+        return Form("Toggle", fmt::format("{}, {}", toggle->IsOn() ? "on" : "off", state), enabled);
+    }
+    if (const auto* button = dynamic_cast<const Button*>(&component))
+        return Form("Button", std::string(ToString(button->CurrentSelectionState())), enabled);
+    if (const auto* shine = dynamic_cast<const ShineEffect*>(&component))
+        return Form("Shine", fmt::format("{:.2f}", shine->Location()), enabled);
     return DescribeAnimationPlayer(component);
 }
 

@@ -13,7 +13,8 @@ namespace Engine::UI {
 // A stable text of the interface: the trees of the root canvases in creation order, one line per object
 // in hierarchy order, indented two spaces a level: the name, the screen rect in whole pixels
 // "[x y w h]", then a short form per component that has one (`Canvas(order 5)`, `Group(a 1.00 i 1 b
-// 1)`, `Image`, `Text("Play")`, the animation players' forms, and what the registered describers give). Then
+// 1)`, `Image`, `Text("Play")`, `Button(Pressed)`, `Toggle(on, Normal)`, `Shine(0.25)`, the animation
+// players' forms, and what the registered describers give). Then
 // each registered section under its title. Registrations are cleared by the engine reset (the game registers
 // at scene build).
 class UiDump {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/audio/AudioTestFixture.h"
+#include "core/haptics/HapticsTestCalls.h"
 #include "core/signals/Signals.h"
 #include "engine/events/Subscription.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Sprite.h"
-#include "engine/services/HapticsService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestTree.h"
@@ -96,12 +96,7 @@ protected:
         return *button.GetComponent<Engine::UI::Image>();
     }
 
-    static int SoftImpacts() {
-        int count = 0;
-        for (const Engine::HapticsCall& call : Engine::HapticsService::Instance().Calls())
-            count += call.kind == Engine::HapticsCallKind::PlayPreset && call.preset == 8 ? 1 : 0;
-        return count;
-    }
+    static int SoftImpacts() { return ::Common::Testing::PresetsPlayed(::Common::HapticType::SoftImpact); }
 
     Engine::UI::Canvas* canvas = nullptr;
     std::vector<CustomButtonType> clicked;

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "core/haptics/HapticType.h"
+#include "core/haptics/HapticsTestCalls.h"
 #include "core/items/HintItem.h"
 #include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "engine/platform/Platform.h"
-#include "engine/services/HapticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiTestTree.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
@@ -31,13 +31,7 @@ protected:
     static void SetLevel(int64_t level) { GameSystem::SaveSystem::GlobalSaveData::Level = Items::LevelItem(level); }
     static void SetHints(int64_t hints) { GameSystem::SaveSystem::GlobalSaveData::Hint = Items::HintItem(hints); }
 
-    static int LightHaptics() {
-        int played = 0;
-        for (const Engine::HapticsCall& call : Engine::HapticsService::Instance().Calls())
-            played += call.kind == Engine::HapticsCallKind::PlayPreset &&
-                      call.preset == static_cast<int>(::Common::HapticType::LightImpact);
-        return played;
-    }
+    static int LightHaptics() { return ::Common::Testing::PresetsPlayed(::Common::HapticType::LightImpact); }
 
     Engine::Transform* window = nullptr;
 };
