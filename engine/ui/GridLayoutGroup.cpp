@@ -62,10 +62,7 @@ void GridLayoutGroup::Rebuild() {
 }
 
 void GridLayoutGroup::OnEnable() {
-    Layout();
-}
-
-void GridLayoutGroup::LateUpdate() {
+    LayoutController::OnEnable();
     Layout();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/ui/UiBehaviour.h"
+#include "engine/ui/LayoutController.h"
 
 namespace Engine::UI {
 
@@ -10,10 +10,10 @@ namespace Engine::UI {
 // is centred in its height. A child gets centre anchors, the cell size and the cell's place.
 //
 // While enabled it lays out at once (on enabling, on a change of cell size or spacing, on Rebuild)
-// and again in every LateUpdate and after a resize, so that children switched on or off during the
-// frame are placed before it ends; nothing is allocated there. Disabled, it leaves the children where
-// they are so that they can move freely.
-class GridLayoutGroup : public UiBehaviour {
+// and again in the layout phase whenever the trees changed, so that children switched on or off
+// during the frame are placed before it ends; nothing is allocated there. Disabled, it leaves the
+// children where they are so that they can move freely.
+class GridLayoutGroup : public LayoutController {
 public:
     Vector2 CellSize() const { return cellSize_; }
     void SetCellSize(Vector2 size);
@@ -23,9 +23,12 @@ public:
     // Lays out now when enabled on an active object; otherwise nothing.
     void Rebuild();
 
+    // Both axes at once, in the horizontal step.
+    void SetLayoutHorizontal() override { Layout(); }
+    void SetLayoutVertical() override {}
+
 protected:
     void OnEnable() override;
-    void LateUpdate() override;
     void OnRectResized() override;
 
 private:

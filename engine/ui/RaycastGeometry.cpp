@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiKinds.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 
 namespace Engine::UI::RaycastGeometry {
@@ -88,6 +89,18 @@ Rect ScreenRectOf(const Frame& frame, const UiRect& rect, const Screen& screen) 
         max = {std::max(max.x, pixel.x), std::max(max.y, pixel.y)};
     }
     return Rect::MinMax(min.x, min.y, max.x, max.y);
+}
+
+Rect MaskedClip(const GameObject& object, const Frame& frame, const Screen& screen, const Rect& clip) {
+    if (!UiKinds::Has(object, UiKinds::Mask)) return clip;
+    Rect cut = clip;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        const auto* mask = dynamic_cast<const UiMask*>(object.GetComponentAt(i));
+        if (mask == nullptr || !mask->Clips()) continue;
+        const UiRect& rect = *mask->ClipRect();
+        cut = UiMask::Intersect(cut, frame.exact ? ScreenRectOf(frame, rect, screen) : rect.ScreenRect());
+    }
+    return cut;
 }
 
 bool HasEnabledRaycaster(const GameObject& object) {

@@ -53,6 +53,9 @@ Frame ChildFrame(const Frame& parent, const Transform& child);
 // The screen bounds of an exact frame's rect.
 Rect ScreenRectOf(const Frame& frame, const UiRect& rect, const Screen& screen);
 
+// The clip of the object's children: the parent's clip cut by the object's clipping masks.
+Rect MaskedClip(const GameObject& object, const Frame& frame, const Screen& screen, const Rect& clip);
+
 bool HasEnabledRaycaster(const GameObject& object);
 // A canvas below that sorts on its own is walked by itself; one that is off or has no raycaster on
 // hides its subtree.

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiPointerRouter.h"
 #include "engine/ui/UiRect.h"
 
@@ -103,7 +104,13 @@ UiDriverResult UiDriver::CheckClickable(std::string_view nameOrPathSuffix) {
         if (!at->Enabled()) return Failure(nameOrPathSuffix, fmt::format("canvas {} off", at->Name()), object);
         if (!HasEnabledRaycaster(*at)) return Failure(nameOrPathSuffix, "raycaster off", object);
     }
-    const Vector2 centre = rect->ScreenRect().Center();
+    const Rect visible = UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(*object));
+    if (visible.width <= 0.0f || visible.height <= 0.0f) {
+        const UiMask* mask = UiMask::MaskAbove(*object);
+        return Failure(nameOrPathSuffix, fmt::format("hidden by the mask of {}", mask != nullptr ? mask->Name() : "?"),
+                       object);
+    }
+    const Vector2 centre = visible.Center();
     const Rect screen{0, 0, static_cast<float>(Platform::ScreenWidth()), static_cast<float>(Platform::ScreenHeight())};
     if (!screen.Contains(centre))
         return Failure(nameOrPathSuffix, fmt::format("off screen at ({}, {})", centre.x, centre.y), object);
@@ -119,7 +126,8 @@ UiDriverResult UiDriver::Click(std::string_view nameOrPathSuffix) {
     UiDriverResult clickable = CheckClickable(nameOrPathSuffix);
     if (!clickable) return clickable;
     const auto* rect = static_cast<const UiRect*>(clickable.object->GetTransform());
-    UiDriverResult tapped = ClickAt(rect->ScreenRect().Center());
+    UiDriverResult tapped =
+        ClickAt(UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(*clickable.object)).Center());
     tapped.object = clickable.object;
     return tapped;
 }

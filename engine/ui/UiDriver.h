@@ -31,8 +31,9 @@ public:
     // Queues a drag through the touch screen: down at `from`, `frames` (at least 1) even moves to `to`,
     // then up there.
     static UiDriverResult Drag(Vector2 from, Vector2 to, int frames);
-    // Taps the centre of the object's rect when the ray there hits the object or one of its children;
-    // else fails, naming what stops it ("not active", "raycaster off", "blocked by InputBlocker").
+    // Taps the centre of the object's rect (of what the masks above leave of it) when the ray there hits
+    // the object or one of its children; else fails, naming what stops it ("not active", "raycaster
+    // off", "blocked by InputBlocker", "hidden by the mask of List").
     static UiDriverResult Click(std::string_view nameOrPathSuffix);
     // The check Click makes, without the tap.
     static UiDriverResult CheckClickable(std::string_view nameOrPathSuffix);

@@ -17,6 +17,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShineEffect.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
@@ -82,7 +83,9 @@ void WriteObject(const Transform& at, int depth, bool includeInactive, std::stri
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += object.Name();
     if (!object.ActiveInHierarchy()) out += " (inactive)";
-    if (const auto* rect = dynamic_cast<const UiRect*>(&at)) out += ' ' + Pixels(rect->ScreenRect());
+    // What the masks above leave of it: a rect scrolled out of view shows as empty.
+    if (const auto* rect = dynamic_cast<const UiRect*>(&at))
+        out += ' ' + Pixels(UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(object)));
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.GetComponentAt(i);
         if (component == &at) continue;

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RaycastGeometry.h"
 #include "engine/ui/UiKinds.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 
 namespace Engine::UI {
@@ -46,19 +47,20 @@ const bool registeredReset = Resettables::Register("Engine.UI.UiRaycast", [] { U
 // Canvas sorting, group blocking and the screen size are counted by HierarchyChanges too.
 bool Fresh(const Cache& cache) { return cache.built && cache.changes == HierarchyChanges::Count(); }
 
-void AddCandidate(Graphic& graphic, const Frame& frame, const Screen& screen, Canvas& canvas, Cache& cache) {
+void AddCandidate(Graphic& graphic, const Frame& frame, const Screen& screen, const Rect& clip, Canvas& canvas,
+                  Cache& cache) {
     if (!graphic.IsActiveAndEnabled()) return;
     if (frame.exact) {
         const auto& rect = *static_cast<const UiRect*>(graphic.GetTransform());
-        cache.candidates.push_back({ScreenRectOf(frame, rect, screen), &graphic, &canvas});
+        cache.candidates.push_back({ScreenRectOf(frame, rect, screen), clip, &graphic, &canvas});
     } else if (const UiRect* rect = graphic.Rect()) {
-        cache.candidates.push_back({rect->ScreenRect(), &graphic, &canvas});
+        cache.candidates.push_back({rect->ScreenRect(), clip, &graphic, &canvas});
     }
 }
 
 // Draw order: the object itself, then its children from the first.
 void Collect(const Transform& at, const Frame& frame, const Screen& screen, bool parentBlocks, bool start,
-             Canvas& canvas, Cache& cache) {
+             const Rect& clip, Canvas& canvas, Cache& cache) {
     const GameObject& object = *at.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     if (!start && WalkSkips(object)) return;
@@ -69,10 +71,11 @@ void Collect(const Transform& at, const Frame& frame, const Screen& screen, bool
     if (blocks && UiKinds::Has(object, UiKinds::Graphic)) {
         for (size_t i = 0; i < object.ComponentCount(); ++i)
             if (auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i)))
-                AddCandidate(*graphic, frame, screen, canvas, cache);
+                AddCandidate(*graphic, frame, screen, clip, canvas, cache);
     }
+    const Rect childClip = MaskedClip(object, frame, screen, clip);
     for (const Transform* child : at.Children())
-        Collect(*child, ChildFrame(frame, *child), screen, blocks, false, canvas, cache);
+        Collect(*child, ChildFrame(frame, *child), screen, blocks, false, childClip, canvas, cache);
 }
 
 void Rebuild(Cache& cache) {
@@ -82,8 +85,8 @@ void Rebuild(Cache& cache) {
     for (Canvas* canvas : std::views::reverse(cache.sortedCanvases)) {
         if (!HasEnabledRaycaster(*canvas->GetGameObject())) continue;
         const Start start = StartOf(*canvas);
-        Collect(*canvas->GetTransform(), start.frame, start.screen, BlocksAbove(*canvas), true, *canvas,
-                cache);
+        Collect(*canvas->GetTransform(), start.frame, start.screen, BlocksAbove(*canvas), true,
+                UiMask::ClipAbove(*canvas->GetGameObject()), *canvas, cache);
     }
     cache.changes = HierarchyChanges::Count();
     cache.built = true;
@@ -103,7 +106,8 @@ RaycastHit UiRaycast::Cast(Vector2 screen) {
         Rebuild(cache);
     const std::vector<RaycastCandidate>& candidates = cache.candidates;
     for (const RaycastCandidate& candidate : std::views::reverse(candidates))
-        if (candidate.screenRect.Contains(screen) && candidate.graphic->RaycastTarget())
+        if (candidate.screenRect.Contains(screen) && candidate.clip.Contains(screen) &&
+            candidate.graphic->RaycastTarget())
             return {candidate.graphic->GetGameObject(), candidate.graphic, candidate.canvas};
     return {};
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RaycastGeometry.h"
 #include "engine/ui/UiKinds.h"
+#include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
 
 namespace Engine::UI {
@@ -36,7 +37,7 @@ bool Catches(const Graphic& graphic, const Frame& frame, const Screen& screen, V
 
 // Reverse draw order: the last child's subtree first, the object itself after its children.
 Graphic* HitIn(const Transform& at, const Frame& frame, const Screen& screen, Vector2 point,
-               bool parentBlocks, bool start) {
+               bool parentBlocks, bool start, const Rect& clip) {
     const GameObject& object = *at.GetGameObject();
     if (!object.ActiveInHierarchy()) return nullptr;
     if (!start && WalkSkips(object)) return nullptr;
@@ -44,11 +45,13 @@ Graphic* HitIn(const Transform& at, const Frame& frame, const Screen& screen, Ve
     bool blocks = parentBlocks;
     if (groups.any)
         blocks = groups.ignoreParents ? groups.blocksRaycasts : parentBlocks && groups.blocksRaycasts;
+    const Rect childClip = MaskedClip(object, frame, screen, clip);
     for (size_t i = at.ChildCount(); i-- > 0;) {
         const Transform& child = *at.GetChild(i);
-        if (Graphic* hit = HitIn(child, ChildFrame(frame, child), screen, point, blocks, false)) return hit;
+        if (Graphic* hit = HitIn(child, ChildFrame(frame, child), screen, point, blocks, false, childClip))
+            return hit;
     }
-    if (!blocks || !UiKinds::Has(object, UiKinds::Graphic)) return nullptr;
+    if (!blocks || !clip.Contains(point) || !UiKinds::Has(object, UiKinds::Graphic)) return nullptr;
     for (size_t i = object.ComponentCount(); i-- > 0;) {
         auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i));
         if (graphic != nullptr && Catches(*graphic, frame, screen, point)) return graphic;
@@ -64,8 +67,8 @@ RaycastHit UiRaycastWalk::Cast(Vector2 screen) {
     for (Canvas* canvas : canvases) {
         if (!HasEnabledRaycaster(*canvas->GetGameObject())) continue;
         const Start start = StartOf(*canvas);
-        if (Graphic* graphic =
-                HitIn(*canvas->GetTransform(), start.frame, start.screen, screen, BlocksAbove(*canvas), true))
+        if (Graphic* graphic = HitIn(*canvas->GetTransform(), start.frame, start.screen, screen,
+                                     BlocksAbove(*canvas), true, UiMask::ClipAbove(*canvas->GetGameObject())))
             return {graphic->GetGameObject(), graphic, canvas};
     }
     return {};

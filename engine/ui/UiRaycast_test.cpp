@@ -16,6 +16,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiRaycastWalk.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/GraphicMask.h"
 #include "engine/ui/UiTestTree.h"
 
 namespace Engine::UI {
@@ -282,6 +284,8 @@ private:
                                  Pick(4) != 0);
         }
         if (Pick(8) == 0) object->AddComponent<CanvasGroup>();
+        if (Pick(10) == 0) object->AddComponent<RectMask>();
+        if (Pick(10) == 0) object->AddComponent<GraphicMask>();
         if (Pick(8) == 0) object->GetTransform()->SetLocalEulerAngles({0, 0, Coordinate(90)});
         objects_.emplace_back(object);
     }
