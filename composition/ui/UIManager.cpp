@@ -63,6 +63,7 @@
 #include "ui/menuqueue/MenuProcessData.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
 #include "ui/popups/RewardPopupProperties.h"
+#include "ui/presentation/PresentationDump.h"
 #include "ui/widgetlibrary/EffectWidgetsDump.h"
 
 namespace UI {
@@ -193,6 +194,7 @@ void UIManager::RegisterDumpSections() {
     // Before the frame's window form, which would describe the chest popup as any window.
     Popups::Chest::OpeningChestPopupDump::Register();
     Popups::GenericPopupDump::Register();
+    Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
     Widgets::WidgetLibraryDump::Register();
