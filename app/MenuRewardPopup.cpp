@@ -37,16 +37,19 @@ MenuRewardPopup::MenuRewardPopup(RewardPopupOption rewards)
     : rewards_(std::move(rewards)),
       stateListener_(Signals::Get<::Common::AppStateChanged>().Subscribe([this](AppState, AppState next) {
           if (next != AppState::Menu || granted_ || pendingGrant_.IsActive()) return;
-          pendingGrant_ = Engine::Tweens::DelayedCall(0.0f, [this] { Grant(); }, true);
+          pendingGrant_ = Engine::Tweens::DelayedCall(
+              0.0f, [this] { Grant(); }, true);
       })) {}
 
-MenuRewardPopup::~MenuRewardPopup() { pendingGrant_.Kill(); }
+MenuRewardPopup::~MenuRewardPopup() {
+    pendingGrant_.Kill();
+}
 
 void MenuRewardPopup::Grant() {
     granted_ = true;
     // The daily reward is the feature that hands out consumables in a reward popup.
-    const auto diffInfo = std::make_shared<DiffInfo>(GameSystem::Enum::DiffReason::daily_reward,
-                                                     GameSystem::Enum::DiffReasonAction::daily_reward_claimed);
+    const auto diffInfo = std::make_shared<DiffInfo>(
+        GameSystem::Enum::DiffReason::daily_reward, GameSystem::Enum::DiffReasonAction::daily_reward_claimed);
     std::vector<std::shared_ptr<RewardSignalMeta>> metas;
     std::string listed;
     for (const RewardPopupOption::Reward& reward : rewards_.rewards) {
@@ -54,7 +57,8 @@ void MenuRewardPopup::Grant() {
             std::make_shared<GameSystem::Data::RewardData::ConsumableRewardData>(reward.type, reward.amount));
         Signals::Get<::Common::ConsumableEarned>().Dispatch(meta, diffInfo, {});
         metas.push_back(std::move(meta));
-        listed += fmt::format("{}{} {}", listed.empty() ? "" : ", ", Engine::ToString(reward.type), reward.amount);
+        listed +=
+            fmt::format("{}{} {}", listed.empty() ? "" : ", ", Engine::ToString(reward.type), reward.amount);
     }
     Engine::Log::Info("Rewards given at the first menu visit: " + listed);
     Signals::Get<::Common::RewardGiven>().Dispatch(

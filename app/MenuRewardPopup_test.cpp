@@ -27,8 +27,8 @@ using GameSystem::Managers::AppState;
 using Vantor::Utils::Signals;
 
 std::string Describe(const RewardSignalMeta& meta) {
-    const auto* reward = dynamic_cast<const GameSystem::Data::RewardData::ConsumableRewardData*>(
-        meta.RewardData().get());
+    const auto* reward =
+        dynamic_cast<const GameSystem::Data::RewardData::ConsumableRewardData*>(meta.RewardData().get());
     return reward != nullptr ? Engine::ToString(reward->ItemType()) + " " + std::to_string(reward->Amount())
                              : "not a consumable";
 }
@@ -38,7 +38,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         listeners_.push_back(Signals::Get<::Common::ConsumableEarned>().Subscribe(
-            [this](const auto& meta, const auto&, const auto&) { sent_.push_back("earn " + Describe(*meta)); }));
+            [this](const auto& meta, const auto&, const auto&) {
+                sent_.push_back("earn " + Describe(*meta));
+            }));
         listeners_.push_back(Signals::Get<::Common::ConsumableEarnedGiven>().Subscribe(
             [this](const auto& meta, const auto&) { sent_.push_back("given " + Describe(*meta)); }));
         listeners_.push_back(Signals::Get<::Common::RewardGiven>().Subscribe(
@@ -61,8 +63,8 @@ protected:
 // Granted as a feature grants them, on the frame after the first menu entry and only then; the counters
 // hear of them from the popup's close, not from here.
 TEST_F(MenuRewardPopupTest, TheFirstMenuVisitGrantsEachRewardThenAnnouncesThemAllOnce) {
-    MenuRewardPopup grant(RewardPopupOption{
-        .rewards = {{ConsumableItemType::Gold, 50}, {ConsumableItemType::Hint, 2}}});
+    MenuRewardPopup grant(
+        RewardPopupOption{.rewards = {{ConsumableItemType::Gold, 50}, {ConsumableItemType::Hint, 2}}});
     EnterState(AppState::Loading, AppState::Menu);
     EXPECT_TRUE(sent_.empty()) << "the menu settles first";
     StepFrames(1);

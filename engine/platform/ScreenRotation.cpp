@@ -20,9 +20,17 @@ const bool registered = Resettables::Register("Engine.ScreenRotation", [] { Curr
 
 }  // namespace
 
-ScreenOrientation ScreenRotation::Orientation() { return Current().orientation; }
-void ScreenRotation::SetOrientation(ScreenOrientation orientation) { Current().orientation = orientation; }
-const AutoRotationFlags& ScreenRotation::AutoRotation() { return Current().flags; }
-void ScreenRotation::SetAutoRotation(const AutoRotationFlags& flags) { Current().flags = flags; }
+ScreenOrientation ScreenRotation::Orientation() {
+    return Current().orientation;
+}
+void ScreenRotation::SetOrientation(ScreenOrientation orientation) {
+    Current().orientation = orientation;
+}
+const AutoRotationFlags& ScreenRotation::AutoRotation() {
+    return Current().flags;
+}
+void ScreenRotation::SetAutoRotation(const AutoRotationFlags& flags) {
+    Current().flags = flags;
+}
 
 }  // namespace Engine

@@ -14,7 +14,9 @@ namespace GameSystem::Managers {
 
 using VFXSystem::MultipleParticleSystemParent;
 
-void ParticleManager::Awake() { instance_ = this; }
+void ParticleManager::Awake() {
+    instance_ = this;
+}
 
 void ParticleManager::Start() {
     if (auto* remote = Kelmwick::DaduzidozURE::Core::DaduzidozURE::RemoteConfig())
@@ -49,7 +51,8 @@ MultipleParticleSystemParent* ParticleManager::GetParticle(const std::string& te
 MultipleParticleSystemParent* ParticleManager::GetParticle(ParticleEnums particle) const {
     const auto found = particleDictionary.find(particle);
     if (found == particleDictionary.end() || !found->second.IsSet()) {
-        ::Common::AppLog::Error(fmt::format("Particle {0} not found", Engine::ToString(particle)), "GetParticle");
+        ::Common::AppLog::Error(fmt::format("Particle {0} not found", Engine::ToString(particle)),
+                                "GetParticle");
         return nullptr;
     }
     return GetParticle(found->second.Name());

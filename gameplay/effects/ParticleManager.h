@@ -33,7 +33,8 @@ protected:
 
 private:
     static inline Engine::WeakRef<ParticleManager> instance_;
-    std::map<std::string, Engine::WeakRef<VFXSystem::MultipleParticleSystemParent>, std::less<>> particleSystemsParents_;
+    std::map<std::string, Engine::WeakRef<VFXSystem::MultipleParticleSystemParent>, std::less<>>
+        particleSystemsParents_;
 };
 
 }  // namespace GameSystem::Managers

@@ -131,8 +131,7 @@ void OpeningChestPopup::SpawnRewards(Engine::Vector3 position) {
             item->PlayAnimation({}, position,
                                 ::UI::Data::Formation::FormationProvider::RestingPoint(
                                     rewardItemContainer.Get(), position, offset),
-                                scale, kRewardFlyDuration,
-                                static_cast<float>(i) / static_cast<float>(count));
+                                scale, kRewardFlyDuration, static_cast<float>(i) / static_cast<float>(count));
             chestRewardItems_.emplace_back(item);
         }
     }

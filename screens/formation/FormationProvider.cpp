@@ -29,7 +29,7 @@ const FormationData* FormationProvider::GetFormationDataByRewardCount(int reward
 }
 
 Engine::Vector3 FormationProvider::RestingPoint(const Engine::Transform* space, Engine::Vector3 from,
-                                               Engine::Vector2 offset) {
+                                                Engine::Vector2 offset) {
     if (space == nullptr) return {from.x + offset.x, from.y + offset.y, from.z};
     const Engine::Vector3 local = space->InverseTransformPoint(from);
     return space->TransformPoint({local.x + offset.x, local.y + offset.y, local.z});

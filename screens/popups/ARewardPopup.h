@@ -41,7 +41,9 @@ public:
     Engine::WeakRef<Engine::Transform> rewardItemContainer;
     std::shared_ptr<const ::UI::Data::Formation::FormationProvider> formationProvider;
 
-    const std::vector<Engine::WeakRef<Widgets::RewardItemWidget>>& RewardItems() const { return rewardItems_; }
+    const std::vector<Engine::WeakRef<Widgets::RewardItemWidget>>& RewardItems() const {
+        return rewardItems_;
+    }
     const std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>>& RewardSignalMetas() const {
         return rewardSignalMetas_;
     }
@@ -78,17 +80,19 @@ protected:
         const int count = static_cast<int>(rewardItems_.size());
         if (count == 0) return;
         const ::UI::Data::Formation::FormationData* formation =
-            formationProvider != nullptr ? formationProvider->GetFormationDataByRewardCount(count - 1) : nullptr;
+            formationProvider != nullptr ? formationProvider->GetFormationDataByRewardCount(count - 1)
+                                         : nullptr;
         const float scale = formation != nullptr ? formation->ItemScale() : 1.0f;
         for (int i = 0; i < count; ++i) {
             Widgets::RewardItemWidget* item = rewardItems_[static_cast<size_t>(i)].Get();
             if (item == nullptr) continue;
             item->GetGameObject()->SetActive(true);
-            const Engine::Vector2 offset = formation != nullptr ? formation->GetPosition(i) : Engine::Vector2{};
-            item->PlayAnimation(
-                {}, from,
-                ::UI::Data::Formation::FormationProvider::RestingPoint(rewardItemContainer.Get(), from, offset),
-                scale, kRewardFlyDuration, static_cast<float>(i) / static_cast<float>(count));
+            const Engine::Vector2 offset =
+                formation != nullptr ? formation->GetPosition(i) : Engine::Vector2{};
+            item->PlayAnimation({}, from,
+                                ::UI::Data::Formation::FormationProvider::RestingPoint(
+                                    rewardItemContainer.Get(), from, offset),
+                                scale, kRewardFlyDuration, static_cast<float>(i) / static_cast<float>(count));
         }
     }
 

@@ -44,7 +44,9 @@ std::shared_ptr<RewardSignalMeta> Meta(ConsumableItemType type, int amount) {
     return std::make_shared<RewardSignalMeta>(std::make_shared<ConsumableRewardData>(type, amount));
 }
 
-int AmountOf(const RewardSignalMeta& meta) { return meta.RewardData()->Amount(); }
+int AmountOf(const RewardSignalMeta& meta) {
+    return meta.RewardData()->Amount();
+}
 
 // The popup as the only screen of a frame; the Given signals and the reward-run requests are recorded.
 class GenericRewardPopupTest : public Engine::Testing::EngineTest {
@@ -63,8 +65,7 @@ protected:
         ASSERT_NE(popup, nullptr);
         subscriptions.push_back(Signals::Get<::Common::ConsumableEarnedGiven>().Subscribe(
             [this](const auto& meta, const auto& diffInfo) { given.emplace_back(meta, diffInfo); }));
-        subscriptions.push_back(
-            Signals::Get<::Common::EnqueueRunRewards>().Subscribe([this] { ++runs; }));
+        subscriptions.push_back(Signals::Get<::Common::EnqueueRunRewards>().Subscribe([this] { ++runs; }));
         StepFrame();
     }
 
@@ -93,8 +94,8 @@ protected:
 
 TEST_F(GenericRewardPopupTest, MergedRewardsLandAtTheFormationOffsetsAndTheCloseSendsEachOnceWithOneRun) {
     const std::vector<std::shared_ptr<RewardSignalMeta>> sent = {
-        Meta(ConsumableItemType::Gold, 30), Meta(ConsumableItemType::Hint, 2), Meta(ConsumableItemType::Gold, 20),
-        Meta(ConsumableItemType::Rocket, 1)};
+        Meta(ConsumableItemType::Gold, 30), Meta(ConsumableItemType::Hint, 2),
+        Meta(ConsumableItemType::Gold, 20), Meta(ConsumableItemType::Rocket, 1)};
     Open(sent);
     EXPECT_EQ(frame->GetWindow(kPopup)->IsVisible(), true);
     EXPECT_EQ(popup->titleText->Text(), "Rewards");
@@ -104,7 +105,8 @@ TEST_F(GenericRewardPopupTest, MergedRewardsLandAtTheFormationOffsetsAndTheClose
 
     const auto formation = ::UI::Data::Formation::FormationProvider::Load()->GetFormationDataByRewardCount(2);
     ASSERT_NE(formation, nullptr);
-    const Engine::Vector3 start = popup->rewardItemContainer->InverseTransformPoint(popup->GetTransform()->Position());
+    const Engine::Vector3 start =
+        popup->rewardItemContainer->InverseTransformPoint(popup->GetTransform()->Position());
     const std::pair<ConsumableItemType, int> expected[] = {
         {ConsumableItemType::Gold, 50}, {ConsumableItemType::Hint, 2}, {ConsumableItemType::Rocket, 1}};
     for (size_t i = 0; i < items.size(); ++i) {

@@ -37,7 +37,8 @@ std::vector<std::shared_ptr<RewardSignalMeta>> MergeByConsumableType(
         }
         if (added) continue;
         auto copy = std::make_shared<ConsumableRewardData>(*reward);
-        merged.push_back(std::make_shared<RewardSignalMeta>(copy, meta->Position(), meta->PreventAnimation()));
+        merged.push_back(
+            std::make_shared<RewardSignalMeta>(copy, meta->Position(), meta->PreventAnimation()));
         sums.push_back(std::move(copy));
     }
     return merged;

@@ -45,15 +45,17 @@ protected:
         Engine::Lifecycle::BuildScope scope;
         Engine::GameObject* root = Engine::GameObject::Create<Engine::UI::UiRect>("InfoPopup");
         popup = root->AddComponent<AnimatedInfoPopup>();
-        popup->continueButton = Engine::GameObject::Create<Engine::UI::UiRect>("ContinueButton", root->GetTransform())
-                                    ->AddComponent<Buttons::CustomButton>();
+        popup->continueButton =
+            Engine::GameObject::Create<Engine::UI::UiRect>("ContinueButton", root->GetTransform())
+                ->AddComponent<Buttons::CustomButton>();
         const float delays[] = {0.5f, 0.5f, 1.0f};
         const float durations[] = {0.3f, 2.0f, 0.1f};
         for (int i = 0; i < 3; ++i) {
             auto* part = Engine::GameObject::Create<Engine::UI::UiRect>("Part", root->GetTransform())
                              ->AddComponent<RecordingAnimation>();
             parts.push_back(part);
-            popup->animationInfos.push_back({.animation = part, .duration = durations[i], .delay = delays[i]});
+            popup->animationInfos.push_back(
+                {.animation = part, .duration = durations[i], .delay = delays[i]});
         }
         return root;
     }

@@ -12,10 +12,13 @@
 namespace UI::Popups {
 
 void EventTutorialPanel::Awake() {
-    if (auto* button = closeButton.Get()) Subscribe(button->OnClick(), &EventTutorialPanel::OnCloseButtonClicked);
+    if (auto* button = closeButton.Get())
+        Subscribe(button->OnClick(), &EventTutorialPanel::OnCloseButtonClicked);
 }
 
-void EventTutorialPanel::OnDestroy() { KillPendingPages(); }
+void EventTutorialPanel::OnDestroy() {
+    KillPendingPages();
+}
 
 void EventTutorialPanel::Show(std::function<void()> onCloseCallback) {
     onCloseCallback_ = std::move(onCloseCallback);
@@ -34,7 +37,8 @@ void EventTutorialPanel::Show(std::function<void()> onCloseCallback) {
             if (page == nullptr) return;
             page->SetActive(true);
             page->GetTransform()->SetLocalScale(Engine::Vector3::Zero());
-            Engine::TransformTweens::Scale(*page->GetTransform(), 1.0f, duration).SetEase(scaleAnimationCurve);
+            Engine::TransformTweens::Scale(*page->GetTransform(), 1.0f, duration)
+                .SetEase(scaleAnimationCurve);
         }));
     }
 }

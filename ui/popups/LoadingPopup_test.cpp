@@ -21,7 +21,8 @@ protected:
         Engine::Lifecycle::BuildScope scope;
         Engine::GameObject* root = Engine::GameObject::Create<Engine::UI::UiRect>("LoadingPopup");
         popup = root->AddComponent<LoadingPopup>();
-        spinner = Engine::GameObject::Create<Engine::UI::UiRect>("Circle", root->GetTransform())->GetTransform();
+        spinner =
+            Engine::GameObject::Create<Engine::UI::UiRect>("Circle", root->GetTransform())->GetTransform();
         popup->circle = spinner;
         // Its fades, as the template gives them: an opening while it fades out opens it again.
         auto* fadeOut = root->AddComponent<Vantor::UIFramework::SimpleFadeTransition>();

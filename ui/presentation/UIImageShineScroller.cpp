@@ -41,7 +41,9 @@ void UIImageShineScroller::OnDisable() {
     if (auto* rect = imageRectTransform_.Get()) rect->SetAnchoredPosition(initialPosition_);
 }
 
-void UIImageShineScroller::OnDestroy() { CancelDelayedStart(); }
+void UIImageShineScroller::OnDestroy() {
+    CancelDelayedStart();
+}
 
 void UIImageShineScroller::Initialize() {
     if (Engine::UI::UiMask::MaskAbove(*GetGameObject()) == nullptr) {
@@ -65,8 +67,10 @@ void UIImageShineScroller::StartScrolling() {
     if (rect == nullptr) return;
     const auto* parent = dynamic_cast<const Engine::UI::UiRect*>(rect->Parent());
     const float halfWidth = parent != nullptr ? parent->Rect().width * 0.5f : 0.0f;
-    const Engine::Vector2 start = overrideStartEndPosition ? startPosition : Engine::Vector2{-kEdgeMargin - halfWidth, 0.0f};
-    const Engine::Vector2 end = overrideStartEndPosition ? endPosition : Engine::Vector2{halfWidth + kEdgeMargin, 0.0f};
+    const Engine::Vector2 start =
+        overrideStartEndPosition ? startPosition : Engine::Vector2{-kEdgeMargin - halfWidth, 0.0f};
+    const Engine::Vector2 end =
+        overrideStartEndPosition ? endPosition : Engine::Vector2{halfWidth + kEdgeMargin, 0.0f};
     Engine::UI::Image* image = image_.Get();
     if (isFadeInOut && image != nullptr) {
         Engine::Color color = image->Color();
@@ -82,11 +86,12 @@ void UIImageShineScroller::StartScrolling() {
         shineSequence_.AlongWith(Engine::UiTweens::Fade(*image, fadeMax, scrollDuration).SetEase(fadeCurve));
     if (isScaleInOut) {
         const Engine::Vector2 widest = rect->SizeDelta() * maxWidthMultiplier;
-        shineSequence_.AlongWith(Engine::Tweens::To<Engine::Vector2>([rect] { return rect->SizeDelta(); },
-                                                                     [rect](Engine::Vector2 size) { rect->SetSizeDelta(size); },
-                                                                     widest, scrollDuration)
-                                     .SetEase(scaleCurve)
-                                     .BindTo(*rect));
+        shineSequence_.AlongWith(
+            Engine::Tweens::To<Engine::Vector2>([rect] { return rect->SizeDelta(); },
+                                                [rect](Engine::Vector2 size) { rect->SetSizeDelta(size); },
+                                                widest, scrollDuration)
+                .SetEase(scaleCurve)
+                .BindTo(*rect));
     }
     shineSequence_.ThenWait(restartInterval);
     shineSequence_.SetLoops(-1, Engine::LoopMode::Restart).SetEase(Engine::Ease::Linear).BindTo(*rect);

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/delayedcall/MicroDelayedCallManager.h"
+#include "core/logging/AppLog.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiRect.h"
-#include "core/delayedcall/MicroDelayedCallManager.h"
-#include "core/logging/AppLog.h"
 
 namespace UI::Presentation {
 namespace {
@@ -22,7 +22,8 @@ class UIImageShineScrollerTest : public Engine::Testing::EngineTest {
 protected:
     void Build(bool masked) {
         Engine::Lifecycle::BuildScope scope;
-        Engine::GameObject::Create("DelayedCalls")->AddComponent<Utils::MicroDelayedCall::MicroDelayedCallManager>();
+        Engine::GameObject::Create("DelayedCalls")
+            ->AddComponent<Utils::MicroDelayedCall::MicroDelayedCallManager>();
         // A root rect stands for the screen.
         Engine::GameObject* screen = Engine::GameObject::Create<UiRect>("Screen");
         Engine::GameObject* parent = Engine::GameObject::Create<UiRect>("Button", screen->GetTransform());
@@ -65,7 +66,7 @@ TEST_F(UIImageShineScrollerTest, ItSweepsPastBothEdgesFadingInAndWideningThenWai
     EXPECT_NEAR(rect->AnchoredPosition().x, 110.0f, 1e-3f);
     EXPECT_NEAR(image->Color().a, 1.0f, 1e-3f);
     EXPECT_NEAR(rect->SizeDelta().x, 30.0f, 1e-3f);  // 20 x 1.5
-    StepSeconds(0.5f);  // the interval, then the next sweep from the start
+    StepSeconds(0.5f);                               // the interval, then the next sweep from the start
     EXPECT_LT(rect->AnchoredPosition().x, -70.0f);
 
     scroller->SetEnabled(false);
