@@ -18,6 +18,7 @@
 #include "app/LevelDrive.h"
 #include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
+#include "app/MenuRewardPopup.h"
 #include "app/RewardLog.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/ScriptedPlayer.h"
@@ -363,6 +364,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     if (options_.claimReward) claim.emplace(*options_.claimReward);
     std::optional<MenuChestGrant> chestGrant;
     if (options_.grantChest) chestGrant.emplace(*options_.grantChest);
+    std::optional<MenuRewardPopup> rewardPopup;
+    if (options_.rewardPopup) rewardPopup.emplace(*options_.rewardPopup);
     bool played = true;
     Engine::SceneManager::LoadScene(Startup::GameScenes::kBootSceneIndex, Engine::LoadSceneMode::Single);
     if (player) {
@@ -389,6 +392,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     drive.reset();
     claim.reset();
     chestGrant.reset();
+    rewardPopup.reset();
     adLog.reset();
     rewardLog.reset();
     chestLog.reset();

@@ -67,6 +67,9 @@ constexpr std::array kOptions{
     RunnerOptionInfo{"--grant-chest", "TYPE[:N]", "none", ScreensAndDumps,
                      "N (1 to 20, default 1) chests of small, medium, large, level or star, granted and "
                      "announced at the first menu visit"},
+    RunnerOptionInfo{"--reward-popup", "LIST", "none", ScreensAndDumps,
+                     "gold:N, hint:N, rocket:N (N 1 to 100000), comma-separated, at most 9: granted at the "
+                     "first menu visit and shown in the reward popup"},
     RunnerOptionInfo{"--reward-log", "", "off", ScreensAndDumps,
                      "A line per reward queued for the menu's reward run, group start and end, run end, "
                      "each starting with \"Reward: \"; a \"Chest: \" line per chest saved, opened, claimed"},

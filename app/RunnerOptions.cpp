@@ -93,6 +93,13 @@ void RunnerOptions::AddTo(CLI::App& cli) {
             throw CLI::ValidationError("--grant-chest", error.what());
         }
     });
+    cli.add_option_function<std::string>("--reward-popup", [this](const std::string& text) {
+        try {
+            rewardPopup = RewardPopupOption::Parse(text);
+        } catch (const std::invalid_argument& error) {
+            throw CLI::ValidationError("--reward-popup", error.what());
+        }
+    });
     bot.AddTo(cli);
     cli.get_option("--drive")->excludes("--play-levels");
     analytics.AddTo(cli);

@@ -10,6 +10,7 @@
 #include "app/ChestGrantOption.h"
 #include "app/DriveAction.h"
 #include "app/RewardClaimOption.h"
+#include "app/RewardPopupOption.h"
 #include "app/bot/BotOptions.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/time/DateTime.h"
@@ -64,6 +65,8 @@ struct RunnerOptions {
     std::optional<RewardClaimOption> claimReward;
     // Generic chests granted and announced at the first visit of the menu, as a feature grants one.
     std::optional<ChestGrantOption> grantChest;
+    // Consumable rewards granted at the first visit of the menu and shown in the reward popup.
+    std::optional<RewardPopupOption> rewardPopup;
     // The device's local date and time at start (the process's zone); from there the device clock moves
     // with the frames. Empty: the system clock.
     std::optional<Engine::DateTime> now;
@@ -72,7 +75,7 @@ struct RunnerOptions {
 
     // Declares --data-dir, --frames, --seconds, --step, --fail-on-error, --now, --remote-values,
     // --log-level, --drive, --audio-log, --addressable-latency-ms, --ui-dump, --force-popup,
-    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --claim-reward, --grant-chest, --reward-log, the
+    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --claim-reward, --grant-chest, --reward-popup, --reward-log, the
     // scripted player's options (--drive and --play-levels exclude each other) and the analytics options
     // (--offline among them); their texts, groups and the help come from RunnerOptionTable.
     void AddTo(CLI::App& cli);

@@ -37,6 +37,8 @@ const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
         {"RewardClaimPopup", {Optional("CollectButton"), Optional("ClaimButton")}},
         // Opens the chest once it has come in, then takes its rewards.
         {"OpeningChestPopup", {Awaited("OpenButton"), Awaited("ClaimButton")}},
+        // Sends the rewards to the counters.
+        {"GenericRewardPopup", {Awaited("CloseButton")}},
     };
     return rows;
 }

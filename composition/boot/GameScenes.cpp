@@ -44,6 +44,7 @@
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
+#include "screens/popups/GenericPopupTemplates.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -165,6 +166,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::StandIns::StandInPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
+    UI::Popups::GenericPopupTemplates::Register();
     return placeholders;
 }
 

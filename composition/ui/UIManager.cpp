@@ -19,6 +19,7 @@
 #include "features/signals/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/RewardRunSignals.h"
 #include "ui/signals/MenuSignals.h"
 #include "ui/signals/ScreenSignals.h"
 #include "screens/signals/FeatureLockedSignals.h"
@@ -46,6 +47,7 @@
 #include "screens/chest/OpeningChestPopupDump.h"
 #include "screens/chest/OpeningChestPopupProperties.h"
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/popups/GenericPopupDump.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
@@ -60,6 +62,8 @@
 #include "ui/independentui/IIndependentUIProperties.h"
 #include "ui/menuqueue/MenuProcessData.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
+#include "ui/popups/RewardPopupProperties.h"
+#include "ui/presentation/PresentationDump.h"
 #include "ui/widgetlibrary/EffectWidgetsDump.h"
 
 namespace UI {
@@ -132,6 +136,7 @@ void UIManager::Awake() {
     Subscribe(Signals::Get<UI::Common::OpenForcedPopup>(), &UIManager::OnForcedPopup);
     Subscribe(Signals::Get<::Common::ChestToBeOpened>(), &UIManager::OnChestToBeOpened);
     Subscribe(Signals::Get<::Common::OpenChestInstant>(), &UIManager::OnOpenChestInstant);
+    Subscribe(Signals::Get<::Common::RewardGiven>(), &UIManager::OnRewardGiven);
     Subscribe(Signals::Get<UI::Common::BlockUserInput>(), &UIManager::OnBlockUserInput);
     Subscribe(Signals::Get<UI::Common::ForceResetBlockUserInput>(), &UIManager::OnForceResetBlockUserInput);
 
@@ -188,6 +193,8 @@ const T* UIManager::FindInScene() const {
 void UIManager::RegisterDumpSections() {
     // Before the frame's window form, which would describe the chest popup as any window.
     Popups::Chest::OpeningChestPopupDump::Register();
+    Popups::GenericPopupDump::Register();
+    Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
     Widgets::WidgetLibraryDump::Register();
@@ -443,6 +450,14 @@ void UIManager::OnOpenChestInstant(GameSystem::ChestSystem::ChestType chestType)
     if (UIFrame* frame = FrameFor("OnOpenChestInstant"))
         frame->OpenWindow(Id(ScreenId::OpeningChestPopup),
                           std::make_shared<Popups::Chest::OpeningChestPopupProperties>(chestType));
+}
+
+void UIManager::OnRewardGiven(std::string title,
+                              std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>> rewardMetas,
+                              std::shared_ptr<GameSystem::Data::DiffInfo> diffInfo) {
+    EnqueuePopupToMenuProcessQueue(
+        MenuProcessPriority::MenuRewards, Id(ScreenId::GenericRewardPopup),
+        std::make_shared<Popups::RewardPopupProperties>(std::move(title), std::move(rewardMetas), std::move(diffInfo)));
 }
 
 void UIManager::OnShowPopup(ScreenId screenId, bool enqueue) {

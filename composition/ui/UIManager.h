@@ -88,6 +88,8 @@ private:
     void OnForcedPopup(ScreenId screenId, std::shared_ptr<Vantor::UIFramework::WindowProperties> properties);
     void OnChestToBeOpened(GameSystem::ChestSystem::ChestType chestType);
     void OnOpenChestInstant(GameSystem::ChestSystem::ChestType chestType);
+    void OnRewardGiven(std::string title, std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>> rewardMetas,
+                       std::shared_ptr<GameSystem::Data::DiffInfo> diffInfo);
     void OnBlockUserInput(std::optional<std::string> id, bool block);
     void OnForceResetBlockUserInput();
     void OnRequestIndependentUIShow(std::string name, std::shared_ptr<IndependentUI::IIndependentUIProperties> properties);

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/DiffInfo.h"
+#include "core/data/RewardSignalMeta.h"
+#include "core/data/rewards/RewardData.h"
+#include "core/signals/catalogue/RewardRunSignals.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioTable.h"
 #include "composition/boot/BootTestFixture.h"
@@ -41,6 +45,7 @@
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
+#include "ui/popups/RewardPopupProperties.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameTemplate.h"
@@ -134,7 +139,7 @@ const std::vector<ScreenId> kPopups = {
     ScreenId::DailyRewardPopup, ScreenId::ProfileCreatePopup, ScreenId::LimitedOfferPopup, ScreenId::ConnectionLostPopup,
     ScreenId::DailyTaskPopup, ScreenId::WinStreakJoinablePopup, ScreenId::WinStreakSuccessPopup,
     ScreenId::NotificationPermissionRequestPopup, ScreenId::SettingsPopup, ScreenId::RewardClaimPopup,
-    ScreenId::BuyBoosterPopup, ScreenId::OpeningChestPopup};
+    ScreenId::BuyBoosterPopup, ScreenId::OpeningChestPopup, ScreenId::GenericRewardPopup};
 const std::vector<ScreenId> kPanels = {ScreenId::CurrencyPanel, ScreenId::ProgressPanel, ScreenId::CollectionProgressPanel,
                                        ScreenId::BannerPanel, ScreenId::FeatureLockedInformationPanel};
 
@@ -423,6 +428,28 @@ TEST_F(UIManagerTest, AChestToOpenQueuesTheChestPopupAndAnInstantOneOpensItAtOnc
     EXPECT_EQ(Frame().GetCurrentWindowId(), "OpeningChestPopup");
     EXPECT_EQ(static_cast<const OpeningChestPopupProperties*>(ShownProperties("OpeningChestPopup"))->ChestType,
               ChestType::Star);
+}
+
+TEST_F(UIManagerTest, GivenRewardsQueueTheRewardPopupAtMenuRewardsWithTheirTitleRecordsAndReason) {
+    using UI::Popups::RewardPopupProperties;
+    Build();
+    const std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>> metas = {
+        std::make_shared<GameSystem::Data::RewardSignalMeta>(
+            std::make_shared<GameSystem::Data::RewardData::ConsumableRewardData>(
+                GameSystem::Enum::ConsumableItemType::Gold, 50))};
+    const auto diffInfo = std::make_shared<GameSystem::Data::DiffInfo>(
+        GameSystem::Enum::DiffReason::wheel, GameSystem::Enum::DiffReasonAction::wheel_claimed);
+    Signals::Get<::Common::RewardGiven>().Dispatch("Wheel", metas, diffInfo);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->GetMenuProcessPriority(), MenuProcessPriority::MenuRewards);
+    EXPECT_EQ(queued[0]->Id(), "GenericRewardPopup");
+    queued[0]->Execute();
+    EXPECT_EQ(Frame().GetCurrentWindowId(), "GenericRewardPopup");
+    const auto* shown = static_cast<const RewardPopupProperties*>(ShownProperties("GenericRewardPopup"));
+    ASSERT_EQ(shown->FullTypeName(), RewardPopupProperties::FullName);
+    EXPECT_EQ(shown->Title, "Wheel");
+    EXPECT_EQ(shown->RewardMetas, metas);
+    EXPECT_EQ(shown->DiffInfo, diffInfo);
 }
 
 TEST_F(UIManagerTest, BannerLoadingPopupAndLockedFeatureTooltipRequests) {

@@ -113,13 +113,6 @@ void OpeningChestPopup::Open() {
     SpawnRewards(GetTransform()->Position());
 }
 
-Engine::Vector3 OpeningChestPopup::Offset(Engine::Vector3 from, Engine::Vector2 offset) const {
-    const Engine::Transform* space = rewardItemContainer.Get();
-    if (space == nullptr) return {from.x + offset.x, from.y + offset.y, from.z};
-    const Engine::Vector3 local = space->InverseTransformPoint(from);
-    return space->TransformPoint({local.x + offset.x, local.y + offset.y, local.z});
-}
-
 void OpeningChestPopup::SpawnRewards(Engine::Vector3 position) {
     const int count = static_cast<int>(chestSlots_.size());
     if (count > 0) {
@@ -135,8 +128,10 @@ void OpeningChestPopup::SpawnRewards(Engine::Vector3 position) {
             item->SetData(chestSlots_[static_cast<size_t>(i)]);
             const Engine::Vector2 offset =
                 formation != nullptr ? formation->GetPosition(i) : Engine::Vector2{};
-            item->PlayAnimation({}, position, Offset(position, offset), scale, kRewardFlyDuration,
-                                static_cast<float>(i) / static_cast<float>(count));
+            item->PlayAnimation({}, position,
+                                ::UI::Data::Formation::FormationProvider::RestingPoint(
+                                    rewardItemContainer.Get(), position, offset),
+                                scale, kRewardFlyDuration, static_cast<float>(i) / static_cast<float>(count));
             chestRewardItems_.emplace_back(item);
         }
     }

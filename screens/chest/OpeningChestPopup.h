@@ -97,8 +97,6 @@ protected:
 private:
     void ShowOpenButton();
     void SpawnRewards(Engine::Vector3 position);
-    // The world point `offset` canvas units from `from`, in the container's space.
-    Engine::Vector3 Offset(Engine::Vector3 from, Engine::Vector2 offset) const;
     void ReturnRewardItems();
 
     std::unique_ptr<Widgets::RewardItemPool> rewardItemPool_;

@@ -4,6 +4,7 @@
 
 #include "core/logging/AppLog.h"
 #include "core/utils/LoadSettingsAsset.h"
+#include "engine/objects/Transform.h"
 
 namespace UI::Data::Formation {
 
@@ -25,6 +26,13 @@ const FormationData* FormationProvider::GetFormationDataByRewardCount(int reward
         return nullptr;
     }
     return &values_.formations[static_cast<size_t>(rewardCount)];
+}
+
+Engine::Vector3 FormationProvider::RestingPoint(const Engine::Transform* space, Engine::Vector3 from,
+                                                Engine::Vector2 offset) {
+    if (space == nullptr) return {from.x + offset.x, from.y + offset.y, from.z};
+    const Engine::Vector3 local = space->InverseTransformPoint(from);
+    return space->TransformPoint({local.x + offset.x, local.y + offset.y, local.z});
 }
 
 }  // namespace UI::Data::Formation

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "engine/json/JsonObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "screens/formation/FormationData.h"
+
+namespace Engine {
+class Transform;
+}  // namespace Engine
 
 namespace UI::Data::Formation {
 
@@ -29,6 +35,11 @@ public:
 
     // Callers pass the number of rewards minus one. Out of range: an error line and null.
     const FormationData* GetFormationDataByRewardCount(int rewardCount) const;
+
+    // The world point `offset` canvas units from the world point `from`, measured in `space` (the
+    // rewards' container; none: in world units).
+    static Engine::Vector3 RestingPoint(const Engine::Transform* space, Engine::Vector3 from,
+                                        Engine::Vector2 offset);
 
     template <class BasicJson>
     friend void to_json(BasicJson& json, const FormationProvider& provider) {

@@ -4,7 +4,8 @@
 
 namespace ContentGen {
 
-// The titles of the placeholder screens, "Screens/<screen name>" (assets/UI/Screens.json names them).
+// The screens' titles, "Screens/<screen name>": the placeholder screens' (assets/UI/Screens.json names
+// them), the loading popup's label and the reward popup's title for rewards the runner grants.
 void AddScreenTitleTerms(TermTable& table);
 
 }  // namespace ContentGen

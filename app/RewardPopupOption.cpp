@@ -1,0 +1,51 @@
+#include "app/RewardPopupOption.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+namespace Game {
+
+namespace {
+
+using GameSystem::Enum::ConsumableItemType;
+
+// The option's own names for the three consumables.
+ConsumableItemType TypeNamed(std::string_view name) {
+    if (name == "gold") return ConsumableItemType::Gold;
+    if (name == "hint") return ConsumableItemType::Hint;
+    if (name == "rocket") return ConsumableItemType::Rocket;
+    throw std::invalid_argument("'" + std::string(name) + "' is not gold, hint or rocket");
+}
+
+RewardPopupOption::Reward RewardNamed(std::string_view item) {
+    const size_t colon = item.find(':');
+    if (colon == std::string_view::npos)
+        throw std::invalid_argument("'" + std::string(item) + "' is not TYPE:N (e.g. gold:50)");
+    const ConsumableItemType type = TypeNamed(item.substr(0, colon));
+    const std::string_view count = item.substr(colon + 1);
+    int32_t amount = 0;
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), amount);
+    if (error != std::errc() || end != count.data() + count.size() || amount < 1 ||
+        amount > RewardPopupOption::kMaxAmount)
+        throw std::invalid_argument("'" + std::string(count) + "' is not a whole number from 1 to " +
+                                    std::to_string(RewardPopupOption::kMaxAmount));
+    return {.type = type, .amount = amount};
+}
+
+}  // namespace
+
+RewardPopupOption RewardPopupOption::Parse(std::string_view text) {
+    RewardPopupOption option;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        option.rewards.push_back(RewardNamed(text.substr(start, comma - start)));
+        if (option.rewards.size() > kMaxRewards)
+            throw std::invalid_argument("more than " + std::to_string(kMaxRewards) + " rewards");
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return option;
+}
+
+}  // namespace Game
