@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/text/FontStyle.h"
+
 namespace Engine::UI {
 
 // What a piece of text shows, shared by interface labels and world texts. Headless: nothing is laid
@@ -22,6 +24,9 @@ public:
     const std::string& FontMaterial() const { return fontMaterial_; }
     void SetFontMaterial(std::string material) { fontMaterial_ = std::move(material); }
 
+    Engine::FontStyles FontStyle() const { return fontStyle_; }
+    void SetFontStyle(Engine::FontStyles style) { fontStyle_ = style; }
+
 protected:
     TextProperties() = default;
     ~TextProperties() = default;
@@ -30,6 +35,7 @@ private:
     std::string text_;
     float fontSize_ = kDefaultFontSize;
     std::string fontMaterial_;
+    Engine::FontStyles fontStyle_ = Engine::FontStyles::Normal;
 };
 
 }  // namespace Engine::UI
