@@ -14,11 +14,17 @@ public:
     static constexpr float kDefaultFontSize = 36.0f;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        OnTextChanged();
+    }
 
     float FontSize() const { return fontSize_; }
     // A size below 0 or not a number reads as 0.
-    void SetFontSize(float size) { fontSize_ = size > 0.0f ? size : 0.0f; }
+    void SetFontSize(float size) {
+        fontSize_ = size > 0.0f ? size : 0.0f;
+        OnTextChanged();
+    }
 
     // The font material by name; empty means the font's own.
     const std::string& FontMaterial() const { return fontMaterial_; }
@@ -30,6 +36,8 @@ public:
 protected:
     TextProperties() = default;
     ~TextProperties() = default;
+    // After the text or the font size changed (a label rebuilds its quads).
+    virtual void OnTextChanged() {}
 
 private:
     std::string text_;

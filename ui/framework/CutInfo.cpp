@@ -6,6 +6,8 @@ namespace UI::Common {
 
 namespace {
 
+using CutInfo = AdvancedImage::CutInfo;
+
 constexpr CutInfo::Lengths kNoCuts{};
 constexpr CutInfo::Lengths kWhole{1, 1, 1, 1, 1, 1};
 
@@ -20,21 +22,21 @@ std::string Joined(const CutInfo::Lengths& values) {
 
 }  // namespace
 
-CutInfo::CutInfo(const Lengths& cuts, const Lengths& percentages, Engine::Vector2 centerCuts,
-                 bool isVertical) {
+AdvancedImage::CutInfo::CutInfo(const Lengths& cuts, const Lengths& percentages, Engine::Vector2 centerCuts,
+                                bool isVertical) {
     SetFull();
     (isVertical ? verticalCuts : horizontalCuts) = cuts;
     (isVertical ? verticalPercentages : horizontalPercentages) = percentages;
     (isVertical ? verticalCenterCuts : horizontalCenterCuts) = centerCuts;
 }
 
-void CutInfo::SetFull() {
+void AdvancedImage::CutInfo::SetFull() {
     horizontalCuts = verticalCuts = kNoCuts;
     horizontalPercentages = verticalPercentages = kWhole;
     horizontalCenterCuts = verticalCenterCuts = Engine::Vector2::Zero();
 }
 
-std::string CutInfo::ToString() const {
+std::string AdvancedImage::CutInfo::ToString() const {
     return "HorizontalCuts: " + Joined(horizontalCuts) + "\nVerticalCuts: " + Joined(verticalCuts) +
            "\nHorizontalPercentages: " + Joined(horizontalPercentages) +
            "\nVerticalPercentages: " + Joined(verticalPercentages);

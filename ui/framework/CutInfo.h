@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "ui/framework/AdvancedImage.h"
 
 namespace UI::Common {
 
@@ -14,7 +15,7 @@ namespace UI::Common {
 //   uv), 2k + 1 the share kept from its high end (places the low edge's);
 // - centre cuts: x moves the high border toward the low side, y the low border toward the high side,
 //   so a whole cap stays attached to a shortened centre.
-struct CutInfo {
+struct AdvancedImage::CutInfo {
     using Lengths = std::array<float, 6>;
 
     Lengths horizontalCuts{};

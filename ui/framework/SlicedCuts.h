@@ -8,6 +8,8 @@
 
 namespace UI::Common::SlicedCuts {
 
+using CutInfo = AdvancedImage::CutInfo;
+
 // One axis of a nine-slice frame in rect units: its length, the adjusted borders at its low and high
 // ends and the transparent padding inside them.
 struct Axis {
