@@ -41,7 +41,7 @@ const bool registeredReset = Resettables::Register("Engine.UI.UiRect", [] {
     Rects().screenHeight = -1;
 });
 
-const bool registeredPhase = (FrameLoop::AddSystem(FramePhase::Layout, &UiRect::RefreshAll), true);
+const bool registeredPhase = (FrameLoop::AddLayoutSystem(LayoutStage::Rects, &UiRect::RefreshAll), true);
 
 bool IsFinite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
