@@ -166,7 +166,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::StandIns::StandInPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
-    Kelmwick::UI::Widgets::ProgressWidgetTemplates::Register();
+    UI::Widgets::ProgressWidgetTemplates::Register();
     return placeholders;
 }
 

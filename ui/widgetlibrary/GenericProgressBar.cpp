@@ -10,7 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "ui/framework/AdvancedImage.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 void GenericProgressBar::Awake() {
     const float current = FillAmount();
@@ -53,4 +53,4 @@ void GenericProgressBar::Refresh(float value) {
     }
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -16,7 +16,7 @@ namespace UI::Common {
 class AdvancedImage;
 }  // namespace UI::Common
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // A bar: a sliced-filled image whose fill amount is the value, with an optional percentage label, a
 // tint that follows the value, and an optional timed fill that moves to a new value at a fixed speed.
@@ -54,4 +54,4 @@ private:
     std::string customPercentageText_;
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -11,7 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/framework/AdvancedImage.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 namespace {
 
 using Engine::UI::UiRect;
@@ -111,4 +111,4 @@ TEST_F(GenericProgressBarTest, AnInstantFillAfterATimedOneLeavesTheBarThereForTh
 }
 
 }  // namespace
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

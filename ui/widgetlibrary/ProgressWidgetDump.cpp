@@ -11,7 +11,7 @@
 #include "ui/widgetlibrary/StageProgressWidget.h"
 #include "ui/widgetlibrary/StarProgressWidget.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 namespace {
 
@@ -49,4 +49,4 @@ void ProgressWidgetDump::Register() {
                               });
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

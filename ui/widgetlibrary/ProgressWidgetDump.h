@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // The interface dump's short forms of the progress widgets: `ProgressBar(fill 0.45 -> 0.80)` (the target
 // while a timed fill moves), `UnlockProgress(fill 0.45)`, `StageProgress(stage 2 of 3, passing)`,
@@ -11,4 +11,4 @@ public:
     static void Register();
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -13,7 +13,7 @@
 #include "ui/widgetlibrary/StageProgressWidget.h"
 #include "ui/widgetlibrary/StarProgressWidget.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 namespace {
 
 class ProgressWidgetDumpTest : public Engine::Testing::EngineTest {};
@@ -40,4 +40,4 @@ TEST_F(ProgressWidgetDumpTest, TheDumpShowsEachWidgetsValueAndAMovingBarsTarget)
 }
 
 }  // namespace
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

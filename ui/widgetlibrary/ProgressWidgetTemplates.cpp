@@ -13,7 +13,7 @@
 #include "ui/widgetlibrary/StageProgressWidgetKnob.h"
 #include "ui/widgetlibrary/StarProgressWidget.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 namespace {
 
@@ -104,4 +104,4 @@ void ProgressWidgetTemplates::Register() {
     Engine::Templates::Register(std::string(StarProgressWidgetName), &BuildStarProgressWidget);
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

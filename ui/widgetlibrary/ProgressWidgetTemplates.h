@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // The widget library's progress samples as templates: screens instantiate them by these names, and the
 // stage row makes its further knobs and bars from the knob and bar templates.
@@ -19,4 +19,4 @@ public:
     static void Register();
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

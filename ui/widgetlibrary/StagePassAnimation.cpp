@@ -5,7 +5,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/time/Time.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 void StagePassAnimation::Start(std::function<void()> onFinished) {
     onFinished_ = std::move(onFinished);
@@ -24,4 +24,4 @@ void StagePassAnimation::Finish() {
     if (onFinished) onFinished();
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // The clock of one stage-pass animation: its progress 0..1 on the scaled clock, and the callback run
 // once when it reaches the end.
@@ -25,4 +25,4 @@ private:
     std::function<void()> onFinished_;
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

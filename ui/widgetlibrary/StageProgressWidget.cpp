@@ -11,7 +11,7 @@
 #include "ui/widgetlibrary/StageProgressWidgetFillBar.h"
 #include "ui/widgetlibrary/StageProgressWidgetKnob.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 namespace {
 
@@ -175,4 +175,4 @@ void StageProgressWidget::FinishStagePass() {
     if (callback) callback();
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

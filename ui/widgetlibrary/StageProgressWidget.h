@@ -12,7 +12,7 @@ namespace Engine {
 class Sprite;
 }  // namespace Engine
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 class StageProgressWidgetFillBar;
 class StageProgressWidgetKnob;
@@ -78,4 +78,4 @@ private:
     std::function<void()> stagePassAnimationFinishCallback_;
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

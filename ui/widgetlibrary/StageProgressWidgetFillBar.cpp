@@ -4,7 +4,7 @@
 
 #include "ui/framework/AdvancedImage.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 float StageProgressWidgetFillBar::FillAmount() const {
     const ::UI::Common::AdvancedImage* image = fillImage.Get();
@@ -27,4 +27,4 @@ void StageProgressWidgetFillBar::Update() {
     if (progress >= 1.0f) animation_.Finish();
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -10,7 +10,7 @@ namespace UI::Common {
 class AdvancedImage;
 }  // namespace UI::Common
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // The bar between two stages of a stage row; its pass animation fills it from empty to full.
 class StageProgressWidgetFillBar : public Engine::Component {
@@ -34,4 +34,4 @@ private:
     StagePassAnimation animation_;
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -6,7 +6,7 @@
 #include "engine/resources/Sprite.h"
 #include "ui/framework/AdvancedImage.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 void StageProgressWidgetKnob::SetAnimationValues(float duration, float startScale) {
     animation_.SetDuration(duration);
@@ -58,4 +58,4 @@ void StageProgressWidgetKnob::ShowCheck(float scale, float alpha) {
     check->SetColor(check->Color().WithAlpha(alpha));
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -15,7 +15,7 @@ namespace UI::Common {
 class AdvancedImage;
 }  // namespace UI::Common
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // One stage of a stage row: a background (standard, or the active stage's), the stage's icon and a
 // check mark once passed. Its pass animation drops the check mark in from a larger scale while it
@@ -49,4 +49,4 @@ private:
     float startScale_ = 1.0f;
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

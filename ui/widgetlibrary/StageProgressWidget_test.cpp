@@ -16,7 +16,7 @@
 #include "ui/widgetlibrary/StageProgressWidgetFillBar.h"
 #include "ui/widgetlibrary/StageProgressWidgetKnob.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 namespace {
 
 std::shared_ptr<Engine::Sprite> Named(const char* name) {
@@ -165,4 +165,4 @@ TEST_F(StageProgressWidgetTest, AShorterRowHidesTheItemsItDoesNotUseAndIconsCome
 }
 
 }  // namespace
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -11,7 +11,7 @@ namespace UI::Common {
 class AdvancedImage;
 }  // namespace UI::Common
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // One star of a star row: its rect, the image whose fill shows it filled, and the group that fades it
 // (added when the row is created).
@@ -21,4 +21,4 @@ struct StarItem {
     Engine::WeakRef<Engine::UI::CanvasGroup> canvasGroup;
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -10,7 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/framework/AdvancedImage.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 namespace {
 
@@ -125,4 +125,4 @@ void StarProgressWidget::PlayFillAnimation() {
     }
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

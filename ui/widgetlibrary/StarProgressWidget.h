@@ -6,7 +6,7 @@
 #include "engine/objects/Component.h"
 #include "ui/widgetlibrary/StarItem.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // A row of stars that pop in one after another and then fill, one after another.
 class StarProgressWidget : public Engine::Component {
@@ -38,4 +38,4 @@ private:
     int filledStarCount_ = 0;
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -13,7 +13,7 @@
 #include "ui/framework/AdvancedImage.h"
 #include "ui/widgetlibrary/ProgressWidgetTemplates.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 namespace {
 
 class StarProgressWidgetTest : public Engine::Testing::EngineTest {
@@ -104,4 +104,4 @@ TEST_F(StarProgressWidgetTest, TheStarsPopInOneAfterAnotherBeforeTheyFill) {
 }
 
 }  // namespace
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

@@ -4,7 +4,7 @@
 
 #include "engine/math/MathUtil.h"
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 bool TimedFill::Aim(float value, float current) {
     if (Engine::Math::Approximately(value, current)) return false;
@@ -21,4 +21,4 @@ float TimedFill::Advance(float current, float step) const {
     return directionSign_ > 0 ? std::min(current + step, target_) : std::max(current - step, target_);
 }
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

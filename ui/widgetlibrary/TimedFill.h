@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Kelmwick::UI::Widgets {
+namespace UI::Widgets {
 
 // The target of a bar that moves to each new value at a fixed speed instead of jumping: the bars of the
 // widget library share it.
@@ -22,4 +22,4 @@ private:
     int directionSign_ = 1;  // +1 filling up, -1 down
 };
 
-}  // namespace Kelmwick::UI::Widgets
+}  // namespace UI::Widgets

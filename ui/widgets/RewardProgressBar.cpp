@@ -24,7 +24,7 @@ void ShowAmount(Engine::UI::TextLabel* label, bool shown, int amount = 0) {
 }  // namespace
 
 void RewardProgressBar::SetPercent(float percent) {
-    if (Kelmwick::UI::Widgets::GenericProgressBar* bar = fillBar.Get()) bar->SetFill(percent, false, {});
+    if (GenericProgressBar* bar = fillBar.Get()) bar->SetFill(percent, false, {});
 }
 
 void RewardProgressBar::SetProgressText(int current, int max) {

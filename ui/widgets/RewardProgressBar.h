@@ -17,11 +17,9 @@ namespace UI::Common {
 class AdvancedImage;
 }  // namespace UI::Common
 
-namespace Kelmwick::UI::Widgets {
-class GenericProgressBar;
-}  // namespace Kelmwick::UI::Widgets
-
 namespace UI::Widgets {
+
+class GenericProgressBar;
 
 // The chest popup's bar: the collected item's icon, the bar with "current/max", and the reward at its
 // end with an optional amount.
@@ -30,7 +28,7 @@ public:
     // Set by the template builder.
     Engine::WeakRef<::UI::Common::AdvancedImage> collectedItemImage;
     Engine::WeakRef<::UI::Common::AdvancedImage> rewardImage;
-    Engine::WeakRef<Kelmwick::UI::Widgets::GenericProgressBar> fillBar;
+    Engine::WeakRef<GenericProgressBar> fillBar;
     Engine::WeakRef<Engine::UI::TextLabel> progressText;
     Engine::WeakRef<Engine::UI::TextLabel> rewardAmountText;
 

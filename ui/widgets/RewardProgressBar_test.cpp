@@ -19,8 +19,6 @@ namespace UI::Widgets {
 namespace {
 
 using Engine::UI::UiRect;
-using Kelmwick::UI::Widgets::GenericProgressBar;
-using Kelmwick::UI::Widgets::ProgressWidgetTemplates;
 
 class RewardProgressBarTest : public Engine::Testing::EngineTest {
 protected:
