@@ -41,6 +41,26 @@ void Read(const BasicJson& json, Vector3& vector) {
 }
 
 template <class BasicJson>
+void Write(BasicJson& json, const Vector4& vector) {
+    json = BasicJson::object();
+    json["x"] = vector.x;
+    json["y"] = vector.y;
+    json["z"] = vector.z;
+    json["w"] = vector.w;
+}
+
+template <class BasicJson>
+void Read(const BasicJson& json, Vector4& vector) {
+    JsonObject::RequireObject(json);
+    Vector4 read;
+    JsonObject::Read(json, "x", read.x);
+    JsonObject::Read(json, "y", read.y);
+    JsonObject::Read(json, "z", read.z);
+    JsonObject::Read(json, "w", read.w);
+    vector = read;
+}
+
+template <class BasicJson>
 void Write(BasicJson& json, const Rect& rect) {
     json = BasicJson::object();
     json["x"] = rect.x;
@@ -64,6 +84,7 @@ void Read(const BasicJson& json, Rect& rect) {
 
 ENGINE_DEFINE_JSON_CONVERTERS(Vector2, Write, Read)
 ENGINE_DEFINE_JSON_CONVERTERS(Vector3, Write, Read)
+ENGINE_DEFINE_JSON_CONVERTERS(Vector4, Write, Read)
 ENGINE_DEFINE_JSON_CONVERTERS(Rect, Write, Read)
 
 }  // namespace Engine

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -18,7 +21,15 @@ public:
     Vector4 GetVector(int propertyId) const;
     void SetVector(int propertyId, Vector4 value);
 
+    // The main colour (white until set) and the main texture (null until set).
+    Engine::Color Color() const { return color_; }
+    void SetColor(Engine::Color color) { color_ = color; }
+    const std::shared_ptr<Texture>& MainTexture() const { return mainTexture_; }
+    void SetMainTexture(std::shared_ptr<Texture> texture) { mainTexture_ = std::move(texture); }
+
 private:
+    Engine::Color color_ = Engine::Color::White();
+    std::shared_ptr<Texture> mainTexture_;
     std::vector<std::pair<int, float>> floats_;
     std::vector<std::pair<int, Vector4>> vectors_;
 };

@@ -1,11 +1,16 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiKinds.h"
 #include "engine/ui/UiPointerRouter.h"
 #include "engine/ui/UiRect.h"
@@ -53,6 +58,17 @@ std::vector<Transform*> Canvas::TreeRoots() {
         if (std::ranges::find(roots, root) == roots.end()) roots.push_back(root);
     }
     return roots;
+}
+
+void Canvas::SetReferencePixelsPerUnit(float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
+        Log::Error(fmt::format("Reference pixels per unit {} of canvas '{}' refused: it must be above 0",
+                               pixelsPerUnit, GetGameObject()->Name()));
+        return;
+    }
+    if (pixelsPerUnit == referencePixelsPerUnit_) return;
+    referencePixelsPerUnit_ = pixelsPerUnit;
+    UiBehaviour::SendToSubtree(*GetTransform(), UiNotice::CanvasChanged);
 }
 
 void Canvas::OnEnable() {
@@ -103,7 +119,8 @@ Engine::Rect Canvas::CanvasRect() const {
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
     const Engine::Rect area = CanvasRect();
     const Vector2 screenSize = ScreenSize();
-    return area.Position() + Vector2{screen.x * area.width / screenSize.x, screen.y * area.height / screenSize.y};
+    return area.Position() +
+           Vector2{screen.x * area.width / screenSize.x, screen.y * area.height / screenSize.y};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint) const {

@@ -55,6 +55,12 @@ public:
     // A root canvas or one that overrides the sorting: the raycast walks it on its own.
     bool IsSortingRoot() const { return overrideSorting_ || IsRootCanvas(); }
 
+    // Sprite pixels that make one canvas unit at a sprite's own pixels per unit (100). A change tells the
+    // behaviours below (UiNotice::CanvasChanged). A value not above 0 or not finite is refused with an
+    // error line.
+    float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    void SetReferencePixelsPerUnit(float pixelsPerUnit);
+
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera);
 
@@ -82,6 +88,7 @@ private:
     WeakRef<Camera> worldCamera_;
     uint64_t sequence_ = 0;
     uint32_t kindSlot_ = 0;
+    float referencePixelsPerUnit_ = 100.0f;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
 };

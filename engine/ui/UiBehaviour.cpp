@@ -18,6 +18,9 @@ void UiBehaviour::Deliver(UiNotice notice) {
             case UiNotice::ParentChanged:
                 OnParentChanged();
                 break;
+            case UiNotice::CanvasChanged:
+                OnCanvasChanged();
+                break;
         }
     } catch (...) {
         LogCurrentException();

@@ -6,7 +6,7 @@
 
 namespace Engine::UI {
 
-enum class UiNotice : uint8_t { RectResized, CanvasGroupChanged, ParentChanged };
+enum class UiNotice : uint8_t { RectResized, CanvasGroupChanged, ParentChanged, CanvasChanged };
 
 // Base of interface components that react to layout: the size of their rect, the canvas groups above
 // them and their place in the hierarchy. Only active and enabled behaviours hear a notice; one that was
@@ -26,6 +26,8 @@ protected:
     virtual void OnCanvasGroupChanged() {}
     // The object or one of its ancestors moved to another parent.
     virtual void OnParentChanged() {}
+    // A canvas at or above the object changed a setting its graphics read (reference pixels per unit).
+    virtual void OnCanvasChanged() {}
 
 private:
     void Deliver(UiNotice notice);

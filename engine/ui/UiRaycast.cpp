@@ -103,7 +103,8 @@ RaycastHit UiRaycast::Cast(Vector2 screen) {
         Rebuild(cache);
     const std::vector<RaycastCandidate>& candidates = cache.candidates;
     for (const RaycastCandidate& candidate : std::views::reverse(candidates))
-        if (candidate.screenRect.Contains(screen) && candidate.graphic->RaycastTarget())
+        if (candidate.screenRect.Contains(screen) && candidate.graphic->RaycastTarget() &&
+            candidate.graphic->PassesRaycastFilters(screen))
             return {candidate.graphic->GetGameObject(), candidate.graphic, candidate.canvas};
     return {};
 }

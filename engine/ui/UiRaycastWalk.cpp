@@ -31,7 +31,8 @@ std::vector<Canvas*>& SortedCanvases() {
 bool Catches(const Graphic& graphic, const Frame& frame, const Screen& screen, Vector2 point) {
     if (!frame.exact) return graphic.CatchesRay(point);
     if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled()) return false;
-    return ScreenRectOf(frame, *static_cast<const UiRect*>(graphic.GetTransform()), screen).Contains(point);
+    return ScreenRectOf(frame, *static_cast<const UiRect*>(graphic.GetTransform()), screen).Contains(point) &&
+           graphic.PassesRaycastFilters(point);
 }
 
 // Reverse draw order: the last child's subtree first, the object itself after its children.
