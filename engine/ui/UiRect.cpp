@@ -9,6 +9,7 @@
 
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/objects/HierarchyChanges.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiBehaviour.h"

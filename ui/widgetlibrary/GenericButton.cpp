@@ -12,7 +12,8 @@ Engine::Event<const std::string&>& Clicked() {
     return clicked;
 }
 
-const bool registeredReset = Engine::Resettables::Register("UI.Widgets.GenericButton", [] { Clicked().Clear(); });
+const bool registeredReset =
+    Engine::Resettables::Register("UI.Widgets.GenericButton", [] { Clicked().Clear(); });
 
 }  // namespace
 

@@ -49,7 +49,8 @@ void NoThanksButton::StepFadeIn() {
     }
     const float sinceDelay = Engine::Time::ScaledTime() - fadeInAnimationStartTime_ - fadeInDelay;
     // A zero duration is a step at the end of the delay, not a division.
-    const float t = HasDuration(fadeInDuration) ? sinceDelay / fadeInDuration : (sinceDelay >= 0.0f ? 1.0f : 0.0f);
+    const float t =
+        HasDuration(fadeInDuration) ? sinceDelay / fadeInDuration : (sinceDelay >= 0.0f ? 1.0f : 0.0f);
     group->SetAlpha(Engine::Math::Clamp(t, 0.0f, 1.0f));
     if (t < 1.0f) return;
     group->SetInteractable(true);

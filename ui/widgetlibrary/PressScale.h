@@ -15,7 +15,8 @@ class PressScale {
 public:
     void Capture(const Engine::Transform& transform);
     // Aims at the press factor in the Pressed state and 1 in the others; instant applies it at once.
-    void OnState(Engine::Transform& transform, Engine::UI::SelectionState state, float pressFactor, bool instant);
+    void OnState(Engine::Transform& transform, Engine::UI::SelectionState state, float pressFactor,
+                 bool instant);
     // One frame of easing at `rate` per second.
     void Step(Engine::Transform& transform, float rate, float deltaTime);
     void Apply(Engine::Transform& transform, float factor);

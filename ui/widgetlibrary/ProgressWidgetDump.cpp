@@ -10,6 +10,7 @@
 #include "ui/widgetlibrary/GenericProgressBar.h"
 #include "ui/widgetlibrary/StageProgressWidget.h"
 #include "ui/widgetlibrary/StarProgressWidget.h"
+#include "ui/widgetlibrary/UnlockProgressWidget.h"
 
 namespace UI::Widgets {
 
@@ -31,6 +32,13 @@ void ProgressWidgetDump::Register() {
             const auto* bar = dynamic_cast<const GenericProgressBar*>(&component);
             if (bar == nullptr) return std::nullopt;
             return fmt::format("ProgressBar({0})", FillText(bar->FillAmount(), bar->TargetFillAmount()));
+        });
+    UiDump::RegisterDescriber(
+        "UnlockProgressWidget", [](const Component& component) -> std::optional<std::string> {
+            const auto* widget = dynamic_cast<const UnlockProgressWidget*>(&component);
+            if (widget == nullptr) return std::nullopt;
+            return fmt::format("UnlockProgress({0})",
+                               FillText(widget->FillAmount(), widget->TargetFillAmount()));
         });
     UiDump::RegisterDescriber("StageProgressWidget",
                               [](const Component& component) -> std::optional<std::string> {

@@ -8,10 +8,12 @@
 #include "engine/ui/UiRect.h"
 #include "ui/framework/AdvancedImage.h"
 #include "ui/widgetlibrary/GenericProgressBar.h"
+#include "ui/widgetlibrary/SlicedFillDirection.h"
 #include "ui/widgetlibrary/StageProgressWidget.h"
 #include "ui/widgetlibrary/StageProgressWidgetFillBar.h"
 #include "ui/widgetlibrary/StageProgressWidgetKnob.h"
 #include "ui/widgetlibrary/StarProgressWidget.h"
+#include "ui/widgetlibrary/UnlockProgressWidget.h"
 
 namespace UI::Widgets {
 
@@ -33,9 +35,10 @@ AdvancedImage* MakeImage(std::string_view name, Engine::Vector2 size, Engine::Tr
     return MakeRect(name, size, parent)->AddComponent<AdvancedImage>();
 }
 
-// A bar image filled from the left, empty at first.
+// A sliced-filled bar image growing to the right, empty at first.
 AdvancedImage* MakeBarImage(Engine::Vector2 size, Engine::Transform* parent) {
     AdvancedImage* image = MakeImage("Fill", size, parent);
+    SetSlicedFillDirection(*image, SlicedFillDirection::Right);
     image->SetFillAmount(0.0f);
     return image;
 }
@@ -49,6 +52,14 @@ Engine::GameObject* BuildGenericProgressBar() {
     auto* bar = root->AddComponent<GenericProgressBar>();
     bar->fillImage = MakeBarImage({300.0f, 30.0f}, root->GetTransform());
     bar->progressText = MakeLabel(root->GetTransform());
+    return root;
+}
+
+Engine::GameObject* BuildUnlockProgressWidget() {
+    Engine::GameObject* root = MakeRect(ProgressWidgetTemplates::UnlockProgressWidgetName, {300.0f, 30.0f});
+    auto* widget = root->AddComponent<UnlockProgressWidget>();
+    widget->fillImage = MakeImage("Fill", {300.0f, 30.0f}, root->GetTransform());
+    widget->progressText = MakeLabel(root->GetTransform());
     return root;
 }
 
@@ -89,6 +100,8 @@ Engine::GameObject* BuildStarProgressWidget() {
         static_cast<UiRect*>(star->GetTransform())
             ->SetAnchoredPosition({(static_cast<float>(i) - 1.0f) * 80.0f, 0.0f});
         AdvancedImage* fill = MakeImage("Fill", {80.0f, 80.0f}, star->GetTransform());
+        fill->SetType(AdvancedImage::Type::Filled);
+        fill->SetFillMethod(AdvancedImage::FillMethod::Radial360);
         widget->starItems.push_back({static_cast<UiRect*>(star->GetTransform()), fill, nullptr});
     }
     return root;
@@ -98,6 +111,7 @@ Engine::GameObject* BuildStarProgressWidget() {
 
 void ProgressWidgetTemplates::Register() {
     Engine::Templates::Register(std::string(GenericProgressBarName), &BuildGenericProgressBar);
+    Engine::Templates::Register(std::string(UnlockProgressWidgetName), &BuildUnlockProgressWidget);
     Engine::Templates::Register(std::string(StageKnobName), &BuildStageKnob);
     Engine::Templates::Register(std::string(StageFillBarName), &BuildStageFillBar);
     Engine::Templates::Register(std::string(StageProgressWidgetName), &BuildStageProgressWidget);

@@ -19,7 +19,8 @@ void RewardedButton::Update() {
     if (CurrentSelectionState() == Engine::UI::SelectionState::Disabled)
         shine->SetLocation(0.0f);
     else
-        shine->SetLocation(std::fmod(shine->Location() + kShinyEffectSpeed * Engine::Time::DeltaTime(), 1.0f));
+        shine->SetLocation(
+            std::fmod(shine->Location() + kShinyEffectSpeed * Engine::Time::DeltaTime(), 1.0f));
 }
 
 }  // namespace UI::Widgets
