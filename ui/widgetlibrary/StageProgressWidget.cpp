@@ -1,5 +1,7 @@
 #include "ui/widgetlibrary/StageProgressWidget.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/logging/AppLog.h"
@@ -15,11 +17,24 @@ namespace UI::Widgets {
 
 namespace {
 
-// A copy of the sample's template beside the sample.
+// A copy of the sample's template beside the sample; null, with an error line, when there is no sample
+// or no such template: the row stops short instead of failing.
 template <class T>
-T* MakeSibling(const std::string& templateName, const T& sample) {
-    return Engine::Templates::Instantiate(templateName, sample.GetTransform()->Parent())
-        ->template GetComponent<T>();
+T* MakeSibling(const std::string& templateName, const Engine::WeakRef<T>& sample) {
+    const T* source = sample.Get();
+    if (source == nullptr || !Engine::Templates::Contains(templateName)) {
+        ::Common::AppLog::Error(
+            fmt::format("The stage row cannot add an item: no sample or no template \"{0}\"", templateName),
+            "Initialize");
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Templates::Instantiate(templateName, source->GetTransform()->Parent());
+    T* item = copy->template GetComponent<T>();
+    if (item == nullptr) {
+        ::Common::AppLog::Error(fmt::format("The template \"{0}\" is no stage row item", templateName), "Initialize");
+        Engine::Destroy(copy);
+    }
+    return item;
 }
 
 void PlaceAt(Engine::Component& item, float x) {
@@ -58,16 +73,14 @@ void StageProgressWidget::Initialize(const std::vector<std::shared_ptr<Engine::S
 
 void StageProgressWidget::CreateItems(int itemCount) {
     while (FillBarCount() < itemCount - 1) {
-        const StageProgressWidgetFillBar* sample = fillBarSample.Get();
-        if (sample == nullptr) break;
-        StageProgressWidgetFillBar* bar = MakeSibling(fillBarTemplate, *sample);
+        StageProgressWidgetFillBar* bar = MakeSibling(fillBarTemplate, fillBarSample);
+        if (bar == nullptr) break;
         bar->GetTransform()->SetAsFirstSibling();  // drawn behind the knobs
         fillBars_.emplace_back(bar);
     }
     while (KnobCount() < itemCount) {
-        const StageProgressWidgetKnob* sample = knobSample.Get();
-        if (sample == nullptr) break;
-        StageProgressWidgetKnob* knob = MakeSibling(knobTemplate, *sample);
+        StageProgressWidgetKnob* knob = MakeSibling(knobTemplate, knobSample);
+        if (knob == nullptr) break;
         knob->GetTransform()->SetAsLastSibling();
         knobs_.emplace_back(knob);
     }

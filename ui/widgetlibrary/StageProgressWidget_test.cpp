@@ -151,6 +151,14 @@ TEST_F(StageProgressWidgetTest, AStageCountOfZeroIsRefusedWithItsErrorAndChanges
     EXPECT_EQ(Row(), "c#A");
 }
 
+TEST_F(StageProgressWidgetTest, AnUnknownItemTemplateStopsTheRowShortWithAnErrorLine) {
+    widget->knobTemplate = "NoSuchKnob";
+    widget->Initialize(3, 0);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "no template \"NoSuchKnob\""));
+    EXPECT_EQ(widget->KnobCount(), 1);
+    EXPECT_EQ(widget->FillBarCount(), 2);
+}
+
 TEST_F(StageProgressWidgetTest, AShorterRowHidesTheItemsItDoesNotUseAndIconsComeFromTheArray) {
     widget->Initialize(4, 0);
     widget->Initialize({Named("A"), nullptr}, 0);
