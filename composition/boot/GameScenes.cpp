@@ -60,6 +60,7 @@
 #include "ui/framework/UISettings.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
 #include "ui/generic_utilities/DynamicSettings.h"
+#include "ui/widgetlibrary/ProgressWidgetTemplates.h"
 
 namespace Startup {
 
@@ -165,6 +166,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::StandIns::StandInPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
+    UI::Widgets::ProgressWidgetTemplates::Register();
     return placeholders;
 }
 

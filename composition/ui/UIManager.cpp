@@ -27,6 +27,8 @@
 #include "economy/currency/CurrencyHudDump.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonDump.h"
+#include "ui/widgetlibrary/ProgressWidgetDump.h"
+#include "ui/widgets/WidgetDump.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Vector2.h"
 #include "engine/numbers/NumberParse.h"
@@ -188,6 +190,8 @@ void UIManager::RegisterDumpSections() {
     Popups::Chest::OpeningChestPopupDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
+    Widgets::ProgressWidgetDump::Register();
+    Widgets::WidgetDump::Register();
     Currency::CurrencyHudDump::Register();
     const Engine::WeakRef<UIManager> self(this);
     Engine::UI::UiDump::RegisterSection("Input", [self] {

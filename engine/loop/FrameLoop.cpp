@@ -22,10 +22,14 @@
 namespace Engine {
 
 namespace {
+// Callbacks that are no layout stage run after the stages.
+constexpr uint8_t kPlainStage = static_cast<uint8_t>(LayoutStage::Meshes) + 1;
+
 struct PhaseCallback {
     FrameLoop::CallbackId id = 0;
     FramePhase phase = FramePhase::Input;
     bool system = false;
+    uint8_t stage = kPlainStage;
     // Shared so a running callback stays alive (without a copy) while others are added or removed.
     std::shared_ptr<FrameLoop::Callback> callback;
 };
@@ -44,12 +48,14 @@ LoopState& State() {
     return state;
 }
 
-void RunCallbacks(FramePhase phase) {
+void RunCallbacks(FramePhase phase, uint8_t stage = kPlainStage) {
     LoopState& state = State();
     ++state.running;
     const size_t count = state.callbacks.size();
     for (size_t i = 0; i < count; ++i) {
-        if (state.callbacks[i].id == 0 || state.callbacks[i].phase != phase) continue;
+        if (state.callbacks[i].id == 0 || state.callbacks[i].phase != phase ||
+            state.callbacks[i].stage != stage)
+            continue;
         const std::shared_ptr<FrameLoop::Callback> callback = state.callbacks[i].callback;
         try {
             (*callback)();
@@ -63,11 +69,12 @@ void RunCallbacks(FramePhase phase) {
     }
 }
 
-FrameLoop::CallbackId Add(FramePhase phase, FrameLoop::Callback callback, bool system) {
+FrameLoop::CallbackId Add(FramePhase phase, FrameLoop::Callback callback, bool system,
+                          uint8_t stage = kPlainStage) {
     LoopState& state = State();
     const FrameLoop::CallbackId id = ++state.lastId;
     state.callbacks.push_back(
-        {id, phase, system, std::make_shared<FrameLoop::Callback>(std::move(callback))});
+        {id, phase, system, stage, std::make_shared<FrameLoop::Callback>(std::move(callback))});
     return id;
 }
 
@@ -109,6 +116,8 @@ void FrameLoop::Step(float deltaSeconds) {
         LogCurrentException();
     }
     Lifecycle::RunLateUpdatePhase();
+    for (const LayoutStage stage : {LayoutStage::Controllers, LayoutStage::Rects, LayoutStage::Meshes})
+        RunCallbacks(FramePhase::Layout, static_cast<uint8_t>(stage));
     RunCallbacks(FramePhase::Layout);
     Lifecycle::RunGuiPhase();
     RoutineScheduler::RunEndOfFramePhase();
@@ -126,6 +135,10 @@ FrameLoop::CallbackId FrameLoop::AddCallback(FramePhase phase, Callback callback
 
 FrameLoop::CallbackId FrameLoop::AddSystem(FramePhase phase, Callback callback) {
     return Add(phase, std::move(callback), true);
+}
+
+FrameLoop::CallbackId FrameLoop::AddLayoutSystem(LayoutStage stage, Callback callback) {
+    return Add(FramePhase::Layout, std::move(callback), true, static_cast<uint8_t>(stage));
 }
 
 void FrameLoop::RemoveCallback(CallbackId id) {

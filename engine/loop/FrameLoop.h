@@ -13,6 +13,11 @@ enum class FramePhase : uint8_t {
     EndOfFrame,  // after end-of-frame routine waits, before deferred destruction
 };
 
+// The engine's steps of the layout phase, in the order they run, before the phase's other callbacks:
+// layout controllers size and place rects, the rects settle and notify, then graphics rebuild their
+// meshes from the settled rects.
+enum class LayoutStage : uint8_t { Controllers, Rects, Meshes };
+
 // The headless frame loop: each Step runs one frame, in this order:
 //   1. time advance                        2. main-thread queue drain
 //   3. scene loads and unloads advance     4. input phase: the touches of the frame, then callbacks
@@ -20,7 +25,7 @@ enum class FramePhase : uint8_t {
 //   6. async tasks resumed (delays, next frame, awaited operations)
 //   7. Update                              8. timed routines resumed
 //   9. tweens                             10. LateUpdate
-//  11. layout callbacks                   12. GUI pass
+//  11. layout: its stages, then callbacks  12. GUI pass
 //  13. end of frame: end-of-frame routine waits, then callbacks
 //  14. deferred destruction
 class FrameLoop {
@@ -41,6 +46,8 @@ public:
     static CallbackId AddCallback(FramePhase phase, Callback callback);
     static void RemoveCallback(CallbackId id);
     static CallbackId AddSystem(FramePhase phase, Callback callback);
+    // An engine system of a layout stage (outlives resets like AddSystem).
+    static CallbackId AddLayoutSystem(LayoutStage stage, Callback callback);
 
     // Application broadcasts to every active and enabled component by execution order (tests and the
     // runner call these). Focus first calls OnBeforeApplicationFocus on all, then OnApplicationFocus.

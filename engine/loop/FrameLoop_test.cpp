@@ -76,6 +76,18 @@ TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrder) {
                                    "end-of-frame wait", "end-of-frame callback", "destroy"));
 }
 
+TEST_F(FrameLoopTest, LayoutStagesRunInStageOrderBeforeTheLayoutCallbacks) {
+    const std::vector<FrameLoop::CallbackId> ids{
+        FrameLoop::AddCallback(FramePhase::Layout, [] { order.push_back("callback"); }),
+        FrameLoop::AddLayoutSystem(LayoutStage::Meshes, [] { order.push_back("meshes"); }),
+        FrameLoop::AddLayoutSystem(LayoutStage::Rects, [] { order.push_back("rects"); }),
+        FrameLoop::AddLayoutSystem(LayoutStage::Controllers, [] { order.push_back("controllers"); }),
+    };
+    StepFrame();
+    for (const FrameLoop::CallbackId id : ids) FrameLoop::RemoveCallback(id);
+    EXPECT_THAT(order, ElementsAre("controllers", "rects", "meshes", "callback"));
+}
+
 TEST_F(FrameLoopTest, TimeIsScaledDeterministicAndCounted) {
     EXPECT_EQ(Time::FrameCount(), 0);
     SetFrameStep(0.5f);

@@ -17,6 +17,7 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;  // the object that took the down (or the click handler's)
     GameObject* hit = nullptr;           // the topmost interface object under the position, or null
     bool cancelled = false;              // the touch was cancelled (an up without a click)
+    bool dragging = false;               // a drag began on this touch (its up sends no click)
 };
 
 // Interfaces a Component derives from to hear the pointer; only active and enabled components hear.
@@ -42,6 +43,33 @@ class IPointerMoveHandler {
 public:
     virtual ~IPointerMoveHandler() = default;
     virtual void OnPointerMove(const PointerEventData& event) = 0;
+};
+
+// Drags: the router gives the down's initialize-potential-drag to the nearest drag handler at or above
+// the hit, begins the drag on it once the touch has moved past the drag threshold, then sends each
+// move as a drag and the up (or cancel) as the end. A begun drag cancels the click.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(const PointerEventData& event) = 0;
+};
+
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& event) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& event) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& event) = 0;
 };
 
 }  // namespace Engine::UI

@@ -81,6 +81,15 @@ UiDriverResult UiDriver::ClickAt(Vector2 screen) {
     return {};
 }
 
+UiDriverResult UiDriver::Drag(Vector2 from, Vector2 to, int frames) {
+    const auto finite = [](Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+    if (!finite(from) || !finite(to))
+        return {nullptr, fmt::format("Cannot drag from ({}, {}) to ({}, {}): not screen points", from.x, from.y,
+                                     to.x, to.y)};
+    TouchScreen::Drag(from, to, frames);
+    return {};
+}
+
 UiDriverResult UiDriver::CheckClickable(std::string_view nameOrPathSuffix) {
     UiDriverResult found = Find(nameOrPathSuffix);
     if (!found) return found;

@@ -28,6 +28,9 @@ public:
     static UiDriverResult Find(std::string_view nameOrPathSuffix);
     // Queues a tap there (down this frame, up the next) through the touch screen.
     static UiDriverResult ClickAt(Vector2 screen);
+    // Queues a drag through the touch screen: down at `from`, `frames` (at least 1) even moves to `to`,
+    // then up there.
+    static UiDriverResult Drag(Vector2 from, Vector2 to, int frames);
     // Taps the centre of the object's rect when the ray there hits the object or one of its children;
     // else fails, naming what stops it ("not active", "raycaster off", "blocked by InputBlocker").
     static UiDriverResult Click(std::string_view nameOrPathSuffix);

@@ -10,6 +10,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/WeakRef.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiRaycast.h"
 
@@ -23,8 +24,17 @@ struct Press {
     int finger = 0;
     WeakRef<GameObject> pressed;  // gets the up
     WeakRef<GameObject> click;    // the click handler under the press
+    WeakRef<GameObject> drag;     // the drag handler under the press
     Vector2 pressPosition;
+    bool dragging = false;
 };
+
+// Movement before a drag begins, in pixels at 160 dpi: a slip of a tapping finger stays a tap.
+constexpr float kDragThresholdAt160Dpi = 10.0f;
+
+float DragThreshold() {
+    return kDragThresholdAt160Dpi * Platform::EffectiveDpi() / Platform::kFallbackDpi;
+}
 
 struct State {
     PointerReceiver receiver;
@@ -79,6 +89,7 @@ PointerEventData EventOf(const Touch& touch, const Press& press, GameObject* hit
     event.pointerPress = press.pressed.Get();
     event.hit = hit;
     event.cancelled = touch.phase == TouchPhase::Cancelled;
+    event.dragging = press.dragging;
     return event;
 }
 
@@ -113,19 +124,33 @@ void UiPointerRouter::OnDown(const Touch& touch) {
     GameObject* hit = Raycast(touch.position).object;
     GameObject* down = NearestHandler<IPointerDownHandler>(hit);
     GameObject* click = NearestHandler<IPointerClickHandler>(hit);
-    const Press press{touch.finger, down != nullptr ? down : click, click, touch.position};
+    GameObject* drag = NearestHandler<IDragHandler>(hit);
+    const Press press{touch.finger, down != nullptr ? down : click, click, drag, touch.position};
     Current().presses.push_back(press);
     const PointerEventData event = EventOf(touch, press, hit);
     SendTo<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
+    SendTo<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(event); });
 }
 
 void UiPointerRouter::OnMove(const Touch& touch) {
-    const Press* press = FindPress(touch.finger);
-    if (press == nullptr) return;
+    Press* found = FindPress(touch.finger);
+    if (found == nullptr) return;
+    const bool begins = !found->dragging && found->drag &&
+                        Vector2::Distance(touch.position, found->pressPosition) >= DragThreshold();
+    if (begins) {
+        found->dragging = true;
+        found->click = {};
+    }
+    // A copy: a handler may end the touch's press.
+    const Press press = *found;
     GameObject* hit = Raycast(touch.position).object;
-    const PointerEventData event = EventOf(touch, *press, hit);
+    const PointerEventData event = EventOf(touch, press, hit);
     SendTo<IPointerMoveHandler>(NearestHandler<IPointerMoveHandler>(hit),
                                 [&](IPointerMoveHandler& h) { h.OnPointerMove(event); });
+    if (!press.dragging) return;
+    if (begins) SendTo<IBeginDragHandler>(press.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(event); });
+    SendTo<IDragHandler>(press.drag.Get(), [&](IDragHandler& h) { h.OnDrag(event); });
 }
 
 void UiPointerRouter::OnUp(const Touch& touch) {
@@ -139,6 +164,7 @@ void UiPointerRouter::OnUp(const Touch& touch) {
     const bool clicks =
         !event.cancelled && press.click && NearestHandler<IPointerClickHandler>(hit) == press.click.Get();
     SendTo<IPointerUpHandler>(press.pressed.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
+    if (press.dragging) SendTo<IEndDragHandler>(press.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(event); });
     if (!clicks) return;
     SendTo<IPointerClickHandler>(press.click.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
 }

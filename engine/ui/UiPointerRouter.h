@@ -15,7 +15,10 @@ namespace Engine::UI {
 // interface, so a tapped button never reaches the map. A new touch sends down to the nearest down
 // handler at or above the top hit; moves go to the move handler under the pointer; the end sends up
 // to the pressed object, and a click only when the end point resolves to the same click handler as
-// the press (never for a cancelled touch). The receiver registers itself when a canvas is enabled.
+// the press (never for a cancelled touch). The down also names the nearest drag handler at or above the
+// hit: it hears the initialize-potential-drag at once, the begin when the touch has moved 10 px x dpi /
+// 160 from the press, then each move as a drag and the end with the up; a begun drag sends no click.
+// The receiver registers itself when a canvas is enabled.
 class UiPointerRouter {
 public:
     static constexpr int kSortOrder = 1000;

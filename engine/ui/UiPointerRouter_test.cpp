@@ -47,6 +47,19 @@ private:
     void OnPointerMove(const PointerEventData& event) override { Record("move", event); }
 };
 
+class DragRecorder : public Component,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
+private:
+    void Record(const char* what) { Events().push_back(Name() + "." + what); }
+    void OnInitializePotentialDrag(const PointerEventData&) override { Record("potential"); }
+    void OnBeginDrag(const PointerEventData&) override { Record("begin"); }
+    void OnDrag(const PointerEventData&) override { Record("drag"); }
+    void OnEndDrag(const PointerEventData&) override { Record("end"); }
+};
+
 using Names = std::vector<std::string>;
 
 class UiPointerRouterTest : public Engine::Testing::EngineTest {
@@ -216,6 +229,39 @@ TEST_F(UiPointerRouterTest, ReleaseElsewhereOrCancelSendsTheUpWithoutAClick) {
     EXPECT_EQ(secondRecorder->last.delta, (Vector2{200, 10}));
     EXPECT_EQ(secondRecorder->last.pointerPress, first) << "the move tells who holds the press";
     StepFrame();
+}
+
+// The threshold is 10 px at 160 dpi: 26.25 px at 420 dpi, 10 px when the device reports no dpi.
+TEST_F(UiPointerRouterTest, ADragBeginsPastTheDpiThresholdOnTheHandlerAboveAndCancelsTheClick) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* list = MakeBox("List", canvas->GetTransform(), {0, 0, 400, 400});
+    list->AddComponent<DragRecorder>();
+    MakeBox("Button", list->GetTransform(), {0, 0, 100, 100})->AddComponent<PointerRecorder>();
+    StepFrame();
+    struct Case {
+        const char* label;
+        float dpi;
+        Vector2 to;
+        Names events;
+    };
+    const std::vector<Case> cases = {
+        {"a slip stays a tap", 420, {70, 50},
+         {"Button.down", "List.potential", "Button.up", "Button.click"}},
+        {"the same slip drags without a dpi", 0, {70, 50},
+         {"Button.down", "List.potential", "List.begin", "List.drag", "List.drag", "List.drag", "Button.up",
+          "List.end"}},
+        {"a drag from the button", 420, {50, 150},
+         {"Button.down", "List.potential", "List.begin", "List.drag", "List.drag", "List.drag", "Button.up",
+          "List.end"}},
+    };
+    for (const Case& c : cases) {
+        Events().clear();
+        Platform::Device().screenDpi = c.dpi;
+        TouchScreen::Drag({50, 50}, c.to, 4);
+        StepFrames(6);
+        std::erase_if(Events(), [](const std::string& e) { return e.ends_with(".move"); });
+        EXPECT_EQ(Events(), c.events) << c.label;
+    }
 }
 
 TEST_F(UiPointerRouterTest, TwoFingersPressAndClickTheirOwnButtons) {

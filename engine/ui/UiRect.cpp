@@ -9,6 +9,7 @@
 
 #include "engine/core/Resettables.h"
 #include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/objects/HierarchyChanges.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiBehaviour.h"
@@ -39,6 +40,8 @@ const bool registeredReset = Resettables::Register("Engine.UI.UiRect", [] {
     Rects().screenWidth = -1;
     Rects().screenHeight = -1;
 });
+
+const bool registeredPhase = (FrameLoop::AddLayoutSystem(LayoutStage::Rects, &UiRect::RefreshAll), true);
 
 bool IsFinite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
