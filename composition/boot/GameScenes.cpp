@@ -61,6 +61,7 @@
 #include "ui/framework/UISettings.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
 #include "ui/generic_utilities/DynamicSettings.h"
+#include "ui/widgetlibrary/ProgressWidgetTemplates.h"
 
 namespace Startup {
 
@@ -167,6 +168,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
     UI::Popups::GenericPopupTemplates::Register();
+    UI::Widgets::ProgressWidgetTemplates::Register();
     return placeholders;
 }
 

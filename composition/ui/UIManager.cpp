@@ -27,8 +27,9 @@
 #include "core/sprites/SpriteDatabase.h"
 #include "economy/currency/CurrencyHudDump.h"
 #include "ui/buttons/CustomButtonDump.h"
-#include "ui/buttons/CustomButtonDump.h"
 #include "ui/widgetlibrary/WidgetLibraryDump.h"
+#include "ui/widgetlibrary/ProgressWidgetDump.h"
+#include "ui/widgets/WidgetDump.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Vector2.h"
 #include "engine/numbers/NumberParse.h"
@@ -198,6 +199,8 @@ void UIManager::RegisterDumpSections() {
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
     Widgets::WidgetLibraryDump::Register();
+    Widgets::ProgressWidgetDump::Register();
+    Widgets::WidgetDump::Register();
     Currency::CurrencyHudDump::Register();
     Kelmwick::UI::Widgets::EffectWidgetsDump::Register();
     const Engine::WeakRef<UIManager> self(this);

@@ -1,0 +1,60 @@
+#include "ui/widgetlibrary/ProgressWidgetDump.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/math/MathUtil.h"
+#include "engine/ui/UiDump.h"
+#include "ui/widgetlibrary/GenericProgressBar.h"
+#include "ui/widgetlibrary/StageProgressWidget.h"
+#include "ui/widgetlibrary/StarProgressWidget.h"
+#include "ui/widgetlibrary/UnlockProgressWidget.h"
+
+namespace UI::Widgets {
+
+namespace {
+
+using Engine::Component;
+using Engine::UI::UiDump;
+
+std::string FillText(float fill, float target) {
+    if (Engine::Math::Approximately(fill, target)) return fmt::format("fill {0:.2f}", fill);
+    return fmt::format("fill {0:.2f} -> {1:.2f}", fill, target);
+}
+
+}  // namespace
+
+void ProgressWidgetDump::Register() {
+    UiDump::RegisterDescriber(
+        "GenericProgressBar", [](const Component& component) -> std::optional<std::string> {
+            const auto* bar = dynamic_cast<const GenericProgressBar*>(&component);
+            if (bar == nullptr) return std::nullopt;
+            return fmt::format("ProgressBar({0})", FillText(bar->FillAmount(), bar->TargetFillAmount()));
+        });
+    UiDump::RegisterDescriber(
+        "UnlockProgressWidget", [](const Component& component) -> std::optional<std::string> {
+            const auto* widget = dynamic_cast<const UnlockProgressWidget*>(&component);
+            if (widget == nullptr) return std::nullopt;
+            return fmt::format("UnlockProgress({0})",
+                               FillText(widget->FillAmount(), widget->TargetFillAmount()));
+        });
+    UiDump::RegisterDescriber("StageProgressWidget",
+                              [](const Component& component) -> std::optional<std::string> {
+                                  const auto* widget = dynamic_cast<const StageProgressWidget*>(&component);
+                                  if (widget == nullptr) return std::nullopt;
+                                  return fmt::format("StageProgress(stage {0} of {1}{2})",
+                                                     widget->ActiveItemIndex() + 1, widget->TotalItemCount(),
+                                                     widget->IsStagePassAnimationActive() ? ", passing" : "");
+                              });
+    UiDump::RegisterDescriber("StarProgressWidget",
+                              [](const Component& component) -> std::optional<std::string> {
+                                  const auto* widget = dynamic_cast<const StarProgressWidget*>(&component);
+                                  if (widget == nullptr) return std::nullopt;
+                                  return fmt::format("StarProgress({0} of {1})", widget->FilledStarCount(),
+                                                     widget->starItems.size());
+                              });
+}
+
+}  // namespace UI::Widgets
