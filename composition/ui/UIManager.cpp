@@ -48,6 +48,7 @@
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
+#include "ui/framework/AdvancedImageDump.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameDump.h"
@@ -188,6 +189,7 @@ void UIManager::RegisterDumpSections() {
     Popups::Chest::OpeningChestPopupDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
+    Common::AdvancedImageDump::Register();
     Currency::CurrencyHudDump::Register();
     const Engine::WeakRef<UIManager> self(this);
     Engine::UI::UiDump::RegisterSection("Input", [self] {
