@@ -1,8 +1,5 @@
 #include "engine/tween/RenderTweens.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/tween/Tweens.h"
 
 namespace Engine::RenderTweens {
@@ -34,12 +31,7 @@ Tween MaterialVector(SpriteRenderer& renderer, int propertyId, Vector4 end, floa
 }
 
 Tween FillAmount(UI::Image& image, float end, float duration) {
-    // Each step goes through the setter, which clamps again; the end is clamped so that the tween
-    // does not spend part of its time pushing against the bound.
-    const float clampedEnd = std::isnan(end) ? 0.0f : std::clamp(end, 0.0f, 1.0f);
-    return Tweens::To<float>([&image] { return image.FillAmount(); },
-                             [&image](float amount) { image.SetFillAmount(amount); }, clampedEnd, duration)
-        .BindTo(image);
+    return FillAmountOf(image, end, duration);
 }
 
 }  // namespace Engine::RenderTweens

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/math/Vector4.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
 namespace Engine {
@@ -21,6 +25,17 @@ Tween MaterialVector(SpriteRenderer& renderer, int propertyId, Vector4 end, floa
 
 // The fill amount of an interface image, to `end` clamped to 0..1. Bound to the image like a fade.
 Tween FillAmount(UI::Image& image, float end, float duration);
+
+// The same for any image with FillAmount() and a clamping SetFillAmount(amount).
+template <class FilledImage>
+Tween FillAmountOf(FilledImage& image, float end, float duration) {
+    // Each step goes through the setter, which clamps again; the end is clamped so that the tween
+    // does not spend part of its time pushing against the bound.
+    const float clampedEnd = std::isnan(end) ? 0.0f : std::clamp(end, 0.0f, 1.0f);
+    return Tweens::To<float>([&image] { return image.FillAmount(); },
+                             [&image](float amount) { image.SetFillAmount(amount); }, clampedEnd, duration)
+        .BindTo(image);
+}
 
 }  // namespace RenderTweens
 }  // namespace Engine

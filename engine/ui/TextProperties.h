@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/text/FontStyle.h"
+
 namespace Engine::UI {
 
 // What a piece of text shows, shared by interface labels and world texts. Headless: nothing is laid
@@ -12,24 +14,36 @@ public:
     static constexpr float kDefaultFontSize = 36.0f;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        OnTextChanged();
+    }
 
     float FontSize() const { return fontSize_; }
     // A size below 0 or not a number reads as 0.
-    void SetFontSize(float size) { fontSize_ = size > 0.0f ? size : 0.0f; }
+    void SetFontSize(float size) {
+        fontSize_ = size > 0.0f ? size : 0.0f;
+        OnTextChanged();
+    }
 
     // The font material by name; empty means the font's own.
     const std::string& FontMaterial() const { return fontMaterial_; }
     void SetFontMaterial(std::string material) { fontMaterial_ = std::move(material); }
 
+    Engine::FontStyles FontStyle() const { return fontStyle_; }
+    void SetFontStyle(Engine::FontStyles style) { fontStyle_ = style; }
+
 protected:
     TextProperties() = default;
     ~TextProperties() = default;
+    // After the text or the font size changed (a label rebuilds its quads).
+    virtual void OnTextChanged() {}
 
 private:
     std::string text_;
     float fontSize_ = kDefaultFontSize;
     std::string fontMaterial_;
+    Engine::FontStyles fontStyle_ = Engine::FontStyles::Normal;
 };
 
 }  // namespace Engine::UI
