@@ -154,6 +154,11 @@ TEST_F(AdvancedImageTest, DrawingDimensionsRoundTheSpriteSizeHalfToEven) {
     EXPECT_FLOAT_EQ(image_->GetDrawingDimensions(false).x, 25.0f);
 }
 
+TEST_F(AdvancedImageTest, ASpriteOfNoPixelsDrawsOverTheWholeRect) {
+    image_->SetSprite(MakeSprite({0, 0}, {}, {1, 1, 1, 1}));
+    EXPECT_EQ(image_->GetDrawingDimensions(false), (Vector4{0, 0, 100, 100})) << "no division by a zero size";
+}
+
 TEST_F(AdvancedImageTest, SpriteMeshLayoutFitsTheSpritesOwnMeshIntoTheRect) {
     auto sprite = MakeSprite({100, 100});
     sprite->mesh.vertices = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
@@ -363,6 +368,20 @@ TEST_F(AdvancedImageTest, ATexturelessSpriteWaitsForItsAtlasAndRebuildsOnce) {
     EXPECT_TRUE(AdvancedImage::TrackedTexturelessImages().empty());
     StepFrames(2);
     EXPECT_EQ(image_->Rebuilds().vertices, builds + 1);
+}
+
+TEST_F(AdvancedImageTest, ImagesSharingATexturelessSpriteAllLeaveTheListWhenItsAtlasComes) {
+    auto sprite = MakeSprite({10, 10});
+    sprite->texture = nullptr;
+    sprite->atlas = "Menu";
+    image_->SetSprite(sprite);
+    auto* second = Engine::UI::Testing::MakeBox("Second", canvas_->GetTransform(), {0, 0, 10, 10}, false)
+                       ->AddComponent<AdvancedImage>();
+    second->SetSprite(sprite);
+    ASSERT_EQ(AdvancedImage::TrackedTexturelessImages().size(), 2u);
+    Engine::SpriteAtlases::Register("Menu", std::make_shared<Engine::Texture>());
+    EXPECT_TRUE(AdvancedImage::TrackedTexturelessImages().empty())
+        << "the first bind does not strand the other";
 }
 
 TEST_F(AdvancedImageTest, ADisabledImageLeavesTheTrackingList) {
