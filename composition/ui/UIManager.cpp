@@ -52,6 +52,7 @@
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
+#include "ui/framework/AdvancedImageDump.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameDump.h"
@@ -201,6 +202,7 @@ void UIManager::RegisterDumpSections() {
     Widgets::WidgetLibraryDump::Register();
     Widgets::ProgressWidgetDump::Register();
     Widgets::WidgetDump::Register();
+    Common::AdvancedImageDump::Register();
     Currency::CurrencyHudDump::Register();
     Kelmwick::UI::Widgets::EffectWidgetsDump::Register();
     const Engine::WeakRef<UIManager> self(this);
