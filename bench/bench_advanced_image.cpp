@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "bench/support/AllocationCounter.h"
@@ -66,6 +67,13 @@ struct Bar {
     }
 };
 
+// A frame, then the rebuild of the marked graphics. The layout phase's own registration sits in a file
+// that nothing else names, so a static link (this release program) drops it and no frame rebuilds.
+void Step() {
+    Engine::FrameLoop::Step(kStep);
+    Engine::UI::Graphic::RebuildDirtyGraphics();
+}
+
 void ReportAllocations(benchmark::State& state, const char* name, long long count) {
     state.counters[name] =
         benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
@@ -83,10 +91,10 @@ void BM_AdvancedImage_PlainVertices(benchmark::State& state) {
             for (int row = 0; row < 3; ++row) {
                 const float x0 = xs[column], x1 = xs[column + 1], y0 = ys[row], y1 = ys[row + 1];
                 const float u0 = us[column], u1 = us[column + 1], v0 = us[row], v1 = us[row + 1];
-                vertices[v++] = {{x0, y0, 0}, color, {u0, v0}};
-                vertices[v++] = {{x0, y1, 0}, color, {u0, v1}};
-                vertices[v++] = {{x1, y1, 0}, color, {u1, v1}};
-                vertices[v++] = {{x1, y0, 0}, color, {u1, v0}};
+                vertices[v++] = {{x0, y0, 0}, color, {u0, v0}, {}};
+                vertices[v++] = {{x0, y1, 0}, color, {u0, v1}, {}};
+                vertices[v++] = {{x1, y1, 0}, color, {u1, v1}, {}};
+                vertices[v++] = {{x1, y0, 0}, color, {u1, v0}, {}};
             }
         }
         benchmark::DoNotOptimize(vertices.data());
@@ -117,14 +125,15 @@ const bool rebuildCompared =
 void BM_AdvancedImage_TimedBarFrame(benchmark::State& state) {
     Bar bar;
     bar.bar->SetFill(0.9f);
-    Engine::FrameLoop::Step(kStep);
+    Step();
     const uint64_t rebuildsBefore = bar.image->Rebuilds().vertices;
     Bench::AllocationWindow window;
     for (auto _ : state) {
         // The bar moves at 0.5 a second: turn it round at either end so that every frame rebuilds.
-        if (bar.bar->FillAmount() >= 0.9f) bar.bar->SetFill(0.2f);
-        if (bar.bar->FillAmount() <= 0.2f) bar.bar->SetFill(0.9f);
-        Engine::FrameLoop::Step(kStep);
+        const float fill = bar.bar->FillAmount();
+        if (std::fabs(fill - bar.bar->TargetFillAmount()) < 1e-4f)
+            bar.bar->SetFill(fill > 0.5f ? 0.2f : 0.9f);
+        Step();
     }
     ReportAllocations(state, "allocs_per_frame", window.Close());
     state.counters["rebuilds_per_frame"] =
