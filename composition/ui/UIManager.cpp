@@ -50,6 +50,7 @@
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
+#include "ui/framework/AdvancedImageDump.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameDump.h"
@@ -192,6 +193,7 @@ void UIManager::RegisterDumpSections() {
     Buttons::CustomButtonDump::Register();
     Widgets::ProgressWidgetDump::Register();
     Widgets::WidgetDump::Register();
+    Common::AdvancedImageDump::Register();
     Currency::CurrencyHudDump::Register();
     const Engine::WeakRef<UIManager> self(this);
     Engine::UI::UiDump::RegisterSection("Input", [self] {

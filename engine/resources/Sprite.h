@@ -39,12 +39,12 @@ public:
     Rect rect;            // the sprite's part of the texture, in pixels
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
-    Vector4 border;
-    Vector4 padding;
+    Vector4 border{};
+    Vector4 padding{};
     bool packed = false;
-    std::string atlas;
-    std::shared_ptr<Engine::Texture> texture;
-    SpriteMesh mesh;  // empty: the rect's quad
+    std::string atlas{};
+    std::shared_ptr<Engine::Texture> texture{};
+    SpriteMesh mesh{};  // empty: the rect's quad
 
     Vector2 Size() const { return rect.Size(); }
     // The rect in texture coordinates (xMin, yMin, xMax, yMax); the texture is textureSize, or the
