@@ -31,11 +31,11 @@ void MeshBuilder::Clear() {
 }
 
 void MeshBuilder::AddVertex(Vector3 position, Color32 color, Vector4 uv0) {
-    UiVertex vertex;
+    // Written in place: a vertex assembled on the stack and copied stalls each copy on store forwarding.
+    UiVertex& vertex = vertices_.emplace_back();
     vertex.position = position;
     vertex.color = color;
     vertex.uv0 = uv0;
-    vertices_.push_back(vertex);
 }
 
 void MeshBuilder::AddTriangle(int a, int b, int c) {
