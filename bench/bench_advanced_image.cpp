@@ -67,12 +67,7 @@ struct Bar {
     }
 };
 
-// A frame, then the rebuild of the marked graphics. The layout phase's own registration sits in a file
-// that nothing else names, so a static link (this release program) drops it and no frame rebuilds.
-void Step() {
-    Engine::FrameLoop::Step(kStep);
-    Engine::UI::Graphic::RebuildDirtyGraphics();
-}
+void Step() { Engine::FrameLoop::Step(kStep); }
 
 void ReportAllocations(benchmark::State& state, const char* name, long long count) {
     state.counters[name] =

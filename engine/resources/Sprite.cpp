@@ -87,9 +87,10 @@ void Write(BasicJson& json, const Sprite& sprite) {
     json["rect"] = sprite.rect;
     json["pivot"] = sprite.pivot;
     json["pixelsPerUnit"] = sprite.pixelsPerUnit;
-    json["border"] = sprite.border;
-    json["padding"] = sprite.padding;
-    json["packed"] = sprite.packed;
+    // Members at their defaults are left out, as files written before them have it.
+    if (sprite.border != Vector4{}) json["border"] = sprite.border;
+    if (sprite.padding != Vector4{}) json["padding"] = sprite.padding;
+    if (sprite.packed) json["packed"] = true;
     if (!sprite.atlas.empty()) json["atlas"] = sprite.atlas;
     if (sprite.texture) json["texture"] = *sprite.texture;
     if (!sprite.mesh.vertices.empty()) {
