@@ -1,8 +1,9 @@
 #include "app/ChestGrantOption.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
+
+#include "app/OptionRange.h"
 
 namespace Game {
 
@@ -26,13 +27,7 @@ ChestGrantOption ChestGrantOption::Parse(std::string_view text) {
     const size_t colon = text.find(':');
     const ChestType type = TypeNamed(text.substr(0, colon));
     if (colon == std::string_view::npos) return ChestGrantOption{.type = type};
-    const std::string_view number = text.substr(colon + 1);
-    int32_t count = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), count);
-    if (error != std::errc() || end != number.data() + number.size() || count < 1 || count > kMaxCount)
-        throw std::invalid_argument("'" + std::string(number) + "' is not a whole number from 1 to " +
-                                    std::to_string(kMaxCount));
-    return ChestGrantOption{.type = type, .count = count};
+    return ChestGrantOption{.type = type, .count = OptionRange::Count(text.substr(colon + 1), kMaxCount)};
 }
 
 }  // namespace Game

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/numbers/NumberParse.h"
@@ -40,6 +42,15 @@ CLI::Validator Decimal(double low, double high, std::string what) {
             return std::string();
         },
         std::string());
+}
+
+int32_t Count(std::string_view text, int32_t high) {
+    int32_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 1 || count > high)
+        throw std::invalid_argument(
+            Refusal(std::string(text), "a whole number", "1", fmt::format("{}", high)));
+    return count;
 }
 
 }  // namespace Game::OptionRange

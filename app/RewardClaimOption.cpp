@@ -1,8 +1,9 @@
 #include "app/RewardClaimOption.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
+
+#include "app/OptionRange.h"
 
 namespace Game {
 
@@ -25,13 +26,7 @@ RewardClaimOption RewardClaimOption::Parse(std::string_view text) {
     if (colon == std::string_view::npos)
         throw std::invalid_argument("'" + std::string(text) + "' is not TYPE:N (e.g. rocket:3)");
     const RevovaZevuviRewardType type = TypeNamed(text.substr(0, colon));
-    const std::string_view count = text.substr(colon + 1);
-    int32_t amount = 0;
-    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), amount);
-    if (error != std::errc() || end != count.data() + count.size() || amount < 1 || amount > kMaxAmount)
-        throw std::invalid_argument("'" + std::string(count) + "' is not a whole number from 1 to " +
-                                    std::to_string(kMaxAmount));
-    return RewardClaimOption{.type = type, .amount = amount};
+    return RewardClaimOption{.type = type, .amount = OptionRange::Count(text.substr(colon + 1), kMaxAmount)};
 }
 
 }  // namespace Game

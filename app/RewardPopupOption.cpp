@@ -1,8 +1,9 @@
 #include "app/RewardPopupOption.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
+
+#include "app/OptionRange.h"
 
 namespace Game {
 
@@ -23,14 +24,8 @@ RewardPopupOption::Reward RewardNamed(std::string_view item) {
     if (colon == std::string_view::npos)
         throw std::invalid_argument("'" + std::string(item) + "' is not TYPE:N (e.g. gold:50)");
     const ConsumableItemType type = TypeNamed(item.substr(0, colon));
-    const std::string_view count = item.substr(colon + 1);
-    int32_t amount = 0;
-    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), amount);
-    if (error != std::errc() || end != count.data() + count.size() || amount < 1 ||
-        amount > RewardPopupOption::kMaxAmount)
-        throw std::invalid_argument("'" + std::string(count) + "' is not a whole number from 1 to " +
-                                    std::to_string(RewardPopupOption::kMaxAmount));
-    return {.type = type, .amount = amount};
+    return {.type = type,
+            .amount = OptionRange::Count(item.substr(colon + 1), RewardPopupOption::kMaxAmount)};
 }
 
 }  // namespace
