@@ -39,6 +39,8 @@ const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
         {"OpeningChestPopup", {Awaited("OpenButton"), Awaited("ClaimButton")}},
         // Sends the rewards to the counters.
         {"GenericRewardPopup", {Awaited("CloseButton")}},
+        // Has no button: the game closes it when its loading is done.
+        {"LoadingPopup", {}},
     };
     return rows;
 }
