@@ -43,7 +43,9 @@ Interface* EnabledPart(const GameObject& object, size_t index) {
 
 }  // namespace
 
-Graphic::Graphic() : kindSlot_(UiKinds::Add(*GetGameObject(), UiKinds::Graphic)) {}
+Graphic::Graphic()
+    : rect_(dynamic_cast<UiRect*>(GetTransform())),
+      kindSlot_(UiKinds::Add(*GetGameObject(), UiKinds::Graphic)) {}
 
 Graphic::~Graphic() {
     if (queued_) Pending().graphics[queueIndex_] = nullptr;
@@ -57,11 +59,13 @@ void Graphic::SetColor(Engine::Color color) {
 }
 
 Canvas* Graphic::OwnerCanvas() const {
-    return GetGameObject()->GetComponentInParent<Canvas>(/*includeInactive*/ true);
-}
-
-UiRect* Graphic::Rect() const {
-    return dynamic_cast<UiRect*>(GetTransform());
+    // The kind table skips the objects without a canvas, so that only a holder's components are cast.
+    for (const Transform* t = GetTransform(); t != nullptr; t = t->Parent()) {
+        const GameObject& object = *t->GetGameObject();
+        if (!UiKinds::Has(object, UiKinds::Canvas)) continue;
+        if (Canvas* canvas = object.GetComponent<Canvas>()) return canvas;
+    }
+    return nullptr;
 }
 
 Engine::Rect Graphic::PixelAdjustedRect() const {
@@ -172,8 +176,10 @@ void Graphic::Rebuild() {
         mesh_.Clear();
         OnPopulateMesh(mesh_);
         const GameObject& object = *GetGameObject();
-        for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* modifier = EnabledPart<MeshModifier>(object, i)) modifier->ModifyMesh(mesh_);
+        if (UiKinds::Has(object, UiKinds::MeshModifier)) {
+            for (size_t i = 0; i < object.ComponentCount(); ++i)
+                if (auto* modifier = EnabledPart<MeshModifier>(object, i)) modifier->ModifyMesh(mesh_);
+        }
         ++rebuilds_.vertices;
     }
     if (materialDirty_) {

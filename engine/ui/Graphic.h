@@ -42,8 +42,9 @@ public:
 
     // The nearest canvas at or above the object, or null.
     Canvas* OwnerCanvas() const;
-    // The object's rect, or null when its transform is not a UiRect.
-    UiRect* Rect() const;
+    // The object's rect, or null when its transform is not a UiRect (an object keeps its transform for
+    // life, so it is looked up once).
+    UiRect* Rect() const { return rect_; }
     // The rect in local units (zero without a UiRect); headless there is no pixel snapping.
     Engine::Rect PixelAdjustedRect() const;
     // Active, enabled, a raycast target, the point (screen pixels) inside its rect and accepted by the
@@ -100,6 +101,7 @@ protected:
 private:
     void Queue();
 
+    UiRect* rect_ = nullptr;
     MeshBuilder mesh_;
     std::shared_ptr<Engine::Material> material_;
     std::shared_ptr<Texture> rendererAlphaTexture_;

@@ -20,6 +20,7 @@ using Testing::MakeCanvas;
 // Moves every vertex right by 10 units.
 class ShiftModifier : public Component, public MeshModifier {
 public:
+    ShiftModifier() : MeshModifier(*GetGameObject()) {}
     void ModifyMesh(MeshBuilder& builder) override {
         for (size_t i = 0; i < builder.VertexCount(); ++i) builder.VertexAt(i).position.x += 10.0f;
     }

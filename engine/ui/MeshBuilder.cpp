@@ -30,18 +30,4 @@ void MeshBuilder::Clear() {
     indices_.clear();
 }
 
-void MeshBuilder::AddVertex(Vector3 position, Color32 color, Vector4 uv0) {
-    // Written in place: a vertex assembled on the stack and copied stalls each copy on store forwarding.
-    UiVertex& vertex = vertices_.emplace_back();
-    vertex.position = position;
-    vertex.color = color;
-    vertex.uv0 = uv0;
-}
-
-void MeshBuilder::AddTriangle(int a, int b, int c) {
-    indices_.push_back(a);
-    indices_.push_back(b);
-    indices_.push_back(c);
-}
-
 }  // namespace Engine::UI

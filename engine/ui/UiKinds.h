@@ -13,7 +13,7 @@ namespace Engine::UI {
 // counts itself in on construction and out on destruction (with the slot it counted in).
 class UiKinds {
 public:
-    enum Kind : uint8_t { Rect, Canvas, Group, Graphic, Mask, kKindCount };
+    enum Kind : uint8_t { Rect, Canvas, Group, Graphic, Mask, MeshModifier, kKindCount };
 
     // Counts the part in; returns the slot to count it out with.
     static uint32_t Add(const GameObject& object, Kind kind);

@@ -77,7 +77,11 @@ UiRect::~UiRect() {
 }
 
 UiRect* UiRect::ParentRect() const {
-    return dynamic_cast<UiRect*>(Parent());
+    // A rect is only ever its object's transform, so the kind table answers without a cast.
+    Transform* parent = Parent();
+    return parent != nullptr && UiKinds::Has(*parent->GetGameObject(), UiKinds::Rect)
+               ? static_cast<UiRect*>(parent)
+               : nullptr;
 }
 
 const UiRect* UiRect::RootRect() const {

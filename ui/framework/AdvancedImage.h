@@ -223,9 +223,7 @@ private:
     Engine::Vector2 MapToSpritePixels(Engine::Vector2 local, const Engine::Rect& rect) const;
     Engine::UI::Color32 VertexColor() const;
 
-    // Class-wide scratch buffers: the sliced grid (positions, uvs) and the four-point quad.
-    static inline std::array<Engine::Vector2, 4> s_VertScratch{};
-    static inline std::array<Engine::Vector2, 4> s_UVScratch{};
+    // Class-wide scratch buffers: the four-point quad.
     static inline std::array<Engine::Vector3, 4> s_Xy{};
     static inline std::array<Engine::Vector3, 4> s_Uv{};
 

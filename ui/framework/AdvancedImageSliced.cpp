@@ -112,15 +112,15 @@ void AdvancedImageSliced::Generate(const AdvancedImage& image, MeshBuilder& buil
     const Vector4 p{padding.x / perUnit.x, padding.y / perUnit.y, padding.z / perUnit.x,
                     padding.w / perUnit.y};
 
-    std::array<Vector2, 4>& grid = AdvancedImage::s_VertScratch;
+    // Locals rather than class-wide buffers: the quads below read them without reloading after each write.
+    std::array<Vector2, 4> grid;
     grid[0] = {p.x, p.y};
     grid[1] = {b.x, b.y};
     grid[2] = {w - (mirrorX ? b.x : b.z), h - (mirrorY ? b.y : b.w)};
     grid[3] = {w - (mirrorX ? p.x : p.z), h - (mirrorY ? p.y : p.w)};
     for (Vector2& point : grid) point += r.Position();
-    std::array<Vector2, 4>& uvs = AdvancedImage::s_UVScratch;
-    uvs = {Vector2{outer.x, outer.y}, Vector2{inner.x, inner.y}, Vector2{inner.z, inner.w},
-           Vector2{outer.z, outer.w}};
+    const std::array<Vector2, 4> uvs{Vector2{outer.x, outer.y}, Vector2{inner.x, inner.y},
+                                     Vector2{inner.z, inner.w}, Vector2{outer.z, outer.w}};
 
     builder.Clear();
     const std::optional<AdvancedImage::CutInfo> cuts = CalculateCuts(image, r, b, p);
@@ -130,7 +130,7 @@ void AdvancedImageSliced::Generate(const AdvancedImage& image, MeshBuilder& buil
     const Color32 color = image.VertexColor();
     for (const AreaPass& area : PassOf(image.mirrorMode_)) {
         if (area.area == Area::Center && !image.fillCenter_) continue;
-        AddQuadWithIndices(builder, positions, *cuts, area.area, color, area.columns, area.rows);
+        AddQuadWithIndices(builder, positions, uvs, *cuts, area.area, color, area.columns, area.rows);
     }
 }
 
@@ -172,11 +172,11 @@ const AdvancedImageSliced::Pass& AdvancedImageSliced::PassOf(AdvancedImage::Mirr
 }
 
 void AdvancedImageSliced::AddQuadWithIndices(MeshBuilder& builder, const SlicedCuts::AreaPositions& positions,
+                                             const std::array<Vector2, 4>& uv,
                                              const AdvancedImage::CutInfo& cuts, NineSliceAreaType area,
                                              Color32 color, IndexPair columns, IndexPair rows) {
     const int index = static_cast<int>(area);
     const Vector4 kept = SlicedCuts::Percentages(index, cuts);
-    const std::array<Vector2, 4>& uv = AdvancedImage::s_UVScratch;
     const auto [a, b] = columns;
     const auto [c, d] = rows;
     const Vector2 uvMin{uv[b].x + kept.y * (uv[a].x - uv[b].x), uv[d].y + kept.w * (uv[c].y - uv[d].y)};

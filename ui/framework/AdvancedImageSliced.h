@@ -12,7 +12,7 @@
 
 namespace UI::Common {
 
-// The sliced and sliced-filled layouts of the image: a nine-slice grid on the image's scratch buffers,
+// The sliced and sliced-filled layouts of the image: a nine-slice grid of four positions and uvs per axis,
 // cut along the fill axis for a sliced-filled image, drawn by the pass of its mirror mode. A mirrored
 // axis draws its high border from the low border's texture, flipped.
 class AdvancedImageSliced {
@@ -42,9 +42,10 @@ public:
     // the middle; the mirror modes: the centre last.
     static const Pass& PassOf(AdvancedImage::MirrorMode mode);
 
-    // One area from its cut rectangle, its uvs trimmed by its kept shares.
+    // One area from its cut rectangle, its uvs (from the grid's four uv points) trimmed by its kept shares.
     static void AddQuadWithIndices(Engine::UI::MeshBuilder& builder,
                                    const SlicedCuts::AreaPositions& positions,
+                                   const std::array<Engine::Vector2, 4>& uv,
                                    const AdvancedImage::CutInfo& cuts, NineSliceAreaType area,
                                    Engine::UI::Color32 color, IndexPair columns, IndexPair rows);
 };

@@ -16,6 +16,8 @@ public:
     static constexpr float kMaxEffectDistance = 600.0f;
     static constexpr int kCopies = 4;
 
+    UIOutline() : MeshModifier(*GetGameObject()) {}
+
     Engine::Vector2 EffectDistance() const { return effectDistance_; }
     // Each axis clamped to ±kMaxEffectDistance; a value (about) equal to the current one changes nothing.
     void SetEffectDistance(Engine::Vector2 distance);

@@ -25,7 +25,8 @@ constexpr float kSlopeStep = 0.0001f;
 }  // namespace
 
 CurvedText::CurvedText()
-    : vertexCurve_{{0.0f, 0.0f}, {0.25f, 2.0f}, {0.5f, 0.0f}, {0.75f, 2.0f}, {1.0f, 0.0f}} {}
+    : MeshModifier(*GetGameObject()),
+      vertexCurve_{{0.0f, 0.0f}, {0.25f, 2.0f}, {0.5f, 0.0f}, {0.75f, 2.0f}, {1.0f, 0.0f}} {}
 
 void CurvedText::SetVertexCurve(Engine::AnimationCurve curve) {
     vertexCurve_ = std::move(curve);
