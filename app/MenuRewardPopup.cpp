@@ -10,14 +10,11 @@
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/localization/LocalizationHelper.h"
-#include "core/managers/AppState.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/RewardRunSignals.h"
-#include "core/signals/catalogue/StartupSignals.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
-#include "engine/tween/Tweens.h"
 
 namespace Game {
 
@@ -25,7 +22,6 @@ namespace {
 
 using GameSystem::Data::DiffInfo;
 using GameSystem::Data::RewardSignalMeta;
-using GameSystem::Managers::AppState;
 using Vantor::Utils::Signals;
 
 // The reward popup's title term.
@@ -34,19 +30,9 @@ constexpr std::string_view kTitleTerm = "Screens/GenericRewardPopup";
 }  // namespace
 
 MenuRewardPopup::MenuRewardPopup(RewardPopupOption rewards)
-    : rewards_(std::move(rewards)),
-      stateListener_(Signals::Get<::Common::AppStateChanged>().Subscribe([this](AppState, AppState next) {
-          if (next != AppState::Menu || granted_ || pendingGrant_.IsActive()) return;
-          pendingGrant_ = Engine::Tweens::DelayedCall(
-              0.0f, [this] { Grant(); }, true);
-      })) {}
-
-MenuRewardPopup::~MenuRewardPopup() {
-    pendingGrant_.Kill();
-}
+    : rewards_(std::move(rewards)), visit_([this] { Grant(); }) {}
 
 void MenuRewardPopup::Grant() {
-    granted_ = true;
     // The daily reward is the feature that hands out consumables in a reward popup.
     const auto diffInfo = std::make_shared<DiffInfo>(
         GameSystem::Enum::DiffReason::daily_reward, GameSystem::Enum::DiffReasonAction::daily_reward_claimed);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/FirstMenuVisit.h"
 #include "app/RewardPopupOption.h"
-#include "engine/events/Subscription.h"
-#include "engine/tween/Tween.h"
 
 namespace Game {
 
@@ -13,19 +12,16 @@ namespace Game {
 class MenuRewardPopup {
 public:
     explicit MenuRewardPopup(RewardPopupOption rewards);
-    ~MenuRewardPopup();
     MenuRewardPopup(const MenuRewardPopup&) = delete;
     MenuRewardPopup& operator=(const MenuRewardPopup&) = delete;
 
-    bool Granted() const { return granted_; }
+    bool Granted() const { return visit_.Done(); }
 
 private:
     void Grant();
 
     RewardPopupOption rewards_;
-    bool granted_ = false;
-    Engine::Tween pendingGrant_;
-    Engine::Subscription stateListener_;
+    FirstMenuVisit visit_;
 };
 
 }  // namespace Game
