@@ -7,8 +7,8 @@ namespace Game {
 
 // --reward-popup: at the first visit of the menu, on the frame after the menu was entered, grants the
 // rewards as a feature does (one earn request each, no Given: the popup's close shows them), then
-// announces them with RewardGiven under the reward popup's title, so the menu queues that popup. Once
-// per run.
+// announces those the economy took with RewardGiven under the reward popup's title, so the menu queues
+// that popup; a refused one gets an error line. Once per run.
 class MenuRewardPopup {
 public:
     explicit MenuRewardPopup(RewardPopupOption rewards);
