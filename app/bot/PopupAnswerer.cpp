@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/bot/TouchPlayer.h"
-#include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
@@ -28,7 +27,7 @@ void PopupAnswerer::Track(const std::string& window) {
     window_ = window;
     answers_.clear();
     next_ = 0;
-    shownAt_.reset();
+    read_.Reset();
     waitingSince_.reset();
     idleSince_ = Now();
     reported_ = false;
@@ -43,12 +42,6 @@ void PopupAnswerer::Track(const std::string& window) {
     if (answered_) answers_ = row->answers;
 }
 
-bool PopupAnswerer::ReadDone() {
-    if (!Engine::TouchScreen::Idle()) return false;
-    if (!shownAt_) shownAt_ = Now();
-    return Now() - *shownAt_ + 1e-9 >= kReadSeconds;
-}
-
 bool PopupAnswerer::StillWaiting() {
     if (!waitingSince_) waitingSince_ = Now();
     return Now() - *waitingSince_ + 1e-9 < kNoTapPatienceSeconds;
@@ -56,7 +49,7 @@ bool PopupAnswerer::StillWaiting() {
 
 void PopupAnswerer::Pressed() {
     ++next_;
-    shownAt_.reset();
+    read_.Reset();
     waitingSince_.reset();
     idleSince_ = Now();
     reported_ = false;
@@ -101,7 +94,7 @@ bool PopupAnswerer::Step() {
                 waitingSince_.reset();
                 continue;
             case TouchPlayer::ButtonState::Ready:
-                if (ReadDone() && touch_.Press(path)) Pressed();
+                if (read_.Done() && touch_.Press(path)) Pressed();
                 return true;
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/bot/PopupAnswers.h"
+#include "app/bot/ReadTimer.h"
 
 namespace Game::Bot {
 
@@ -36,7 +37,6 @@ public:
 private:
     // Starts over on a window that has just become current; the answers to press on it.
     void Track(const std::string& window);
-    bool ReadDone();
     // Starts the wait on the current answer once; true while it is shorter than the patience.
     bool StillWaiting();
     void Pressed();
@@ -49,7 +49,7 @@ private:
     // Whether the window is answered at all (a declared popup with answers or none, an undeclared popup).
     bool answered_ = false;
     size_t next_ = 0;
-    std::optional<double> shownAt_;
+    ReadTimer read_{kReadSeconds};
     std::optional<double> waitingSince_;
     // Since when nothing was pressed on the window, and whether that was reported.
     double idleSince_ = 0.0;
