@@ -26,6 +26,7 @@ PopupAnswerer::PopupAnswerer(TouchPlayer& touch, const std::vector<PopupAnswers:
 void PopupAnswerer::Track(const std::string& window) {
     window_ = window;
     answers_.clear();
+    paths_.clear();
     next_ = 0;
     read_.Reset();
     waitingSince_.reset();
@@ -35,11 +36,14 @@ void PopupAnswerer::Track(const std::string& window) {
     if (row == nullptr) {
         answered_ = !window.empty() && PopupAnswers::CurrentIsPopup();
         if (answered_) answers_.push_back(PopupAnswers::Awaited("CloseButton"));
-        return;
+    } else {
+        answered_ =
+            std::none_of(row->answers.begin(), row->answers.end(),
+                         [](const PopupAnswers::Answer& answer) { return answer.kind == Kind::Chosen; });
+        if (answered_) answers_ = row->answers;
     }
-    answered_ = std::none_of(row->answers.begin(), row->answers.end(),
-                             [](const PopupAnswers::Answer& answer) { return answer.kind == Kind::Chosen; });
-    if (answered_) answers_ = row->answers;
+    for (const PopupAnswers::Answer& answer : answers_)
+        paths_.push_back(PopupAnswers::PathOf(window, answer.button));
 }
 
 bool PopupAnswerer::StillWaiting() {
@@ -68,15 +72,14 @@ bool PopupAnswerer::Step() {
     if (!answered_) return false;
     if (next_ >= answers_.size()) {
         const bool again = !answers_.empty() && answers_.front().kind == Kind::Awaited &&
-                           TouchPlayer::StateOf(PopupAnswers::PathOf(window_, answers_.front().button)) ==
-                               TouchPlayer::ButtonState::Ready;
+                           TouchPlayer::StateOf(paths_.front()) == TouchPlayer::ButtonState::Ready;
         if (!again) return true;
         next_ = 0;
         idleSince_ = Now();
     }
     while (next_ < answers_.size()) {
         const PopupAnswers::Answer& answer = answers_[next_];
-        const std::string path = PopupAnswers::PathOf(window_, answer.button);
+        const std::string& path = paths_[next_];
         switch (TouchPlayer::StateOf(path)) {
             case TouchPlayer::ButtonState::Absent:
                 if (answer.kind == Kind::Awaited) {

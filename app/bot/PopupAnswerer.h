@@ -46,6 +46,8 @@ private:
     const std::vector<PopupAnswers::Row>& rows_;
     std::string window_;
     std::vector<PopupAnswers::Answer> answers_;
+    // The answers' full button paths on the window, built once it became current.
+    std::vector<std::string> paths_;
     // Whether the window is answered at all (a declared popup with answers or none, an undeclared popup).
     bool answered_ = false;
     size_t next_ = 0;
