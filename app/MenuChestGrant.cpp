@@ -5,13 +5,10 @@
 #include <memory>
 
 #include "core/data/DiffInfo.h"
-#include "core/managers/AppState.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/ChestSignals.h"
-#include "core/signals/catalogue/StartupSignals.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
-#include "engine/tween/Tweens.h"
 
 namespace Game {
 
@@ -21,7 +18,6 @@ using GameSystem::ChestSystem::ChestType;
 using GameSystem::Data::DiffInfo;
 using GameSystem::Enum::DiffReason;
 using GameSystem::Enum::DiffReasonAction;
-using GameSystem::Managers::AppState;
 using Vantor::Utils::Signals;
 
 // Why the chest is granted: the feature that awards a chest of that kind.
@@ -39,20 +35,9 @@ std::shared_ptr<DiffInfo> ReasonFor(ChestType type) {
 
 }  // namespace
 
-MenuChestGrant::MenuChestGrant(ChestGrantOption grant)
-    : grant_(grant),
-      stateListener_(Signals::Get<::Common::AppStateChanged>().Subscribe([this](AppState, AppState next) {
-          if (next != AppState::Menu || granted_ || pendingGrant_.IsActive()) return;
-          pendingGrant_ = Engine::Tweens::DelayedCall(
-              0.0f, [this] { Grant(); }, true);
-      })) {}
-
-MenuChestGrant::~MenuChestGrant() {
-    pendingGrant_.Kill();
-}
+MenuChestGrant::MenuChestGrant(ChestGrantOption grant) : grant_(grant), visit_([this] { Grant(); }) {}
 
 void MenuChestGrant::Grant() {
-    granted_ = true;
     for (int32_t i = 0; i < grant_.count; ++i) {
         Signals::Get<::Common::GenerateGenericChest>().Dispatch(grant_.type, ReasonFor(grant_.type));
         Signals::Get<::Common::ChestToBeOpened>().Dispatch(grant_.type);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/ChestGrantOption.h"
-#include "engine/events/Subscription.h"
-#include "engine/tween/Tween.h"
+#include "app/FirstMenuVisit.h"
 
 namespace Game {
 
@@ -12,19 +11,16 @@ namespace Game {
 class MenuChestGrant {
 public:
     explicit MenuChestGrant(ChestGrantOption grant);
-    ~MenuChestGrant();
     MenuChestGrant(const MenuChestGrant&) = delete;
     MenuChestGrant& operator=(const MenuChestGrant&) = delete;
 
-    bool Granted() const { return granted_; }
+    bool Granted() const { return visit_.Done(); }
 
 private:
     void Grant();
 
     ChestGrantOption grant_;
-    bool granted_ = false;
-    Engine::Tween pendingGrant_;
-    Engine::Subscription stateListener_;
+    FirstMenuVisit visit_;
 };
 
 }  // namespace Game

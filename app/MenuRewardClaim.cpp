@@ -5,15 +5,12 @@
 #include <memory>
 
 #include "composition/utils/RewardGrants.h"
-#include "core/managers/AppState.h"
 #include "core/signals/Signals.h"
-#include "core/signals/catalogue/StartupSignals.h"
 #include "core/sprites/SpriteDatabase.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/reflect/EnumMacro.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/UiDriver.h"
 #include "features/progress/RevovaZevuviReward.h"
 #include "features/signals/DailyTaskSignals.h"
@@ -22,7 +19,6 @@ namespace Game {
 
 namespace {
 
-using GameSystem::Managers::AppState;
 using GameSystem::RevovaZevuvi::Reward::RevovaZevuviReward;
 using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
 
@@ -46,22 +42,14 @@ Engine::Vector2 StartPoint() {
 
 }  // namespace
 
-MenuRewardClaim::MenuRewardClaim(RewardClaimOption claim)
-    : claim_(claim),
-      stateListener_(Vantor::Utils::Signals::Get<::Common::AppStateChanged>().Subscribe([this](AppState, AppState next) {
-          if (next != AppState::Menu || claimed_ || pendingClaim_.IsActive()) return;
-          pendingClaim_ = Engine::Tweens::DelayedCall(0.0f, [this] { Claim(); }, true);
-      })) {}
-
-MenuRewardClaim::~MenuRewardClaim() { pendingClaim_.Kill(); }
+MenuRewardClaim::MenuRewardClaim(RewardClaimOption claim) : claim_(claim), visit_([this] { Claim(); }) {}
 
 void MenuRewardClaim::Claim() {
-    claimed_ = true;
     GameSystem::Common::RewardGrants::RewardAddConsumable(
         claim_.type, GameSystem::Enum::DiffReasonAction::progress_reward_claimed, claim_.amount);
     const Engine::Vector2 point = StartPoint();
-    Engine::Log::Info(fmt::format("Reward claimed at the first menu visit: {} {}", Engine::ToString(claim_.type),
-                                  claim_.amount));
+    Engine::Log::Info(fmt::format("Reward claimed at the first menu visit: {} {}",
+                                  Engine::ToString(claim_.type), claim_.amount));
     Vantor::Utils::Signals::Get<::Common::RewardClaimed>().Dispatch(
         RevovaZevuviReward(claim_.type, claim_.amount, IconOf(claim_.type)), point);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/FirstMenuVisit.h"
 #include "app/RewardClaimOption.h"
-#include "engine/events/Subscription.h"
-#include "engine/tween/Tween.h"
 
 namespace Game {
 
@@ -13,19 +12,16 @@ namespace Game {
 class MenuRewardClaim {
 public:
     explicit MenuRewardClaim(RewardClaimOption claim);
-    ~MenuRewardClaim();
     MenuRewardClaim(const MenuRewardClaim&) = delete;
     MenuRewardClaim& operator=(const MenuRewardClaim&) = delete;
 
-    bool Claimed() const { return claimed_; }
+    bool Claimed() const { return visit_.Done(); }
 
 private:
     void Claim();
 
     RewardClaimOption claim_;
-    bool claimed_ = false;
-    Engine::Tween pendingClaim_;
-    Engine::Subscription stateListener_;
+    FirstMenuVisit visit_;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +39,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         listeners_.push_back(Signals::Get<::Common::ConsumableEarned>().Subscribe(
-            [this](const auto& meta, const auto&, const auto&) {
+            [this](const auto& meta, const auto&, const std::function<void(bool)>& onResult) {
                 sent_.push_back("earn " + Describe(*meta));
+                // As the economy does, a refusal is not answered.
+                if (Describe(*meta) != refused_) onResult(true);
             }));
         listeners_.push_back(Signals::Get<::Common::ConsumableEarnedGiven>().Subscribe(
             [this](const auto& meta, const auto&) { sent_.push_back("given " + Describe(*meta)); }));
@@ -56,6 +59,7 @@ protected:
         Signals::Get<::Common::AppStateChanged>().Dispatch(previous, next);
     }
 
+    std::string refused_;
     std::vector<std::string> sent_;
     std::vector<Engine::Subscription> listeners_;
 };
@@ -76,6 +80,30 @@ TEST_F(MenuRewardPopupTest, TheFirstMenuVisitGrantsEachRewardThenAnnouncesThemAl
     EnterState(AppState::Gameplay, AppState::Menu);
     StepFrames(1);
     EXPECT_EQ(sent_.size(), 3u) << "once a run";
+}
+
+// A reward the economy refuses (a counter at its maximum) is not shown as given.
+TEST_F(MenuRewardPopupTest, ARefusedRewardIsLeftOutOfThePopupWithAnErrorLine) {
+    refused_ = "Hint 2";
+    MenuRewardPopup grant(
+        RewardPopupOption{.rewards = {{ConsumableItemType::Gold, 50}, {ConsumableItemType::Hint, 2}}});
+    EnterState(AppState::Loading, AppState::Menu);
+    StepFrames(1);
+    EXPECT_EQ(sent_, (std::vector<std::string>{"earn Gold 50", "earn Hint 2",
+                                               "popup Rewards, Gold 50 (daily_reward)"}));
+    EXPECT_TRUE(log.Contains("The reward popup's Hint 2 was refused"));
+    EXPECT_TRUE(log.Contains("Rewards given at the first menu visit: Gold 50"));
+}
+
+// None taken: no popup to show.
+TEST_F(MenuRewardPopupTest, NoPopupWhenEveryRewardIsRefused) {
+    refused_ = "Hint 2";
+    MenuRewardPopup grant(RewardPopupOption{.rewards = {{ConsumableItemType::Hint, 2}}});
+    EnterState(AppState::Loading, AppState::Menu);
+    StepFrames(1);
+    EXPECT_EQ(sent_, (std::vector<std::string>{"earn Hint 2"}));
+    EXPECT_TRUE(grant.Granted()) << "tried once a run";
+    EXPECT_FALSE(log.Contains("Rewards given"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/OptionRange.h"
+#include "engine/text/Text.h"
 
 namespace Game {
 
@@ -32,13 +33,10 @@ RewardPopupOption::Reward RewardNamed(std::string_view item) {
 
 RewardPopupOption RewardPopupOption::Parse(std::string_view text) {
     RewardPopupOption option;
-    for (size_t start = 0;;) {
-        const size_t comma = text.find(',', start);
-        option.rewards.push_back(RewardNamed(text.substr(start, comma - start)));
+    for (const std::string& item : Engine::Text::Split(text, ",")) {
+        option.rewards.push_back(RewardNamed(item));
         if (option.rewards.size() > kMaxRewards)
             throw std::invalid_argument("more than " + std::to_string(kMaxRewards) + " rewards");
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
     }
     return option;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationReport.h"
 #include "bench/support/BaselineRatio.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Runtime.h"
@@ -69,11 +70,6 @@ struct Bar {
 
 void Step() { Engine::FrameLoop::Step(kStep); }
 
-void ReportAllocations(benchmark::State& state, const char* name, long long count) {
-    state.counters[name] =
-        benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
-}
-
 void BM_AdvancedImage_PlainVertices(benchmark::State& state) {
     const std::array<float, 4> xs{0, 20, 100, 120};
     const std::array<float, 4> ys{0, 20, 20, 40};
@@ -110,7 +106,7 @@ void BM_AdvancedImage_Rebuild(benchmark::State& state) {
         bar.image->Rebuild();
         benchmark::DoNotOptimize(bar.image->BuiltMesh().Vertices().data());
     }
-    ReportAllocations(state, "allocs_per_rebuild", window.Close());
+    Bench::ReportAllocations(state, window.Close(), "allocs_per_rebuild");
     state.counters["vertices"] = static_cast<double>(bar.image->BuiltMesh().VertexCount());
 }
 BENCHMARK(BM_AdvancedImage_Rebuild);
@@ -130,7 +126,7 @@ void BM_AdvancedImage_TimedBarFrame(benchmark::State& state) {
             bar.bar->SetFill(fill > 0.5f ? 0.2f : 0.9f);
         Step();
     }
-    ReportAllocations(state, "allocs_per_frame", window.Close());
+    Bench::ReportAllocations(state, window.Close());
     state.counters["rebuilds_per_frame"] =
         benchmark::Counter(static_cast<double>(bar.image->Rebuilds().vertices - rebuildsBefore) /
                            static_cast<double>(state.iterations()));

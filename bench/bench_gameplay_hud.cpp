@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationReport.h"
 #include "bench/support/BaselineRatio.h"
 #include "bench/support/GameToMenu.h"
 #include "composition/managers/AppManager.h"
@@ -117,18 +118,13 @@ void StepLevelFrame() {
     Engine::FrameLoop::Step(kFrameSeconds);
 }
 
-void ReportAllocations(benchmark::State& state, Bench::AllocationWindow& allocations) {
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.Close()), benchmark::Counter::kAvgIterations);
-}
-
 // Level frames; their mean wall time in ms.
 double RunFrames(benchmark::State& state) {
     Bench::AllocationWindow allocations;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) StepLevelFrame();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    ReportAllocations(state, allocations);
+    Bench::ReportAllocations(state, allocations.Close());
     return state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
 }
 
@@ -172,7 +168,7 @@ void BM_Frame_FullHudSteadyAllocations(benchmark::State& state) {
         StepLevelFrame();
         if (Bench::AllocationCount() != before) ++allocatingFrames;
     }
-    ReportAllocations(state, allocations);
+    Bench::ReportAllocations(state, allocations.Close());
     state.counters["allocating_frames"] =
         benchmark::Counter(static_cast<double>(allocatingFrames), benchmark::Counter::kAvgIterations);
     state.counters["allocs_target"] = 0;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationReport.h"
 #include "bench/support/BaselineRatio.h"
 #include "bench/support/GameSaveStore.h"
 #include "core/items/LevelItem.h"
@@ -116,16 +117,11 @@ struct Level {
     Level& operator=(const Level&) = delete;
 };
 
-void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before),
-                                                            benchmark::Counter::kAvgIterations);
-}
-
 void BM_MapInput_IdleFrame(benchmark::State& state) {
     const Level level;
     const long long before = Bench::AllocationCount();
     for (auto _ : state) Engine::FrameLoop::Step(kFrame);
-    ReportAllocations(state, before);
+    Bench::ReportAllocations(state, Bench::AllocationCount() - before);
 }
 BENCHMARK(BM_MapInput_IdleFrame);
 
@@ -159,7 +155,7 @@ void BM_MapInput_PinchFrame(benchmark::State& state) {
     zooms = 0;
     const long long before = Bench::AllocationCount();
     for (auto _ : state) pinchFrame();
-    ReportAllocations(state, before);
+    Bench::ReportAllocations(state, Bench::AllocationCount() - before);
     state.counters["zooms_per_frame"] = benchmark::Counter(static_cast<double>(zooms), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MapInput_PinchFrame);

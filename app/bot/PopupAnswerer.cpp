@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/bot/TouchPlayer.h"
-#include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
@@ -27,8 +26,9 @@ PopupAnswerer::PopupAnswerer(TouchPlayer& touch, const std::vector<PopupAnswers:
 void PopupAnswerer::Track(const std::string& window) {
     window_ = window;
     answers_.clear();
+    paths_.clear();
     next_ = 0;
-    shownAt_.reset();
+    read_.Reset();
     waitingSince_.reset();
     idleSince_ = Now();
     reported_ = false;
@@ -36,17 +36,14 @@ void PopupAnswerer::Track(const std::string& window) {
     if (row == nullptr) {
         answered_ = !window.empty() && PopupAnswers::CurrentIsPopup();
         if (answered_) answers_.push_back(PopupAnswers::Awaited("CloseButton"));
-        return;
+    } else {
+        answered_ =
+            std::none_of(row->answers.begin(), row->answers.end(),
+                         [](const PopupAnswers::Answer& answer) { return answer.kind == Kind::Chosen; });
+        if (answered_) answers_ = row->answers;
     }
-    answered_ = std::none_of(row->answers.begin(), row->answers.end(),
-                             [](const PopupAnswers::Answer& answer) { return answer.kind == Kind::Chosen; });
-    if (answered_) answers_ = row->answers;
-}
-
-bool PopupAnswerer::ReadDone() {
-    if (!Engine::TouchScreen::Idle()) return false;
-    if (!shownAt_) shownAt_ = Now();
-    return Now() - *shownAt_ + 1e-9 >= kReadSeconds;
+    for (const PopupAnswers::Answer& answer : answers_)
+        paths_.push_back(PopupAnswers::PathOf(window, answer.button));
 }
 
 bool PopupAnswerer::StillWaiting() {
@@ -56,7 +53,7 @@ bool PopupAnswerer::StillWaiting() {
 
 void PopupAnswerer::Pressed() {
     ++next_;
-    shownAt_.reset();
+    read_.Reset();
     waitingSince_.reset();
     idleSince_ = Now();
     reported_ = false;
@@ -75,15 +72,14 @@ bool PopupAnswerer::Step() {
     if (!answered_) return false;
     if (next_ >= answers_.size()) {
         const bool again = !answers_.empty() && answers_.front().kind == Kind::Awaited &&
-                           TouchPlayer::StateOf(PopupAnswers::PathOf(window_, answers_.front().button)) ==
-                               TouchPlayer::ButtonState::Ready;
+                           TouchPlayer::StateOf(paths_.front()) == TouchPlayer::ButtonState::Ready;
         if (!again) return true;
         next_ = 0;
         idleSince_ = Now();
     }
     while (next_ < answers_.size()) {
         const PopupAnswers::Answer& answer = answers_[next_];
-        const std::string path = PopupAnswers::PathOf(window_, answer.button);
+        const std::string& path = paths_[next_];
         switch (TouchPlayer::StateOf(path)) {
             case TouchPlayer::ButtonState::Absent:
                 if (answer.kind == Kind::Awaited) {
@@ -101,7 +97,7 @@ bool PopupAnswerer::Step() {
                 waitingSince_.reset();
                 continue;
             case TouchPlayer::ButtonState::Ready:
-                if (ReadDone() && touch_.Press(path)) Pressed();
+                if (read_.Done() && touch_.Press(path)) Pressed();
                 return true;
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/bot/PopupAnswers.h"
+#include "app/bot/ReadTimer.h"
 
 namespace Game::Bot {
 
@@ -36,7 +37,6 @@ public:
 private:
     // Starts over on a window that has just become current; the answers to press on it.
     void Track(const std::string& window);
-    bool ReadDone();
     // Starts the wait on the current answer once; true while it is shorter than the patience.
     bool StillWaiting();
     void Pressed();
@@ -46,10 +46,12 @@ private:
     const std::vector<PopupAnswers::Row>& rows_;
     std::string window_;
     std::vector<PopupAnswers::Answer> answers_;
+    // The answers' full button paths on the window, built once it became current.
+    std::vector<std::string> paths_;
     // Whether the window is answered at all (a declared popup with answers or none, an undeclared popup).
     bool answered_ = false;
     size_t next_ = 0;
-    std::optional<double> shownAt_;
+    ReadTimer read_{kReadSeconds};
     std::optional<double> waitingSince_;
     // Since when nothing was pressed on the window, and whether that was reported.
     double idleSince_ = 0.0;

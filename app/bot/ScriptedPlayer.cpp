@@ -110,7 +110,7 @@ void ScriptedPlayer::OnLevelStarted() {
 void ScriptedPlayer::OnPreFailed() {
     preFailAnswered_ = false;
     rewardedAsked_ = false;
-    popupShownAt_.reset();
+    popupRead_.Reset();
     MarkProgress();
 }
 
@@ -135,7 +135,7 @@ void ScriptedPlayer::CloseLevel(LevelTally::Result result) {
     tally.frames = Engine::Time::FrameCount() - framesAtStart_;
     Engine::Log::Info(tally.Line(firstNumber_ + levelsPlayed_++));
     tally_.reset();
-    popupShownAt_.reset();
+    popupRead_.Reset();
     MarkProgress();
 }
 
@@ -160,12 +160,6 @@ void ScriptedPlayer::CheckStall() {
                                    Engine::ToString(situation.app), Engine::ToString(situation.gameplay),
                                    situation.finds, levelsPlayed_, options_.playLevels));
     stalled_ = done_ = true;
-}
-
-bool ScriptedPlayer::PopupReady() {
-    if (!Engine::TouchScreen::Idle()) return false;
-    if (!popupShownAt_) popupShownAt_ = Now();
-    return Now() - *popupShownAt_ + 1e-9 >= PopupAnswerer::kReadSeconds;
 }
 
 void ScriptedPlayer::PlayMenu() {
@@ -197,7 +191,7 @@ bool ScriptedPlayer::MenuSettled() {
 }
 
 void ScriptedPlayer::AnswerPreFail() {
-    if (!PopupReady()) return;
+    if (!popupRead_.Done()) return;
     const auto home = PopupAnswers::ButtonFor(Choice::Home);
     if (!home) return;  // the fail popup is not on top yet
     const std::string levelId = tally_ ? tally_->levelId : std::string("none");
@@ -210,7 +204,7 @@ void ScriptedPlayer::AnswerPreFail() {
         if (state == TouchPlayer::ButtonState::Waiting) return;
         rewardedAsked_ = true;
         if (state == TouchPlayer::ButtonState::Ready && touch_.Press(*rewarded)) {
-            popupShownAt_.reset();
+            popupRead_.Reset();
             Engine::Log::Info(fmt::format("Bot: {} pre-failed, asks for a rewarded continue", levelId));
             return;
         }
@@ -221,7 +215,7 @@ void ScriptedPlayer::AnswerPreFail() {
         GameSystem::SaveSystem::GlobalSaveData::Gold->Amount() >= price) {
         if (!touch_.Press(*continueButton)) return;
         preFailAnswered_ = true;
-        popupShownAt_.reset();
+        popupRead_.Reset();
         ++coinContinues_;
         Engine::Log::Info(
             fmt::format("Bot: {} pre-failed, continue {} for {} gold", levelId, coinContinues_, price));
@@ -230,16 +224,16 @@ void ScriptedPlayer::AnswerPreFail() {
     // The home button gives up: the level is wrapped up as failed and the player goes home.
     if (!touch_.Press(*home)) return;
     preFailAnswered_ = true;
-    popupShownAt_.reset();
+    popupRead_.Reset();
     Engine::Log::Info(fmt::format("Bot: {} pre-failed, gives up", levelId));
     CloseLevel(LevelTally::Result::Failed);
 }
 
 void ScriptedPlayer::PressHome() {
-    if (homePressed_ || !PopupReady()) return;
+    if (homePressed_ || !popupRead_.Done()) return;
     const auto home = PopupAnswers::ButtonFor(Choice::Home);
     if (!home || !touch_.Press(*home)) return;
-    popupShownAt_.reset();
+    popupRead_.Reset();
     homePressed_ = true;
 }
 

@@ -12,6 +12,7 @@
 #include "app/bot/LevelWatch.h"
 #include "app/bot/MapAim.h"
 #include "app/bot/PopupAnswerer.h"
+#include "app/bot/ReadTimer.h"
 #include "app/bot/TouchPlayer.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "core/managers/AppState.h"
@@ -64,8 +65,6 @@ private:
     // After a pre-fail: the fail popup's rewarded continue once when offered; then its coin continue while
     // allowed and paid for, else its home button (giving up).
     void AnswerPreFail();
-    // A pause before a popup's button, as a player reading it.
-    bool PopupReady();
     // The home button of the level-end popup, once per level: the window takes the level home a moment later.
     void PressHome();
     void MarkProgress();
@@ -92,7 +91,8 @@ private:
     // Coin continues bought in the open level, against --max-continues.
     int coinContinues_ = 0;
     bool homePressed_ = false;
-    std::optional<double> popupShownAt_;
+    // A pause before a popup's button, as a player reading it.
+    ReadTimer popupRead_{PopupAnswerer::kReadSeconds};
     double nextPlayAt_ = 0.0;
     double lastProgressAt_ = 0.0;
     // What the stall check compares from frame to frame.
