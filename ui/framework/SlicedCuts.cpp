@@ -94,6 +94,8 @@ AreaPositions FilledQuadPositions(const CutInfo& cuts, const std::array<float, 4
     return positions;
 }
 
-void ThrowAreaOutOfRange(int area) { throw std::out_of_range("areaType: " + std::to_string(area)); }
+void ThrowAreaOutOfRange(int area) {
+    throw std::out_of_range("areaType: " + std::to_string(area));
+}
 
 }  // namespace UI::Common::SlicedCuts
