@@ -94,12 +94,8 @@ AreaPositions FilledQuadPositions(const CutInfo& cuts, const std::array<float, 4
     return positions;
 }
 
-Engine::Vector4 Percentages(int area, const CutInfo& cuts) {
-    if (area < 0 || area > 8) throw std::out_of_range("areaType: " + std::to_string(area));
-    const int column = area / 3;
-    const int row = area % 3;
-    return {cuts.horizontalPercentages[2 * column], cuts.horizontalPercentages[2 * column + 1],
-            cuts.verticalPercentages[2 * row], cuts.verticalPercentages[2 * row + 1]};
+void ThrowAreaOutOfRange(int area) {
+    throw std::out_of_range("areaType: " + std::to_string(area));
 }
 
 }  // namespace UI::Common::SlicedCuts

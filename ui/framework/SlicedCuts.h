@@ -41,6 +41,14 @@ AreaPositions FilledQuadPositions(const CutInfo& cuts, const std::array<float, 4
 
 // The texture shares of an area (column × 3 + row): (horizontal 2k, horizontal 2k + 1, vertical 2m,
 // vertical 2m + 1). An area outside 0..8 raises std::out_of_range naming "areaType".
-Engine::Vector4 Percentages(int area, const CutInfo& cuts);
+// Inline: each rebuild reads it for all nine areas.
+[[noreturn]] void ThrowAreaOutOfRange(int area);
+inline Engine::Vector4 Percentages(int area, const CutInfo& cuts) {
+    if (area < 0 || area > 8) ThrowAreaOutOfRange(area);
+    const int column = area / 3;
+    const int row = area % 3;
+    return {cuts.horizontalPercentages[2 * column], cuts.horizontalPercentages[2 * column + 1],
+            cuts.verticalPercentages[2 * row], cuts.verticalPercentages[2 * row + 1]};
+}
 
 }  // namespace UI::Common::SlicedCuts
