@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Engine {
 class Component;
@@ -29,6 +30,17 @@ public:
     // registration under a key or title already known replaces the earlier one (a reloaded scene
     // registers its screens again).
     static void RegisterDescriber(std::string key, Describer describer);
+    // A describer that answers for components of type T only: `describe(const T&)` gives the text.
+    template <class T, class Describe>
+    static void RegisterFor(std::string key, Describe describe) {
+        RegisterDescriber(
+            std::move(key),
+            [describe = std::move(describe)](const Component& component) -> std::optional<std::string> {
+                const auto* typed = dynamic_cast<const T*>(&component);
+                if (typed == nullptr) return std::nullopt;
+                return describe(*typed);
+            });
+    }
     static void RegisterSection(std::string title, Section section);
     static void Clear();
 

@@ -1,6 +1,7 @@
 #include "screens/chest/OpeningChestPopup.h"
 
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "core/chests/ChestData.h"
@@ -27,9 +28,6 @@ namespace {
 using GameSystem::ChestSystem::ChestManager;
 using Vantor::Utils::Signals;
 
-// The pool's capacity and kept copies: a chest holds at most nine rewards.
-constexpr int kRewardItemPoolSize = 9;
-
 std::shared_ptr<GameSystem::ChestSystem::DiffedChestData> OpenSavedChest(
     GameSystem::ChestSystem::ChestType chestType) {
     auto* chests = GameSystem::Managers::AppManagerBase::TryGetManager<ChestManager>();
@@ -50,7 +48,9 @@ Engine::Vector3 OpeningChestPopup::GetPositionOffset(float angle, float radius) 
 void OpeningChestPopup::Awake() {
     PopupBase::Awake();
     rewardItemPool_ = std::make_unique<Widgets::RewardItemPool>(
-        rewardItemPrefab, rewardItemContainer.Get(), kRewardItemPoolSize, kRewardItemPoolSize, true);
+        rewardItemPrefab, rewardItemContainer.Get(),
+        ::UI::Data::Formation::FormationProvider::kRewardItemPoolSize,
+        ::UI::Data::Formation::FormationProvider::kRewardItemPoolSize, true);
     if (auto* button = openButton.Get()) Subscribe(button->OnClick(), &OpeningChestPopup::Open);
     if (auto* button = claimButton.Get()) Subscribe(button->OnClick(), &OpeningChestPopup::Claim);
     if (auto* player = chestAnimationPlayer.Get()) {
@@ -114,27 +114,16 @@ void OpeningChestPopup::Open() {
 }
 
 void OpeningChestPopup::SpawnRewards(Engine::Vector3 position) {
-    const int count = static_cast<int>(chestSlots_.size());
-    if (count > 0) {
-        const ::UI::Data::Formation::FormationData* formation =
-            chestFormationProvider != nullptr
-                ? chestFormationProvider->GetFormationDataByRewardCount(count - 1)
-                : nullptr;
-        // Without a formation for this many rewards they all land on the start point at full size.
-        const float scale = formation != nullptr ? formation->ItemScale() : 1.0f;
-        for (int i = 0; i < count; ++i) {
-            Widgets::RewardItemWidget* item = rewardItemPool_ != nullptr ? rewardItemPool_->Get() : nullptr;
-            if (item == nullptr) continue;
-            item->SetData(chestSlots_[static_cast<size_t>(i)]);
-            const Engine::Vector2 offset =
-                formation != nullptr ? formation->GetPosition(i) : Engine::Vector2{};
-            item->PlayAnimation({}, position,
-                                ::UI::Data::Formation::FormationProvider::RestingPoint(
-                                    rewardItemContainer.Get(), position, offset),
-                                scale, kRewardFlyDuration, static_cast<float>(i) / static_cast<float>(count));
-            chestRewardItems_.emplace_back(item);
-        }
+    const size_t first = chestRewardItems_.size();
+    for (const auto& slot : chestSlots_) {
+        Widgets::RewardItemWidget* item = rewardItemPool_ != nullptr ? rewardItemPool_->Get() : nullptr;
+        if (item == nullptr) continue;
+        item->SetData(slot);
+        chestRewardItems_.emplace_back(item);
     }
+    ::UI::Data::Formation::FormationProvider::FlyIntoFormation(
+        chestFormationProvider.get(), rewardItemContainer.Get(), std::span(chestRewardItems_).subspan(first),
+        position);
     ::UI::Common::UIExtensions::SetShown(claimButton.Get(), true);
 }
 

@@ -48,8 +48,6 @@ class ChestAnimationPlayer;
 class OpeningChestPopup : public PopupBase<OpeningChestPopupProperties> {
 public:
     static constexpr std::string_view TemplateName = "OpeningChestPopup";
-    // Seconds a reward takes to fly into place; later ones take i / n seconds longer.
-    static constexpr float kRewardFlyDuration = 0.5f;
 
     // Opens the first saved chest of a kind and grants its contents; null when none was opened.
     using ChestOpener = std::function<std::shared_ptr<GameSystem::ChestSystem::DiffedChestData>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -8,11 +9,16 @@
 #include "engine/json/JsonObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/WeakRef.h"
 #include "screens/formation/FormationData.h"
 
 namespace Engine {
 class Transform;
 }  // namespace Engine
+
+namespace UI::Widgets {
+class RewardItemWidget;
+}  // namespace UI::Widgets
 
 namespace UI::Data::Formation {
 
@@ -20,6 +26,10 @@ namespace UI::Data::Formation {
 class FormationProvider {
 public:
     static constexpr std::string_view ResourcePath = "UI/RewardFormations";
+    // At most nine rewards show at once: the reward item pools keep that many copies.
+    static constexpr int kRewardItemPoolSize = 9;
+    // Seconds a reward takes to fly into place; reward i of n starts i / n seconds later.
+    static constexpr float kRewardFlyDuration = 0.5f;
 
     struct Values {
         std::vector<FormationData> formations;
@@ -40,6 +50,13 @@ public:
     // rewards' container; none: in world units).
     static Engine::Vector3 RestingPoint(const Engine::Transform* space, Engine::Vector3 from,
                                         Engine::Vector2 offset);
+
+    // Shows the items and flies them from the world point `from` to their places in the provider's
+    // formation for their count, inside `container`; without one (an error line, or no provider) they
+    // stay on `from` at full size.
+    static void FlyIntoFormation(const FormationProvider* provider, const Engine::Transform* container,
+                                 std::span<const Engine::WeakRef<Widgets::RewardItemWidget>> items,
+                                 Engine::Vector3 from, float duration = kRewardFlyDuration);
 
     template <class BasicJson>
     friend void to_json(BasicJson& json, const FormationProvider& provider) {

@@ -31,11 +31,6 @@ class ARewardPopup : public PopupBase<T> {
     static_assert(std::is_base_of_v<RewardPopupProperties, T>, "T must be reward popup properties");
 
 public:
-    // At most nine rewards show at once.
-    static constexpr int kRewardItemPoolSize = 9;
-    // Seconds a reward takes to fly into place; reward i of n starts i / n seconds later.
-    static constexpr float kRewardFlyDuration = 0.5f;
-
     // Set by the template builder: the registered item template, the items' parent, the formations.
     std::string rewardItemPrefab;
     Engine::WeakRef<Engine::Transform> rewardItemContainer;
@@ -44,15 +39,14 @@ public:
     const std::vector<Engine::WeakRef<Widgets::RewardItemWidget>>& RewardItems() const {
         return rewardItems_;
     }
-    const std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>>& RewardSignalMetas() const {
-        return rewardSignalMetas_;
-    }
 
 protected:
     void Awake() override {
         PopupBase<T>::Awake();
         rewardItemPool_ = std::make_unique<Widgets::RewardItemPool>(
-            rewardItemPrefab, rewardItemContainer.Get(), kRewardItemPoolSize, kRewardItemPoolSize, true);
+            rewardItemPrefab, rewardItemContainer.Get(),
+            ::UI::Data::Formation::FormationProvider::kRewardItemPoolSize,
+            ::UI::Data::Formation::FormationProvider::kRewardItemPoolSize, true);
     }
 
     void OnPropertiesSet() override {
@@ -77,23 +71,8 @@ protected:
     // Flies the items from the world point `from` to their places in the formation for their count;
     // without one (an error line) they stay on `from` at full size.
     virtual void AnimateRewards(Engine::Vector3 from) {
-        const int count = static_cast<int>(rewardItems_.size());
-        if (count == 0) return;
-        const ::UI::Data::Formation::FormationData* formation =
-            formationProvider != nullptr ? formationProvider->GetFormationDataByRewardCount(count - 1)
-                                         : nullptr;
-        const float scale = formation != nullptr ? formation->ItemScale() : 1.0f;
-        for (int i = 0; i < count; ++i) {
-            Widgets::RewardItemWidget* item = rewardItems_[static_cast<size_t>(i)].Get();
-            if (item == nullptr) continue;
-            item->GetGameObject()->SetActive(true);
-            const Engine::Vector2 offset =
-                formation != nullptr ? formation->GetPosition(i) : Engine::Vector2{};
-            item->PlayAnimation({}, from,
-                                ::UI::Data::Formation::FormationProvider::RestingPoint(
-                                    rewardItemContainer.Get(), from, offset),
-                                scale, kRewardFlyDuration, static_cast<float>(i) / static_cast<float>(count));
-        }
+        ::UI::Data::Formation::FormationProvider::FlyIntoFormation(
+            formationProvider.get(), rewardItemContainer.Get(), rewardItems_, from);
     }
 
     void OnCloseClicked() override {

@@ -7,7 +7,7 @@
 namespace UI::CustomAnimation {
 
 void CustomAnimationBase::SendComplete() {
-    if (!OnComplete.Empty()) OnComplete.Invoke();
+    OnComplete.Invoke();
 }
 
 float CustomAnimationBase::FloatParameter(std::span<const std::any> parameters, size_t index,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/curves/AnimationCurve.h"
-#include "ui/animations/HeldCompletionTransition.h"
+#include "ui/framework/transitions/HeldCompletionTransition.h"
 
 namespace UI::Popups::Animation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/animations/HeldCompletionTransition.h"
+#include "ui/framework/transitions/HeldCompletionTransition.h"
 
 namespace UI::Popups::Animation {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiMask.h"
 #include "engine/ui/UiRect.h"
+#include "ui/widgets/UIExtensions.h"
 
 namespace UI::Presentation {
 
@@ -72,11 +73,7 @@ void UIImageShineScroller::StartScrolling() {
     const Engine::Vector2 end =
         overrideStartEndPosition ? endPosition : Engine::Vector2{halfWidth + kEdgeMargin, 0.0f};
     Engine::UI::Image* image = image_.Get();
-    if (isFadeInOut && image != nullptr) {
-        Engine::Color color = image->Color();
-        color.a = 0.0f;
-        image->SetColor(color);
-    }
+    if (isFadeInOut && image != nullptr) ::UI::Common::UIExtensions::SetAlpha(*image, 0.0f);
     if (isScaleInOut) rect->SetSizeDelta(rect->SizeDelta() * minWidthMultiplier);
 
     shineSequence_ = Engine::Tweens::Sequence();

@@ -23,16 +23,13 @@ std::string FirstCharacters(const std::string& text, int count) {
 
 }  // namespace
 
-// Characters are code points: a cut never splits one.
-int AnimatedTextWidget::CharacterCount() const {
-    return static_cast<int>(
-        std::count_if(fullText_.begin(), fullText_.end(), [](char c) { return !IsContinuationByte(c); }));
-}
-
 void AnimatedTextWidget::Awake() {
     Engine::UI::TextLabel* label = textMesh_.Get();
     if (label == nullptr) return;
     fullText_ = label->Text();
+    // Characters are code points: a cut never splits one.
+    characterCount_ = static_cast<int>(
+        std::count_if(fullText_.begin(), fullText_.end(), [](char c) { return !IsContinuationByte(c); }));
     label->SetText({});
 }
 
@@ -56,7 +53,7 @@ int AnimatedTextWidget::IndexAt(float elapsed, int characters) const {
 void AnimatedTextWidget::Update() {
     if (animationStartTime_ < 0.0f) return;
     const float elapsed = Engine::Time::ScaledTime() - animationStartTime_;
-    const int characters = CharacterCount();
+    const int characters = characterCount_;
     const float runLength =
         startDelay_ + endDelay_ + std::max(timePerCharacter_, 0.0f) * static_cast<float>(characters + 1);
     if (elapsed >= startDelay_ && elapsed > runLength) {

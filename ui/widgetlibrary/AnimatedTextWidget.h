@@ -28,7 +28,7 @@ public:
 
     const std::string& FullText() const { return fullText_; }
     // Of the full text, in code points.
-    int CharacterCount() const;
+    int CharacterCount() const { return characterCount_; }
     // The last character shown (-1 before the first); -1 while idle.
     int CurrentCharacterIndex() const { return currentCharacterIndex_; }
     bool IsRunning() const { return animationStartTime_ >= 0.0f; }
@@ -48,6 +48,7 @@ private:
     bool startOnEnable_ = true;
     Engine::WeakRef<Engine::UI::TextLabel> textMesh_;
     std::string fullText_;
+    int characterCount_ = 0;
     int currentCharacterIndex_ = -1;
     float animationStartTime_ = -1.0f;
 };

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
 #include <string>
 
 #include "engine/ui/UiDump.h"
@@ -16,17 +15,6 @@
 namespace Kelmwick::UI::Widgets {
 namespace {
 
-// A describer answering for components of type T only.
-template <class T, class Describe>
-void RegisterFor(const char* key, Describe describe) {
-    Engine::UI::UiDump::RegisterDescriber(
-        key, [describe](const Engine::Component& component) -> std::optional<std::string> {
-            const auto* typed = dynamic_cast<const T*>(&component);
-            if (typed == nullptr) return std::nullopt;
-            return describe(*typed);
-        });
-}
-
 const char* OnOff(bool on) {
     return on ? "on" : "off";
 }
@@ -34,25 +22,28 @@ const char* OnOff(bool on) {
 }  // namespace
 
 void EffectWidgetsDump::Register() {
-    RegisterFor<UIParticleEffect>("UIParticleEffect", [](const UIParticleEffect& effect) {
+    Engine::UI::UiDump::RegisterFor<UIParticleEffect>("UIParticleEffect", [](const UIParticleEffect& effect) {
         return fmt::format("ParticleEffect({}, {})", effect.IsPlayActive() ? "playing" : "stopped",
                            effect.IsParticleEmitting() ? "emitting" : "not emitting");
     });
-    RegisterFor<JapaneseSunPop>("JapaneseSunPop", [](const JapaneseSunPop& pop) {
+    Engine::UI::UiDump::RegisterFor<JapaneseSunPop>("JapaneseSunPop", [](const JapaneseSunPop& pop) {
         return fmt::format("SunPop({})", pop.IsPopAnimationActive() ? "popping" : "shown");
     });
-    RegisterFor<AnimatedTextWidget>("AnimatedTextWidget", [](const AnimatedTextWidget& text) {
-        return fmt::format("AnimatedText({}/{})", text.CurrentCharacterIndex() + 1, text.CharacterCount());
-    });
-    RegisterFor<ImageSequenceWidget>("ImageSequenceWidget", [](const ImageSequenceWidget& sequence) {
-        return fmt::format("ImageSequence(frame {}, {})", sequence.CurrentSpriteIndex(),
-                           sequence.IsPlaying() ? "playing" : "stopped");
-    });
-    RegisterFor<::UI::Buttons::NotificationMarker>(
+    Engine::UI::UiDump::RegisterFor<AnimatedTextWidget>(
+        "AnimatedTextWidget", [](const AnimatedTextWidget& text) {
+            return fmt::format("AnimatedText({}/{})", text.CurrentCharacterIndex() + 1,
+                               text.CharacterCount());
+        });
+    Engine::UI::UiDump::RegisterFor<ImageSequenceWidget>(
+        "ImageSequenceWidget", [](const ImageSequenceWidget& sequence) {
+            return fmt::format("ImageSequence(frame {}, {})", sequence.CurrentSpriteIndex(),
+                               sequence.IsPlaying() ? "playing" : "stopped");
+        });
+    Engine::UI::UiDump::RegisterFor<::UI::Buttons::NotificationMarker>(
         "NotificationMarker", [](const ::UI::Buttons::NotificationMarker& marker) {
             return fmt::format("NotificationMarker({})", OnOff(marker.IsActive()));
         });
-    RegisterFor<::UI::CustomAnimation::FloatingButtonContentAnimator>(
+    Engine::UI::UiDump::RegisterFor<::UI::CustomAnimation::FloatingButtonContentAnimator>(
         "FloatingButtonContentAnimator",
         [](const ::UI::CustomAnimation::FloatingButtonContentAnimator& animator) {
             return fmt::format("ContentAnimator({})", animator.IsPlaying() ? "playing" : "idle");

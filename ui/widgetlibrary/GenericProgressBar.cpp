@@ -1,8 +1,6 @@
 #include "ui/widgetlibrary/GenericProgressBar.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/math/MathUtil.h"
@@ -33,9 +31,10 @@ void GenericProgressBar::SetFill(float fillAmount, bool instant, std::string per
 
 void GenericProgressBar::LateUpdate() {
     if (!useTimedFill) return;
-    const float current = FillAmount();
-    if (timedFill_.HasArrived(current)) return;
-    Refresh(timedFill_.Advance(current, timedFillSpeed * Engine::Time::DeltaTime()));
+    const std::optional<float> next =
+        timedFill_.Next(FillAmount(), timedFillSpeed * Engine::Time::DeltaTime());
+    if (!next) return;
+    Refresh(*next);
     if (timedFill_.HasArrived(FillAmount())) OnTimedFillFinished.Invoke();
 }
 
@@ -43,9 +42,7 @@ void GenericProgressBar::Refresh(float value) {
     ::UI::Common::AdvancedImage* image = fillImage.Get();
     if (image != nullptr) image->SetFillAmount(value);
     if (Engine::UI::TextLabel* label = progressText.Get()) {
-        label->SetText(useCustomPercentageText_
-                           ? customPercentageText_
-                           : fmt::format("{0}%", static_cast<int>(std::floor(value * 100.0f))));
+        label->SetText(useCustomPercentageText_ ? customPercentageText_ : PercentText(value));
     }
     if (useDynamicColoring && image != nullptr) {
         image->SetColor(startDynamicColor +

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
 #include <string>
 
 #include "engine/math/MathUtil.h"
@@ -16,7 +15,6 @@ namespace UI::Widgets {
 
 namespace {
 
-using Engine::Component;
 using Engine::UI::UiDump;
 
 std::string FillText(float fill, float target) {
@@ -27,34 +25,19 @@ std::string FillText(float fill, float target) {
 }  // namespace
 
 void ProgressWidgetDump::Register() {
-    UiDump::RegisterDescriber(
-        "GenericProgressBar", [](const Component& component) -> std::optional<std::string> {
-            const auto* bar = dynamic_cast<const GenericProgressBar*>(&component);
-            if (bar == nullptr) return std::nullopt;
-            return fmt::format("ProgressBar({0})", FillText(bar->FillAmount(), bar->TargetFillAmount()));
-        });
-    UiDump::RegisterDescriber(
-        "UnlockProgressWidget", [](const Component& component) -> std::optional<std::string> {
-            const auto* widget = dynamic_cast<const UnlockProgressWidget*>(&component);
-            if (widget == nullptr) return std::nullopt;
-            return fmt::format("UnlockProgress({0})",
-                               FillText(widget->FillAmount(), widget->TargetFillAmount()));
-        });
-    UiDump::RegisterDescriber("StageProgressWidget",
-                              [](const Component& component) -> std::optional<std::string> {
-                                  const auto* widget = dynamic_cast<const StageProgressWidget*>(&component);
-                                  if (widget == nullptr) return std::nullopt;
-                                  return fmt::format("StageProgress(stage {0} of {1}{2})",
-                                                     widget->ActiveItemIndex() + 1, widget->TotalItemCount(),
-                                                     widget->IsStagePassAnimationActive() ? ", passing" : "");
-                              });
-    UiDump::RegisterDescriber("StarProgressWidget",
-                              [](const Component& component) -> std::optional<std::string> {
-                                  const auto* widget = dynamic_cast<const StarProgressWidget*>(&component);
-                                  if (widget == nullptr) return std::nullopt;
-                                  return fmt::format("StarProgress({0} of {1})", widget->FilledStarCount(),
-                                                     widget->starItems.size());
-                              });
+    UiDump::RegisterFor<GenericProgressBar>("GenericProgressBar", [](const GenericProgressBar& bar) {
+        return fmt::format("ProgressBar({0})", FillText(bar.FillAmount(), bar.TargetFillAmount()));
+    });
+    UiDump::RegisterFor<UnlockProgressWidget>("UnlockProgressWidget", [](const UnlockProgressWidget& widget) {
+        return fmt::format("UnlockProgress({0})", FillText(widget.FillAmount(), widget.TargetFillAmount()));
+    });
+    UiDump::RegisterFor<StageProgressWidget>("StageProgressWidget", [](const StageProgressWidget& widget) {
+        return fmt::format("StageProgress(stage {0} of {1}{2})", widget.ActiveItemIndex() + 1,
+                           widget.TotalItemCount(), widget.IsStagePassAnimationActive() ? ", passing" : "");
+    });
+    UiDump::RegisterFor<StarProgressWidget>("StarProgressWidget", [](const StarProgressWidget& widget) {
+        return fmt::format("StarProgress({0} of {1})", widget.FilledStarCount(), widget.starItems.size());
+    });
 }
 
 }  // namespace UI::Widgets

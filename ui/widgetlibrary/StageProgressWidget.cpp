@@ -31,7 +31,8 @@ T* MakeSibling(const std::string& templateName, const Engine::WeakRef<T>& sample
     Engine::GameObject* copy = Engine::Templates::Instantiate(templateName, source->GetTransform()->Parent());
     T* item = copy->template GetComponent<T>();
     if (item == nullptr) {
-        ::Common::AppLog::Error(fmt::format("The template \"{0}\" is no stage row item", templateName), "Initialize");
+        ::Common::AppLog::Error(fmt::format("The template \"{0}\" is no stage row item", templateName),
+                                "Initialize");
         Engine::Destroy(copy);
     }
     return item;
@@ -63,10 +64,6 @@ void StageProgressWidget::Initialize(int itemCount, int activeItemIndex) {
 
 void StageProgressWidget::Initialize(const std::vector<std::shared_ptr<Engine::Sprite>>& itemIcons,
                                      int activeItemIndex) {
-    if (itemIcons.empty()) {
-        ::Common::AppLog::Error(ItemCountError, "Initialize");
-        return;
-    }
     Initialize(static_cast<int>(itemIcons.size()), activeItemIndex);
     for (size_t i = 0; i < itemIcons.size(); ++i) SetItemIcon(static_cast<int>(i), itemIcons[i]);
 }
@@ -114,13 +111,13 @@ void StageProgressWidget::LayOut(int itemCount) {
 }
 
 void StageProgressWidget::SetUpItems(int itemCount, int activeItemIndex) {
-    for (int i = 0; i < itemCount - 1 && i < FillBarCount(); ++i) {
+    for (int i = 0; i < itemCount - 1; ++i) {
         if (StageProgressWidgetFillBar* bar = FillBar(i)) {
             bar->SetFilled(i < activeItemIndex);
             bar->SetAnimationDuration(fillBarAnimationDuration);
         }
     }
-    for (int i = 0; i < itemCount && i < KnobCount(); ++i) {
+    for (int i = 0; i < itemCount; ++i) {
         if (StageProgressWidgetKnob* knob = Knob(i)) {
             knob->SetActiveBackground(i == activeItemIndex);
             knob->SetChecked(i < activeItemIndex);

@@ -1,6 +1,9 @@
 #include "ui/widgetlibrary/TimedFill.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/MathUtil.h"
 
@@ -17,8 +20,13 @@ bool TimedFill::HasArrived(float current) const {
     return Engine::Math::Approximately(current, target_);
 }
 
-float TimedFill::Advance(float current, float step) const {
+std::optional<float> TimedFill::Next(float current, float step) const {
+    if (HasArrived(current)) return std::nullopt;
     return directionSign_ > 0 ? std::min(current + step, target_) : std::max(current - step, target_);
+}
+
+std::string PercentText(float fill) {
+    return fmt::format("{0}%", static_cast<int>(std::floor(fill * 100.0f)));
 }
 
 }  // namespace UI::Widgets

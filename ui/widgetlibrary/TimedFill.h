@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace UI::Widgets {
 
 // The target of a bar that moves to each new value at a fixed speed instead of jumping: the bars of the
@@ -14,12 +17,15 @@ public:
     // The target set where the bar stands (a jump): the frames after it have nothing to move.
     void Settle(float value) { target_ = value; }
     bool HasArrived(float current) const;
-    // `current` moved `step` towards the target, never past it.
-    float Advance(float current, float step) const;
+    // A frame's move: `current` moved `step` towards the target, never past it; empty once arrived.
+    std::optional<float> Next(float current, float step) const;
 
 private:
     float target_ = 0.0f;
     int directionSign_ = 1;  // +1 filling up, -1 down
 };
+
+// A bar's label: the fill in whole percent, rounded down ("42%").
+std::string PercentText(float fill);
 
 }  // namespace UI::Widgets

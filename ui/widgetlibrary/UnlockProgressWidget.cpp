@@ -1,8 +1,6 @@
 #include "ui/widgetlibrary/UnlockProgressWidget.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/render/Material.h"
@@ -72,16 +70,17 @@ void UnlockProgressWidget::SetFill(float fillAmount, bool instant) {
 
 void UnlockProgressWidget::LateUpdate() {
     if (!useTimedFill) return;
-    const float current = FillAmount();
-    if (timedFill_.HasArrived(current)) return;
-    Refresh(timedFill_.Advance(current, timedFillSpeed * Engine::Time::DeltaTime()));
+    const std::optional<float> next =
+        timedFill_.Next(FillAmount(), timedFillSpeed * Engine::Time::DeltaTime());
+    if (!next) return;
+    Refresh(*next);
     if (timedFill_.HasArrived(FillAmount())) OnTimedFillFinished.Invoke();
 }
 
 void UnlockProgressWidget::Refresh(float value) {
     if (Engine::Material* material = FillImageMaterial()) material->SetFloat(ProgressId(), value);
     if (Engine::UI::TextLabel* label = progressText.Get()) {
-        label->SetText(fmt::format("{0}%", static_cast<int>(std::floor(value * 100.0f))));
+        label->SetText(PercentText(value));
     }
 }
 

@@ -19,12 +19,19 @@ void ProgressiveItemWidget::SetData(
     if (::UI::Common::ImageWithShadowWidget* icon = iconImages.Get()) {
         ::Common::SpriteWithShadow sprites;
         const auto& database = ::Common::SpriteDatabase::ProgressiveEventMission();
-        try {
-            if (database == nullptr) throw std::out_of_range("the mission sprites are not loaded");
-            sprites = database->GetSprite(missionType);
-        } catch (const std::out_of_range& e) {
+        std::string problem;
+        if (database == nullptr) {
+            problem = "the mission sprites are not loaded";
+        } else {
+            try {
+                sprites = database->GetSprite(missionType);
+            } catch (const std::out_of_range& e) {
+                problem = e.what();
+            }
+        }
+        if (!problem.empty()) {
             ::Common::AppLog::Error(fmt::format("The mission type {0} has no sprite: {1}",
-                                                Engine::ToString(missionType), e.what()),
+                                                Engine::ToString(missionType), problem),
                                     "SetData");
         }
         icon->Set(std::move(sprites.sprite), std::move(sprites.extraIcon));

@@ -1,7 +1,6 @@
 #include "ui/widgets/ScrollRectWithEvents.h"
 
 #include "engine/objects/GameObject.h"
-#include "engine/objects/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace UI::Widgets {
@@ -52,24 +51,7 @@ void ScrollRectWithEvents::OnParentChanged() {
 }
 
 void ScrollRectWithEvents::RefreshGroupsAllowInteraction() {
-    for (const Engine::Transform* at = GetTransform(); at != nullptr; at = at->Parent()) {
-        const Engine::GameObject& object = *at->GetGameObject();
-        canvasGroupCache_.clear();
-        for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* group = dynamic_cast<Engine::UI::CanvasGroup*>(object.GetComponentAt(i)))
-                canvasGroupCache_.push_back(group);
-        for (const Engine::UI::CanvasGroup* group : canvasGroupCache_) {
-            if (group->Enabled() && !group->Interactable()) {
-                groupsAllowInteraction_ = false;
-                return;
-            }
-            if (group->IgnoreParentGroups()) {
-                groupsAllowInteraction_ = true;
-                return;
-            }
-        }
-    }
-    groupsAllowInteraction_ = true;
+    groupsAllowInteraction_ = Engine::UI::CanvasGroup::IsInteractable(*GetGameObject());
 }
 
 }  // namespace UI::Widgets

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/events/Event.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
-
-namespace Engine::UI {
-class CanvasGroup;
-}
 
 namespace UI::Widgets {
 
@@ -45,13 +39,11 @@ protected:
     void OnParentChanged() override;
 
 private:
-    // From its own object up to the root: an enabled group that is not interactable forbids, one that
-    // ignores its parents allows at once.
+    // Whether the canvas groups at and above its object allow interaction.
     void RefreshGroupsAllowInteraction();
 
     bool interactable_ = true;
     bool groupsAllowInteraction_ = true;
-    std::vector<Engine::UI::CanvasGroup*> canvasGroupCache_;
 };
 
 }  // namespace UI::Widgets

@@ -59,6 +59,10 @@ void StarRatingWidget::LightUpTo(int index) {
                       .SetDelay(starAnimDuration * static_cast<float>(j) * kPopDelayShare);
         runningTweens_.push_back(lastPop);
     }
+    if (!lastPop.IsActive()) {  // nothing pops: a caller waiting for the finish must not hang
+        OnRatingAnimFinish.Invoke();
+        return;
+    }
     lastPop.OnComplete([this] {
         Engine::Tweens::DelayedCall(
             kFinishDelay, [this] { OnRatingAnimFinish.Invoke(); }, true)

@@ -98,6 +98,16 @@ TEST_F(StarRatingWidgetTest, TheFinishWaitsRealTimeWhateverTheTimeScale) {
     EXPECT_NEAR(finishes[0], 0.8f, 0.03f);
 }
 
+TEST_F(StarRatingWidgetTest, StarsWithoutACheckGraphicFinishAtOnce) {
+    for (Engine::UI::Toggle* toggle : toggles) toggle->SetGraphic(nullptr);
+    Press(2);
+    EXPECT_EQ(Lit(), "***..");
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(finishes.size(), 1u);
+    StepSeconds(2.0f);
+    EXPECT_EQ(finishes.size(), 1u);
+}
+
 TEST_F(StarRatingWidgetTest, ThePressedTopStarClearsTheRatingAndALowerStarDimsTheOnesAbove) {
     Press(3);
     EXPECT_EQ(Lit(), "****.");

@@ -1,4 +1,4 @@
-#include "ui/animations/HeldCompletionTransition.h"
+#include "ui/framework/transitions/HeldCompletionTransition.h"
 
 #include <utility>
 
