@@ -14,10 +14,6 @@ namespace Engine::UI {
 
 namespace {
 
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 bool Change(bool& flag, bool value) {
     const bool changed = flag != value;
     flag = value;
@@ -58,7 +54,7 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
         sizes.preferred = LayoutUtility::PreferredSize(child, axis);
         sizes.flexible = LayoutUtility::FlexibleSize(child, axis);
     } else {
-        sizes.min = At(child.SizeDelta(), axis);
+        sizes.min = AxisOf(child.SizeDelta(), axis);
         sizes.preferred = sizes.min;
     }
     if (axis == 0 ? expandWidth_ : expandHeight_) sizes.flexible = std::max(sizes.flexible, 1.0f);
@@ -102,7 +98,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis) {
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const UiRect* rect = OwnRect();
     if (rect == nullptr) return;
-    const float size = At(rect->Rect().Size(), axis);
+    const float size = AxisOf(rect->Rect().Size(), axis);
     const bool control = axis == 0 ? controlWidth_ : controlHeight_;
     const float alignment = AlignmentOn(axis);
     if (Across(axis)) {
@@ -116,7 +112,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
                 SetChildAlongAxis(*child, axis, start, required);
             else
                 SetChildAlongAxis(*child, axis,
-                                  start + (required - At(child->SizeDelta(), axis)) * alignment);
+                                  start + (required - AxisOf(child->SizeDelta(), axis)) * alignment);
         }
         return;
     }
@@ -139,7 +135,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
             SetChildAlongAxis(*child, axis, position, childSize);
         else
             SetChildAlongAxis(*child, axis,
-                              position + (childSize - At(child->SizeDelta(), axis)) * alignment);
+                              position + (childSize - AxisOf(child->SizeDelta(), axis)) * alignment);
         position += childSize + spacing_;
     }
 }
