@@ -14,6 +14,8 @@ namespace Engine::UI {
 
 namespace {
 
+constexpr size_t kExpectedChildren = 32;
+
 bool Change(bool& flag, bool value) {
     const bool changed = flag != value;
     flag = value;
@@ -21,6 +23,10 @@ bool Change(bool& flag, bool value) {
 }
 
 }  // namespace
+
+HorizontalOrVerticalLayoutGroup::HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {
+    for (std::vector<ChildSizes>& sizes : childSizes_) sizes.reserve(kExpectedChildren);
+}
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     if (!std::isfinite(spacing)) {
@@ -51,13 +57,24 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
     ChildSizes sizes;
     if (axis == 0 ? controlWidth_ : controlHeight_) {
         sizes.min = LayoutUtility::MinSize(child, axis);
-        sizes.preferred = LayoutUtility::PreferredSize(child, axis);
+        sizes.preferred = LayoutUtility::PreferredSize(child, axis, sizes.min);
         sizes.flexible = LayoutUtility::FlexibleSize(child, axis);
     } else {
         sizes.min = AxisOf(child.SizeDelta(), axis);
         sizes.preferred = sizes.min;
     }
     if (axis == 0 ? expandWidth_ : expandHeight_) sizes.flexible = std::max(sizes.flexible, 1.0f);
+    return sizes;
+}
+
+const std::vector<HorizontalOrVerticalLayoutGroup::ChildSizes>&
+HorizontalOrVerticalLayoutGroup::ChildSizesAlong(int axis) {
+    std::vector<ChildSizes>& sizes = childSizes_[axis];
+    // Read again when the children changed since the calculate step.
+    if (sizes.size() != RectChildren().size()) {
+        sizes.clear();
+        for (const UiRect* child : RectChildren()) sizes.push_back(SizesOf(*child, axis));
+    }
     return sizes;
 }
 
@@ -76,8 +93,8 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis) {
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
     const bool across = Across(axis);
-    for (const UiRect* child : RectChildren()) {
-        const ChildSizes sizes = SizesOf(*child, axis);
+    childSizes_[axis].clear();
+    for (const ChildSizes& sizes : ChildSizesAlong(axis)) {
         if (across) {
             totalMin = std::max(sizes.min + padding, totalMin);
             totalPreferred = std::max(sizes.preferred + padding, totalPreferred);
@@ -103,8 +120,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float alignment = AlignmentOn(axis);
     if (Across(axis)) {
         const float inner = size - PaddingOn(axis);
-        for (UiRect* child : RectChildren()) {
-            const ChildSizes sizes = SizesOf(*child, axis);
+        const std::vector<ChildSizes>& childSizes = ChildSizesAlong(axis);
+        for (size_t i = 0; i < childSizes.size(); ++i) {
+            UiRect* child = RectChildren()[i];
+            const ChildSizes& sizes = childSizes[i];
             const float required = std::clamp(
                 inner, sizes.min, std::max(sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred));
             const float start = StartOffset(axis, required);
@@ -127,8 +146,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
     const float range = TotalPreferred(axis) - TotalMin(axis);
     const float towardsPreferred = range != 0.0f ? Math::Clamp01((size - TotalMin(axis)) / range) : 0.0f;
-    for (UiRect* child : RectChildren()) {
-        const ChildSizes sizes = SizesOf(*child, axis);
+    const std::vector<ChildSizes>& childSizes = ChildSizesAlong(axis);
+    for (size_t i = 0; i < childSizes.size(); ++i) {
+        UiRect* child = RectChildren()[i];
+        const ChildSizes& sizes = childSizes[i];
         const float childSize =
             Math::Lerp(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * perFlexible;
         if (control)
