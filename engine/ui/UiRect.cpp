@@ -213,7 +213,7 @@ bool UiRect::ScreenToLocal(Vector2 screenPoint, Vector2& local) const {
 
 // Every setter of the rect's shape marks it; the ray targets follow at once, before the layout.
 void UiRect::MarkDirty() {
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     dirty_ = true;
     Rects().anyDirty = true;
 }
