@@ -54,4 +54,12 @@ constexpr Vector2 operator*(float s, Vector2 v) {
     return v * s;
 }
 
+// A component by axis, 0 for x and 1 for y, for code that runs the same steps along both axes.
+constexpr float& AxisOf(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+constexpr float AxisOf(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
 }  // namespace Engine

@@ -19,7 +19,7 @@ Component::Component() : gameObject_(ComponentConstruction::Owner()) {
 
 // Objects leave their trees by the destruction of their components (the transform last).
 Component::~Component() {
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     Lifecycle::ComponentDetached(this);
 }
 
@@ -34,7 +34,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     Lifecycle::ComponentEnabledChanged(this);
 }
 

@@ -47,7 +47,7 @@ void GameObject::InitTransform(std::unique_ptr<Component> transform, int executi
         sceneHandle_ = SceneManager::TargetSceneForNewObject();
         SceneManager::RootList(sceneHandle_).push_back(transform_);
     }
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     Lifecycle::ComponentAttached(transform_);
 }
 
@@ -55,7 +55,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, int executio
     Component* raw = component.get();
     raw->executionOrder_ = executionOrder;
     components_.push_back(std::move(component));
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     Lifecycle::ComponentAttached(raw);
     return raw;
 }
@@ -63,7 +63,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, int executio
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     Lifecycle::ObjectActivityChanged(this);
 }
 

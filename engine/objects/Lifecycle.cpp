@@ -241,7 +241,7 @@ void Lifecycle::Awaken(Component* c) {
 
 // A component's hooks may change what the trees answer (a canvas group counts only while live).
 void Lifecycle::Enable(Component* c) {
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     c->live_ = true;
     State().broadcast.Add(c);
     const ObjectHandle handle = c->Handle();
@@ -262,7 +262,7 @@ void Lifecycle::Enable(Component* c) {
 
 void Lifecycle::Disable(Component* c) {
     if (!c->live_) return;
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     c->live_ = false;
     LifecycleState& state = State();
     state.updates.Remove(c);

@@ -44,7 +44,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::vector<Transform*>& oldSiblings = SiblingList();
     oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
     parent_ = parent;
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     if (parent != nullptr) {
         parent->children_.push_back(this);
         if (parent->GetGameObject()->sceneHandle_ != GetGameObject()->sceneHandle_)
@@ -88,7 +88,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const auto clamped = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + clamped, this);
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
 }
 
 void Transform::SetAsLastSibling() {

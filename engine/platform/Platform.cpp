@@ -20,7 +20,7 @@ DeviceFacts& Facts() {
 
 const bool registered = Resettables::Register("Engine.Platform", [] {
     Facts() = DeviceFacts{};
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
 });
 
 void ThrowIfPackageManagerFails() {
@@ -86,7 +86,7 @@ void Platform::SetScreenSize(int width, int height) {
     if (width == Facts().screenWidth && height == Facts().screenHeight) return;
     Facts().screenWidth = width;
     Facts().screenHeight = height;
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     ScreenSizeChanged().Invoke(width, height);
 }
 

@@ -9,6 +9,9 @@ struct Bounds {
     Vector3 center;
     Vector3 size;
 
+    // The box between two corners, `min` at or below `max` on every axis.
+    static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, max - min}; }
+
     constexpr Vector3 Extents() const { return size * 0.5f; }
     constexpr Vector3 Min() const { return center - Extents(); }
     constexpr Vector3 Max() const { return center + Extents(); }

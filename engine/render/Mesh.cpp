@@ -18,7 +18,7 @@ Bounds Mesh::GetBounds() const {
         min = {std::min(min.x, v.x), std::min(min.y, v.y), std::min(min.z, v.z)};
         max = {std::max(max.x, v.x), std::max(max.y, v.y), std::max(max.z, v.z)};
     }
-    return {(min + max) * 0.5f, max - min};
+    return Bounds::FromMinMax(min, max);
 }
 
 std::string Mesh::ContentFault() const {

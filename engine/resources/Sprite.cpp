@@ -49,9 +49,7 @@ Bounds Sprite::MeshBounds() const {
         min = {std::min(min.x, v.x), std::min(min.y, v.y)};
         max = {std::max(max.x, v.x), std::max(max.y, v.y)};
     }
-    const Vector2 center = (min + max) * 0.5f;
-    const Vector2 size = max - min;
-    return {{center.x, center.y, 0.0f}, {size.x, size.y, 0.0f}};
+    return Bounds::FromMinMax({min.x, min.y, 0.0f}, {max.x, max.y, 0.0f});
 }
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/events/Event.h"
 #include "engine/render/Texture.h"
@@ -22,13 +20,11 @@ struct SpriteAtlas {
     bool Bind(Sprite& sprite) const;
 };
 
-// The atlases loaded so far. Registering one raises AtlasRegistered, so that images whose packed
-// sprite had no texture yet can bind it and rebuild. Cleared by the engine reset (listeners too).
+// Where loaded atlases are announced: registering one raises AtlasRegistered, so that images whose
+// packed sprite had no texture yet can bind it and rebuild. The engine reset drops the listeners.
 class SpriteAtlases {
 public:
     static void Register(std::string name, std::shared_ptr<Engine::Texture> texture);
-    // The atlas of that name, or null.
-    static const SpriteAtlas* Find(std::string_view name);
     static Event<const SpriteAtlas&>& AtlasRegistered();
     static void Reset();
 };

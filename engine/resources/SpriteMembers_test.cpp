@@ -95,7 +95,6 @@ TEST_F(SpriteMembersTest, RegisteringAnAtlasNotifiesAndBindsItsPackedSprites) {
     SpriteAtlases::Register("Menu", texture);
     EXPECT_EQ(notices, 2);
     EXPECT_EQ(sprite->texture, texture);
-    ASSERT_NE(SpriteAtlases::Find("Menu"), nullptr);
 }
 
 TEST_F(SpriteMembersTest, MeshAssetsLoadAndFaultyOnesAreRefused) {

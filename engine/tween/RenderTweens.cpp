@@ -30,8 +30,4 @@ Tween MaterialVector(SpriteRenderer& renderer, int propertyId, Vector4 end, floa
     return OfMaterial(renderer, &Material::GetVector, &Material::SetVector, propertyId, end, duration);
 }
 
-Tween FillAmount(UI::Image& image, float end, float duration) {
-    return FillAmountOf(image, end, duration);
-}
-
 }  // namespace Engine::RenderTweens

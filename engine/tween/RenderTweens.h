@@ -7,7 +7,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
 
 namespace Engine {
 
@@ -23,12 +22,10 @@ Tween Fade(SpriteRenderer& renderer, float alpha, float duration);
 Tween MaterialFloat(SpriteRenderer& renderer, int propertyId, float end, float duration);
 Tween MaterialVector(SpriteRenderer& renderer, int propertyId, Vector4 end, float duration);
 
-// The fill amount of an interface image, to `end` clamped to 0..1. Bound to the image like a fade.
-Tween FillAmount(UI::Image& image, float end, float duration);
-
-// The same for any image with FillAmount() and a clamping SetFillAmount(amount).
+// The fill amount of an image with FillAmount() and a clamping SetFillAmount(amount) (an interface
+// image among them), to `end` clamped to 0..1. Bound to the image like a fade.
 template <class FilledImage>
-Tween FillAmountOf(FilledImage& image, float end, float duration) {
+Tween FillAmount(FilledImage& image, float end, float duration) {
     // Each step goes through the setter, which clamps again; the end is clamped so that the tween
     // does not spend part of its time pushing against the bound.
     const float clampedEnd = std::isnan(end) ? 0.0f : std::clamp(end, 0.0f, 1.0f);

@@ -14,9 +14,7 @@ namespace Engine::UI {
 
 namespace {
 
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+constexpr size_t kExpectedChildren = 32;
 
 bool Change(bool& flag, bool value) {
     const bool changed = flag != value;
@@ -25,6 +23,10 @@ bool Change(bool& flag, bool value) {
 }
 
 }  // namespace
+
+HorizontalOrVerticalLayoutGroup::HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {
+    for (std::vector<ChildSizes>& sizes : childSizes_) sizes.reserve(kExpectedChildren);
+}
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     if (!std::isfinite(spacing)) {
@@ -55,13 +57,24 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
     ChildSizes sizes;
     if (axis == 0 ? controlWidth_ : controlHeight_) {
         sizes.min = LayoutUtility::MinSize(child, axis);
-        sizes.preferred = LayoutUtility::PreferredSize(child, axis);
+        sizes.preferred = LayoutUtility::PreferredSize(child, axis, sizes.min);
         sizes.flexible = LayoutUtility::FlexibleSize(child, axis);
     } else {
-        sizes.min = At(child.SizeDelta(), axis);
+        sizes.min = AxisOf(child.SizeDelta(), axis);
         sizes.preferred = sizes.min;
     }
     if (axis == 0 ? expandWidth_ : expandHeight_) sizes.flexible = std::max(sizes.flexible, 1.0f);
+    return sizes;
+}
+
+const std::vector<HorizontalOrVerticalLayoutGroup::ChildSizes>&
+HorizontalOrVerticalLayoutGroup::ChildSizesAlong(int axis) {
+    std::vector<ChildSizes>& sizes = childSizes_[axis];
+    // Read again when the children changed since the calculate step.
+    if (sizes.size() != RectChildren().size()) {
+        sizes.clear();
+        for (const UiRect* child : RectChildren()) sizes.push_back(SizesOf(*child, axis));
+    }
     return sizes;
 }
 
@@ -80,8 +93,8 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis) {
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
     const bool across = Across(axis);
-    for (const UiRect* child : RectChildren()) {
-        const ChildSizes sizes = SizesOf(*child, axis);
+    childSizes_[axis].clear();
+    for (const ChildSizes& sizes : ChildSizesAlong(axis)) {
         if (across) {
             totalMin = std::max(sizes.min + padding, totalMin);
             totalPreferred = std::max(sizes.preferred + padding, totalPreferred);
@@ -102,13 +115,15 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(int axis) {
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const UiRect* rect = OwnRect();
     if (rect == nullptr) return;
-    const float size = At(rect->Rect().Size(), axis);
+    const float size = AxisOf(rect->Rect().Size(), axis);
     const bool control = axis == 0 ? controlWidth_ : controlHeight_;
     const float alignment = AlignmentOn(axis);
     if (Across(axis)) {
         const float inner = size - PaddingOn(axis);
-        for (UiRect* child : RectChildren()) {
-            const ChildSizes sizes = SizesOf(*child, axis);
+        const std::vector<ChildSizes>& childSizes = ChildSizesAlong(axis);
+        for (size_t i = 0; i < childSizes.size(); ++i) {
+            UiRect* child = RectChildren()[i];
+            const ChildSizes& sizes = childSizes[i];
             const float required = std::clamp(
                 inner, sizes.min, std::max(sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred));
             const float start = StartOffset(axis, required);
@@ -116,7 +131,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
                 SetChildAlongAxis(*child, axis, start, required);
             else
                 SetChildAlongAxis(*child, axis,
-                                  start + (required - At(child->SizeDelta(), axis)) * alignment);
+                                  start + (required - AxisOf(child->SizeDelta(), axis)) * alignment);
         }
         return;
     }
@@ -131,15 +146,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
     const float range = TotalPreferred(axis) - TotalMin(axis);
     const float towardsPreferred = range != 0.0f ? Math::Clamp01((size - TotalMin(axis)) / range) : 0.0f;
-    for (UiRect* child : RectChildren()) {
-        const ChildSizes sizes = SizesOf(*child, axis);
+    const std::vector<ChildSizes>& childSizes = ChildSizesAlong(axis);
+    for (size_t i = 0; i < childSizes.size(); ++i) {
+        UiRect* child = RectChildren()[i];
+        const ChildSizes& sizes = childSizes[i];
         const float childSize =
             Math::Lerp(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * perFlexible;
         if (control)
             SetChildAlongAxis(*child, axis, position, childSize);
         else
             SetChildAlongAxis(*child, axis,
-                              position + (childSize - At(child->SizeDelta(), axis)) * alignment);
+                              position + (childSize - AxisOf(child->SizeDelta(), axis)) * alignment);
         position += childSize + spacing_;
     }
 }

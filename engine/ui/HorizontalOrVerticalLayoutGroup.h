@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine::UI {
@@ -23,7 +26,7 @@ public:
     void SetChildForceExpandHeight(bool expand);
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical);
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -37,11 +40,15 @@ private:
         float flexible = 0.0f;
     };
     ChildSizes SizesOf(const UiRect& child, int axis) const;
+    // The sizes of the rect children along the axis as its calculate step read them.
+    const std::vector<ChildSizes>& ChildSizesAlong(int axis);
     bool Across(int axis) const { return vertical_ != (axis == 1); }
     void CalculateAlongAxis(int axis);
     void SetChildrenAlongAxis(int axis);
 
     bool vertical_;
+    // Per axis, one entry per rect child: kept from the calculate step for the set step.
+    std::array<std::vector<ChildSizes>, 2> childSizes_;
     float spacing_ = 0.0f;
     bool controlWidth_ = true;
     bool controlHeight_ = true;

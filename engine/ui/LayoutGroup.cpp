@@ -15,13 +15,6 @@ namespace {
 constexpr size_t kExpectedChildren = 32;
 constexpr Vector2 kUpperLeft{0.0f, 1.0f};
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 }  // namespace
 
 LayoutGroup::LayoutGroup() {
@@ -65,19 +58,19 @@ float LayoutGroup::PaddingOn(int axis) const {
 }
 
 void LayoutGroup::SetLayoutInput(float min, float preferred, float flexible, int axis) {
-    At(totalMin_, axis) = min;
-    At(totalPreferred_, axis) = preferred;
-    At(totalFlexible_, axis) = flexible;
+    AxisOf(totalMin_, axis) = min;
+    AxisOf(totalPreferred_, axis) = preferred;
+    AxisOf(totalFlexible_, axis) = flexible;
 }
 
 float LayoutGroup::TotalMin(int axis) const {
-    return At(totalMin_, axis);
+    return AxisOf(totalMin_, axis);
 }
 float LayoutGroup::TotalPreferred(int axis) const {
-    return At(totalPreferred_, axis);
+    return AxisOf(totalPreferred_, axis);
 }
 float LayoutGroup::TotalFlexible(int axis) const {
-    return At(totalFlexible_, axis);
+    return AxisOf(totalFlexible_, axis);
 }
 
 float LayoutGroup::AlignmentOn(int axis) const {
@@ -87,7 +80,7 @@ float LayoutGroup::AlignmentOn(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float required) const {
     const UiRect* rect = OwnRect();
-    const float available = rect != nullptr ? At(rect->Rect().Size(), axis) : 0.0f;
+    const float available = rect != nullptr ? AxisOf(rect->Rect().Size(), axis) : 0.0f;
     const float surplus = available - (required + PaddingOn(axis));
     return (axis == 0 ? padding_.left : padding_.top) + surplus * AlignmentOn(axis);
 }
@@ -98,14 +91,14 @@ void LayoutGroup::SetChildAlongAxis(UiRect& child, int axis, float position, flo
     if (child.AnchorMax() != kUpperLeft) child.SetAnchorMax(kUpperLeft);
     if (size >= 0.0f) {
         Vector2 sizeDelta = child.SizeDelta();
-        At(sizeDelta, axis) = size;
+        AxisOf(sizeDelta, axis) = size;
         if (sizeDelta != child.SizeDelta()) child.SetSizeDelta(sizeDelta);
     } else {
-        size = At(child.SizeDelta(), axis);
+        size = AxisOf(child.SizeDelta(), axis);
     }
-    const float pivot = At(child.Pivot(), axis);
+    const float pivot = AxisOf(child.Pivot(), axis);
     Vector2 anchored = child.AnchoredPosition();
-    At(anchored, axis) = axis == 0 ? position + size * pivot : -position - size * (1.0f - pivot);
+    AxisOf(anchored, axis) = axis == 0 ? position + size * pivot : -position - size * (1.0f - pivot);
     if (anchored != child.AnchoredPosition()) child.SetAnchoredPosition(anchored);
 }
 

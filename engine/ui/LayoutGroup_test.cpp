@@ -32,6 +32,14 @@ struct Placed {
     float height;
 };
 
+// Counts the layout passes it takes part in.
+class PassCounter : public LayoutController {
+public:
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+    int passes = 0;
+};
+
 class LayoutGroupTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -151,6 +159,23 @@ TEST_F(LayoutGroupTest, AChildSwitchedOffIsLaidOutWithoutItInTheSameFrame) {
     elements[2]->GetGameObject()->SetActive(false);
     StepFrame();
     ExpectPlaced(PlacedOf(elements[1]), {155, 135, 5, 90}, "two share 270");
+}
+
+TEST_F(LayoutGroupTest, APlainMoveSkipsTheLayoutPassAndAResizeRunsIt) {
+    MakeRow();
+    auto* counter = row->AddComponent<PassCounter>();
+    StepFrame();
+    StepFrame();
+    const int settled = counter->passes;
+    ASSERT_GT(settled, 0);
+    Transform* moved = elements[0]->GetTransform();
+    moved->SetLocalPosition(moved->LocalPosition() + Vector3{3, 0, 0});
+    row->GetTransform()->SetLocalScale({2, 2, 1});
+    StepFrame();
+    EXPECT_EQ(counter->passes, settled);
+    RectOf(row)->SetSizeDelta({400, 100});
+    StepFrame();
+    EXPECT_GT(counter->passes, settled);
 }
 
 // Sizes go bottom up: the rows' heights come from their children, the column's from the rows, and

@@ -112,7 +112,7 @@ void LayoutRebuilder::MarkDirty() {
 
 void LayoutRebuilder::RebuildIfChanged() {
     const Registry& registry = Current();
-    if (registry.dirty || registry.laidOutAt != HierarchyChanges::Count()) RebuildAll();
+    if (registry.dirty || registry.laidOutAt != HierarchyChanges::StructureCount()) RebuildAll();
 }
 
 void LayoutRebuilder::RebuildAll() {
@@ -127,7 +127,7 @@ void LayoutRebuilder::RebuildAll() {
     Pass(registry.order, 0);
     Pass(registry.order, 1);
     // What the pass itself moved is laid out already.
-    registry.laidOutAt = HierarchyChanges::Count();
+    registry.laidOutAt = HierarchyChanges::StructureCount();
     registry.dirty = false;
 }
 

@@ -41,10 +41,14 @@ float MinSize(const UiRect& rect, int axis) {
 }
 
 float PreferredSize(const UiRect& rect, int axis) {
+    return PreferredSize(rect, axis, MinSize(rect, axis));
+}
+
+float PreferredSize(const UiRect& rect, int axis, float minSize) {
     const float preferred = Property(rect, 0.0f, [axis](const ILayoutElement& e) {
         return axis == 0 ? e.PreferredWidth() : e.PreferredHeight();
     });
-    return std::max(MinSize(rect, axis), preferred);
+    return std::max(minSize, preferred);
 }
 
 float FlexibleSize(const UiRect& rect, int axis) {

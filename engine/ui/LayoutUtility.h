@@ -9,6 +9,8 @@ class UiRect;
 namespace LayoutUtility {
 float MinSize(const UiRect& rect, int axis);
 float PreferredSize(const UiRect& rect, int axis);
+// The same with the minimum already read.
+float PreferredSize(const UiRect& rect, int axis, float minSize);
 float FlexibleSize(const UiRect& rect, int axis);
 }  // namespace LayoutUtility
 

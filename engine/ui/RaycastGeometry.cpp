@@ -92,14 +92,11 @@ Rect ScreenRectOf(const Frame& frame, const UiRect& rect, const Screen& screen) 
 }
 
 Rect MaskedClip(const GameObject& object, const Frame& frame, const Screen& screen, const Rect& clip) {
-    if (!UiKinds::Has(object, UiKinds::Mask)) return clip;
     Rect cut = clip;
-    for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        const auto* mask = dynamic_cast<const UiMask*>(object.GetComponentAt(i));
-        if (mask == nullptr || !mask->Clips()) continue;
-        const UiRect& rect = *mask->ClipRect();
+    UiMask::ForEachClipOn(object, [&](const UiMask&, const UiRect& rect) {
         cut = UiMask::Intersect(cut, frame.exact ? ScreenRectOf(frame, rect, screen) : rect.ScreenRect());
-    }
+        return true;
+    });
     return cut;
 }
 

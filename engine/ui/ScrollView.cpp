@@ -24,13 +24,6 @@ constexpr float kVelocityFollowRate = 10.0f;
 // How much of an overshoot the rubber band lets through, per view size.
 constexpr float kRubberStrength = 0.55f;
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 // The pull of the rubber band for an overshoot: it approaches the view's size however far the finger goes.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
@@ -116,13 +109,13 @@ Vector2 ScrollView::OffsetToView(const Bounds& bounds, Vector2 delta) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal_ : vertical_)) continue;
         const float belowStart =
-            At(bounds.view.Min(), axis) - (At(bounds.content.Min(), axis) + At(delta, axis));
+            AxisOf(bounds.view.Min(), axis) - (AxisOf(bounds.content.Min(), axis) + AxisOf(delta, axis));
         const float beyondEnd =
-            At(bounds.view.Max(), axis) - (At(bounds.content.Max(), axis) + At(delta, axis));
+            AxisOf(bounds.view.Max(), axis) - (AxisOf(bounds.content.Max(), axis) + AxisOf(delta, axis));
         if (belowStart < -kEndTolerance)
-            At(offset, axis) = belowStart;
+            AxisOf(offset, axis) = belowStart;
         else if (beyondEnd > kEndTolerance)
-            At(offset, axis) = beyondEnd;
+            AxisOf(offset, axis) = beyondEnd;
     }
     return offset;
 }
@@ -132,12 +125,12 @@ Vector2 ScrollView::NormalizedPosition() const {
     Vector2 position;
     if (!ReadBounds(bounds)) return position;
     for (int axis = 0; axis < 2; ++axis) {
-        const float hidden = At(bounds.content.Size(), axis) - At(bounds.view.Size(), axis);
-        const float shown = At(bounds.view.Min(), axis) - At(bounds.content.Min(), axis);
+        const float hidden = AxisOf(bounds.content.Size(), axis) - AxisOf(bounds.view.Size(), axis);
+        const float shown = AxisOf(bounds.view.Min(), axis) - AxisOf(bounds.content.Min(), axis);
         if (hidden <= kEndTolerance)
-            At(position, axis) = shown > 0.0f ? 1.0f : 0.0f;
+            AxisOf(position, axis) = shown > 0.0f ? 1.0f : 0.0f;
         else
-            At(position, axis) = shown / hidden;
+            AxisOf(position, axis) = shown / hidden;
     }
     return position;
 }
@@ -156,21 +149,20 @@ void ScrollView::SetAxisNormalized(int axis, float value) {
     UiRect* content = Content();
     Bounds bounds;
     if (content == nullptr || !ReadBounds(bounds)) return;
-    const float hidden = At(bounds.content.Size(), axis) - At(bounds.view.Size(), axis);
-    const float wantedStart = At(bounds.view.Min(), axis) - value * hidden;
+    const float hidden = AxisOf(bounds.content.Size(), axis) - AxisOf(bounds.view.Size(), axis);
+    const float wantedStart = AxisOf(bounds.view.Min(), axis) - value * hidden;
     Vector2 anchored = content->AnchoredPosition();
-    At(anchored, axis) += wantedStart - At(bounds.content.Min(), axis);
+    AxisOf(anchored, axis) += wantedStart - AxisOf(bounds.content.Min(), axis);
     if (anchored != content->AnchoredPosition()) content->SetAnchoredPosition(anchored);
 }
 
 Vector2 ScrollView::LocalCursor(Vector2 screen) const {
     const UiRect* view = Viewport();
     if (view == nullptr) return screen;
-    const Rect pixels = view->ScreenRect();
-    const Rect local = view->Rect();
-    const Vector2 perPixel{pixels.width > 0.0f ? local.width / pixels.width : 0.0f,
-                           pixels.height > 0.0f ? local.height / pixels.height : 0.0f};
-    return local.Min() + Vector2::Scale(screen - pixels.Min(), perPixel);
+    // A view without pixels pins the cursor to its corner: dragging there moves nothing.
+    Vector2 local = view->Rect().Min();
+    view->ScreenToLocal(screen, local);
+    return local;
 }
 
 void ScrollView::SetContentPosition(Vector2 position) {
@@ -203,8 +195,8 @@ void ScrollView::OnDrag(const PointerEventData& event) {
     position += offset;
     if (movement_ == MovementType::Elastic) {
         for (int axis = 0; axis < 2; ++axis)
-            if (At(offset, axis) != 0.0f)
-                At(position, axis) -= RubberDelta(At(offset, axis), At(bounds.view.Size(), axis));
+            if (AxisOf(offset, axis) != 0.0f)
+                AxisOf(position, axis) -= RubberDelta(AxisOf(offset, axis), AxisOf(bounds.view.Size(), axis));
     }
     SetContentPosition(position);
 }
@@ -228,15 +220,16 @@ void ScrollView::LateUpdate() {
         const Vector2 start = content->AnchoredPosition();
         Vector2 position = start;
         for (int axis = 0; axis < 2; ++axis) {
-            float& speed = At(velocity_, axis);
-            if (movement_ == MovementType::Elastic && At(offset, axis) != 0.0f) {
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis),
-                                                speed, elasticity_, deltaTime);
+            float& speed = AxisOf(velocity_, axis);
+            if (movement_ == MovementType::Elastic && AxisOf(offset, axis) != 0.0f) {
+                AxisOf(position, axis) =
+                    SmoothDamp(AxisOf(position, axis), AxisOf(position, axis) + AxisOf(offset, axis), speed,
+                               elasticity_, deltaTime);
                 if (std::abs(speed) < kRestSpeed) speed = 0.0f;
             } else if (inertia_) {
                 speed *= std::pow(decelerationRate_, deltaTime);
                 if (std::abs(speed) < kRestSpeed) speed = 0.0f;
-                At(position, axis) += speed * deltaTime;
+                AxisOf(position, axis) += speed * deltaTime;
             } else {
                 speed = 0.0f;
             }

@@ -35,6 +35,12 @@ TEST_F(TextLabelTest, EachVisibleCharacterIsAQuadAdvancingSixTenthsOfTheSize) {
     StepFrames(1);
     EXPECT_EQ(label->Rebuilds().vertices, before + 1);
     EXPECT_EQ(label->BuiltMesh().VertexCount(), 0u);
+
+    // Writing the same text and size again keeps the quads.
+    label->SetText("  ");
+    label->SetFontSize(10);
+    StepFrames(1);
+    EXPECT_EQ(label->Rebuilds().vertices, before + 1);
 }
 
 }  // namespace

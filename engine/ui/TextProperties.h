@@ -14,7 +14,9 @@ public:
     static constexpr float kDefaultFontSize = 36.0f;
 
     const std::string& Text() const { return text_; }
+    // An unchanged value keeps the quads (a label may be written every frame).
     void SetText(std::string text) {
+        if (text == text_) return;
         text_ = std::move(text);
         OnTextChanged();
     }
@@ -22,7 +24,9 @@ public:
     float FontSize() const { return fontSize_; }
     // A size below 0 or not a number reads as 0.
     void SetFontSize(float size) {
-        fontSize_ = size > 0.0f ? size : 0.0f;
+        const float clamped = size > 0.0f ? size : 0.0f;
+        if (clamped == fontSize_) return;
+        fontSize_ = clamped;
         OnTextChanged();
     }
 

@@ -46,6 +46,11 @@ bool HasEnabledRaycaster(const Canvas& canvas) {
     return raycaster != nullptr && raycaster->IsActiveAndEnabled();
 }
 
+// The part of the object's rect on the screen that the masks above leave; a click goes to its centre.
+Rect VisibleRect(const GameObject& object, const UiRect& rect) {
+    return UiMask::Intersect(rect.ScreenRect(), UiMask::ClipAbove(object));
+}
+
 }  // namespace
 
 std::string UiDriver::PathOf(const GameObject& object) {
@@ -105,7 +110,7 @@ UiDriverResult UiDriver::CheckClickable(std::string_view nameOrPathSuffix) {
             return Failure(nameOrPathSuffix, fmt::format("canvas {} off", at->Name()), object);
         if (!HasEnabledRaycaster(*at)) return Failure(nameOrPathSuffix, "raycaster off", object);
     }
-    const Rect visible = UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(*object));
+    const Rect visible = VisibleRect(*object, *rect);
     const UiMask* mask = UiMask::MaskAbove(*object);
     if (mask != nullptr && (visible.width <= 0.0f || visible.height <= 0.0f))
         return Failure(nameOrPathSuffix, "hidden by the mask of " + mask->Name(), object);
@@ -127,8 +132,7 @@ UiDriverResult UiDriver::Click(std::string_view nameOrPathSuffix) {
     UiDriverResult clickable = CheckClickable(nameOrPathSuffix);
     if (!clickable) return clickable;
     const auto* rect = static_cast<const UiRect*>(clickable.object->GetTransform());
-    UiDriverResult tapped =
-        ClickAt(UiMask::Intersect(rect->ScreenRect(), UiMask::ClipAbove(*clickable.object)).Center());
+    UiDriverResult tapped = ClickAt(VisibleRect(*clickable.object, *rect).Center());
     tapped.object = clickable.object;
     return tapped;
 }

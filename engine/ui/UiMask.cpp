@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/ui/UiKinds.h"
 #include "engine/ui/UiRect.h"
 
 namespace Engine::UI {
@@ -14,12 +12,7 @@ namespace {
 template <class Visit>
 void ForEachClippingMask(const GameObject& object, Visit visit) {
     for (const Transform* at = object.GetTransform()->Parent(); at != nullptr; at = at->Parent()) {
-        const GameObject& holder = *at->GetGameObject();
-        if (!UiKinds::Has(holder, UiKinds::Mask)) continue;
-        for (size_t i = 0; i < holder.ComponentCount(); ++i) {
-            const auto* mask = dynamic_cast<const UiMask*>(holder.GetComponentAt(i));
-            if (mask != nullptr && mask->Clips() && !visit(*mask)) return;
-        }
+        if (!UiMask::ForEachClipOn(*at->GetGameObject(), visit)) return;
     }
 }
 
@@ -33,7 +26,7 @@ UiMask::~UiMask() {
 
 const UiMask* UiMask::MaskAbove(const GameObject& object) {
     const UiMask* found = nullptr;
-    ForEachClippingMask(object, [&](const UiMask& mask) {
+    ForEachClippingMask(object, [&](const UiMask& mask, const UiRect&) {
         found = &mask;
         return false;
     });
@@ -42,8 +35,8 @@ const UiMask* UiMask::MaskAbove(const GameObject& object) {
 
 Rect UiMask::ClipAbove(const GameObject& object) {
     Rect clip = kNoClip;
-    ForEachClippingMask(object, [&](const UiMask& mask) {
-        clip = Intersect(clip, mask.ClipRect()->ScreenRect());
+    ForEachClippingMask(object, [&](const UiMask&, const UiRect& rect) {
+        clip = Intersect(clip, rect.ScreenRect());
         return true;
     });
     return clip;

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "engine/math/Rect.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/UiBehaviour.h"
+#include "engine/ui/UiKinds.h"
 
 namespace Engine::UI {
 
@@ -30,11 +32,27 @@ public:
     static const UiMask* MaskAbove(const GameObject& object);
     // The screen area the masks above leave to the object: kNoClip when none clips it.
     static Rect ClipAbove(const GameObject& object);
+    // Calls visit(mask, clipRect) for each clipping mask on the object, in component order, reading
+    // each clip rect once; stops when visit returns false, and then returns false.
+    template <class Visit>
+    static bool ForEachClipOn(const GameObject& holder, Visit visit);
     // The overlap of two areas; empty (zero size) at the nearer corner when they do not overlap.
     static Rect Intersect(const Rect& a, const Rect& b);
 
 private:
     uint32_t kindSlot_ = 0;
 };
+
+template <class Visit>
+bool UiMask::ForEachClipOn(const GameObject& holder, Visit visit) {
+    if (!UiKinds::Has(holder, UiKinds::Mask)) return true;
+    for (size_t i = 0; i < holder.ComponentCount(); ++i) {
+        const auto* mask = dynamic_cast<const UiMask*>(holder.GetComponentAt(i));
+        if (mask == nullptr || !mask->IsActiveAndEnabled()) continue;
+        const UiRect* clip = mask->ClipRect();
+        if (clip != nullptr && !visit(*mask, *clip)) return false;
+    }
+    return true;
+}
 
 }  // namespace Engine::UI

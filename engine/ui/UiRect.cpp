@@ -206,9 +206,18 @@ Engine::Rect UiRect::ScreenRect() const {
     return Engine::Rect::MinMax(low.x, low.y, high.x, high.y);
 }
 
+bool UiRect::ScreenToLocal(Vector2 screenPoint, Vector2& local) const {
+    const Engine::Rect screen = ScreenRect();
+    if (screen.width <= 0.0f || screen.height <= 0.0f) return false;
+    const Engine::Rect own = Rect();
+    local = {own.x + (screenPoint.x - screen.x) / screen.width * own.width,
+             own.y + (screenPoint.y - screen.y) / screen.height * own.height};
+    return true;
+}
+
 // Every setter of the rect's shape marks it; the ray targets follow at once, before the layout.
 void UiRect::MarkDirty() {
-    HierarchyChanges::Note();
+    HierarchyChanges::NoteStructure();
     dirty_ = true;
     Rects().anyDirty = true;
 }

@@ -56,6 +56,9 @@ public:
     // Screen pixels, origin bottom left: the bounds of the rect's corners through the transforms up to
     // its root rect, which covers the whole screen.
     Engine::Rect ScreenRect() const;
+    // Maps a screen pixel into Rect()'s units, linearly across the screen rect; false (and `local`
+    // untouched) when the rect has no width or no height on the screen.
+    bool ScreenToLocal(Vector2 screenPoint, Vector2& local) const;
     const UiRect* RootRect() const;
 
     // Settles every changed rect now (the layout phase does it each frame) and sends the notices.

@@ -6,7 +6,7 @@
 namespace UI::Common {
 
 Engine::Tween AdvancedImageExtensions::DOFillAmount(AdvancedImage& target, float endValue, float duration) {
-    return Engine::RenderTweens::FillAmountOf(target, endValue, duration);
+    return Engine::RenderTweens::FillAmount(target, endValue, duration);
 }
 
 }  // namespace UI::Common
