@@ -98,13 +98,7 @@ bool Graphic::PassesRaycastFilters(Vector2 screenPoint) const {
 
 bool Graphic::ScreenToLocalPoint(Vector2 screenPoint, Vector2& local) const {
     const UiRect* rect = Rect();
-    if (rect == nullptr) return false;
-    const Engine::Rect screen = rect->ScreenRect();
-    if (screen.width <= 0.0f || screen.height <= 0.0f) return false;
-    const Engine::Rect own = rect->Rect();
-    local = {own.x + (screenPoint.x - screen.x) / screen.width * own.width,
-             own.y + (screenPoint.y - screen.y) / screen.height * own.height};
-    return true;
+    return rect != nullptr && rect->ScreenToLocal(screenPoint, local);
 }
 
 std::shared_ptr<Engine::Material> Graphic::GetMaterial() const {
