@@ -210,6 +210,8 @@ private:
     friend class AdvancedImageSliced;
 
     void OnCanvasHierarchyChanged();
+    // The rect's pivot, or the centre for an object without a rect.
+    Engine::Vector2 RectPivot() const;
     // Marks all, but not layout or material when the last sprite change showed them unchanged.
     void MarkAll();
     void ResetAlphaHitThresholdIfUnusable();

@@ -17,22 +17,14 @@ using Engine::Vector4;
 using Engine::UI::Color32;
 using Engine::UI::MeshBuilder;
 
-namespace {
-
-Vector2 PivotOf(const Engine::UI::UiRect* rect) {
-    return rect != nullptr ? rect->Pivot() : Vector2{0.5f, 0.5f};
+Vector2 AdvancedImage::RectPivot() const {
+    return Rect() != nullptr ? Rect()->Pivot() : Vector2{0.5f, 0.5f};
 }
-
-float Axis(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
-}  // namespace
 
 Engine::Rect AdvancedImage::PreserveSpriteAspectRatio(Engine::Rect rect, Vector2 spriteSize) const {
     const float spriteRatio = spriteSize.x / spriteSize.y;
     const float rectRatio = rect.width / rect.height;
-    const Vector2 pivot = PivotOf(Rect());
+    const Vector2 pivot = RectPivot();
     if (spriteRatio > rectRatio) {
         const float oldHeight = rect.height;
         rect.height = rect.width / spriteRatio;
@@ -66,8 +58,8 @@ Vector4 AdvancedImage::GetAdjustedBorders(Vector4 border, const Engine::Rect& ad
     const Engine::Rect original = Rect() != nullptr ? Rect()->Rect() : adjustedRect;
     float b[4] = {border.x, border.y, border.z, border.w};
     for (int axis = 0; axis <= 1; ++axis) {
-        const float originalSize = Axis(original.Size(), axis);
-        const float adjustedSize = Axis(adjustedRect.Size(), axis);
+        const float originalSize = Engine::AxisOf(original.Size(), axis);
+        const float adjustedSize = Engine::AxisOf(adjustedRect.Size(), axis);
         if (originalSize != 0.0f) {
             const float ratio = adjustedSize / originalSize;
             b[axis] *= ratio;
@@ -112,8 +104,8 @@ Vector2 AdvancedImage::MapToSpritePixels(Vector2 local, const Engine::Rect& rect
     const Vector4 border = sprite.border;
     const Vector4 adjusted = GetAdjustedBorders(border * (1.0f / perUnit), rect);
     const auto map = [&](float value, int axis) {
-        const float size = Axis(rect.Size(), axis);
-        const float pixels = Axis(spriteSize, axis);
+        const float size = Engine::AxisOf(rect.Size(), axis);
+        const float pixels = Engine::AxisOf(spriteSize, axis);
         const float low = axis == 0 ? adjusted.x : adjusted.y;
         const float high = axis == 0 ? adjusted.z : adjusted.w;
         const float pixelLow = axis == 0 ? border.x : border.y;
@@ -143,7 +135,7 @@ bool AdvancedImage::IsRaycastLocationValid(Vector2 screenPoint, const Engine::Ca
     Engine::Rect r = PixelAdjustedRect();
     const Engine::Texture* texture = sprite->texture.get();
     if (preserveAspect_ && texture != nullptr) r = PreserveSpriteAspectRatio(r, texture->Size());
-    const Vector2 pivot = PivotOf(Rect());
+    const Vector2 pivot = RectPivot();
     local = {local.x + pivot.x * r.width, local.y + pivot.y * r.height};
     const Vector2 pixel = MapToSpritePixels(local, r);
     try {

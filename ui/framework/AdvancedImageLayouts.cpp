@@ -24,10 +24,6 @@ constexpr float kMinFill = 0.001f;
 constexpr float kFullFill = 0.999f;
 constexpr double kMaxTiles = AdvancedImage::kMaxTiledVertices / 4.0;
 
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * Engine::Math::Clamp01(t);
-}
-
 // Tiles of `tile` that cover `span` (0 when either is empty).
 long TileCount(float span, float tile) {
     if (!(span > 0.0f) || !(tile > 0.0f)) return 0;
@@ -44,54 +40,54 @@ void CutCorners(std::array<Vector3, 4>& p, float c, float s, bool invert, int co
             c /= s;
             s = 1.0f;
             if (invert) {
-                p[i1].x = Lerp(p[i0].x, p[i2].x, c);
+                p[i1].x = Engine::Math::Lerp(p[i0].x, p[i2].x, c);
                 p[i2].x = p[i1].x;
             }
         } else if (c > s) {
             s /= c;
             c = 1.0f;
             if (!invert) {
-                p[i2].y = Lerp(p[i0].y, p[i2].y, s);
+                p[i2].y = Engine::Math::Lerp(p[i0].y, p[i2].y, s);
                 p[i3].y = p[i2].y;
             }
         } else {
             c = s = 1.0f;
         }
         if (!invert)
-            p[i3].x = Lerp(p[i0].x, p[i2].x, c);
+            p[i3].x = Engine::Math::Lerp(p[i0].x, p[i2].x, c);
         else
-            p[i1].y = Lerp(p[i0].y, p[i2].y, s);
+            p[i1].y = Engine::Math::Lerp(p[i0].y, p[i2].y, s);
     } else {
         if (c > s) {
             s /= c;
             c = 1.0f;
             if (!invert) {
-                p[i1].y = Lerp(p[i0].y, p[i2].y, s);
+                p[i1].y = Engine::Math::Lerp(p[i0].y, p[i2].y, s);
                 p[i2].y = p[i1].y;
             }
         } else if (s > c) {
             c /= s;
             s = 1.0f;
             if (invert) {
-                p[i2].x = Lerp(p[i0].x, p[i2].x, c);
+                p[i2].x = Engine::Math::Lerp(p[i0].x, p[i2].x, c);
                 p[i3].x = p[i2].x;
             }
         } else {
             c = s = 1.0f;
         }
         if (invert)
-            p[i3].y = Lerp(p[i0].y, p[i2].y, s);
+            p[i3].y = Engine::Math::Lerp(p[i0].y, p[i2].y, s);
         else
-            p[i1].x = Lerp(p[i0].x, p[i2].x, c);
+            p[i1].x = Engine::Math::Lerp(p[i0].x, p[i2].x, c);
     }
 }
 
 // The four corners (bottom left, top left, top right, bottom right) of the part (fractions) of a box.
 void SetCorners(std::array<Vector3, 4>& p, Vector4 box, float x0, float x1, float y0, float y1) {
-    const float left = Lerp(box.x, box.z, x0);
-    const float right = Lerp(box.x, box.z, x1);
-    const float bottom = Lerp(box.y, box.w, y0);
-    const float top = Lerp(box.y, box.w, y1);
+    const float left = Engine::Math::Lerp(box.x, box.z, x0);
+    const float right = Engine::Math::Lerp(box.x, box.z, x1);
+    const float bottom = Engine::Math::Lerp(box.y, box.w, y0);
+    const float top = Engine::Math::Lerp(box.y, box.w, y1);
     p = {Vector3{left, bottom, 0.0f}, Vector3{left, top, 0.0f}, Vector3{right, top, 0.0f},
          Vector3{right, bottom, 0.0f}};
 }
@@ -129,7 +125,7 @@ void AdvancedImage::GenerateSprite(MeshBuilder& builder, bool preserveAspect) co
     const Vector2 drawingSize = r.Size();
     const Engine::Bounds bounds = sprite.MeshBounds();
     const Vector2 boundSize{bounds.size.x, bounds.size.y};
-    const Vector2 rectPivot = Rect() != nullptr ? Rect()->Pivot() : Vector2{0.5f, 0.5f};
+    const Vector2 rectPivot = RectPivot();
     // The sprite's pivot is already a fraction of its rect.
     const Vector2 drawOffset = Vector2::Scale(rectPivot - sprite.pivot, drawingSize);
     const Vector4 outer = sprite.OuterUv();

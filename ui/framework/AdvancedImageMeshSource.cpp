@@ -32,7 +32,7 @@ void AdvancedImage::GenerateMeshSprite(MeshBuilder& builder) const {
     const Vector3 min = bounds.Min();
     const Vector2 size{bounds.size.x, bounds.size.y};
     const Engine::Rect r = PixelAdjustedRect();
-    const Vector2 pivot = Rect() != nullptr ? Rect()->Pivot() : Vector2{0.5f, 0.5f};
+    const Vector2 pivot = RectPivot();
     const Vector2 offset{(Fraction(min.x, size.x) + pivot.x) * r.width,
                          (Fraction(min.y, size.y) + pivot.y) * r.height};
     const bool turned = IsTurned(meshAngles_);
