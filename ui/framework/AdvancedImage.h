@@ -196,6 +196,8 @@ public:
     Engine::Color GetGradientColorByUV(Engine::Vector2 uv) const;
     void GenerateSimpleGradient(Engine::UI::MeshBuilder& builder) const;
     void GenerateSimpleGradientSprite(Engine::UI::MeshBuilder& builder, bool preserveAspect) const;
+    // One quad over the box (xMin, yMin, xMax, yMax) with the uv box's corners, coloured by the gradient.
+    void AddGradientQuad(Engine::UI::MeshBuilder& builder, Engine::Vector4 box, Engine::Vector4 uvBox) const;
     void GenerateMeshSprite(Engine::UI::MeshBuilder& builder) const;
 
 protected:

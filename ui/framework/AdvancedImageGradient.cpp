@@ -51,23 +51,19 @@ Engine::Color AdvancedImage::GetGradientColorByUV(Vector2 uv) const {
 
 void AdvancedImage::GenerateSimpleGradient(MeshBuilder& builder) const {
     const Engine::Rect r = PixelAdjustedRect();
-    const Vector4 v{r.XMin(), r.YMin(), r.XMax(), r.YMax()};
-    builder.Clear();
-    for (const Vector2 corner : kCorners) {
-        builder.AddVertex(CornerOf(v, corner), Color32::From(GetGradientColorByUV(corner)),
-                          {corner.x, corner.y});
-    }
-    builder.AddTriangle(0, 1, 2);
-    builder.AddTriangle(2, 3, 0);
+    AddGradientQuad(builder, {r.XMin(), r.YMin(), r.XMax(), r.YMax()}, {0, 0, 1, 1});
 }
 
 void AdvancedImage::GenerateSimpleGradientSprite(MeshBuilder& builder, bool preserveAspect) const {
-    const Vector4 v = GetDrawingDimensions(preserveAspect);
     const Vector4 uv = ActiveSprite() ? ActiveSprite()->OuterUv() : Vector4{};
+    AddGradientQuad(builder, GetDrawingDimensions(preserveAspect), uv);
+}
+
+void AdvancedImage::AddGradientQuad(MeshBuilder& builder, Vector4 box, Vector4 uvBox) const {
     builder.Clear();
     for (const Vector2 corner : kCorners) {
-        const Engine::Vector3 texel = CornerOf(uv, corner);
-        builder.AddVertex(CornerOf(v, corner), Color32::From(GetGradientColorByUV(corner)),
+        const Engine::Vector3 texel = CornerOf(uvBox, corner);
+        builder.AddVertex(CornerOf(box, corner), Color32::From(GetGradientColorByUV(corner)),
                           {texel.x, texel.y});
     }
     builder.AddTriangle(0, 1, 2);
