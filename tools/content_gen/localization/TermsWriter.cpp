@@ -3,6 +3,7 @@
 #include "tools/content_gen/localization/BannerOfferTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
+#include "tools/content_gen/localization/SharedPopupTerms.h"
 
 namespace ContentGen {
 
@@ -58,6 +59,7 @@ TermTable BuildTerms() {
     AddScreenTitleTerms(table);
     AddRewardTerms(table);
     AddBannerOfferTerms(table);
+    AddSharedPopupTerms(table);
     return table;
 }
 
