@@ -9,6 +9,7 @@
 #include "economy/chests/ChestSaveData.h"
 #include "economy/rewards/RewardPrioritiesRemoteConfig.h"
 #include "engine/reflect/StaticClass.h"
+#include "features/offers/BannerOfferRemoteConfig.h"
 #include "features/profile/ProfileCreationSaveData.h"
 #include "gameplay/addressables/AddressablesRemoteConfig.h"
 #include "gameplay/combo/ComboRemoteConfig.h"
@@ -48,6 +49,7 @@ void RegisterGameSaveClasses() {
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
     Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
+    Engine::EnsureRegistered<Modules::BannerOfferSystem::BannerOfferRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem
