@@ -47,6 +47,8 @@
 #include "screens/chest/OpeningChestPopupTemplate.h"
 #include "screens/popups/levelend/BannerOfferUITemplate.h"
 #include "screens/popups/GenericPopupTemplates.h"
+#include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
+#include "screens/popups/levelend/FinishFailPopupTemplate.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -172,6 +174,8 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
     UI::Popups::GenericPopupTemplates::Register();
     UI::Popups::LevelFail::BannerOfferUITemplate::Register();
+    UI::Popups::LevelFail::FinishFailPopupTemplate::Register();
+    UI::Popups::LevelFail::FinishFailExitPopupsTemplate::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
     return placeholders;
 }

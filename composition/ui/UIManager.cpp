@@ -50,6 +50,7 @@
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
 #include "screens/popups/GenericPopupDump.h"
 #include "screens/popups/levelend/BannerOfferUIDump.h"
+#include "screens/popups/levelend/LevelFailDump.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
@@ -198,6 +199,7 @@ void UIManager::RegisterDumpSections() {
     Popups::Chest::OpeningChestPopupDump::Register();
     Popups::GenericPopupDump::Register();
     Popups::LevelFail::BannerOfferUIDump::Register();
+    Popups::LevelFail::LevelFailDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
