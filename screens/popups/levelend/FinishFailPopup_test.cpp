@@ -15,6 +15,7 @@
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/UiRect.h"
@@ -316,15 +317,21 @@ TEST_F(FinishFailPopupTest, HomeOrRetryActsOnceAfterItsInterstitial) {
     }
 }
 
-TEST_F(FinishFailPopupTest, TheBodyTakesItsPlaceWithoutABannerAndThePopupHasNoCloseControl) {
+TEST_F(FinishFailPopupTest, TheOfferStripShowsUntilTheGiveUpAndTheBodyTakesItsPlaceWithoutABanner) {
     Open(kPopup);
+    BannerOfferUIController& strip = *popup->bannerOfferUIController;
+    EXPECT_EQ(strip.ActiveOffers().size(), 2u);
+    EXPECT_EQ(strip.canvasGroup->Alpha(), 1.0f);
     Engine::UI::UiRect& body = *popup->panelTransform;
     const Engine::Vector2 withBanner = body.AnchoredPosition();
     Signals::Get<::Common::BannerStateUpdated>().Dispatch(false);
     EXPECT_EQ(body.AnchoredPosition(), (Engine::Vector2{withBanner.x, 125.0f}));
     Signals::Get<::Common::BannerStateUpdated>().Dispatch(true);
     EXPECT_EQ(body.AnchoredPosition(), withBanner);
-    EXPECT_FALSE(Engine::UI::UiDriver::Find("FinishFailPopup/CloseButton"));
+    EXPECT_FALSE(Engine::UI::UiDriver::Find("FinishFailPopup/CloseButton")) << "no close control";
+
+    LetMeFail();
+    EXPECT_EQ(strip.canvasGroup->Alpha(), 0.0f) << "the offer is withdrawn once the level is let go";
 }
 
 // What a continue gives: each resource only when its feature is on and it gives something; the shown

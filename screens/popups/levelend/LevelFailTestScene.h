@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "composition/boot/GameScenes.h"
@@ -13,6 +14,7 @@
 #include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/data/rewards/RewardData.h"
+#include "core/managers/AppManagerBase.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -21,9 +23,11 @@
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Lifecycle.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiDriver.h"
+#include "features/offers/BannerOfferManager.h"
 #include "gameplay/keepplaying/KeepPlayingManager.h"
 #include "ui/ads/AdRequestSignals.h"
 #include "ui/ads/InterstitialAdRequest.h"
@@ -38,19 +42,43 @@
 namespace UI::Popups::LevelFail::Testing {
 
 // The game's screens in a frame made from the committed settings, beside the keep-playing manager (it
-// moves the continue tiers), with every request the level-fail popups send recorded as a line. The ad
+// moves the continue tiers) and the banner offer manager, with every request the level-fail popups send recorded as a line. The ad
 // requests and the lives grants are held until a test answers them, as the binding and the
 // application object would.
 class LevelFailTestScene : public Engine::Testing::EngineTest {
 protected:
+    // The application object as the offer strip finds it: its managers initialised, the banner offer
+    // manager registered.
+    class OffersApp : public GameSystem::Managers::AppManagerBase {
+    public:
+        GameSystem::Modules::BannerOfferSystem::BannerOfferManager* offers = nullptr;
+
+    protected:
+        void Awake() override {
+            instance_ = this;
+            managers_[std::type_index(typeid(*offers))] = offers;
+            isAllManagersInitialized_ = true;
+        }
+    };
+
     void SetUp() override {
         EngineTest::SetUp();
+        {
+            Engine::Lifecycle::BuildScope build;
+            auto* offers = Engine::GameObject::Create("BannerOfferManager")
+                               ->AddComponent<GameSystem::Modules::BannerOfferSystem::BannerOfferManager>();
+            Engine::GameObject::Create("AppManager")->AddComponent<OffersApp>()->offers = offers;
+        }
         Startup::GameScenes::RegisterScreenTemplates();
         frame = Vantor::UIFramework::UISettings::Load()->CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
         Engine::GameObject::Create("KeepPlayingManager")->AddComponent<GameSystem::KeepPlaying::KeepPlayingManager>();
         Record();
         StepFrame();
+    }
+    void TearDown() override {
+        EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "")) << "a normal run logs no error";
+        EngineTest::TearDown();
     }
 
     void Record() {
