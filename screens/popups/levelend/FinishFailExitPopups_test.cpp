@@ -28,7 +28,9 @@ using FinishFailExitPopupsTest = Testing::LevelFailTestScene;
 // The refill for gold is offered exactly when the gold covers its price; else the ad refill.
 TEST_F(FinishFailExitPopupsTest, TheOutOfLivesPopupOffersTheGoldRefillOnlyWhenTheGoldCoversIt) {
     LevelFailDump::Register();
-    EXPECT_EQ(Engine::UI::UiDriver::Find("RefillButton/CoinAmount").object->GetComponent<Engine::UI::TextLabel>()->Text(),
+    EXPECT_EQ(Engine::UI::UiDriver::Find("RefillButton/CoinAmount")
+                  .object->GetComponent<Engine::UI::TextLabel>()
+                  ->Text(),
               "500")
         << "loading had completed when the popup was made: the price is there at once";
     struct Case {
@@ -43,9 +45,10 @@ TEST_F(FinishFailExitPopupsTest, TheOutOfLivesPopupOffersTheGoldRefillOnlyWhenTh
         EXPECT_TRUE(Shown(c.shown));
         EXPECT_FALSE(Shown(c.hidden));
         EXPECT_TRUE(Interactable(c.shown));
-        EXPECT_NE(Engine::UI::UiDump::Dump().find(std::string("FinishFailOutOfLivesPopup(price 500, ") +
-                                                  (c.gold == 500 ? "RefillButton)" : "RewardedRefillButton)")),
-                  std::string::npos);
+        EXPECT_NE(
+            Engine::UI::UiDump::Dump().find(std::string("FinishFailOutOfLivesPopup(price 500, ") +
+                                            (c.gold == 500 ? "RefillButton)" : "RewardedRefillButton)")),
+            std::string::npos);
         CloseAll();
     }
 }
@@ -87,14 +90,15 @@ TEST_F(FinishFailExitPopupsTest, TheAdRefillRetriesAtOnceWhenWatchedAndGivesTheW
     EXPECT_EQ(sent.size(), 1u) << "home waits for the pending ad";
 
     rewardeds.back().Callback(false);
-    for (const char* button : {kRewardedRefill, kOutOfLivesClose}) EXPECT_TRUE(Interactable(button)) << button;
+    for (const char* button : {kRewardedRefill, kOutOfLivesClose})
+        EXPECT_TRUE(Interactable(button)) << button;
     EXPECT_EQ(sent.size(), 1u);
     ASSERT_TRUE(Click(kRewardedRefill));
     rewardeds.back().Callback(true);
     rewardeds.back().Callback(true);
     EXPECT_EQ(sent, (Strings{"rewarded finish_fail_retry FinishFailOutOfLivesPopup",
-                             "rewarded finish_fail_retry FinishFailOutOfLivesPopup", "grant Health 5 refill_health",
-                             "start start Retry"}))
+                             "rewarded finish_fail_retry FinishFailOutOfLivesPopup",
+                             "grant Health 5 refill_health", "start start Retry"}))
         << "no interstitial after an ad";
 }
 
@@ -108,13 +112,17 @@ TEST_F(FinishFailExitPopupsTest, EveryWayOutActsOnceAfterItsInterstitial) {
         Strings atCompletion;
     };
     const Case cases[] = {
-        {"FinishFailRedirectPopup", "FinishFailRedirectPopup/RetryButton",
+        {"FinishFailRedirectPopup",
+         "FinishFailRedirectPopup/RetryButton",
          {"FinishFailRedirectPopup/HomeButton", "FinishFailRedirectPopup/CloseButton"},
          {"interstitial finish_fail_retry", "start start Retry"}},
-        {"FinishFailRedirectPopup", "FinishFailRedirectPopup/HomeButton",
+        {"FinishFailRedirectPopup",
+         "FinishFailRedirectPopup/HomeButton",
          {"FinishFailRedirectPopup/RetryButton", "FinishFailRedirectPopup/CloseButton"},
          {"interstitial finish_fail_to_home", "home fail"}},
-        {"FinishFailRedirectPopup", "FinishFailRedirectPopup/CloseButton", {"FinishFailRedirectPopup/RetryButton"},
+        {"FinishFailRedirectPopup",
+         "FinishFailRedirectPopup/CloseButton",
+         {"FinishFailRedirectPopup/RetryButton"},
          {"interstitial finish_fail_to_home", "home fail"}},
         {kOutOfLives, kOutOfLivesClose, {kRewardedRefill}, {"interstitial finish_fail_to_home", "home fail"}},
     };

@@ -102,8 +102,8 @@ TEST_F(FinishFailPopupTest, ContinuePricesFollowTheTiersAndAPackContinueKeepsThe
         EXPECT_EQ(Text(std::string(kContinue) + "/CostText"), std::to_string(price));
         sent.clear();
         ASSERT_TRUE(Click(kContinue));
-        EXPECT_EQ(Sent({"spend", "start"}),
-                  (Strings{"spend Gold " + std::to_string(price) + " keep_playing", "start continue_with_currency Continue"}));
+        EXPECT_EQ(Sent({"spend", "start"}), (Strings{"spend Gold " + std::to_string(price) + " keep_playing",
+                                                     "start continue_with_currency Continue"}));
         StepSeconds(1.0f);
         EXPECT_EQ(CurrentWindow(), "") << "the popup closed itself";
     }
@@ -136,9 +136,10 @@ TEST_F(FinishFailPopupTest, TheRewardedContinueIsOfferedWithinTheDaysAllowanceBe
         c.before();
         Open(kPopup);
         EXPECT_EQ(Shown(kRewarded), c.shown);
-        EXPECT_NE(Engine::UI::UiDump::Dump().find(std::string("FinishFailPopup(Offer, price ") +
-                                                  (KeepPlayingSaveData::KeepPlayingCount.Get() == 0 ? "250" : "500") +
-                                                  ", rewarded " + (c.shown ? "shown" : "hidden") + ")"),
+        EXPECT_NE(Engine::UI::UiDump::Dump().find(
+                      std::string("FinishFailPopup(Offer, price ") +
+                      (KeepPlayingSaveData::KeepPlayingCount.Get() == 0 ? "250" : "500") + ", rewarded " +
+                      (c.shown ? "shown" : "hidden") + ")"),
                   std::string::npos);
         CloseAll();
     }
@@ -187,7 +188,8 @@ TEST_F(FinishFailPopupTest, AnAdsAnswerAfterAPackContinueIsDropped) {
     EXPECT_EQ(GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit(), 1);
 }
 
-TEST_F(FinishFailPopupTest, ShortOfGoldTheCoinContinueOpensTheStoreWhosePurchaseContinuesOnlyWhenItCoversThePrice) {
+TEST_F(FinishFailPopupTest,
+       ShortOfGoldTheCoinContinueOpensTheStoreWhosePurchaseContinuesOnlyWhenItCoversThePrice) {
     GlobalSaveData::Gold = GameSystem::Items::GoldItem(249);
     Open(kPopup);
     ASSERT_TRUE(Click(kContinue));
@@ -199,7 +201,8 @@ TEST_F(FinishFailPopupTest, ShortOfGoldTheCoinContinueOpensTheStoreWhosePurchase
     ASSERT_TRUE(Click(kContinue));
     GlobalSaveData::Gold = GameSystem::Items::GoldItem(250);
     storeActions.back()();
-    EXPECT_EQ(Sent({"spend", "start"}), (Strings{"spend Gold 250 keep_playing", "start continue_with_currency Continue"}));
+    EXPECT_EQ(Sent({"spend", "start"}),
+              (Strings{"spend Gold 250 keep_playing", "start continue_with_currency Continue"}));
     storeActions.front()();
     EXPECT_EQ(Sent({"spend", "start"}).size(), 2u) << "the offer has ended";
 }
@@ -225,7 +228,8 @@ TEST_F(FinishFailPopupTest, LetMeFailWarnsBeforeItGivesTheLevelUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
-        WinStreakEventSaveData::state = c.winStreakRunning ? WinStreakEventState::OnGoing : WinStreakEventState::NotAvailable;
+        WinStreakEventSaveData::state =
+            c.winStreakRunning ? WinStreakEventState::OnGoing : WinStreakEventState::NotAvailable;
         WinStreakEventSaveData::currentIndex = 3;
         WinStreakEventSaveData::TotalStageCount = 7;
         StartMap(c.catsFound);
@@ -235,7 +239,8 @@ TEST_F(FinishFailPopupTest, LetMeFailWarnsBeforeItGivesTheLevelUp) {
             LetMeFail();
             EXPECT_EQ(panel->Step(), c.steps[i]) << "press " << i + 1;
             const bool last = i + 1 == c.steps.size();
-            EXPECT_EQ(sent, last ? Strings{"wrap-up"} : Strings{}) << "the level is let go at the last press only";
+            EXPECT_EQ(sent, last ? Strings{"wrap-up"} : Strings{})
+                << "the level is let go at the last press only";
             if (c.steps[i] == FinishFailStep::WinStreakWarning) {
                 EXPECT_TRUE(Shown("CoinPlayOnPanel/ContentLayout/WinStreakPanel"));
                 EXPECT_EQ(Text("WinStreakPanel/StageText"), "3/7");
@@ -250,7 +255,8 @@ TEST_F(FinishFailPopupTest, LetMeFailWarnsBeforeItGivesTheLevelUp) {
         }
         EXPECT_TRUE(Shown(kHome));
         for (const char* button : {kHome, kRetry}) EXPECT_TRUE(Interactable(button)) << button;
-        for (const char* button : {kContinue, kRewarded}) EXPECT_FALSE(Interactable(button)) << "the level was let go";
+        for (const char* button : {kContinue, kRewarded})
+            EXPECT_FALSE(Interactable(button)) << "the level was let go";
         EXPECT_NE(Engine::UI::UiDump::Dump().find("FinishFailPopup(GivenUp, price 250"), std::string::npos);
         CloseAll();
     }
@@ -272,7 +278,8 @@ TEST_F(FinishFailPopupTest, TheWarningsFlagsBelongToTheMapAndSurviveAContinue) {
     EXPECT_TRUE(Shown("CoinPlayOnPanel/ContentLayout/ItemsToGain"));
     Signals::Get<GameSystem::Gameplay::TargetCountUpdated>().Dispatch(ObjectType::Cat, 2);
     LetMeFail();
-    EXPECT_EQ(panel->Step(), FinishFailStep::ProgressLostWarning) << "no second win-streak warning; a further find";
+    EXPECT_EQ(panel->Step(), FinishFailStep::ProgressLostWarning)
+        << "no second win-streak warning; a further find";
     ASSERT_TRUE(Click(kContinue));
     StepSeconds(1.0f);
 
@@ -348,10 +355,20 @@ TEST_F(FinishFailPopupTest, TheLostResourcesFrameShowsWhatAContinueGivesInItsRow
         Strings shown;  // "Container Row Text"
     };
     const Case cases[] = {
-        {"all three", true, true, true, 2, {800, 60, 1},
+        {"all three",
+         true,
+         true,
+         true,
+         2,
+         {800, 60, 1},
          {"LiveContainer InnerLayout +3", "TimeContainer InnerLayout +60s", "HintContainer OuterLayout +1"}},
         {"no mistakes lost, no hint", true, true, true, 5, {250, 60, 0}, {"TimeContainer InnerLayout +60s"}},
-        {"mistakes off", false, true, true, 2, {1400, 120, 1},
+        {"mistakes off",
+         false,
+         true,
+         true,
+         2,
+         {1400, 120, 1},
          {"TimeContainer InnerLayout +120s", "HintContainer InnerLayout +1"}},
         {"none", true, false, false, 5, {1400, 120, 1}, {}},
     };
@@ -368,8 +385,9 @@ TEST_F(FinishFailPopupTest, TheLostResourcesFrameShowsWhatAContinueGivesInItsRow
                                               std::pair{frameView.timeContainerGo, frameView.timeAmountText},
                                               std::pair{frameView.hintContainerGo, frameView.hintAmountText}})
             if (container->ActiveSelf())
-                shown.push_back(container->Name() + " " + container->GetTransform()->Parent()->GetGameObject()->Name() +
-                                " " + text->Text());
+                shown.push_back(container->Name() + " " +
+                                container->GetTransform()->Parent()->GetGameObject()->Name() + " " +
+                                text->Text());
         EXPECT_EQ(shown, c.shown);
     }
 }

@@ -42,9 +42,9 @@
 namespace UI::Popups::LevelFail::Testing {
 
 // The game's screens in a frame made from the committed settings, beside the keep-playing manager (it
-// moves the continue tiers) and the banner offer manager, with every request the level-fail popups send recorded as a line. The ad
-// requests and the lives grants are held until a test answers them, as the binding and the
-// application object would.
+// moves the continue tiers) and the banner offer manager, with every request the level-fail popups send
+// recorded as a line. The ad requests and the lives grants are held until a test answers them, as the binding
+// and the application object would.
 class LevelFailTestScene : public Engine::Testing::EngineTest {
 protected:
     // The application object as the offer strip finds it: its managers initialised, the banner offer
@@ -72,7 +72,8 @@ protected:
         Startup::GameScenes::RegisterScreenTemplates();
         frame = Vantor::UIFramework::UISettings::Load()->CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
-        Engine::GameObject::Create("KeepPlayingManager")->AddComponent<GameSystem::KeepPlaying::KeepPlayingManager>();
+        Engine::GameObject::Create("KeepPlayingManager")
+            ->AddComponent<GameSystem::KeepPlaying::KeepPlayingManager>();
         Record();
         StepFrame();
     }
@@ -84,42 +85,50 @@ protected:
     void Record() {
         using namespace GameSystem::Gameplay;
         using Vantor::Utils::Signals;
-        On(Signals::Get<::Common::RequestGameplayStartAction>(), [this](const std::shared_ptr<GameplayStartActionData>& data) {
-            sent.push_back("start " + Engine::ToString(data->ActionDetail()) + " " + Engine::ToString(data->StartType()));
-        });
+        On(Signals::Get<::Common::RequestGameplayStartAction>(),
+           [this](const std::shared_ptr<GameplayStartActionData>& data) {
+               sent.push_back("start " + Engine::ToString(data->ActionDetail()) + " " +
+                              Engine::ToString(data->StartType()));
+           });
         On(Signals::Get<GoToHome>(), [this](const std::shared_ptr<GameplayHomeActionData>& data) {
             sent.push_back("home " + Engine::ToString(data->ActionDetail()));
         });
         On(Signals::Get<::Common::RequestLevelWrapUp>(), [this] { sent.push_back("wrap-up"); });
-        On(Signals::Get<::Common::ConsumableConsumed>(), [this](const auto& meta, const auto& diff) {
-            sent.push_back("spend " + Describe(*meta, *diff));
-        });
-        On(Signals::Get<::Common::ConsumableEarned>(), [this](const auto& meta, const auto& diff, auto onResult) {
-            sent.push_back("grant " + Describe(*meta, *diff));
-            grants.push_back(std::move(onResult));
-        });
-        On(Signals::Get<::Common::ConsumableEarnedGiven>(), [this](const auto& meta, const auto& diff) {
-            sent.push_back("given " + Describe(*meta, *diff));
-        });
-        On(Signals::Get<::Common::RequestPotentialInterstitialAd>(), [this](const SDKBinding::Ads::InterstitialAdRequest& request) {
-            sent.push_back("interstitial " + Engine::ToString(request.AdOrigin));
-            interstitials.push_back(request);
-        });
-        On(Signals::Get<::Common::RequestRewardedAd>(), [this](const SDKBinding::Ads::RewardedAdRequest& request) {
-            sent.push_back("rewarded " + Engine::ToString(request.AdOrigin) + " " + Engine::ToString(request.ScreenId));
-            rewardeds.push_back(request);
-        });
-        On(Signals::Get<::UI::Common::OpenStorePopup>(), [this](ScreenId caller, std::function<void()> afterPurchase) {
-            sent.push_back("store " + Engine::ToString(caller));
-            storeActions.push_back(std::move(afterPurchase));
-        });
+        On(Signals::Get<::Common::ConsumableConsumed>(),
+           [this](const auto& meta, const auto& diff) { sent.push_back("spend " + Describe(*meta, *diff)); });
+        On(Signals::Get<::Common::ConsumableEarned>(),
+           [this](const auto& meta, const auto& diff, auto onResult) {
+               sent.push_back("grant " + Describe(*meta, *diff));
+               grants.push_back(std::move(onResult));
+           });
+        On(Signals::Get<::Common::ConsumableEarnedGiven>(),
+           [this](const auto& meta, const auto& diff) { sent.push_back("given " + Describe(*meta, *diff)); });
+        On(Signals::Get<::Common::RequestPotentialInterstitialAd>(),
+           [this](const SDKBinding::Ads::InterstitialAdRequest& request) {
+               sent.push_back("interstitial " + Engine::ToString(request.AdOrigin));
+               interstitials.push_back(request);
+           });
+        On(Signals::Get<::Common::RequestRewardedAd>(),
+           [this](const SDKBinding::Ads::RewardedAdRequest& request) {
+               sent.push_back("rewarded " + Engine::ToString(request.AdOrigin) + " " +
+                              Engine::ToString(request.ScreenId));
+               rewardeds.push_back(request);
+           });
+        On(Signals::Get<::UI::Common::OpenStorePopup>(),
+           [this](ScreenId caller, std::function<void()> afterPurchase) {
+               sent.push_back("store " + Engine::ToString(caller));
+               storeActions.push_back(std::move(afterPurchase));
+           });
     }
 
     // "Gold 250 keep_playing" (the item, the amount, the change's action; "animated" when it flies).
-    static std::string Describe(const GameSystem::Data::RewardSignalMeta& meta, const GameSystem::Data::DiffInfo& diff) {
-        const auto* reward = dynamic_cast<const GameSystem::Data::RewardData::ConsumableRewardData*>(meta.RewardData().get());
-        std::string text = reward != nullptr ? Engine::ToString(reward->ItemType()) + " " + std::to_string(reward->Amount())
-                                             : std::string("?");
+    static std::string Describe(const GameSystem::Data::RewardSignalMeta& meta,
+                                const GameSystem::Data::DiffInfo& diff) {
+        const auto* reward =
+            dynamic_cast<const GameSystem::Data::RewardData::ConsumableRewardData*>(meta.RewardData().get());
+        std::string text = reward != nullptr
+                               ? Engine::ToString(reward->ItemType()) + " " + std::to_string(reward->Amount())
+                               : std::string("?");
         text += " " + Engine::ToString(diff.diffReasonAction);
         return meta.PreventAnimation() ? text : text + " animated";
     }
