@@ -9,6 +9,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
@@ -53,13 +54,25 @@ std::pair<Engine::GameObject*, Engine::UI::TextLabel*> AddResource(std::string n
     return {container->GetGameObject(), amount};
 }
 
+// A row that centres its resources side by side at their own sizes.
+UiRect* AddRow(std::string name, Engine::Transform* parent, float y) {
+    UiRect* row = Views::AddRect(std::move(name), parent, kRowSize);
+    row->SetAnchoredPosition({0.0f, y});
+    auto* group = row->GetGameObject()->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetSpacing(40.0f);
+    group->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    return row;
+}
+
 LostResourcesFrame* AddLostResources(Engine::Transform* parent) {
     UiRect* rect = Views::AddRect("LostResourcesFrame", parent, {kContentSize.x, 260.0f});
     auto* frame = rect->GetGameObject()->AddComponent<LostResourcesFrame>();
-    UiRect* inner = Views::AddRect("InnerLayout", rect, kRowSize);
-    inner->SetAnchoredPosition({0.0f, 60.0f});
-    UiRect* outer = Views::AddRect("OuterLayout", rect, kRowSize);
-    outer->SetAnchoredPosition({0.0f, -60.0f});
+    UiRect* inner = AddRow("InnerLayout", rect, 60.0f);
+    UiRect* outer = AddRow("OuterLayout", rect, -60.0f);
     frame->innerLayout = inner;
     frame->outerLayout = outer;
     auto [live, liveText] = AddResource("LiveContainer", inner);
