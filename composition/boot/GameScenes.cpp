@@ -48,6 +48,8 @@
 #include "screens/popups/levelend/BannerOfferUITemplate.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "screens/popups/shared/SharedPopupTemplates.h"
+#include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
+#include "screens/popups/levelend/FinishFailPopupTemplate.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -174,6 +176,8 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
     UI::Popups::GenericPopupTemplates::Register();
     UI::Popups::LevelFail::BannerOfferUITemplate::Register();
+    UI::Popups::LevelFail::FinishFailPopupTemplate::Register();
+    UI::Popups::LevelFail::FinishFailExitPopupsTemplate::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
     return placeholders;
 }

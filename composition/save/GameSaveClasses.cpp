@@ -25,6 +25,7 @@
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "screens/popups/levelend/LevelFailRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
@@ -50,6 +51,7 @@ void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
     Engine::EnsureRegistered<Modules::BannerOfferSystem::BannerOfferRemoteConfig>();
+    Engine::EnsureRegistered<UI::Popups::LevelFail::LevelFailRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

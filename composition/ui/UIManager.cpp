@@ -53,6 +53,7 @@
 #include "screens/popups/levelend/BannerOfferUIDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
 #include "screens/popups/shared/SharedPopupDump.h"
+#include "screens/popups/levelend/LevelFailDump.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
 #include "ui/framework/AdvancedImageDump.h"
@@ -219,6 +220,7 @@ void UIManager::RegisterDumpSections() {
     Popups::GenericPopupDump::Register();
     Popups::LevelFail::BannerOfferUIDump::Register();
     Popups::Shared::SharedPopupDump::Register();
+    Popups::LevelFail::LevelFailDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
