@@ -44,7 +44,10 @@
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
+#include "screens/mainmenu/LoadingWindowTemplate.h"
 #include "screens/popups/GenericPopupTemplates.h"
+#include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
+#include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -169,6 +172,9 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
     UI::Popups::GenericPopupTemplates::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
+    UI::Popups::LevelSuccess::LevelSuccessPopupTemplate::Register();
+    UI::Windows::MainMenu::LoadingWindowTemplate::Register();
+    UI::Popups::UpdateRequiredPopupTemplate::Register();
     return placeholders;
 }
 

@@ -24,6 +24,7 @@
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "screens/popups/levelend/LevelSuccessRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
@@ -48,6 +49,7 @@ void RegisterGameSaveClasses() {
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
     Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
+    Engine::EnsureRegistered<UI::Popups::LevelSuccess::LevelSuccessRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

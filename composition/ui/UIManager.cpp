@@ -49,6 +49,7 @@
 #include "screens/chest/OpeningChestPopupProperties.h"
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
 #include "screens/popups/GenericPopupDump.h"
+#include "screens/popups/levelend/LevelSuccessPopupDump.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
@@ -196,6 +197,7 @@ void UIManager::RegisterDumpSections() {
     // Before the frame's window form, which would describe the chest popup as any window.
     Popups::Chest::OpeningChestPopupDump::Register();
     Popups::GenericPopupDump::Register();
+    Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
@@ -354,6 +356,11 @@ bool UIManager::IsUpdateRequired() {
 }
 
 void UIManager::OnLoadingFinished() {
+    // The managers start once per game scene: a second start would initialise every one of them again.
+    if (loadingFinishCalled_) {
+        AppLog::Error("Loading has finished already: the second LoadingFinished is refused", "OnLoadingFinished");
+        return;
+    }
     if (IsUpdateRequired()) {
         AppLog::Info(fmt::format("The application must be updated to {:.64}: {} opened",
                                  GameSystem::RemoteConfigNS::RemoteConfig::ForceUpdateBuildVersion.Get(),

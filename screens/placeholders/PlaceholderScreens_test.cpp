@@ -181,7 +181,8 @@ TEST_F(PlaceholderScreensTest,
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::Name);
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
     for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
-                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup"})
+                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "LevelSuccessPopup",
+                               "UpdateRequiredPopup", "LoadingWindow"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
@@ -213,14 +214,6 @@ TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening
         std::vector<std::string> atCompletion;
     };
     const Case cases[] = {
-        {"LevelSuccessPopup",
-         "NextButton",
-         {"interstitial finish_win_to_next_level LevelSuccessPopup"},
-         {"start start Next Default"}},
-        {"LevelSuccessPopup",
-         "HomeButton",
-         {"interstitial finish_win_to_home LevelSuccessPopup"},
-         {"home success true"}},
         {"FinishFailPopup",
          "RetryButton",
          {"interstitial finish_fail_retry FinishFailPopup"},
@@ -276,8 +269,8 @@ TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening
 // A reload destroys the screens while an ad runs; its late answers touch nothing and send nothing.
 TEST_F(PlaceholderScreensTest, AnAdsAnswerAfterTheScreensAreGoneIsDropped) {
     GlobalSaveData::Gold = GameSystem::Items::GoldItem(0);
-    Open("LevelSuccessPopup");
-    ASSERT_TRUE(Click("LevelSuccessPopup/NextButton"));
+    Open("FinishFailRedirectPopup");
+    ASSERT_TRUE(Click("FinishFailRedirectPopup/RetryButton"));
     frame->CloseAllWindows(false);
     Open("FinishFailPopup");
     ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
