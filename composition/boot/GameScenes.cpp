@@ -44,7 +44,7 @@
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
-#include "screens/mainmenu/LoadingWindowTemplate.h"
+#include "screens/menu/LoadingWindowTemplate.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
 #include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
