@@ -469,10 +469,10 @@ TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocks
 
     const std::string& won = dumps[0];
     EXPECT_NE(won.find("current: LevelSuccessPopup\n"), std::string::npos) << won;
-    EXPECT_NE(won.find("Window(LevelSuccessPopup, visible)"), std::string::npos) << won;
+    EXPECT_NE(won.find("LevelSuccessPopup(gold "), std::string::npos) << won;
     const size_t darkening = won.find("DarkenBackground");
     ASSERT_NE(darkening, std::string::npos) << won;
-    EXPECT_LT(darkening, won.find("Window(LevelSuccessPopup")) << "drawn below the popup";
+    EXPECT_LT(darkening, won.find("LevelSuccessPopup(gold ")) << "drawn below the popup";
 
     const std::string& home = dumps[1];
     for (const char* shown : {"current: DailyRewardPopup\n", "history: HomeWindow, DailyRewardPopup\n",
@@ -490,7 +490,7 @@ TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocks
 // level-end popup's interstitial, which the level gate refuses on the first levels.
 TEST_F(GameRunnerDriveTest, TheAdLogShowsTheStartTheLoadsAndTheAnswerOfEachRequestInOrder) {
     RunnerOptions options;
-    options.drive = DriveAction::ParseList("find-all,wait:1,next");
+    options.drive = DriveAction::ParseList("find-all,wait:1,click:LevelSuccessPopup/HomeButton,wait:1");
     options.adLog = true;
     ASSERT_EQ(RunGame(options), 0);
     const std::vector<std::string> lines = AdLines();
@@ -499,7 +499,7 @@ TEST_F(GameRunnerDriveTest, TheAdLogShowsTheStartTheLoadsAndTheAnswerOfEachReque
         "network load Interstitial unit interstitial_android_1 consent on",
         "network load Rewarded unit rewarded_android_1 consent on",
         "InterstitialLoadedSuccess (interstitial_ad_ready) placement default network ",
-        "request interstitial origin finish_win_to_next_level screen level_success_popup: refused by the gates",
+        "request interstitial origin finish_win_to_home screen level_success_popup: refused by the gates",
     };
     auto at = lines.begin();
     for (const std::string& line : expected) {

@@ -50,6 +50,10 @@
 #include "screens/popups/shared/SharedPopupTemplates.h"
 #include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"
+#include "screens/menu/LoadingWindowTemplate.h"
+#include "screens/popups/GenericPopupTemplates.h"
+#include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
+#include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -179,6 +183,9 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::LevelFail::FinishFailPopupTemplate::Register();
     UI::Popups::LevelFail::FinishFailExitPopupsTemplate::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
+    UI::Popups::LevelSuccess::LevelSuccessPopupTemplate::Register();
+    UI::Windows::MainMenu::LoadingWindowTemplate::Register();
+    UI::Popups::UpdateRequiredPopupTemplate::Register();
     return placeholders;
 }
 

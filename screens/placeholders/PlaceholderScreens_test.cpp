@@ -179,7 +179,8 @@ TEST_F(PlaceholderScreensTest,
     for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
                                "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "MoreLivesPopup",
                                "PlayerNoHealthPopup", "ConfirmationPopup", "FinishFailPopup",
-                               "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup"})
+                               "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "LevelSuccessPopup",
+                               "UpdateRequiredPopup", "LoadingWindow"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
@@ -211,14 +212,6 @@ TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening
         std::vector<std::string> atCompletion;
     };
     const Case cases[] = {
-        {"LevelSuccessPopup",
-         "NextButton",
-         {"interstitial finish_win_to_next_level LevelSuccessPopup"},
-         {"start start Next Default"}},
-        {"LevelSuccessPopup",
-         "HomeButton",
-         {"interstitial finish_win_to_home LevelSuccessPopup"},
-         {"home success true"}},
         {"HomeWindow", "PlayButton", {"start start Start Default"}, {}},
     };
     for (const Case& c : cases) {
@@ -249,18 +242,6 @@ TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening
         frame->CloseAllWindows(false);
         StepFrame();
     }
-}
-
-// A reload destroys the screens while an ad runs; its late answers touch nothing and send nothing.
-TEST_F(PlaceholderScreensTest, AnAdsAnswerAfterTheScreensAreGoneIsDropped) {
-    Open("LevelSuccessPopup");
-    ASSERT_TRUE(Click("LevelSuccessPopup/NextButton"));
-    ASSERT_EQ(interstitials.size(), 1u);
-    sent.clear();
-    Engine::DestroyImmediate(frame->GetGameObject());
-    frame = nullptr;
-    interstitials[0].OnComplete();
-    EXPECT_TRUE(sent.empty()) << testing::PrintToString(sent);
 }
 
 TEST_F(PlaceholderScreensTest, PlayWithoutTheLevelsArtworkForcesTheConnectionLostPopupAndStaysFree) {

@@ -2,6 +2,7 @@
 
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/BannerOfferTerms.h"
+#include "tools/content_gen/localization/LevelEndTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -62,6 +63,7 @@ TermTable BuildTerms() {
     AddLevelFailTerms(table);
     AddBannerOfferTerms(table);
     AddSharedPopupTerms(table);
+    AddLevelEndTerms(table);
     return table;
 }
 
