@@ -55,7 +55,6 @@
 #include "screens/popups/shared/SharedPopupDump.h"
 #include "screens/popups/levelend/LevelFailDump.h"
 #include "screens/popups/levelend/LevelSuccessPopupDump.h"
-#include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
 #include "ui/framework/AdvancedImageDump.h"

@@ -91,7 +91,9 @@ TEST_F(LoadingWindowTest, ItAnnouncesTheEndOfLoadingAfterTheFirstWaitConsentAndA
         ASSERT_EQ(DaduzidozURE::DataCollectionManager()->IsConsentCheckFinished(), !c.consentWaitsForItsForm);
         const std::optional<float> seconds = SecondsToLoadingFinished(20.0f, c.consentAt);
         ASSERT_EQ(seconds.has_value(), c.expected.has_value());
-        if (c.expected) EXPECT_NEAR(*seconds, *c.expected, 1.5f * FrameStep());
+        if (c.expected) {
+            EXPECT_NEAR(*seconds, *c.expected, 1.5f * FrameStep());
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include "screens/popups/levelend/BannerOfferTestFixture.h"
 #include "screens/popups/levelend/BannerOfferUIDump.h"
 #include "screens/popups/levelend/FinishFailPagination.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/AdvancedImage.h"
 
 namespace UI::Popups::LevelFail {
