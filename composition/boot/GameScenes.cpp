@@ -44,7 +44,7 @@
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
-#include "screens/mainmenu/MainMenuTemplates.h"
+#include "screens/menu/MainMenuTemplates.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
