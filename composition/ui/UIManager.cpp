@@ -47,7 +47,8 @@
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "screens/chest/OpeningChestPopupDump.h"
 #include "screens/chest/OpeningChestPopupProperties.h"
-#include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/HomeDump.h"
 #include "screens/popups/GenericPopupDump.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -196,6 +197,7 @@ void UIManager::RegisterDumpSections() {
     // Before the frame's window form, which would describe the chest popup as any window.
     Popups::Chest::OpeningChestPopupDump::Register();
     Popups::GenericPopupDump::Register();
+    Windows::MainMenu::HomeDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
