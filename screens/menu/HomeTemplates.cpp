@@ -6,7 +6,9 @@
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
@@ -16,6 +18,7 @@
 #include "screens/menu/FloatingButtonsController.h"
 #include "screens/menu/HomeCommon.h"
 #include "screens/menu/HomeDarkenOverlay.h"
+#include "screens/menu/HomePanel.h"
 #include "screens/menu/HomeWindow.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonWithText.h"
@@ -149,6 +152,17 @@ Engine::GameObject* HomeTemplates::BuildHomeWindow() {
     return root;
 }
 
+Engine::GameObject* HomeTemplates::BuildHomePanel() {
+    Engine::GameObject* root = AddScreenRoot(std::string(HomePanel::TemplateName));
+    auto* panel = root->AddComponent<HomePanel>();
+    panel->SetScreenId(::UI::ScreenId::HomePanel);
+    // The page's own canvas, switched by the menu while the page is out of view.
+    panel->canvas = root->AddComponent<Engine::UI::Canvas>();
+    root->AddComponent<Engine::UI::GraphicRaycaster>();
+    panel->homeCommon = AddHomeView(*root);
+    return root;
+}
+
 Engine::GameObject* HomeTemplates::BuildFeatureLockedInformationPanel() {
     UiRect* rect = Views::AddRect(std::string(FeatureLockedInformationPanel::TemplateName), nullptr, kTooltipSize);
     Engine::GameObject* root = rect->GetGameObject();
@@ -169,6 +183,7 @@ Engine::GameObject* HomeTemplates::BuildFeatureLockedInformationPanel() {
 
 void HomeTemplates::Register() {
     Engine::Templates::Register(std::string(HomeWindow::TemplateName), &BuildHomeWindow);
+    Engine::Templates::Register(std::string(HomePanel::TemplateName), &BuildHomePanel);
     Engine::Templates::Register(std::string(FeatureLockedInformationPanel::TemplateName),
                                 &BuildFeatureLockedInformationPanel);
 }

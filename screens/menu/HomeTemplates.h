@@ -16,6 +16,7 @@ class HomeTemplates {
 public:
     static void Register();
     static Engine::GameObject* BuildHomeWindow();
+    static Engine::GameObject* BuildHomePanel();
     static Engine::GameObject* BuildFeatureLockedInformationPanel();
     // The home view on a host's root: its HomeCommon, wired.
     static HomeCommon* AddHomeView(Engine::GameObject& root);
