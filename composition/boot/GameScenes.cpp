@@ -44,6 +44,7 @@
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
+#include "screens/menu/HomeTemplates.h"
 #include "screens/menu/MainMenuTemplates.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
@@ -171,6 +172,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Windows::MainMenu::MainMenuTemplates::Register();
     UI::Popups::GenericPopupTemplates::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
+    UI::Windows::MainMenu::HomeTemplates::Register();
     return placeholders;
 }
 

@@ -47,7 +47,8 @@
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "screens/chest/OpeningChestPopupDump.h"
 #include "screens/chest/OpeningChestPopupProperties.h"
-#include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/HomeDump.h"
 #include "screens/menu/MainMenuDump.h"
 #include "screens/menu/MainMenuScrollLayer.h"
 #include "screens/menu/NavigationPanel.h"
@@ -60,6 +61,7 @@
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameDump.h"
 #include "ui/framework/UISettings.h"
+#include "ui/framework/layers/PanelUILayer.h"
 #include "ui/framework/controllers/IWindowController.h"
 #include "ui/framework/properties/PanelPriority.h"
 #include "ui/framework/properties/WindowProperties.h"
@@ -199,6 +201,7 @@ void UIManager::RegisterDumpSections() {
     // Before the frame's window form, which would describe the chest popup as any window.
     Popups::Chest::OpeningChestPopupDump::Register();
     Popups::GenericPopupDump::Register();
+    Windows::MainMenu::HomeDump::Register();
     Windows::MainMenu::MainMenuDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
@@ -260,7 +263,13 @@ void UIManager::Start() {
 
 void UIManager::OrderMenuPages(UIFrame& frame,
                                const Vantor::UIFramework::ScrollableMenuConfigurations& pages) {
-    // A page's index is its place under the scroll content, so the content holds them in page order.
+    // A page's index is its place under the scroll content, so the content holds them, and only them, in
+    // page order, whatever container their templates chose.
+    Vantor::UIFramework::PanelUILayer* panelLayer = frame.PanelLayer();
+    if (panelLayer == nullptr) return;
+    const auto& containers = panelLayer->PriorityLayers().ParaLayerLookup();
+    const auto content = containers.find(Vantor::UIFramework::PanelPriority::MainMenuScroll);
+    if (content == containers.end() || content->second == nullptr) return;
     int index = 0;
     for (const auto& page : pages.screenConfigurations) {
         const std::string& name = page.screenPrefab.Name();
@@ -272,6 +281,7 @@ void UIManager::OrderMenuPages(UIFrame& frame,
                 "Start");
             continue;
         }
+        controller->GetTransform()->SetParent(content->second, false);
         controller->GetTransform()->SetSiblingIndex(index++);
     }
 }
