@@ -52,10 +52,15 @@ using SDKBinding::Ads::RewardedAdRequest;
 using Vantor::UIFramework::UISettings;
 using Vantor::Utils::Signals;
 
-// Every id that the UI manager opens, shows or queues, and that the forced-popup mapping queues.
+// Every id that the UI manager opens, shows or queues (the committed menu is the paged one), and that
+// the forced-popup mapping queues.
 const char* const kOpenedIds[] = {
     "GameplayWindow",
-    "HomeWindow",
+    "FirstDummyPanel",
+    "HomePanel",
+    "ThirdDummyPanel",
+    "FourthDummyPanel",
+    "NavigationPanel",
     "CurrencyPanel",
     "ProgressPanel",
     "CollectionProgressPanel",
@@ -178,8 +183,9 @@ TEST_F(PlaceholderScreensTest,
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::Name);
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
     for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
-                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "HomeWindow",
-                               "FeatureLockedInformationPanel", "PreRatingPopup"})
+                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "HomePanel",
+                               "FeatureLockedInformationPanel", "PreRatingPopup", "NavigationPanel",
+                               "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
@@ -370,18 +376,18 @@ TEST_F(PlaceholderScreensTest, TheCoinContinuePaysClosesThePopupAndContinuesOnly
     EXPECT_EQ(CurrentWindow(), "") << "the popup closed itself";
 }
 
-TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheWindowBelow) {
-    GlobalSaveData::Level = GameSystem::Items::LevelItem(2);  // no first-level tutorial holds the play button back
-    Open("HomeWindow");
+TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheMenuBelow) {
+    ASSERT_TRUE(frame->ShowPanel("HomePanel"));
+    StepSeconds(0.5f);
     Open("DailyRewardPopup");
     EXPECT_EQ(CurrentWindow(), "DailyRewardPopup");
-    const auto covered = UiDriver::CheckClickable("HomeWindow/PlayButton");
+    const auto covered = UiDriver::CheckClickable("HomePanel/SettingsButton");
     EXPECT_FALSE(covered);
     EXPECT_NE(covered.error.find("DailyRewardPopup"), std::string::npos) << covered.error;
     ASSERT_TRUE(Click("DailyRewardPopup/CloseButton"));
     StepSeconds(0.5f);
-    EXPECT_EQ(CurrentWindow(), "HomeWindow");
-    EXPECT_TRUE(UiDriver::CheckClickable("HomeWindow/PlayButton")) << "free again";
+    EXPECT_EQ(CurrentWindow(), "");
+    EXPECT_TRUE(UiDriver::CheckClickable("HomePanel/SettingsButton")) << "free again";
     EXPECT_TRUE(sent.empty());
 }
 
