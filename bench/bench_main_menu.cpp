@@ -2,7 +2,8 @@
 // across the screen (the scroll view's move, its value signals to the scroll layer and the navigation
 // bar, the highlight's move; the drag began before the timed loop, so the home page's neighbours are
 // drawn), beside the same menu frame idle, in the same program. Targets: the drag frame at most 1.5x
-// the idle frame ("x_baseline"), and no allocation in a drag frame ("allocs_per_frame", 0).
+// the idle frame ("x_baseline"), and no allocation made by the drag ("allocs_per_frame" as the idle
+// frame's, whose few come from the game's own timers over the same frames).
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,8 @@ using UI::Windows::MainMenu::MainMenuScrollLayer;
 namespace fs = std::filesystem;
 
 constexpr int kWarmUpFrames = 60;
+// Both cases run the same frames, so that what the idle menu allocates on its timers counts alike.
+constexpr int kMeasuredFrames = 30000;
 constexpr double kTargetRatio = 1.5;
 // The finger sweeps this far a frame between a tenth and nine tenths of the screen's width, at a
 // height with no button of the home page.
@@ -98,8 +101,8 @@ void BM_Frame_MenuDrag(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Baseline_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame_MenuDrag)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_IdleMenuFrame)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+BENCHMARK(BM_Frame_MenuDrag)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 const bool dragCompared = Bench::CompareWithBaseline("BM_Frame_MenuDrag", "BM_Baseline_IdleMenuFrame", kTargetRatio);
 
 BENCH_MAIN_WITH_BASELINES();
