@@ -47,7 +47,8 @@ const MainMenuScrollLayer* StartMenuOrSkip(benchmark::State& state) {
     std::string error;
     if (Bench::StartGameInMenu(Folder(), error)) {
         for (int frame = 0; frame < kWarmUpFrames; ++frame) Engine::FrameLoop::Step(kFrameSeconds);
-        if (const auto* layer = Bench::FindInGameScene<MainMenuScrollLayer>(); layer != nullptr && layer->SelectedIndex() >= 0)
+        if (const auto* layer = Bench::FindInGameScene<MainMenuScrollLayer>();
+            layer != nullptr && layer->SelectedIndex() >= 0)
             return layer;
         error = "the menu has no paged layout";
     }
@@ -84,8 +85,9 @@ void BM_Frame_MenuDrag(benchmark::State& state) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) dragFrame();
 
     long long scrollSignals = 0;
-    Engine::Subscription counter = Vantor::Utils::Signals::Get<::Common::MainMenuScrollValueChangedSignal>().Subscribe(
-        [&scrollSignals](float) { ++scrollSignals; });
+    Engine::Subscription counter =
+        Vantor::Utils::Signals::Get<::Common::MainMenuScrollValueChangedSignal>().Subscribe(
+            [&scrollSignals](float) { ++scrollSignals; });
     Bench::AllocationWindow allocations;
     for (auto _ : state) dragFrame();
     Bench::ReportAllocations(state, allocations.Close());
@@ -103,6 +105,7 @@ void BM_Frame_MenuDrag(benchmark::State& state) {
 
 BENCHMARK(BM_Baseline_IdleMenuFrame)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 BENCHMARK(BM_Frame_MenuDrag)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
-const bool dragCompared = Bench::CompareWithBaseline("BM_Frame_MenuDrag", "BM_Baseline_IdleMenuFrame", kTargetRatio);
+const bool dragCompared =
+    Bench::CompareWithBaseline("BM_Frame_MenuDrag", "BM_Baseline_IdleMenuFrame", kTargetRatio);
 
 BENCH_MAIN_WITH_BASELINES();
