@@ -46,6 +46,8 @@
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
 #include "screens/popups/levelend/BannerOfferUITemplate.h"
+#include "screens/menu/HomeTemplates.h"
+#include "screens/menu/MainMenuTemplates.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "screens/popups/shared/SharedPopupTemplates.h"
 #include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
@@ -178,6 +180,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::Shared::SharedPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
+    UI::Windows::MainMenu::MainMenuTemplates::Register();
     UI::Popups::GenericPopupTemplates::Register();
     UI::Popups::LevelFail::BannerOfferUITemplate::Register();
     UI::Popups::LevelFail::FinishFailPopupTemplate::Register();
@@ -186,6 +189,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::LevelSuccess::LevelSuccessPopupTemplate::Register();
     UI::Windows::MainMenu::LoadingWindowTemplate::Register();
     UI::Popups::UpdateRequiredPopupTemplate::Register();
+    UI::Windows::MainMenu::HomeTemplates::Register();
     return placeholders;
 }
 

@@ -48,7 +48,11 @@
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "screens/chest/OpeningChestPopupDump.h"
 #include "screens/chest/OpeningChestPopupProperties.h"
-#include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/HomeDump.h"
+#include "screens/menu/MainMenuDump.h"
+#include "screens/menu/MainMenuScrollLayer.h"
+#include "screens/menu/NavigationPanel.h"
 #include "screens/popups/GenericPopupDump.h"
 #include "screens/popups/levelend/BannerOfferUIDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
@@ -62,6 +66,7 @@
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameDump.h"
 #include "ui/framework/UISettings.h"
+#include "ui/framework/layers/PanelUILayer.h"
 #include "ui/framework/controllers/IWindowController.h"
 #include "ui/framework/properties/PanelPriority.h"
 #include "ui/framework/properties/WindowProperties.h"
@@ -223,6 +228,8 @@ void UIManager::RegisterDumpSections() {
     Popups::Shared::SharedPopupDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
+    Windows::MainMenu::HomeDump::Register();
+    Windows::MainMenu::MainMenuDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
@@ -268,9 +275,42 @@ void UIManager::Start() {
         return;
     }
     frame->ShowPanelParaLayer(Vantor::UIFramework::PanelPriority::MainMenuScroll);
-    // A scrolling menu needs its navigation panel (this throws when it is not registered). The pages'
-    // navigation bar and scroll layer are initialised here once those screens exist.
-    frame->GetPanel(Id(ScreenId::NavigationPanel));
+    const auto& pages = defaultUISettings->MenuConfigurations().scrollableMenuConfigurations;
+    OrderMenuPages(*frame, pages);
+    // A scrolling menu needs its navigation panel: the lookup throws when it is not registered.
+    Vantor::UIFramework::IPanelController* navigationPanel = frame->GetPanel(Id(ScreenId::NavigationPanel));
+    if (auto* navigation = dynamic_cast<Windows::MainMenu::NavigationPanel*>(navigationPanel))
+        navigation->Initialize(pages.GetNavigationMenuMetas(), pages.startingIndex);
+    using Windows::MainMenu::MainMenuScrollLayer;
+    if (auto* scrollLayer = frame->GetGameObject()->GetComponentInChildren<MainMenuScrollLayer>(true))
+        scrollLayer->Initialize(static_cast<int>(pages.screenConfigurations.size()), pages.startingIndex);
+    else
+        AppLog::Error("The frame has no paged menu scroll layer; the menu pages do not scroll", "Start");
+}
+
+void UIManager::OrderMenuPages(UIFrame& frame,
+                               const Vantor::UIFramework::ScrollableMenuConfigurations& pages) {
+    // A page's index is its place under the scroll content, so the content holds them, and only them, in
+    // page order, whatever container their templates chose.
+    Vantor::UIFramework::PanelUILayer* panelLayer = frame.PanelLayer();
+    if (panelLayer == nullptr) return;
+    const auto& containers = panelLayer->PriorityLayers().ParaLayerLookup();
+    const auto content = containers.find(Vantor::UIFramework::PanelPriority::MainMenuScroll);
+    if (content == containers.end() || content->second == nullptr) return;
+    int index = 0;
+    for (const auto& page : pages.screenConfigurations) {
+        const std::string& name = page.screenPrefab.Name();
+        auto* controller =
+            frame.IsScreenRegistered(name) ? dynamic_cast<Engine::Component*>(frame.GetPanel(name)) : nullptr;
+        if (controller == nullptr) {
+            AppLog::Error(
+                fmt::format("The menu page {} is not a registered panel; the pages after it move up", name),
+                "Start");
+            continue;
+        }
+        controller->GetTransform()->SetParent(content->second, false);
+        controller->GetTransform()->SetSiblingIndex(index++);
+    }
 }
 
 void UIManager::OnDestroy() { ::Common::SpriteDatabase::Dispose(); }

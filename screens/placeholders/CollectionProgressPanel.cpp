@@ -1,16 +1,28 @@
 #include "screens/placeholders/CollectionProgressPanel.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include "core/signals/Signals.h"
+#include "features/signals/CollectionSignals.h"
 
 #include "engine/objects/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "ui/menuqueue/MenuProcessData.h"
+#include "ui/signals/ScreenSignals.h"
 
 namespace GameSystem::RevovaZevuvi::CollectionSystem::UI {
 
 namespace {
+
+using ::UI::Systems::MenuProcessQueueSystem::MenuProcessData;
+using ::UI::Systems::MenuProcessQueueSystem::MenuProcessPriority;
+using Vantor::Utils::Signals;
 
 constexpr const char* kContainerName = "Container";
 
@@ -19,6 +31,19 @@ constexpr const char* kContainerName = "Container";
 void CollectionProgressPanel::Awake() {
     PlaceholderPanel::Awake();
     EnsureContainer();
+    Subscribe(Signals::Get<::Common::CollectionUpdated>(), &CollectionProgressPanel::OnCollectionUpdated);
+}
+
+void CollectionProgressPanel::OnCollectionUpdated(bool, GameSystem::LevelSystem::LevelDifficulty) {
+    Signals::Get<::UI::Common::EnqueueMenuActivated>().Dispatch(false);
+    // The queue may outlive the panel (a reloaded scene): the step needs nothing of it.
+    auto completion = std::make_shared<std::function<void()>>();
+    const auto process = [completion] {
+        Signals::Get<::UI::Common::EnqueueMenuActivated>().Dispatch(true);
+        (*completion)();
+    };
+    Signals::Get<::UI::Common::EnqueueMenuProcess>().Dispatch(
+        MenuProcessData::Create(std::nullopt, MenuProcessPriority::CollectionProgress, process, completion));
 }
 
 // The template is built before the controller wakes, so its view is there to be gathered.
@@ -52,6 +77,27 @@ void CollectionProgressPanel::CloseAnimate() {
         sequence_.At(
             0.0f, Engine::TransformTweens::Scale(*part, 0.0f, kCloseDuration).SetEase(Engine::Ease::InBack));
     sequence_.ThenCall([this] { ContainerSetActive(false); }).BindTo(*this);
+}
+
+void CollectionProgressPanel::OpenAnimate() {
+    EnsureContainer();
+    Kill();
+    ContainerSetActive(true);
+    containerGroup_->SetAlpha(0.0f);
+    sequence_ = Engine::Tweens::Sequence();
+    sequence_.At(0.0f, Engine::UiTweens::Fade(*containerGroup_, 1.0f, kOpenDuration).SetEase(Engine::Ease::OutBack));
+    for (Engine::Transform* part : container_->Children()) {
+        part->SetLocalScale({0.0f, 0.0f, 0.0f});
+        sequence_.At(0.0f, Engine::TransformTweens::Scale(*part, 1.0f, kOpenDuration).SetEase(Engine::Ease::OutBack));
+    }
+    sequence_.BindTo(*this);
+}
+
+void CollectionProgressPanel::DOFade(float endValue, float duration, float fromValue) {
+    ContainerSetActive(true);
+    fade_.Kill();
+    containerGroup_->SetAlpha(fromValue);
+    fade_ = Engine::UiTweens::Fade(*containerGroup_, endValue, duration);
 }
 
 void CollectionProgressPanel::ContainerSetActive(bool active) {

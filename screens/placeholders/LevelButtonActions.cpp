@@ -22,6 +22,7 @@
 #include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
+#include "screens/menu/HomeCommon.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/signals/ScreenSignals.h"
 
@@ -56,9 +57,7 @@ std::shared_ptr<GameSystem::LevelSystem::LevelDataSO> CurrentLevelData() {
 }  // namespace
 
 bool LevelButtonActions::IsCurrentLevelContentReady() {
-    const auto data = CurrentLevelData();
-    return data == nullptr || !data->isAddressable ||
-           Addressable::AddressablesManager::FindBufferedContent(data->levelId) != nullptr;
+    return Windows::MainMenu::HomeCommon::IsCurrentLevelContentReady();
 }
 
 bool LevelButtonActions::Play() {

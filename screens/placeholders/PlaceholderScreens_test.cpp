@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "composition/boot/GameScenes.h"
-#include "composition/managers/AppManager.h"
 #include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/signals/Signals.h"
@@ -17,13 +16,10 @@
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/Lifecycle.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDriver.h"
-#include "gameplay/level/LevelDataSO.h"
-#include "gameplay/tutorial/TutorialTestScene.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "screens/placeholders/LevelButtonActions.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
@@ -50,10 +46,15 @@ using SDKBinding::Ads::RewardedAdRequest;
 using Vantor::UIFramework::UISettings;
 using Vantor::Utils::Signals;
 
-// Every id that the UI manager opens, shows or queues, and that the forced-popup mapping queues.
+// Every id that the UI manager opens, shows or queues (the committed menu is the paged one), and that
+// the forced-popup mapping queues.
 const char* const kOpenedIds[] = {
     "GameplayWindow",
-    "HomeWindow",
+    "FirstDummyPanel",
+    "HomePanel",
+    "ThirdDummyPanel",
+    "FourthDummyPanel",
+    "NavigationPanel",
     "CurrencyPanel",
     "ProgressPanel",
     "CollectionProgressPanel",
@@ -180,7 +181,9 @@ TEST_F(PlaceholderScreensTest,
                                "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "MoreLivesPopup",
                                "PlayerNoHealthPopup", "ConfirmationPopup", "FinishFailPopup",
                                "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "LevelSuccessPopup",
-                               "UpdateRequiredPopup", "LoadingWindow"})
+                               "UpdateRequiredPopup", "LoadingWindow", "HomePanel",
+                               "FeatureLockedInformationPanel", "PreRatingPopup", "NavigationPanel",
+                               "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
@@ -202,80 +205,18 @@ TEST_F(PlaceholderScreensTest, TitlesShowTheirTermsTranslation) {
               "Daily reward");
 }
 
-// The level-end buttons pass through a potential interstitial and send their request only in its
-// completion (the give-up's wrap-up goes at the press); the home screen's play has none.
-TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpeningAfterTheInterstitial) {
-    struct Case {
-        const char* popup;
-        const char* button;
-        std::vector<std::string> atPress;
-        std::vector<std::string> atCompletion;
-    };
-    const Case cases[] = {
-        {"HomeWindow", "PlayButton", {"start start Start Default"}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.popup) + "/" + c.button);
-        const std::string button = std::string(c.popup) + "/" + c.button;
-        Open(c.popup);
-        sent.clear();
-        interstitials.clear();
-        ASSERT_TRUE(Click(button));
-        EXPECT_EQ(sent, c.atPress);
-        ASSERT_TRUE(Click(button)) << "still on screen";
-        EXPECT_EQ(sent, c.atPress) << "a second press before the answer asks nothing more";
-        std::vector<std::string> whole = c.atPress;
-        whole.insert(whole.end(), c.atCompletion.begin(), c.atCompletion.end());
-        if (!c.atCompletion.empty()) {
-            ASSERT_EQ(interstitials.size(), 1u);
-            interstitials[0].OnComplete();
-            interstitials[0].OnComplete();
-            EXPECT_EQ(sent, whole) << "the request goes once, in the completion";
-        }
-        ASSERT_TRUE(Click(button));
-        EXPECT_EQ(sent, whole)
-            << "a press after the completion, before the screen opens again, sends nothing";
-        frame->CloseAllWindows(false);
-        Open(c.popup);
-        ASSERT_TRUE(Click(button));
-        EXPECT_EQ(sent.size(), whole.size() + c.atPress.size()) << "opened again, it takes a press";
-        frame->CloseAllWindows(false);
-        StepFrame();
-    }
-}
-
-TEST_F(PlaceholderScreensTest, PlayWithoutTheLevelsArtworkForcesTheConnectionLostPopupAndStaysFree) {
-    Engine::GameObject* appObject = nullptr;
-    {
-        Engine::Lifecycle::BuildScope scope;
-        appObject = Engine::GameObject::Create("AppManager");
-        auto* gameplay =
-            Engine::GameObject::Create("GameplayManager", appObject->GetTransform())
-                ->AddComponent<
-                    GameSystem::RevovaZevuvi::TutorialSystem::Testing::FixedLevelGameplayManager>();
-        gameplay->level->levelId = "B8-1";
-        gameplay->level->isAddressable = true;
-        appObject->AddComponent<GameSystem::Managers::AppManager>()->gameplayManager = gameplay;
-    }
-    EXPECT_FALSE(LevelButtonActions::IsCurrentLevelContentReady());
-    Open("HomeWindow");
-    sent.clear();
-    ASSERT_TRUE(Click("HomeWindow/PlayButton"));
-    ASSERT_TRUE(Click("HomeWindow/PlayButton"));
-    EXPECT_EQ(sent, (std::vector<std::string>{"forced ConnectionLostPopup", "forced ConnectionLostPopup"}));
-}
-
-TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheWindowBelow) {
-    Open("HomeWindow");
+TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheMenuBelow) {
+    ASSERT_TRUE(frame->ShowPanel("HomePanel"));
+    StepSeconds(0.5f);
     Open("DailyRewardPopup");
     EXPECT_EQ(CurrentWindow(), "DailyRewardPopup");
-    const auto covered = UiDriver::CheckClickable("HomeWindow/PlayButton");
+    const auto covered = UiDriver::CheckClickable("HomePanel/SettingsButton");
     EXPECT_FALSE(covered);
     EXPECT_NE(covered.error.find("DailyRewardPopup"), std::string::npos) << covered.error;
     ASSERT_TRUE(Click("DailyRewardPopup/CloseButton"));
     StepSeconds(0.5f);
-    EXPECT_EQ(CurrentWindow(), "HomeWindow");
-    EXPECT_TRUE(UiDriver::CheckClickable("HomeWindow/PlayButton")) << "free again";
+    EXPECT_EQ(CurrentWindow(), "");
+    EXPECT_TRUE(UiDriver::CheckClickable("HomePanel/SettingsButton")) << "free again";
     EXPECT_TRUE(sent.empty());
 }
 

@@ -6,12 +6,14 @@ class GameObject;
 
 namespace UI::StandIns {
 
-// The stand-in popups' templates, registered under their screen names ("NoAdsPopup"): the popup root
-// with its buttons as direct children, so that "NoAdsPopup/CloseButton" names one.
+// The stand-in popups' templates, registered under their screen names ("NoAdsPopup",
+// "PreRatingPopup"): the popup root with its buttons as direct children, so that
+// "NoAdsPopup/CloseButton" names one.
 class StandInPopupTemplates {
 public:
     static void Register();
     static Engine::GameObject* BuildNoAdsPopup();
+    static Engine::GameObject* BuildPreRatingPopup();
 };
 
 }  // namespace UI::StandIns

@@ -3,6 +3,8 @@
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/BannerOfferTerms.h"
 #include "tools/content_gen/localization/LevelEndTerms.h"
+#include "tools/content_gen/localization/HomeTerms.h"
+#include "tools/content_gen/localization/NavigationTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -64,6 +66,8 @@ TermTable BuildTerms() {
     AddBannerOfferTerms(table);
     AddSharedPopupTerms(table);
     AddLevelEndTerms(table);
+    AddHomeTerms(table);
+    AddNavigationTerms(table);
     return table;
 }
 
