@@ -114,7 +114,8 @@ private:
     Engine::TweenSequence sequence_;
     Animation animation_ = Animation::Idle;
     bool isGameplaySuccessFinished_ = false;
-    Engine::WeakRef<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel> collectionProgressPanel_;
+    Engine::WeakRef<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel>
+        collectionProgressPanel_;
     Engine::WeakRef<::UI::Placeholders::ProgressPanel> progressPanel_;
     Engine::WeakRef<::UI::Currency::CurrencyPanel> currencyPanel_;
 };

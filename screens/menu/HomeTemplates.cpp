@@ -53,8 +53,8 @@ Engine::UI::TextLabel* AddLocalizedText(std::string name, Engine::Transform* par
 }
 
 template <class TButton>
-TButton* AddButton(std::string name, Engine::Transform* parent, Engine::Vector2 position, Engine::Vector2 size,
-                   Buttons::CustomButtonType type) {
+TButton* AddButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
+                   Engine::Vector2 size, Buttons::CustomButtonType type) {
     UiRect* rect = Views::AddRect(std::move(name), parent, size);
     rect->SetAnchoredPosition(position);
     auto* image = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
@@ -104,18 +104,17 @@ HomeCommon* HomeTemplates::AddHomeView(Engine::GameObject& root) {
     home->rightFloatingButtons = AddColumn("RightFloatingButtons", floating, kColumnX);
     floating->GetGameObject()->AddComponent<FloatingButtonsController>();
 
-    auto* settings =
-        AddButton<Buttons::CustomButton>("SettingsButton", parent, kSettingsButtonPosition, kRoundButtonSize,
-                                         Buttons::CustomButtonType::Settings);
+    auto* settings = AddButton<Buttons::CustomButton>("SettingsButton", parent, kSettingsButtonPosition,
+                                                      kRoundButtonSize, Buttons::CustomButtonType::Settings);
     home->settingsButton = static_cast<UiRect*>(settings->GetTransform());
 
-    auto* share = AddButton<Buttons::CustomButton>("ShareButton", parent, kShareButtonPosition, kRoundButtonSize,
-                                                   Buttons::CustomButtonType::Share);
+    auto* share = AddButton<Buttons::CustomButton>("ShareButton", parent, kShareButtonPosition,
+                                                   kRoundButtonSize, Buttons::CustomButtonType::Share);
     AddLocalizedText("Label", share->GetTransform(), kRoundButtonSize, "Home/Share");
     home->shareButton = share;
 
-    auto* play = AddButton<Buttons::CustomButtonWithText>("PlayButton", parent, kPlayButtonPosition, kPlayButtonSize,
-                                                          Buttons::CustomButtonType::PlayButton);
+    auto* play = AddButton<Buttons::CustomButtonWithText>(
+        "PlayButton", parent, kPlayButtonPosition, kPlayButtonSize, Buttons::CustomButtonType::PlayButton);
     play->SetTextLabel(AddLocalizedText("Text", play->GetTransform(), kPlayButtonSize, "Home/Play"));
     Engine::UI::TextLabel* hard =
         AddLocalizedText("HardLevelText", play->GetTransform(), {kPlayButtonSize.x, 50.0f}, "Home/HardLevel");
@@ -164,7 +163,8 @@ Engine::GameObject* HomeTemplates::BuildHomePanel() {
 }
 
 Engine::GameObject* HomeTemplates::BuildFeatureLockedInformationPanel() {
-    UiRect* rect = Views::AddRect(std::string(FeatureLockedInformationPanel::TemplateName), nullptr, kTooltipSize);
+    UiRect* rect =
+        Views::AddRect(std::string(FeatureLockedInformationPanel::TemplateName), nullptr, kTooltipSize);
     Engine::GameObject* root = rect->GetGameObject();
     auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
     group->SetBlocksRaycasts(false);

@@ -177,9 +177,9 @@ TEST_F(PlaceholderScreensTest,
     std::set<std::string> built(registered.begin(), registered.end());
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::Name);
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
-    for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
-                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "HomeWindow",
-                               "FeatureLockedInformationPanel", "PreRatingPopup"})
+    for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup",
+                               "CurrencyPanel", "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup",
+                               "HomeWindow", "FeatureLockedInformationPanel", "PreRatingPopup"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
@@ -371,7 +371,8 @@ TEST_F(PlaceholderScreensTest, TheCoinContinuePaysClosesThePopupAndContinuesOnly
 }
 
 TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheWindowBelow) {
-    GlobalSaveData::Level = GameSystem::Items::LevelItem(2);  // no first-level tutorial holds the play button back
+    // No first-level tutorial holds the play button back.
+    GlobalSaveData::Level = GameSystem::Items::LevelItem(2);
     Open("HomeWindow");
     Open("DailyRewardPopup");
     EXPECT_EQ(CurrentWindow(), "DailyRewardPopup");
