@@ -45,6 +45,7 @@
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
 #include "screens/menu/HomeTemplates.h"
+#include "screens/menu/MainMenuTemplates.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
@@ -168,6 +169,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::StandIns::StandInPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
+    UI::Windows::MainMenu::MainMenuTemplates::Register();
     UI::Popups::GenericPopupTemplates::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
     UI::Windows::MainMenu::HomeTemplates::Register();

@@ -6,9 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
@@ -20,6 +18,7 @@
 #include "screens/menu/HomeDarkenOverlay.h"
 #include "screens/menu/HomePanel.h"
 #include "screens/menu/HomeWindow.h"
+#include "screens/menu/MainMenuTemplates.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonWithText.h"
 #include "ui/framework/transitions/SimpleFadeTransition.h"
@@ -95,7 +94,7 @@ HomeCommon* HomeTemplates::AddHomeView(Engine::GameObject& root) {
     Engine::Transform* parent = root.GetTransform();
     auto* home = root.AddComponent<HomeCommon>();
 
-    Engine::UI::Image* background = Views::AddImage("Background", parent, {});
+    Engine::UI::Image* background = Views::AddImage("HomeBackground", parent, {});
     Views::Stretch(background->Rect());
     home->background = background->GetGameObject();
 
@@ -152,14 +151,10 @@ Engine::GameObject* HomeTemplates::BuildHomeWindow() {
 }
 
 Engine::GameObject* HomeTemplates::BuildHomePanel() {
-    Engine::GameObject* root = AddScreenRoot(std::string(HomePanel::TemplateName));
-    auto* panel = root->AddComponent<HomePanel>();
+    auto* panel = MainMenuTemplates::AddPage<HomePanel>(std::string(HomePanel::TemplateName));
     panel->SetScreenId(::UI::ScreenId::HomePanel);
-    // The page's own canvas, switched by the menu while the page is out of view.
-    panel->canvas = root->AddComponent<Engine::UI::Canvas>();
-    root->AddComponent<Engine::UI::GraphicRaycaster>();
-    panel->homeCommon = AddHomeView(*root);
-    return root;
+    panel->homeCommon = AddHomeView(*panel->GetGameObject());
+    return panel->GetGameObject();
 }
 
 Engine::GameObject* HomeTemplates::BuildFeatureLockedInformationPanel() {

@@ -1,6 +1,7 @@
 #include "tools/content_gen/localization/TermsWriter.h"
 
 #include "tools/content_gen/localization/HomeTerms.h"
+#include "tools/content_gen/localization/NavigationTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 
@@ -57,6 +58,7 @@ TermTable BuildTerms() {
     };
     AddScreenTitleTerms(table);
     AddRewardTerms(table);
+    AddNavigationTerms(table);
     AddHomeTerms(table);
     return table;
 }
