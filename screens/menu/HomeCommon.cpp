@@ -135,7 +135,7 @@ void HomeCommon::OnGameplayFinished(bool success, std::shared_ptr<GameSystem::Ga
 
 bool HomeCommon::IsPlayButtonShown() const {
     const auto* button = playButton.Get();
-    return button != nullptr && button->GetGameObject()->ActiveSelf() &&
+    return button != nullptr && button->GetGameObject()->ActiveSelf() && !playButtonTween_.IsPlaying() &&
            std::abs(button->GetTransform()->LocalScale().x - 1.0f) < kWholeScaleTolerance;
 }
 
@@ -193,12 +193,12 @@ void HomeCommon::ShowPlayButton(float delay, bool thenCheckRating) {
     button->GetGameObject()->SetActive(true);
     Engine::Transform* transform = button->GetTransform();
     transform->SetLocalScale({0.0f, 0.0f, 0.0f});
-    Engine::TransformTweens::Scale(*transform, 1.0f, kPlayShowDuration)
-        .SetDelay(delay)
-        .SetEase(Engine::Ease::OutBack)
-        .OnComplete([this, thenCheckRating] {
-            if (thenCheckRating) CheckToShowRatingPopup();
-        });
+    playButtonTween_ = Engine::TransformTweens::Scale(*transform, 1.0f, kPlayShowDuration)
+                           .SetDelay(delay)
+                           .SetEase(Engine::Ease::OutBack)
+                           .OnComplete([this, thenCheckRating] {
+                               if (thenCheckRating) CheckToShowRatingPopup();
+                           });
 }
 
 void HomeCommon::CloseAnimate() {
@@ -250,7 +250,9 @@ void HomeCommon::SlideX(Engine::UI::UiRect* rect, float from, float to, Engine::
 }
 
 void HomeCommon::OnPlayButtonClicked() {
-    if (IsAnimating()) return;
+    // While it grows back the button is not there yet: the rating offer at the end of its return would
+    // open over the close animation.
+    if (IsAnimating() || !IsPlayButtonShown()) return;
     // A level whose artwork is broken is skipped, not waited for: the connection-lost popup is for the
     // network alone.
     if (auto* addressables = Addressable::AddressablesManager::Instance())

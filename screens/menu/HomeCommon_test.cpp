@@ -210,6 +210,9 @@ TEST_F(HomeScreenTest, AfterAWinThePlayButtonWaitsForTheMenusAnimationsToGiveItB
             StepSeconds(1.0f);
             EXPECT_FALSE(home.IsPlayButtonShown());
             Signals::Get<::UI::Common::EnqueueMenuActivated>().Dispatch(true);
+            StepSeconds(0.1f);
+            ASSERT_TRUE(Click("HomeWindow/PlayButton"));
+            EXPECT_FALSE(home.IsAnimating()) << "a tap while it grows back is not one on the button yet";
             StepSeconds(0.5f);
             EXPECT_TRUE(home.IsPlayButtonShown());
             EXPECT_FLOAT_EQ(PlayScale(home), 1.0f);
