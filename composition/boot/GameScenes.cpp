@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "features/collections/CollectionManager.h"
+#include "features/offers/BannerOfferManager.h"
 #include "features/piggy_bank/PiggyBankManager.h"
 #include "features/profile/ProfileCreationManager.h"
 #include "features/progress/ProgressManager.h"
@@ -44,7 +45,10 @@
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
+#include "screens/popups/levelend/BannerOfferUITemplate.h"
 #include "screens/popups/GenericPopupTemplates.h"
+#include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
+#include "screens/popups/levelend/FinishFailPopupTemplate.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -139,6 +143,7 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     AddManager<GameSystem::RevovaZevuvi::ProgressSystem::ProgressManager>(appObject, "ProgressManager");
     app->collectionManager =
         AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
+    AddManager<GameSystem::Modules::BannerOfferSystem::BannerOfferManager>(appObject, "BannerOfferManager");
     AddManager<GameSystem::ChestSystem::ChestManager>(appObject, "ChestManager")->chests =
         GameSystem::ChestSystem::ChestKinds::Load()->MakeKinds();
 
@@ -168,6 +173,9 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
     UI::Popups::GenericPopupTemplates::Register();
+    UI::Popups::LevelFail::BannerOfferUITemplate::Register();
+    UI::Popups::LevelFail::FinishFailPopupTemplate::Register();
+    UI::Popups::LevelFail::FinishFailExitPopupsTemplate::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
     return placeholders;
 }

@@ -9,6 +9,7 @@
 #include "economy/chests/ChestSaveData.h"
 #include "economy/rewards/RewardPrioritiesRemoteConfig.h"
 #include "engine/reflect/StaticClass.h"
+#include "features/offers/BannerOfferRemoteConfig.h"
 #include "features/profile/ProfileCreationSaveData.h"
 #include "gameplay/addressables/AddressablesRemoteConfig.h"
 #include "gameplay/combo/ComboRemoteConfig.h"
@@ -24,6 +25,7 @@
 #include "gameplay/level/sequential/SequentialRemoteConfig.h"
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "screens/popups/levelend/LevelFailRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
@@ -48,6 +50,8 @@ void RegisterGameSaveClasses() {
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
     Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
+    Engine::EnsureRegistered<Modules::BannerOfferSystem::BannerOfferRemoteConfig>();
+    Engine::EnsureRegistered<UI::Popups::LevelFail::LevelFailRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

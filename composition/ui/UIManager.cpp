@@ -49,6 +49,8 @@
 #include "screens/chest/OpeningChestPopupProperties.h"
 #include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
 #include "screens/popups/GenericPopupDump.h"
+#include "screens/popups/levelend/BannerOfferUIDump.h"
+#include "screens/popups/levelend/LevelFailDump.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
@@ -196,6 +198,8 @@ void UIManager::RegisterDumpSections() {
     // Before the frame's window form, which would describe the chest popup as any window.
     Popups::Chest::OpeningChestPopupDump::Register();
     Popups::GenericPopupDump::Register();
+    Popups::LevelFail::BannerOfferUIDump::Register();
+    Popups::LevelFail::LevelFailDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();

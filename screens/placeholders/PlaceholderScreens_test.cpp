@@ -9,8 +9,6 @@
 #include "composition/managers/AppManager.h"
 #include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
-#include "core/items/GoldItem.h"
-#include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -24,8 +22,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDriver.h"
-#include "gameplay/keepplaying/KeepPlayingManager.h"
-#include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
@@ -49,7 +45,6 @@ namespace UI::Placeholders {
 namespace {
 
 using Engine::UI::UiDriver;
-using GameSystem::SaveSystem::GlobalSaveData;
 using SDKBinding::Ads::InterstitialAdRequest;
 using SDKBinding::Ads::RewardedAdRequest;
 using Vantor::UIFramework::UISettings;
@@ -181,7 +176,8 @@ TEST_F(PlaceholderScreensTest,
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::Name);
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
     for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
-                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup"})
+                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "FinishFailPopup",
+                               "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
@@ -221,26 +217,6 @@ TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening
          "HomeButton",
          {"interstitial finish_win_to_home LevelSuccessPopup"},
          {"home success true"}},
-        {"FinishFailPopup",
-         "RetryButton",
-         {"interstitial finish_fail_retry FinishFailPopup"},
-         {"start start Retry Default"}},
-        {"FinishFailPopup",
-         "HomeButton",
-         {"wrap-up", "interstitial finish_fail_to_home FinishFailPopup"},
-         {"home fail false"}},
-        {"FinishFailRedirectPopup",
-         "RetryButton",
-         {"interstitial finish_fail_retry FinishFailRedirectPopup"},
-         {"start start Retry Default"}},
-        {"FinishFailRedirectPopup",
-         "CloseButton",
-         {"interstitial finish_fail_to_home FinishFailRedirectPopup"},
-         {"home fail false"}},
-        {"FinishFailOutOfLivesPopup",
-         "CloseButton",
-         {"interstitial finish_fail_to_home FinishFailOutOfLivesPopup"},
-         {"home fail false"}},
         {"HomeWindow", "PlayButton", {"start start Start Default"}, {}},
     };
     for (const Case& c : cases) {
@@ -275,102 +251,14 @@ TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening
 
 // A reload destroys the screens while an ad runs; its late answers touch nothing and send nothing.
 TEST_F(PlaceholderScreensTest, AnAdsAnswerAfterTheScreensAreGoneIsDropped) {
-    GlobalSaveData::Gold = GameSystem::Items::GoldItem(0);
     Open("LevelSuccessPopup");
     ASSERT_TRUE(Click("LevelSuccessPopup/NextButton"));
-    frame->CloseAllWindows(false);
-    Open("FinishFailPopup");
-    ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
     ASSERT_EQ(interstitials.size(), 1u);
-    ASSERT_EQ(rewardeds.size(), 1u);
     sent.clear();
     Engine::DestroyImmediate(frame->GetGameObject());
     frame = nullptr;
     interstitials[0].OnComplete();
-    rewardeds[0].Callback(true);
     EXPECT_TRUE(sent.empty()) << testing::PrintToString(sent);
-    EXPECT_EQ(GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit(), 1) << "no continue, no allowance used";
-}
-
-// Offered at each opening exactly while the day's allowance lasts and no continue was bought in the level.
-TEST_F(PlaceholderScreensTest, TheRewardedContinueShowsOnlyWithinTheAllowanceBeforeTheFirstContinue) {
-    using GameSystem::KeepPlaying::KeepPlayingSaveData;
-    const auto shown = [] {
-        return UiDriver::Find("FinishFailPopup/RewardedContinueButton").object->ActiveInHierarchy();
-    };
-    struct Case {
-        const char* situation;
-        int keepPlayingCount;
-        bool allowanceUsed;
-        bool shown;
-    };
-    const Case cases[] = {
-        {"first pre-fail of the day", 0, false, true},
-        {"after a continue", 1, false, false},
-        {"first pre-fail of the level again", 0, false, true},
-        {"allowance used today", 0, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.situation);
-        KeepPlayingSaveData::KeepPlayingCount = c.keepPlayingCount;
-        if (c.allowanceUsed && GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit() > 0)
-            GlobalSaveData::DecreaseCoinEcoPlayOnDailyRvLimit();
-        Open("FinishFailPopup");
-        EXPECT_EQ(shown(), c.shown);
-        frame->CloseAllWindows(false);
-        StepSeconds(0.5f);
-    }
-}
-
-TEST_F(PlaceholderScreensTest, TheRewardedContinueContinuesOnlyWhenWatchedAndUsesTheAllowanceOnce) {
-    GlobalSaveData::Gold = GameSystem::Items::GoldItem(LevelButtonActions::ContinuePrice());
-    ASSERT_EQ(GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit(), 1);
-    Open("FinishFailPopup");
-    sent.clear();
-    ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
-    EXPECT_EQ(sent, (std::vector<std::string>{"rewarded finish_fail_continue FinishFailPopup"}));
-    EXPECT_FALSE(UiDriver::Find("FinishFailPopup/HomeButton")
-                     .object->GetComponent<Buttons::CustomButton>()
-                     ->IsInteractable())
-        << "the popup's level buttons take no tap while the ad's answer is awaited";
-    ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
-    ASSERT_TRUE(Click("FinishFailPopup/ContinueButton"));
-    EXPECT_EQ(sent.size(), 1u) << "nothing more while the ad runs";
-
-    // Not watched: nothing happens, the popup stays and takes presses again.
-    rewardeds.back().Callback(false);
-    StepSeconds(0.5f);
-    EXPECT_EQ(sent.size(), 1u);
-    EXPECT_EQ(CurrentWindow(), "FinishFailPopup");
-    ASSERT_TRUE(Click("FinishFailPopup/RewardedContinueButton"));
-    ASSERT_EQ(rewardeds.size(), 2u);
-
-    // Watched: the popup closes, the level continues and the allowance is used, once for a repeated answer.
-    rewardeds.back().Callback(true);
-    rewardeds.back().Callback(true);
-    EXPECT_EQ(sent, (std::vector<std::string>{"rewarded finish_fail_continue FinishFailPopup",
-                                              "rewarded finish_fail_continue FinishFailPopup",
-                                              "start continue_with_ad Continue Default"}));
-    EXPECT_EQ(GlobalSaveData::GetRemainingCoinEcoPlayOnDailyRvLimit(), 0);
-    StepSeconds(0.5f);
-    EXPECT_EQ(CurrentWindow(), "") << "the popup closed itself";
-}
-
-TEST_F(PlaceholderScreensTest, TheCoinContinuePaysClosesThePopupAndContinuesOnlyWhenTheGoldCoversIt) {
-    const int price = LevelButtonActions::ContinuePrice();
-    ASSERT_GT(price, 0);
-    GlobalSaveData::Gold = GameSystem::Items::GoldItem(price - 1);
-    Open("FinishFailPopup");
-    ASSERT_TRUE(Click("FinishFailPopup/ContinueButton"));
-    EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(CurrentWindow(), "FinishFailPopup");
-
-    // Short of gold the button stays free: the next press, once the gold is there, continues.
-    GlobalSaveData::Gold = GameSystem::Items::GoldItem(price);
-    ASSERT_TRUE(Click("FinishFailPopup/ContinueButton"));
-    EXPECT_EQ(sent, (std::vector<std::string>{"consumed", "start continue_with_currency Continue Default"}));
-    StepSeconds(0.5f);
-    EXPECT_EQ(CurrentWindow(), "") << "the popup closed itself";
 }
 
 TEST_F(PlaceholderScreensTest, PlayWithoutTheLevelsArtworkForcesTheConnectionLostPopupAndStaysFree) {

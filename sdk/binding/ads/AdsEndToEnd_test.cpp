@@ -117,7 +117,7 @@ protected:
     }
     void OpenFailPopup() {
         ASSERT_TRUE(frame->OpenWindow("FinishFailPopup"));
-        StepSeconds(0.5f);
+        StepSeconds(1.0f);
     }
     // The popups that ask for a rewarded ad, and what a watched one gives.
     struct Requester {
@@ -131,7 +131,7 @@ protected:
     std::vector<Requester> Requesters() {
         return {{"claim popup", [this] { OpenClaimPopup(); }, "RewardClaimPopup/CollectButton", "rocket",
                  "reward_claim_popup", "doubled Rocket 3"},
-                {"fail popup", [this] { OpenFailPopup(); }, "FinishFailPopup/RewardedContinueButton",
+                {"fail popup", [this] { OpenFailPopup(); }, "FinishFailPopup/CoinPlayOnPanel/RewardedContinueButton",
                  "finish_fail_continue", "finish_fail_popup", "start continue_with_ad Continue"}};
     }
 

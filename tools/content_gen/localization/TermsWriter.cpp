@@ -1,5 +1,6 @@
 #include "tools/content_gen/localization/TermsWriter.h"
 
+#include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 
@@ -56,6 +57,7 @@ TermTable BuildTerms() {
     };
     AddScreenTitleTerms(table);
     AddRewardTerms(table);
+    AddLevelFailTerms(table);
     return table;
 }
 
