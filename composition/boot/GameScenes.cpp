@@ -46,6 +46,7 @@
 #include "gameplay/ui/rewardclaim/RewardClaimPopupTemplate.h"
 #include "screens/chest/OpeningChestPopupTemplate.h"
 #include "screens/popups/levelend/BannerOfferUITemplate.h"
+#include "screens/menu/HomeTemplates.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"
@@ -177,6 +178,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::LevelFail::FinishFailPopupTemplate::Register();
     UI::Popups::LevelFail::FinishFailExitPopupsTemplate::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
+    UI::Windows::MainMenu::HomeTemplates::Register();
     return placeholders;
 }
 

@@ -34,7 +34,7 @@
 #include "economy/rewards/RewardManagerState.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Transform.h"
-#include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/FeatureLockedInformationPanelProperties.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/properties/WindowProperties.h"

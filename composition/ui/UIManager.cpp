@@ -47,7 +47,8 @@
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "screens/chest/OpeningChestPopupDump.h"
 #include "screens/chest/OpeningChestPopupProperties.h"
-#include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/HomeDump.h"
 #include "screens/popups/GenericPopupDump.h"
 #include "screens/popups/levelend/BannerOfferUIDump.h"
 #include "screens/popups/levelend/LevelFailDump.h"
@@ -200,6 +201,7 @@ void UIManager::RegisterDumpSections() {
     Popups::GenericPopupDump::Register();
     Popups::LevelFail::BannerOfferUIDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
+    Windows::MainMenu::HomeDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();

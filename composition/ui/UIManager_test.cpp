@@ -42,7 +42,7 @@
 #include "gameplay/ui/rewardclaim/RewardClaimPopupProperties.h"
 #include "core/signals/catalogue/ChestSignals.h"
 #include "screens/chest/OpeningChestPopupProperties.h"
-#include "screens/mainmenu/FeatureLockedInformationPanelProperties.h"
+#include "screens/menu/FeatureLockedInformationPanelProperties.h"
 #include "screens/standins/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/popups/RewardPopupProperties.h"

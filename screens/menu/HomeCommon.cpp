@@ -142,7 +142,7 @@ void HomeCommon::ShowWithoutSlides() {
 }
 
 void HomeCommon::Open(bool withSlides) {
-    ResetForAnimation(false);
+    ResetForAnimation(Animation::Opening);
     if (auto* panel = collectionProgressPanel_.Get()) panel->ContainerSetActive(false);
     sequence_ = Engine::Tweens::Sequence();
     if (withSlides) {
@@ -165,7 +165,7 @@ void HomeCommon::Open(bool withSlides) {
         sequence_.CallAt(kOpenPanelsAt, [this] { OpenPanelsAndPlayButton(); });
     }
     const auto end = [this] {
-        isAnimating_ = false;
+        animation_ = Animation::Idle;
         isGameplaySuccessFinished_ = false;
     };
     sequence_.OnComplete(end).OnKill(end).BindTo(*this);
@@ -192,7 +192,7 @@ void HomeCommon::ShowPlayButton(float delay, bool thenCheckRating) {
 }
 
 void HomeCommon::CloseAnimate() {
-    ResetForAnimation(true);
+    ResetForAnimation(Animation::Closing);
     if (auto* panel = collectionProgressPanel_.Get()) panel->ContainerSetActive(true);
     sequence_ = Engine::Tweens::Sequence();
     SlideX(settingsButton.Get(), settingsButtonInitialPosition_.x, kSettingsHiddenX, Engine::Ease::InBack);
@@ -208,20 +208,21 @@ void HomeCommon::CloseAnimate() {
     if (auto* darken = darkenBackground.Get()) sequence_.Then(Engine::UiTweens::Fade(*darken, 1.0f, kDarkenDuration));
     sequence_
         .OnComplete([this] {
-            isAnimating_ = false;
+            animation_ = Animation::Idle;
             Signals::Get<::Common::RequestGameplayStartAction>().Dispatch(
                 std::make_shared<GameSystem::Gameplay::GameplayStartActionData>(
                     GameSystem::Gameplay::GameplayStartActionDetail::start, GameSystem::Gameplay::GameplayStartType::Start,
                     GameSystem::LevelSystem::LevelBaseType::Default));
         })
-        .OnKill([this] { isAnimating_ = false; })
+        .OnKill([this] { animation_ = Animation::Idle; })
         .BindTo(*this);
 }
 
 // Step 1 of both animations. The running sequence is killed first: its kill clears the flag this sets.
-void HomeCommon::ResetForAnimation(bool playButtonActive) {
+void HomeCommon::ResetForAnimation(Animation animation) {
     sequence_.Kill();
-    isAnimating_ = true;
+    animation_ = animation;
+    const bool playButtonActive = animation == Animation::Closing;
     if (auto* darken = darkenBackground.Get()) darken->SetAlpha(0.0f);
     if (auto* object = background.Get()) object->SetActive(true);
     if (auto* button = playButton.Get()) button->GetGameObject()->SetActive(playButtonActive);
@@ -234,7 +235,7 @@ void HomeCommon::SlideX(Engine::UI::UiRect* rect, float from, float to, Engine::
 }
 
 void HomeCommon::OnPlayButtonClicked() {
-    if (isAnimating_) return;
+    if (IsAnimating()) return;
     // A level whose artwork is broken is skipped, not waited for: the connection-lost popup is for the
     // network alone.
     if (auto* addressables = Addressable::AddressablesManager::Instance()) addressables->SkipBrokenCurrentLevels();

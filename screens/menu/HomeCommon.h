@@ -83,7 +83,9 @@ public:
     void CheckToShowRatingPopup();
     void ShowPreRatingPopup();
 
-    bool IsAnimating() const { return isAnimating_; }
+    enum class Animation { Idle, Opening, Closing };
+    Animation CurrentAnimation() const { return animation_; }
+    bool IsAnimating() const { return animation_ != Animation::Idle; }
     bool IsPlayButtonShown() const;
 
 protected:
@@ -97,7 +99,7 @@ private:
     void OnGameplayFinished(bool success, std::shared_ptr<GameSystem::Gameplay::GameplayResultData> result);
     void OnEnqueueMenuActivated(bool show);
     void Open(bool withSlides);
-    void ResetForAnimation(bool playButtonActive);
+    void ResetForAnimation(Animation animation);
     void SlideX(Engine::UI::UiRect* rect, float from, float to, Engine::Ease ease);
     void ShowPlayButton(float delay, bool thenCheckRating);
     void OpenPanelsAndPlayButton();
@@ -108,7 +110,7 @@ private:
     Engine::Vector2 leftFloatingButtonsInitialPosition_;
     Engine::Vector2 rightFloatingButtonsInitialPosition_;
     Engine::TweenSequence sequence_;
-    bool isAnimating_ = false;
+    Animation animation_ = Animation::Idle;
     bool isGameplaySuccessFinished_ = false;
     Engine::WeakRef<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel> collectionProgressPanel_;
     Engine::WeakRef<::UI::Placeholders::ProgressPanel> progressPanel_;

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "composition/boot/GameScenes.h"
-#include "composition/managers/AppManager.h"
 #include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/items/GoldItem.h"
+#include "core/items/LevelItem.h"
+#include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -17,13 +19,14 @@
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/Lifecycle.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/tutorial/TutorialTestScene.h"
+#include "gameplay/keepplaying/KeepPlayingManager.h"
+#include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "screens/placeholders/LevelButtonActions.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
@@ -177,7 +180,8 @@ TEST_F(PlaceholderScreensTest,
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
     for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
                                "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "FinishFailPopup",
-                               "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup"})
+                               "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "HomeWindow",
+                               "FeatureLockedInformationPanel", "PreRatingPopup"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
@@ -200,7 +204,7 @@ TEST_F(PlaceholderScreensTest, TitlesShowTheirTermsTranslation) {
 }
 
 // The level-end buttons pass through a potential interstitial and send their request only in its
-// completion (the give-up's wrap-up goes at the press); the home screen's play has none.
+// completion (the give-up's wrap-up goes at the press).
 TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpeningAfterTheInterstitial) {
     struct Case {
         const char* popup;
@@ -217,7 +221,6 @@ TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpening
          "HomeButton",
          {"interstitial finish_win_to_home LevelSuccessPopup"},
          {"home success true"}},
-        {"HomeWindow", "PlayButton", {"start start Start Default"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.popup) + "/" + c.button);
@@ -261,28 +264,8 @@ TEST_F(PlaceholderScreensTest, AnAdsAnswerAfterTheScreensAreGoneIsDropped) {
     EXPECT_TRUE(sent.empty()) << testing::PrintToString(sent);
 }
 
-TEST_F(PlaceholderScreensTest, PlayWithoutTheLevelsArtworkForcesTheConnectionLostPopupAndStaysFree) {
-    Engine::GameObject* appObject = nullptr;
-    {
-        Engine::Lifecycle::BuildScope scope;
-        appObject = Engine::GameObject::Create("AppManager");
-        auto* gameplay =
-            Engine::GameObject::Create("GameplayManager", appObject->GetTransform())
-                ->AddComponent<
-                    GameSystem::RevovaZevuvi::TutorialSystem::Testing::FixedLevelGameplayManager>();
-        gameplay->level->levelId = "B8-1";
-        gameplay->level->isAddressable = true;
-        appObject->AddComponent<GameSystem::Managers::AppManager>()->gameplayManager = gameplay;
-    }
-    EXPECT_FALSE(LevelButtonActions::IsCurrentLevelContentReady());
-    Open("HomeWindow");
-    sent.clear();
-    ASSERT_TRUE(Click("HomeWindow/PlayButton"));
-    ASSERT_TRUE(Click("HomeWindow/PlayButton"));
-    EXPECT_EQ(sent, (std::vector<std::string>{"forced ConnectionLostPopup", "forced ConnectionLostPopup"}));
-}
-
 TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheWindowBelow) {
+    GlobalSaveData::Level = GameSystem::Items::LevelItem(2);  // no first-level tutorial holds the play button back
     Open("HomeWindow");
     Open("DailyRewardPopup");
     EXPECT_EQ(CurrentWindow(), "DailyRewardPopup");

@@ -4,9 +4,13 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
+#include "engine/ui/LocalizedLabel.h"
+#include "engine/ui/TextLabel.h"
 #include "gameplay/ui/rewardclaim/PopupViews.h"
+#include "gameplay/ui/widgets/WidgetViews.h"
 #include "screens/standins/BuyBoosterPopup.h"
 #include "screens/standins/NoAdsPopup.h"
+#include "screens/standins/PreRatingPopup.h"
 #include "ui/popups/PopupButtonSize.h"
 
 namespace UI::StandIns {
@@ -17,6 +21,8 @@ namespace PopupViews = GameSystem::RevovaZevuvi::UI::PopupViews;
 
 constexpr Engine::Vector2 kCloseButtonSize{100.0f, 100.0f};
 constexpr Engine::Vector2 kCloseButtonPosition{330.0f, 330.0f};
+constexpr Engine::Vector2 kTitleSize{600.0f, 100.0f};
+constexpr Engine::Vector2 kTitlePosition{0.0f, 150.0f};
 
 template <class TPopup>
 TPopup* AddPopup(Engine::GameObject& root, ::UI::ScreenId id) {
@@ -46,9 +52,20 @@ Engine::GameObject* StandInPopupTemplates::BuildNoAdsPopup() {
     return root;
 }
 
+Engine::GameObject* StandInPopupTemplates::BuildPreRatingPopup() {
+    Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(PreRatingPopup::TemplateName));
+    AddPopup<PreRatingPopup>(*root, ::UI::ScreenId::PreRatingPopup);
+    Engine::UI::TextLabel* title = GameSystem::RevovaZevuvi::UI::WidgetViews::AddText(
+        "Title", root->GetTransform(), kTitleSize, "");
+    title->Rect()->SetAnchoredPosition(kTitlePosition);
+    title->GetGameObject()->AddComponent<Engine::UI::LocalizedLabel>()->SetTerm("Screens/PreRatingPopup");
+    return root;
+}
+
 void StandInPopupTemplates::Register() {
     Engine::Templates::Register(std::string(BuyBoosterPopup::TemplateName), &BuildBuyBoosterPopup);
     Engine::Templates::Register(std::string(NoAdsPopup::TemplateName), &BuildNoAdsPopup);
+    Engine::Templates::Register(std::string(PreRatingPopup::TemplateName), &BuildPreRatingPopup);
 }
 
 }  // namespace UI::StandIns

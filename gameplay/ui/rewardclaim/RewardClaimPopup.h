@@ -45,6 +45,7 @@ public:
 
     // The transform the reward flies to on closing. Without one the reward shrinks where it is.
     void Initialize(Engine::Transform* playButton);
+    Engine::Transform* PlayButton() const { return playButton_.Get(); }
     void SetButtonsInteractable(bool state);
     void OpenAnimate();
     // Also the claim button's action.

@@ -4,7 +4,6 @@ namespace ContentGen {
 
 void AddScreenTitleTerms(TermTable& table) {
     const std::pair<const char*, TermTexts> titles[] = {
-        {"HomeWindow", {.en = "Home", .fr = "Accueil", .ar = "الرئيسية"}},
         {"LevelSuccessPopup", {.en = "Level complete!", .fr = "Niveau terminé !", .ar = "اكتمل المستوى!"}},
         {"FinishFailPopup", {.en = "Level failed", .fr = "Niveau échoué", .ar = "فشل المستوى"}},
         {"PlayerNoHealthPopup", {.en = "No lives left", .fr = "Plus de vies", .ar = "لم تتبقَّ أرواح"}},

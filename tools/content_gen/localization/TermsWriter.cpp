@@ -1,6 +1,7 @@
 #include "tools/content_gen/localization/TermsWriter.h"
 
 #include "tools/content_gen/localization/LevelFailTerms.h"
+#include "tools/content_gen/localization/HomeTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 
@@ -58,6 +59,7 @@ TermTable BuildTerms() {
     AddScreenTitleTerms(table);
     AddRewardTerms(table);
     AddLevelFailTerms(table);
+    AddHomeTerms(table);
     return table;
 }
 

@@ -14,6 +14,8 @@ class FeatureLockedInformationPanelProperties : public Vantor::UIFramework::Pane
 public:
     static constexpr std::string_view FullName = "UI.Windows.MainMenu.FeatureLockedInformationPanelProperties";
 
+    // The template's values (no text, at the origin) until the screen manager shows it with a request's.
+    FeatureLockedInformationPanelProperties() = default;
     FeatureLockedInformationPanelProperties(std::string textToShow, Engine::Vector2 anchoredPosition)
         : textToShow(std::move(textToShow)), anchoredPosition(anchoredPosition) {}
 
