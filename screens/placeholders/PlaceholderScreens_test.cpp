@@ -67,6 +67,7 @@ const char* const kOpenedIds[] = {
     "FinishFailRedirectPopup",
     "FinishFailOutOfLivesPopup",
     "MoreLivesPopup",
+    "ConfirmationPopup",
     "NotificationPermissionRequestPopup",
     "BannerPanel",
     "LoadingPopup",
@@ -181,7 +182,8 @@ TEST_F(PlaceholderScreensTest,
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::Name);
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
     for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
-                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup"})
+                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "MoreLivesPopup",
+                               "PlayerNoHealthPopup", "ConfirmationPopup"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;

@@ -2,6 +2,7 @@
 
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
+#include "tools/content_gen/localization/SharedPopupTerms.h"
 
 namespace ContentGen {
 
@@ -56,6 +57,7 @@ TermTable BuildTerms() {
     };
     AddScreenTitleTerms(table);
     AddRewardTerms(table);
+    AddSharedPopupTerms(table);
     return table;
 }
 
