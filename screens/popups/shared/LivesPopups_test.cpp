@@ -79,6 +79,22 @@ TEST_F(LivesPopupsTest, TheGoldRefillPaysAndGrantsTheMissingLivesOnce) {
     EXPECT_FALSE(IsOpen("MoreLivesPopup"));
 }
 
+TEST_F(LivesPopupsTest, LivesThatFilledUpWhileThePopupWasOpenAreNotPaidFor) {
+    for (const int64_t gold : {300, 0}) {
+        SCOPED_TRACE(gold);
+        SetGold(gold);
+        OpenMoreLives();
+        SetLives(5);
+        Click(gold > 0 ? "MoreLivesPopup/RefillButton" : "MoreLivesPopup/RewardedRefillButton");
+        StepSeconds(1.0f);
+        EXPECT_TRUE(TakeSent().empty());
+        EXPECT_EQ(Gold(), gold);
+        EXPECT_TRUE(ads->Shows().empty());
+        EXPECT_FALSE(IsOpen("MoreLivesPopup"));
+        SetLives(2);
+    }
+}
+
 TEST_F(LivesPopupsTest, TheAdRefillLocksEveryWayOutUntilItsAnswer) {
     struct Case {
         const char* name;

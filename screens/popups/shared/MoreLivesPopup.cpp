@@ -32,6 +32,10 @@ using Vantor::Utils::Signals;
 
 constexpr const char* kTag = "MoreLivesPopup";
 
+int64_t MissingLives() {
+    return PlayerHealthRemoteConfigs::MaxPlayerHealth - PlayerHealthManager::CurrentHealth();
+}
+
 std::shared_ptr<DiffInfo> RefillDiff() {
     return std::make_shared<DiffInfo>(DiffReason::more_lives, DiffReasonAction::refill_health);
 }
@@ -73,8 +77,16 @@ void MoreLivesPopup::SetLocked(bool locked) {
         if (button != nullptr) button->SetInteractable(!locked);
 }
 
+bool MoreLivesPopup::CloseWhenFull() {
+    if (MissingLives() > 0) return false;
+    ::Common::AppLog::Info("The lives are full: nothing to refill", kTag);
+    SetLocked(true);
+    UI_Close();
+    return true;
+}
+
 void MoreLivesPopup::RefillForGold() {
-    if (locked_) return;
+    if (locked_ || CloseWhenFull()) return;
     const int32_t cost = PlayerHealthRemoteConfigs::PlayerHealthRefillCost;
     // The button shows only when the gold covers the price; the gold may have changed since.
     if (!GameSystem::SaveSystem::GlobalSaveData::Gold->CanUse(cost)) {
@@ -90,7 +102,7 @@ void MoreLivesPopup::RefillForGold() {
 }
 
 void MoreLivesPopup::RefillForAd() {
-    if (locked_) return;
+    if (locked_ || CloseWhenFull()) return;
     SetLocked(true);
     awaitingAd_ = true;
     SDKBinding::Ads::RewardedAds::Request(SDKBinding::Ads::RewardedAdOrigin::more_lives,
@@ -113,7 +125,7 @@ void MoreLivesPopup::OnRewardedAnswer(bool watched) {
 }
 
 void MoreLivesPopup::GiveLivesBack() {
-    const int64_t missing = PlayerHealthRemoteConfigs::MaxPlayerHealth - PlayerHealthManager::CurrentHealth();
+    const int64_t missing = MissingLives();
     if (missing <= 0) return;
     auto meta = SilentConsumable(ConsumableItemType::Health, static_cast<int32_t>(missing));
     auto diff = RefillDiff();

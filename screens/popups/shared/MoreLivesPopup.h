@@ -44,6 +44,8 @@ private:
     void OnRewardedAnswer(bool watched);
     // Grants the lives missing to the maximum.
     static void GiveLivesBack();
+    // The lives filled up on their own while the popup was open: nothing is paid for, the popup closes.
+    bool CloseWhenFull();
     void SetLocked(bool locked);
 
     bool locked_ = false;
