@@ -50,6 +50,7 @@
 #include "screens/popups/GenericPopupTemplates.h"
 #include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"
+#include "screens/popups/shared/SharedPopupTemplates.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -171,6 +172,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
     UI::StandIns::StandInPopupTemplates::Register();
+    UI::Popups::Shared::SharedPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
     UI::Popups::GenericPopupTemplates::Register();

@@ -27,6 +27,7 @@
 #include "core/sprites/SpriteDatabase.h"
 #include "economy/currency/CurrencyHudDump.h"
 #include "ui/buttons/CustomButtonDump.h"
+#include "ui/buttons/CustomButtonType.h"
 #include "ui/widgetlibrary/WidgetLibraryDump.h"
 #include "ui/widgetlibrary/ProgressWidgetDump.h"
 #include "ui/widgets/WidgetDump.h"
@@ -52,7 +53,8 @@
 #include "screens/popups/GenericPopupDump.h"
 #include "screens/popups/levelend/BannerOfferUIDump.h"
 #include "screens/popups/levelend/LevelFailDump.h"
-#include "screens/standins/BuyBoosterPopupProps.h"
+#include "screens/popups/shared/BuyBoosterPopupProps.h"
+#include "screens/popups/shared/SharedPopupDump.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
 #include "ui/framework/AdvancedImageDump.h"
@@ -118,6 +120,23 @@ constexpr ForcedPopupRoute kForcedPopupRoutes[] = {
 
 std::string Id(ScreenId id) { return Engine::ToString(id); }
 
+void OpenMoreLivesUnlessFull(UIFrame& frame) {
+    using GameSystem::Managers::PlayerHealthManager;
+    if (PlayerHealthManager::IsPlayerMaxHealth() || PlayerHealthManager::IsPlayerUnlimitedHealth()) return;
+    frame.OpenWindow(Id(ScreenId::MoreLivesPopup));
+}
+
+// What a press of a button type opens; the types without a row are their buttons' own business.
+struct ButtonRoute {
+    Buttons::CustomButtonType type;
+    void (*open)(UIFrame& frame);
+};
+constexpr ButtonRoute kButtonRoutes[] = {
+    {Buttons::CustomButtonType::InGameRetry,
+     [](UIFrame& frame) { frame.OpenWindow(Id(ScreenId::ConfirmationPopup)); }},
+    {Buttons::CustomButtonType::CurrencyPanelHealthHud, &OpenMoreLivesUnlessFull},
+};
+
 }  // namespace
 
 void UIManager::Awake() {
@@ -132,6 +151,7 @@ void UIManager::Awake() {
     // Further routes to the economy and feature screens join these lists at their places.
     Subscribe(Signals::Get<::Common::AppStateChanged>(), &UIManager::OnAppStateChanged);
     Subscribe(Signals::Get<GameSystem::Gameplay::GameplayStateChanged>(), &UIManager::OnGameplayStateChanged);
+    Subscribe(Signals::Get<::Common::ButtonClicked>(), &UIManager::OnButtonClicked);
     Subscribe(Signals::Get<::Common::LoadingFinished>(), &UIManager::OnLoadingFinished);
     Subscribe(Signals::Get<::Common::AllManagersInitialized>(), &UIManager::OnAllManagersInitialized);
     Subscribe(Signals::Get<::Common::PlayerNoHealth>(), &UIManager::OnPlayerNoHealth);
@@ -202,6 +222,7 @@ void UIManager::RegisterDumpSections() {
     Popups::LevelFail::BannerOfferUIDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Windows::MainMenu::HomeDump::Register();
+    Popups::Shared::SharedPopupDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
@@ -342,6 +363,13 @@ void UIManager::OnGameplayStateChanged(GameplayState /*previous*/, GameplayState
     }
 }
 
+void UIManager::OnButtonClicked(Buttons::CustomButtonType type) {
+    const auto* route = std::find_if(std::begin(kButtonRoutes), std::end(kButtonRoutes),
+                                     [type](const ButtonRoute& r) { return r.type == type; });
+    if (route == std::end(kButtonRoutes)) return;
+    if (UIFrame* frame = FrameFor("OnButtonClicked")) route->open(*frame);
+}
+
 bool UIManager::IsUpdateRequired() {
     const std::string& required = GameSystem::RemoteConfigNS::RemoteConfig::ForceUpdateBuildVersion;
     if (required.empty()) return false;
@@ -386,7 +414,8 @@ void UIManager::OnPlayerNoHealth() {
 
 void UIManager::OnOpenBuyBoosterPopup(std::function<void(int32_t)> closeAction) {
     if (UIFrame* frame = FrameFor("OnOpenBuyBoosterPopup"))
-        frame->OpenWindow(Id(ScreenId::BuyBoosterPopup), std::make_shared<StandIns::BuyBoosterPopupProps>(std::move(closeAction)));
+        frame->OpenWindow(Id(ScreenId::BuyBoosterPopup),
+                          std::make_shared<Popups::Shared::BuyBoosterPopupProps>(std::move(closeAction)));
 }
 
 void UIManager::OnNotificationPermissionRequestAccepted() {

@@ -80,6 +80,7 @@ private:
 
     void OnAppStateChanged(GameSystem::Managers::AppState previous, GameSystem::Managers::AppState current);
     void OnGameplayStateChanged(GameSystem::Enum::GameplayState previous, GameSystem::Enum::GameplayState current);
+    void OnButtonClicked(Buttons::CustomButtonType type);
     void OnLoadingFinished();
     void OnAllManagersInitialized();
     void OnPlayerNoHealth();

@@ -22,6 +22,7 @@
 #include "features/signals/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "ui/buttons/CustomButtonType.h"
 #include "ui/signals/MenuSignals.h"
 #include "ui/signals/ScreenSignals.h"
 #include "screens/signals/FeatureLockedSignals.h"
@@ -43,7 +44,7 @@
 #include "core/signals/catalogue/ChestSignals.h"
 #include "screens/chest/OpeningChestPopupProperties.h"
 #include "screens/menu/FeatureLockedInformationPanelProperties.h"
-#include "screens/standins/BuyBoosterPopupProps.h"
+#include "screens/popups/shared/BuyBoosterPopupProps.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/popups/RewardPopupProperties.h"
 #include "ui/framework/ScreenId.h"
@@ -139,7 +140,8 @@ const std::vector<ScreenId> kPopups = {
     ScreenId::DailyRewardPopup, ScreenId::ProfileCreatePopup, ScreenId::LimitedOfferPopup, ScreenId::ConnectionLostPopup,
     ScreenId::DailyTaskPopup, ScreenId::WinStreakJoinablePopup, ScreenId::WinStreakSuccessPopup,
     ScreenId::NotificationPermissionRequestPopup, ScreenId::SettingsPopup, ScreenId::RewardClaimPopup,
-    ScreenId::BuyBoosterPopup, ScreenId::OpeningChestPopup, ScreenId::GenericRewardPopup};
+    ScreenId::BuyBoosterPopup, ScreenId::OpeningChestPopup, ScreenId::GenericRewardPopup,
+    ScreenId::ConfirmationPopup};
 const std::vector<ScreenId> kPanels = {ScreenId::CurrencyPanel, ScreenId::ProgressPanel, ScreenId::CollectionProgressPanel,
                                        ScreenId::BannerPanel, ScreenId::FeatureLockedInformationPanel};
 
@@ -281,6 +283,38 @@ TEST_F(UIManagerTest, LevelEndsOpenTheirPopupsWithTheirSoundsAndNoLivesOpenTheLi
     EXPECT_EQ(TakeOpened(), Strings{"MoreLivesPopup"});
 }
 
+TEST_F(UIManagerTest, ButtonPressesOpenTheirScreensAndTheLivesCounterOnlyWhileALifeIsMissing) {
+    using Buttons::CustomButtonType;
+    struct Case {
+        const char* name;
+        CustomButtonType type;
+        int64_t lives;
+        bool unlimited;
+        Strings opened;
+    };
+    const std::vector<Case> cases = {
+        {"the in-level retry", CustomButtonType::InGameRetry, 5, false, {"ConfirmationPopup"}},
+        {"the lives counter with a life missing", CustomButtonType::CurrencyPanelHealthHud, 4, false,
+         {"MoreLivesPopup"}},
+        {"the lives counter at full lives", CustomButtonType::CurrencyPanelHealthHud, 5, false, {}},
+        {"the lives counter with unlimited lives", CustomButtonType::CurrencyPanelHealthHud, 0, true, {}},
+        {"a type without a route", CustomButtonType::PlayButton, 0, false, {}},
+    };
+    Build();
+    GameSystem::Items::PlayerHealthRemoteConfigs::IsPlayerHealthActive = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSystem::SaveSystem::GlobalSaveData::Health = GameSystem::Items::PlayerHealth(c.lives);
+        if (c.unlimited) {
+            ASSERT_TRUE(GameSystem::SaveSystem::GlobalSaveData::Health.Ref().AddInfiniteMinutes(30, nullptr));
+        }
+        TakeOpened();
+        Signals::Get<::Common::ButtonClicked>().Dispatch(c.type);
+        EXPECT_EQ(TakeOpened(), c.opened);
+        Frame().CloseAllWindows(false);
+    }
+}
+
 TEST_F(UIManagerTest, TheBlockerFollowsTheEdgesOfTheBlockList) {
     Build();
     Block("a", true);
@@ -401,8 +435,9 @@ TEST_F(UIManagerTest, AClaimedRewardQueuesItsPopupAtItsPriorityAndTheBuyBoosterR
     Signals::Get<UI::Common::OpenBuyBoosterPopup>().Dispatch([&granted](int32_t hints) { granted.push_back(hints); });
     EXPECT_TRUE(queued.empty());
     EXPECT_EQ(Frame().GetCurrentWindowId(), "BuyBoosterPopup");
-    const auto* buy = static_cast<const StandIns::BuyBoosterPopupProps*>(ShownProperties("BuyBoosterPopup"));
-    ASSERT_EQ(buy->FullTypeName(), StandIns::BuyBoosterPopupProps::FullName);
+    const auto* buy =
+        static_cast<const Popups::Shared::BuyBoosterPopupProps*>(ShownProperties("BuyBoosterPopup"));
+    ASSERT_EQ(buy->FullTypeName(), Popups::Shared::BuyBoosterPopupProps::FullName);
     buy->closeAction(3);
     EXPECT_EQ(granted, std::vector<int32_t>{3});
 }

@@ -12,6 +12,7 @@
 #include "economy/currency/HealthCurrencyHudRewardController.h"
 #include "economy/currency/MenuGoldCollectibleHud.h"
 #include "economy/currency/MenuHealthCollectibleHud.h"
+#include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/particles/ParticleSystem.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "ui/buttons/CustomButton.h"
 #include "ui/framework/transitions/SimpleFadeTransition.h"
 #include "ui/widgets/TimerText.h"
 
@@ -104,6 +106,12 @@ void AddGoldCounter(Engine::Transform* bar) {
 
 GameObject* AddLivesCounter(Engine::Transform* bar, std::shared_ptr<const ILivesStatus> lives) {
     UiRect* area = AddRect("HealthArea", bar, kCounterSize, {450.0f, 0.0f});
+    // A press asks for more lives; the screens decide whether any are missing.
+    auto* areaImage = area->GetGameObject()->AddComponent<Engine::UI::Image>();
+    areaImage->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    auto* button = area->GetGameObject()->AddComponent<::UI::Buttons::CustomButton>();
+    button->SetBackgroundGraphic(areaImage);
+    button->SetCustomButtonType(::UI::Buttons::CustomButtonType::CurrencyPanelHealthHud);
     UiRect* rect = AddRect("HealthHud", area, kCounterSize);
     GameObject* object = rect->GetGameObject();
     auto* counter = object->AddComponent<MenuHealthCollectibleHud>();

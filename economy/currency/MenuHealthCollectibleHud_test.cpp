@@ -5,13 +5,19 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/items/PlayerHealthRemoteConfigs.h"
+#include "core/signals/Signals.h"
 #include "economy/currency/CurrencyHudDump.h"
 #include "economy/currency/CurrencyHudTestFixture.h"
+#include "engine/events/Subscription.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/UiRect.h"
+#include "ui/buttons/CustomButtonType.h"
+#include "ui/signals/MenuSignals.h"
 #include "ui/widgets/TimerText.h"
 
 namespace UI::Currency {
@@ -105,6 +111,17 @@ TEST_F(CurrencyPanelTest, TheBarSlidesInFromTheLeftAndOutToIt) {
     panel->CloseAnimate();
     StepSeconds(0.4f);
     EXPECT_FLOAT_EQ(bar->AnchoredPosition().x, CurrencyPanel::kHiddenX);
+}
+
+TEST_F(CurrencyPanelTest, APressOnTheLivesCounterAsksForMoreLives) {
+    std::vector<Buttons::CustomButtonType> pressed;
+    const Engine::Subscription clicks = Vantor::Utils::Signals::Get<::Common::ButtonClicked>().Subscribe(
+        [&pressed](Buttons::CustomButtonType type) { pressed.push_back(type); });
+    StepFrame();
+    const auto click = Engine::UI::UiDriver::Click("HealthIcon");
+    ASSERT_TRUE(click) << click.error;
+    StepFrames(3);
+    EXPECT_EQ(pressed, std::vector{Buttons::CustomButtonType::CurrencyPanelHealthHud});
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ const char* const kOpenedIds[] = {
     "FinishFailRedirectPopup",
     "FinishFailOutOfLivesPopup",
     "MoreLivesPopup",
+    "ConfirmationPopup",
     "NotificationPermissionRequestPopup",
     "BannerPanel",
     "LoadingPopup",
@@ -181,7 +182,8 @@ TEST_F(PlaceholderScreensTest,
     for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
                                "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "FinishFailPopup",
                                "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "HomeWindow",
-                               "FeatureLockedInformationPanel", "PreRatingPopup"})
+                               "FeatureLockedInformationPanel", "PreRatingPopup", "MoreLivesPopup",
+                               "PlayerNoHealthPopup", "ConfirmationPopup"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;

@@ -8,10 +8,8 @@
 #include "engine/ui/TextLabel.h"
 #include "gameplay/ui/rewardclaim/PopupViews.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
-#include "screens/standins/BuyBoosterPopup.h"
 #include "screens/standins/NoAdsPopup.h"
 #include "screens/standins/PreRatingPopup.h"
-#include "ui/popups/PopupButtonSize.h"
 
 namespace UI::StandIns {
 
@@ -36,16 +34,6 @@ TPopup* AddPopup(Engine::GameObject& root, ::UI::ScreenId id) {
 
 }  // namespace
 
-Engine::GameObject* StandInPopupTemplates::BuildBuyBoosterPopup() {
-    Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(BuyBoosterPopup::TemplateName));
-    auto* popup = AddPopup<BuyBoosterPopup>(*root, ::UI::ScreenId::BuyBoosterPopup);
-    popup->buyWithCoinButton = PopupViews::AddButton("BuyButton", root->GetTransform(), {-160.0f, -150.0f},
-                                                     Popups::kPopupButtonSize);
-    popup->buyWithRewardedButton = PopupViews::AddButton("WatchAdButton", root->GetTransform(),
-                                                         {160.0f, -150.0f}, Popups::kPopupButtonSize);
-    return root;
-}
-
 Engine::GameObject* StandInPopupTemplates::BuildNoAdsPopup() {
     Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(NoAdsPopup::TemplateName));
     AddPopup<NoAdsPopup>(*root, ::UI::ScreenId::NoAdsPopup);
@@ -63,7 +51,6 @@ Engine::GameObject* StandInPopupTemplates::BuildPreRatingPopup() {
 }
 
 void StandInPopupTemplates::Register() {
-    Engine::Templates::Register(std::string(BuyBoosterPopup::TemplateName), &BuildBuyBoosterPopup);
     Engine::Templates::Register(std::string(NoAdsPopup::TemplateName), &BuildNoAdsPopup);
     Engine::Templates::Register(std::string(PreRatingPopup::TemplateName), &BuildPreRatingPopup);
 }

@@ -280,7 +280,8 @@ void GameplayWindow::OnInputStateChanged(InputState state) {
                                              Engine::ToString(state)),
                                  "OnInputStateChanged");
     inputState_ = state;
-    settingsButton->SetInteractable(state == InputState::Started);
+    for (::UI::Buttons::CustomButton* button : {settingsButton, retryButton})
+        if (button != nullptr) button->SetInteractable(state == InputState::Started);
 }
 
 void GameplayWindow::OnRequestSideRocketEffect() {
@@ -305,7 +306,8 @@ void GameplayWindow::ShowHintWidget() {
 }
 
 void GameplayWindow::SetSettingsButtonShown(bool shown) {
-    settingsButton->GetGameObject()->SetActive(shown);
+    for (::UI::Buttons::CustomButton* button : {settingsButton, retryButton})
+        if (button != nullptr) button->GetGameObject()->SetActive(shown);
 }
 
 }  // namespace UI::Windows::Gameplay

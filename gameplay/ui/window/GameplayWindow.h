@@ -56,6 +56,8 @@ public:
     static constexpr float HomeTransitionDelay = 0.3f;
 
     ::UI::Buttons::CustomButton* settingsButton = nullptr;
+    // The in-level retry, which asks before restarting; shown and pressable with the settings button.
+    ::UI::Buttons::CustomButton* retryButton = nullptr;
     Engine::UI::UiRect* widgetsRect = nullptr;
     Engine::UI::UiRect* topPanelRect = nullptr;
     Engine::UI::UiRect* bottomPanelRect = nullptr;

@@ -42,6 +42,8 @@ using GameSystem::RevovaZevuvi::ObjectType;
 
 constexpr float kTargetsStripHeight = 160.0f;
 constexpr Engine::Vector2 kSettingsButtonSize{150.0f, 150.0f};
+// The retry sits left of the settings button.
+constexpr Engine::Vector2 kRetryButtonOffset{-170.0f, 0.0f};
 constexpr Engine::Vector2 kLevelTextSize{400.0f, 100.0f};
 constexpr Engine::Color kBarColor{0.0f, 0.0f, 0.0f, 0.5f};
 
@@ -153,6 +155,13 @@ GameObject* GameplayWindowTemplate::Build(const GameplayWindowLayout& layout) {
     window->settingsButton = settings->GetGameObject()->AddComponent<::UI::Buttons::CustomButton>();
     window->settingsButton->SetCustomButtonType(::UI::Buttons::CustomButtonType::Settings);
     window->settingsButton->SetBackgroundGraphic(settingsImage);
+    UiRect* retry =
+        AddRect("RetryButton", root, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, kSettingsButtonSize);
+    retry->SetAnchoredPosition(layout.settingsButtonPosition + kRetryButtonOffset);
+    auto* retryImage = retry->GetGameObject()->AddComponent<Engine::UI::Image>();
+    window->retryButton = retry->GetGameObject()->AddComponent<::UI::Buttons::CustomButton>();
+    window->retryButton->SetCustomButtonType(::UI::Buttons::CustomButtonType::InGameRetry);
+    window->retryButton->SetBackgroundGraphic(retryImage);
     window->levelText = Views::AddText("LevelText", root, kLevelTextSize, "");
     auto* levelRect = static_cast<UiRect*>(window->levelText->GetTransform());
     levelRect->SetAnchorMin({0.5f, 1.0f});

@@ -52,7 +52,12 @@ protected:
     bool HintShown() const {
         return window->GetWidget<::UI::Widgets::HintWidget>()->GetGameObject()->ActiveSelf();
     }
-    bool SettingsShown() const { return window->settingsButton->GetGameObject()->ActiveSelf(); }
+    bool SettingsShown() const {
+        const bool shown = window->settingsButton->GetGameObject()->ActiveSelf();
+        EXPECT_EQ(window->retryButton->GetGameObject()->ActiveSelf(), shown)
+            << "the retry follows the settings button";
+        return shown;
+    }
     float StripY() const { return window->targetsRect->AnchoredPosition().y; }
 };
 
@@ -156,13 +161,14 @@ TEST_F(GameplayWindowTest, UnderThePendingTutorialTheHintWaitsForItsStepAndSetti
     EXPECT_TRUE(SettingsShown());
 }
 
-TEST_F(GameplayWindowTest, TheSettingsButtonTakesPressesOnlyWhileInputIsStarted) {
+TEST_F(GameplayWindowTest, TheSettingsAndRetryButtonsTakePressesOnlyWhileInputIsStarted) {
     using Game::InputSystem::InputState;
     for (const auto& [state, interactable] :
          {std::pair{InputState::Paused, false}, std::pair{InputState::Started, true},
           std::pair{InputState::Finished, false}}) {
         Signals::Get<::Common::InputStateChanged>().Dispatch(state);
         EXPECT_EQ(window->settingsButton->Interactable(), interactable) << Engine::ToString(state);
+        EXPECT_EQ(window->retryButton->Interactable(), interactable) << Engine::ToString(state);
     }
 }
 

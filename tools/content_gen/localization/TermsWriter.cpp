@@ -4,6 +4,7 @@
 #include "tools/content_gen/localization/HomeTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
+#include "tools/content_gen/localization/SharedPopupTerms.h"
 
 namespace ContentGen {
 
@@ -60,6 +61,7 @@ TermTable BuildTerms() {
     AddRewardTerms(table);
     AddLevelFailTerms(table);
     AddHomeTerms(table);
+    AddSharedPopupTerms(table);
     return table;
 }
 
