@@ -47,6 +47,7 @@
 #include "screens/chest/OpeningChestPopupTemplate.h"
 #include "screens/popups/levelend/BannerOfferUITemplate.h"
 #include "screens/menu/HomeTemplates.h"
+#include "screens/mainmenu/MainMenuTemplates.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"
@@ -175,6 +176,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::Shared::SharedPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();
+    UI::Windows::MainMenu::MainMenuTemplates::Register();
     UI::Popups::GenericPopupTemplates::Register();
     UI::Popups::LevelFail::BannerOfferUITemplate::Register();
     UI::Popups::LevelFail::FinishFailPopupTemplate::Register();

@@ -50,6 +50,9 @@
 #include "screens/chest/OpeningChestPopupProperties.h"
 #include "screens/menu/FeatureLockedInformationPanelProperties.h"
 #include "screens/menu/HomeDump.h"
+#include "screens/mainmenu/MainMenuDump.h"
+#include "screens/mainmenu/MainMenuScrollLayer.h"
+#include "screens/mainmenu/NavigationPanel.h"
 #include "screens/popups/GenericPopupDump.h"
 #include "screens/popups/levelend/BannerOfferUIDump.h"
 #include "screens/popups/levelend/LevelFailDump.h"
@@ -223,6 +226,7 @@ void UIManager::RegisterDumpSections() {
     Popups::LevelFail::LevelFailDump::Register();
     Windows::MainMenu::HomeDump::Register();
     Popups::Shared::SharedPopupDump::Register();
+    Windows::MainMenu::MainMenuDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
@@ -268,9 +272,35 @@ void UIManager::Start() {
         return;
     }
     frame->ShowPanelParaLayer(Vantor::UIFramework::PanelPriority::MainMenuScroll);
-    // A scrolling menu needs its navigation panel (this throws when it is not registered). The pages'
-    // navigation bar and scroll layer are initialised here once those screens exist.
-    frame->GetPanel(Id(ScreenId::NavigationPanel));
+    const auto& pages = defaultUISettings->MenuConfigurations().scrollableMenuConfigurations;
+    OrderMenuPages(*frame, pages);
+    // A scrolling menu needs its navigation panel: the lookup throws when it is not registered.
+    Vantor::UIFramework::IPanelController* navigationPanel = frame->GetPanel(Id(ScreenId::NavigationPanel));
+    if (auto* navigation = dynamic_cast<Windows::MainMenu::NavigationPanel*>(navigationPanel))
+        navigation->Initialize(pages.GetNavigationMenuMetas(), pages.startingIndex);
+    using Windows::MainMenu::MainMenuScrollLayer;
+    if (auto* scrollLayer = frame->GetGameObject()->GetComponentInChildren<MainMenuScrollLayer>(true))
+        scrollLayer->Initialize(static_cast<int>(pages.screenConfigurations.size()), pages.startingIndex);
+    else
+        AppLog::Error("The frame has no paged menu scroll layer; the menu pages do not scroll", "Start");
+}
+
+void UIManager::OrderMenuPages(UIFrame& frame,
+                               const Vantor::UIFramework::ScrollableMenuConfigurations& pages) {
+    // A page's index is its place under the scroll content, so the content holds them in page order.
+    int index = 0;
+    for (const auto& page : pages.screenConfigurations) {
+        const std::string& name = page.screenPrefab.Name();
+        auto* controller =
+            frame.IsScreenRegistered(name) ? dynamic_cast<Engine::Component*>(frame.GetPanel(name)) : nullptr;
+        if (controller == nullptr) {
+            AppLog::Error(
+                fmt::format("The menu page {} is not a registered panel; the pages after it move up", name),
+                "Start");
+            continue;
+        }
+        controller->GetTransform()->SetSiblingIndex(index++);
+    }
 }
 
 void UIManager::OnDestroy() { ::Common::SpriteDatabase::Dispose(); }

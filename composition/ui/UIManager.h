@@ -27,6 +27,7 @@ class IIndependentUI;
 }
 namespace Vantor::UIFramework {
 class IWindowProperties;
+struct ScrollableMenuConfigurations;
 class UIFrame;
 class UISettings;
 }  // namespace Vantor::UIFramework
@@ -72,6 +73,8 @@ protected:
 
 private:
     void CreateIndependentUIs();
+    static void OrderMenuPages(Vantor::UIFramework::UIFrame& frame,
+                               const Vantor::UIFramework::ScrollableMenuConfigurations& pages);
     // The interface dump's sections: the blocker ids, the menu queue and the kept forced-popup rules.
     void RegisterDumpSections();
     // The first T in this manager's scene, for the dump.

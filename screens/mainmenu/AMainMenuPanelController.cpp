@@ -34,9 +34,13 @@ void AMainMenuPanelController::OnChangeCanvasStateChanged(bool /*newState*/) {}
 
 void AMainMenuPanelController::OnMainMenuSelectedIndexChanged(bool /*withNavigationButton*/) {}
 
-void AMainMenuPanelController::PanelShown() { isShown_ = true; }
+void AMainMenuPanelController::PanelShown() {
+    isShown_ = true;
+}
 
-void AMainMenuPanelController::PanelHidden() { isShown_ = false; }
+void AMainMenuPanelController::PanelHidden() {
+    isShown_ = false;
+}
 
 void AMainMenuPanelController::ChangeCanvasEnabledState(bool newState) {
     Engine::UI::Canvas* pageCanvas = canvas.Get();
@@ -61,7 +65,8 @@ void AMainMenuPanelController::OnNavigationMenuItemClicked(int32_t /*index*/) {
     ChangeCanvasEnabledState(true);
 }
 
-void AMainMenuPanelController::OnMainMenuSelectedIndexChangedSignal(int32_t index, bool withNavigationButton) {
+void AMainMenuPanelController::OnMainMenuSelectedIndexChangedSignal(int32_t index,
+                                                                    bool withNavigationButton) {
     const int menuIndex = MenuIndex();
     if (index == menuIndex && activeMainMenuIndex_ != menuIndex)
         PanelShown();

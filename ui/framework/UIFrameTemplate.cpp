@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Resettables.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
@@ -50,19 +51,35 @@ GameObject* TaggedContainer(const char* name, Engine::Transform* parent) {
     return object;
 }
 
+UIFrameTemplate::MainMenuScrollBuilder& MainMenuScrollBuilderSlot() {
+    static UIFrameTemplate::MainMenuScrollBuilder builder;
+    return builder;
+}
+
+const bool registeredReset = Engine::Resettables::Register("Vantor.UIFramework.UIFrameTemplate",
+                                                           [] { MainMenuScrollBuilderSlot() = {}; });
+
 PanelPriorityLayerList PanelContainers(Engine::Transform* panelLayer) {
     std::vector<PanelPriorityLayerListEntry> entries;
-    for (const auto& member : Engine::EnumMembers<PanelPriority>())
-        entries.emplace_back(member.value,
-                             FullScreenRect(std::string(member.name), panelLayer)->GetTransform());
+    for (const auto& member : Engine::EnumMembers<PanelPriority>()) {
+        Engine::Transform* container = FullScreenRect(std::string(member.name), panelLayer)->GetTransform();
+        Engine::Transform* pages = nullptr;
+        if (member.value == PanelPriority::MainMenuScroll) {
+            // The pages lie behind every other panel: the HUD bars and the navigation bar stay on top.
+            container->SetAsFirstSibling();
+            if (const auto& builder = MainMenuScrollBuilderSlot()) pages = builder(*container);
+        }
+        entries.emplace_back(member.value, pages != nullptr ? pages : container, container);
+    }
     return PanelPriorityLayerList(std::move(entries));
 }
 
-// Drawing order, back to front: windows, the panel containers (HUD bars over the windows), the input
-// blocker, the popups with their darkening, the fly-to containers. The popup container stands beside the
-// window layer rather than inside it, so that a window brought to the front stays below the popups. The
-// blocker stays below the popups: a queued popup blocks input under its own id until it has closed, so
-// its own buttons must stay pressable while the menu and the HUD behind it are not.
+// Drawing order, back to front: windows, the panel containers (the paged menu's first, then the HUD bars
+// over it), the input blocker, the popups with their darkening, the fly-to containers. The popup
+// container stands beside the window layer rather than inside it, so that a window brought to the front
+// stays below the popups. The blocker stays below the popups: a queued popup blocks input under its own
+// id until it has closed, so its own buttons must stay pressable while the menu and the HUD behind it
+// are not.
 GameObject* BuildFrame() {
     GameObject* root = GameObject::Create<UiRect>(std::string(UIFrameTemplate::Name));
     Engine::Transform* frameTransform = root->GetTransform();
@@ -109,6 +126,10 @@ GameObject* BuildFrame() {
 
 void UIFrameTemplate::Register() {
     Engine::Templates::Register(std::string(Name), &BuildFrame);
+}
+
+void UIFrameTemplate::SetMainMenuScrollBuilder(MainMenuScrollBuilder builder) {
+    MainMenuScrollBuilderSlot() = std::move(builder);
 }
 
 }  // namespace Vantor::UIFramework

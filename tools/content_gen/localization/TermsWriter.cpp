@@ -2,6 +2,7 @@
 
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/HomeTerms.h"
+#include "tools/content_gen/localization/NavigationTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -62,6 +63,7 @@ TermTable BuildTerms() {
     AddLevelFailTerms(table);
     AddHomeTerms(table);
     AddSharedPopupTerms(table);
+    AddNavigationTerms(table);
     return table;
 }
 

@@ -12,12 +12,19 @@ class Transform;
 
 namespace Vantor::UIFramework {
 
+// Panels of the priority go under targetParent; showing and hiding the para-layer switches container,
+// which is targetParent itself unless the container holds more than its panels (the paged menu's scroll
+// layer holds its pages deep inside).
 struct PanelPriorityLayerListEntry {
     PanelPriorityLayerListEntry(PanelPriority priority, Engine::Transform* targetParent)
-        : priority(priority), targetParent(targetParent) {}
+        : PanelPriorityLayerListEntry(priority, targetParent, targetParent) {}
+    PanelPriorityLayerListEntry(PanelPriority priority, Engine::Transform* targetParent,
+                                Engine::Transform* container)
+        : priority(priority), targetParent(targetParent), container(container) {}
 
     PanelPriority priority;
     Engine::WeakRef<Engine::Transform> targetParent;
+    Engine::WeakRef<Engine::Transform> container;
 };
 
 // The panel layer's containers by priority.

@@ -53,9 +53,12 @@ void PanelUILayer::HideParaLayer(PanelPriority priority) {
 }
 
 void PanelUILayer::SetParaLayerActive(PanelPriority priority, bool active) {
-    const auto& lookup = priorityLayers_.ParaLayerLookup();
-    const auto it = lookup.find(priority);
-    if (it != lookup.end() && it->second != nullptr) it->second->GetGameObject()->SetActive(active);
+    for (const PanelPriorityLayerListEntry& entry : priorityLayers_.ParaLayers()) {
+        if (entry.priority != priority) continue;
+        if (Engine::Transform* container = entry.container.Get())
+            container->GetGameObject()->SetActive(active);
+        return;
+    }
 }
 
 }  // namespace Vantor::UIFramework
