@@ -52,6 +52,9 @@
 #include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"
 #include "screens/popups/shared/SharedPopupTemplates.h"
+#include "screens/mainmenu/LoadingWindowTemplate.h"
+#include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
+#include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "gameplay/ui/widgets/HintUIItemTemplate.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
 #include "gameplay/unlock/UnlockManager.h"
@@ -183,6 +186,9 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::LevelFail::FinishFailExitPopupsTemplate::Register();
     UI::Widgets::ProgressWidgetTemplates::Register();
     UI::Windows::MainMenu::HomeTemplates::Register();
+    UI::Popups::LevelSuccess::LevelSuccessPopupTemplate::Register();
+    UI::Windows::MainMenu::LoadingWindowTemplate::Register();
+    UI::Popups::UpdateRequiredPopupTemplate::Register();
     return placeholders;
 }
 

@@ -26,6 +26,7 @@
 #include "gameplay/rockets/RocketRemoteConfig.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "screens/popups/levelend/LevelFailRemoteConfig.h"
+#include "screens/popups/levelend/LevelSuccessRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
@@ -52,6 +53,7 @@ void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
     Engine::EnsureRegistered<Modules::BannerOfferSystem::BannerOfferRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelFail::LevelFailRemoteConfig>();
+    Engine::EnsureRegistered<UI::Popups::LevelSuccess::LevelSuccessRemoteConfig>();
 }
 
 }  // namespace GameSystem::SaveSystem

@@ -58,6 +58,7 @@
 #include "screens/popups/levelend/LevelFailDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
 #include "screens/popups/shared/SharedPopupDump.h"
+#include "screens/popups/levelend/LevelSuccessPopupDump.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/forcedpopups/IPopupEnforcer.h"
 #include "ui/framework/AdvancedImageDump.h"
@@ -227,6 +228,7 @@ void UIManager::RegisterDumpSections() {
     Windows::MainMenu::HomeDump::Register();
     Popups::Shared::SharedPopupDump::Register();
     Windows::MainMenu::MainMenuDump::Register();
+    Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();
@@ -418,6 +420,11 @@ bool UIManager::IsUpdateRequired() {
 }
 
 void UIManager::OnLoadingFinished() {
+    // The managers start once per game scene: a second start would initialise every one of them again.
+    if (loadingFinishCalled_) {
+        AppLog::Error("Loading has finished already: the second LoadingFinished is refused", "OnLoadingFinished");
+        return;
+    }
     if (IsUpdateRequired()) {
         AppLog::Info(fmt::format("The application must be updated to {:.64}: {} opened",
                                  GameSystem::RemoteConfigNS::RemoteConfig::ForceUpdateBuildVersion.Get(),

@@ -18,6 +18,7 @@
 #include "core/managers/AppState.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
+#include "core/signals/catalogue/StartupSignals.h"
 #include "core/signals/catalogue/AdSignals.h"
 #include "features/signals/DailyTaskSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
@@ -592,7 +593,8 @@ TEST_F(UIManagerBootTest, AnOlderApplicationStaysBehindTheUpdatePopup) {
         bool errorLine;
     };
     for (const Case& c : {Case{"1.4.2", "", false, false}, Case{"1.2.3", "1.2.10", true, false},
-                          Case{"1.2.0", "1.2", false, false}, Case{"1.2", "1.2.0", true, false},
+                          Case{"1.2.10", "1.2.9", false, false}, Case{"1.2.0", "1.2", false, false},
+                          Case{"1.2", "1.2.0", true, false},
                           Case{"1.4.2", "1.4.2", false, false}, Case{"1.4.2", "2.0", true, false},
                           Case{"1.4.2", "latest", false, true}, Case{"1.4.2", "1.-4", false, true},
                           Case{"1.4.2", "1.2.3.4.5", false, true}, Case{"dev", "1.0", false, true}}) {
@@ -616,6 +618,19 @@ TEST_F(UIManagerBootTest, AnOlderApplicationStaysBehindTheUpdatePopup) {
         EXPECT_EQ(App().CurrentAppState() == AppState::Loading, c.blocked);
         EXPECT_EQ(log.Contains("Version check skipped"), c.errorLine);
     }
+}
+
+// A second LoadingFinished (a loading window opened after the start) would start every manager again.
+TEST_F(UIManagerBootTest, ASecondLoadingFinishedIsRefusedAndTheManagersStartOnce) {
+    int starts = 0;
+    StartGame();
+    auto started = Signals::Get<::Common::AllManagersInitialized>().Subscribe([&starts] { ++starts; });
+    ASSERT_TRUE(StepUntilLoaded());
+    ASSERT_EQ(starts, 1);
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
+    Signals::Get<::Common::LoadingFinished>().Dispatch();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "the second LoadingFinished is refused"));
 }
 
 }  // namespace

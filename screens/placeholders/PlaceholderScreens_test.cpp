@@ -183,7 +183,8 @@ TEST_F(PlaceholderScreensTest,
                                "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "FinishFailPopup",
                                "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "HomeWindow",
                                "FeatureLockedInformationPanel", "PreRatingPopup", "MoreLivesPopup",
-                               "PlayerNoHealthPopup", "ConfirmationPopup"})
+                               "PlayerNoHealthPopup", "ConfirmationPopup", "LevelSuccessPopup",
+                               "UpdateRequiredPopup", "LoadingWindow"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;

@@ -3,6 +3,7 @@
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/HomeTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
+#include "tools/content_gen/localization/LevelEndTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -64,6 +65,7 @@ TermTable BuildTerms() {
     AddHomeTerms(table);
     AddSharedPopupTerms(table);
     AddNavigationTerms(table);
+    AddLevelEndTerms(table);
     return table;
 }
 
