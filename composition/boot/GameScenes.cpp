@@ -47,7 +47,7 @@
 #include "screens/chest/OpeningChestPopupTemplate.h"
 #include "screens/popups/levelend/BannerOfferUITemplate.h"
 #include "screens/menu/HomeTemplates.h"
-#include "screens/mainmenu/MainMenuTemplates.h"
+#include "screens/menu/MainMenuTemplates.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"

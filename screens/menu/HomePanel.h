@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/objects/WeakRef.h"
-#include "screens/mainmenu/AMainMenuPanelController.h"
+#include "screens/menu/AMainMenuPanelController.h"
 
 namespace UI::Windows::MainMenu {
 

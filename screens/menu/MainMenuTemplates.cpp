@@ -1,4 +1,4 @@
-#include "screens/mainmenu/MainMenuTemplates.h"
+#include "screens/menu/MainMenuTemplates.h"
 
 #include <string_view>
 
@@ -13,11 +13,11 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
-#include "screens/mainmenu/MainMenuDummyPanels.h"
-#include "screens/mainmenu/MainMenuScrollLayer.h"
-#include "screens/mainmenu/MainMenuScrollRect.h"
-#include "screens/mainmenu/NavigationMenuItem.h"
-#include "screens/mainmenu/NavigationPanel.h"
+#include "screens/menu/MainMenuDummyPanels.h"
+#include "screens/menu/MainMenuScrollLayer.h"
+#include "screens/menu/MainMenuScrollRect.h"
+#include "screens/menu/NavigationMenuItem.h"
+#include "screens/menu/NavigationPanel.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/framework/UIFrameTemplate.h"
 #include "ui/framework/properties/PanelPriority.h"

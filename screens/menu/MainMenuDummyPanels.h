@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/mainmenu/AMainMenuPanelController.h"
+#include "screens/menu/AMainMenuPanelController.h"
 
 namespace UI::Windows::MainMenu {
 

@@ -1,4 +1,4 @@
-#include "screens/mainmenu/MainMenuDump.h"
+#include "screens/menu/MainMenuDump.h"
 
 #include <fmt/format.h>
 
@@ -9,10 +9,10 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/UiRect.h"
-#include "screens/mainmenu/AMainMenuPanelController.h"
-#include "screens/mainmenu/MainMenuScrollLayer.h"
-#include "screens/mainmenu/MainMenuScrollRect.h"
-#include "screens/mainmenu/NavigationPanel.h"
+#include "screens/menu/AMainMenuPanelController.h"
+#include "screens/menu/MainMenuScrollLayer.h"
+#include "screens/menu/MainMenuScrollRect.h"
+#include "screens/menu/NavigationPanel.h"
 
 namespace UI::Windows::MainMenu {
 

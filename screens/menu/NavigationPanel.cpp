@@ -1,4 +1,4 @@
-#include "screens/mainmenu/NavigationPanel.h"
+#include "screens/menu/NavigationPanel.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +10,8 @@
 #include "engine/objects/Object.h"
 #include "engine/objects/Templates.h"
 #include "engine/ui/UiRect.h"
-#include "screens/mainmenu/MainMenuPaging.h"
-#include "screens/mainmenu/NavigationMenuItem.h"
+#include "screens/menu/MainMenuPaging.h"
+#include "screens/menu/NavigationMenuItem.h"
 #include "ui/framework/MenuConfigurations.h"
 #include "ui/framework/UIFrameHelper.h"
 #include "ui/signals/MenuSignals.h"

@@ -1,4 +1,4 @@
-#include "screens/mainmenu/MainMenuScrollLayer.h"
+#include "screens/menu/MainMenuScrollLayer.h"
 
 #include <fmt/format.h>
 
@@ -12,8 +12,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "screens/mainmenu/MainMenuPaging.h"
-#include "screens/mainmenu/MainMenuScrollRect.h"
+#include "screens/menu/MainMenuPaging.h"
+#include "screens/menu/MainMenuScrollRect.h"
 #include "ui/framework/UIFrameHelper.h"
 #include "ui/signals/MenuSignals.h"
 

@@ -1,4 +1,4 @@
-#include "screens/mainmenu/AMainMenuPanelController.h"
+#include "screens/menu/AMainMenuPanelController.h"
 
 #include <cstdlib>
 

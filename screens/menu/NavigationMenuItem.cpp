@@ -1,4 +1,4 @@
-#include "screens/mainmenu/NavigationMenuItem.h"
+#include "screens/menu/NavigationMenuItem.h"
 
 #include "core/signals/Signals.h"
 #include "engine/objects/GameObject.h"

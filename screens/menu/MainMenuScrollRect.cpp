@@ -1,4 +1,4 @@
-#include "screens/mainmenu/MainMenuScrollRect.h"
+#include "screens/menu/MainMenuScrollRect.h"
 
 #include <utility>
 
