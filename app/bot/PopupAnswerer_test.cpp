@@ -98,7 +98,8 @@ TEST_F(PopupAnswererTest, AnOptionalAnswerNotShownIsPassedOverAnAwaitedOneIsWait
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         taps.clear();
-        const Rows rows{{"WheelPopup", {PopupAnswers::Optional("NoSuchButton"), {"CloseButton", c.kind}}}};
+        const Rows rows{
+            {"WheelPopup", {PopupAnswers::Optional("NoSuchButton"), {"CloseButton", c.kind, std::nullopt}}}};
         PopupAnswerer answerer(touch, rows);
         Open("WheelPopup");
         Engine::GameObject* close = Object("WheelPopup/CloseButton");
@@ -148,6 +149,26 @@ TEST_F(PopupAnswererTest, AnUndeclaredPopupIsClosedByItsCloseButton) {
     EXPECT_EQ(PopupAnswers::CurrentWindow(), "HomeWindow");
     EXPECT_FALSE(answerer.Step());
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
+}
+
+// A popup's own answers are pressed and its chosen buttons left to the player; a screen whose buttons
+// are all chosen is the player's, and the answerer does not hold the player on it.
+TEST_F(PopupAnswererTest, ChosenButtonsAreLeftToThePlayerAndTheOtherAnswersPressed) {
+    using enum PopupAnswers::Choice;
+    const Rows rows{
+        {"FinishFailRedirectPopup",
+         {PopupAnswers::Chosen(Retry, "RetryButton"), PopupAnswers::Optional("CloseButton", Close)}},
+        {"WheelPopup", {PopupAnswers::Chosen(Close, "CloseButton")}}};
+    PopupAnswerer answerer(touch, rows);
+    Open("WheelPopup");
+    EXPECT_FALSE(Answer(answerer, 2.0));
+    EXPECT_TRUE(taps.empty());
+    frame->CloseCurrentWindow();
+    StepSeconds(0.5f);
+    Open("FinishFailRedirectPopup");
+    EXPECT_TRUE(answerer.Step());
+    Answer(answerer, 2.0);
+    EXPECT_EQ(Paths(), std::vector<std::string>{"FinishFailRedirectPopup/CloseButton"});
 }
 
 // Nothing pressable for 10 s writes one error line, however long the wait goes on; the button is still

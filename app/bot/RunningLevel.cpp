@@ -4,6 +4,7 @@
 
 #include "composition/boot/GameScenes.h"
 #include "composition/managers/AppManager.h"
+#include "composition/ui/UIManager.h"
 #include "economy/currency/MenuGoldCollectibleHud.h"
 #include "economy/currency/MenuHealthCollectibleHud.h"
 #include "economy/rewards/RewardManager.h"
@@ -121,6 +122,10 @@ UI::Currency::MenuHealthCollectibleHud* RunningLevel::LivesCounter() {
 
 UI::RewardSystem::RewardManager* RunningLevel::RewardRun() {
     return FindOnGameSceneRoot<UI::RewardSystem::RewardManager>();
+}
+
+UI::UIManager* RunningLevel::Screens() {
+    return FindOnGameSceneRoot<UI::UIManager>();
 }
 
 UI::MenuProcessQueueSystem::MenuProcessQueueManager* RunningLevel::MenuQueue() {

@@ -34,6 +34,9 @@ class MenuGoldCollectibleHud;
 namespace UI::MenuProcessQueueSystem {
 class MenuProcessQueueManager;
 }
+namespace UI {
+class UIManager;
+}
 namespace UI::RewardSystem {
 class RewardManager;
 }
@@ -63,6 +66,8 @@ public:
     static GameSystem::RevovaZevuvi::TutorialSystem::TutorialZoomContainer* TutorialZoomContainer();
     // The menu's reward run in the game scene, or null.
     static UI::RewardSystem::RewardManager* RewardRun();
+    // The screen manager in the game scene, or null.
+    static UI::UIManager* Screens();
     // The menu's process queue (popups and runs queued for the menu) in the game scene, or null.
     static UI::MenuProcessQueueSystem::MenuProcessQueueManager* MenuQueue();
     // The menu bar's gold and lives counters, or null.

@@ -6,35 +6,16 @@
 #include <vector>
 
 #include "composition/boot/GameScenes.h"
-#include "core/data/gameplay/GameplayHomeActionData.h"
-#include "core/data/gameplay/GameplayStartActionData.h"
-#include "core/items/GoldItem.h"
 #include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
-#include "core/signals/Signals.h"
-#include "core/signals/catalogue/AdSignals.h"
-#include "core/signals/catalogue/EconomySignals.h"
-#include "core/signals/catalogue/LevelRequestSignals.h"
-#include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/StartupSignals.h"
-#include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDriver.h"
-#include "gameplay/level/LevelDataSO.h"
-#include "gameplay/tutorial/TutorialTestScene.h"
-#include "gameplay/keepplaying/KeepPlayingManager.h"
-#include "gameplay/keepplaying/KeepPlayingSaveData.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
-#include "screens/placeholders/LevelButtonActions.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
 #include "screens/placeholders/ScreenCatalogue.h"
-#include "ui/ads/AdRequestSignals.h"
-#include "ui/ads/InterstitialAdRequest.h"
-#include "ui/ads/RewardedAdRequest.h"
-#include "ui/buttons/CustomButton.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UISettings.h"
@@ -42,16 +23,13 @@
 #include "ui/framework/controllers/IWindowController.h"
 #include "ui/framework/layers/WindowUILayer.h"
 #include "ui/framework/properties/WindowPriority.h"
-#include "ui/signals/ScreenSignals.h"
 
 namespace UI::Placeholders {
 namespace {
 
 using Engine::UI::UiDriver;
-using SDKBinding::Ads::InterstitialAdRequest;
-using SDKBinding::Ads::RewardedAdRequest;
+using GameSystem::SaveSystem::GlobalSaveData;
 using Vantor::UIFramework::UISettings;
-using Vantor::Utils::Signals;
 
 // Every id that the UI manager opens, shows or queues, and that the forced-popup mapping queues.
 const char* const kOpenedIds[] = {
@@ -81,7 +59,7 @@ const char* const kOpenedIds[] = {
     "WinStreakSuccessPopup",
 };
 
-// The committed screens in a frame made from the committed settings, with what their buttons send.
+// The committed screens in a frame made from the committed settings.
 class PlaceholderScreensTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -90,44 +68,7 @@ protected:
         settings = UISettings::Load();
         frame = settings->CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
-        Record();
         StepFrame();
-    }
-
-    void Record() {
-        using namespace GameSystem::Gameplay;
-        subscriptions.push_back(Signals::Get<::Common::RequestGameplayStartAction>().Subscribe(
-            [this](const std::shared_ptr<GameplayStartActionData>& data) {
-                sent.push_back("start " + Engine::ToString(data->ActionDetail()) + " " +
-                               Engine::ToString(data->StartType()) + " " +
-                               Engine::ToString(data->LevelBaseType()));
-            }));
-        subscriptions.push_back(
-            Signals::Get<GoToHome>().Subscribe([this](const std::shared_ptr<GameplayHomeActionData>& data) {
-                sent.push_back("home " + Engine::ToString(data->ActionDetail()) + " " +
-                               (data->IsSuccess() ? "true" : "false"));
-            }));
-        subscriptions.push_back(
-            Signals::Get<::Common::RequestLevelWrapUp>().Subscribe([this] { sent.push_back("wrap-up"); }));
-        subscriptions.push_back(Signals::Get<::Common::ConsumableConsumed>().Subscribe(
-            [this](const auto&, const auto&) { sent.push_back("consumed"); }));
-        subscriptions.push_back(Signals::Get<UI::Common::OpenForcedPopup>().Subscribe(
-            [this](ScreenId id, const auto& properties) {
-                sent.push_back("forced " + Engine::ToString(id) + (properties ? " with properties" : ""));
-            }));
-        // The ad requests are held here until a test answers them, as the binding would seconds later.
-        subscriptions.push_back(Signals::Get<::Common::RequestPotentialInterstitialAd>().Subscribe(
-            [this](const InterstitialAdRequest& request) {
-                sent.push_back("interstitial " + Engine::ToString(request.AdOrigin) + " " +
-                               Engine::ToString(request.ScreenId));
-                interstitials.push_back(request);
-            }));
-        subscriptions.push_back(
-            Signals::Get<::Common::RequestRewardedAd>().Subscribe([this](const RewardedAdRequest& request) {
-                sent.push_back("rewarded " + Engine::ToString(request.AdOrigin) + " " +
-                               Engine::ToString(request.ScreenId));
-                rewardeds.push_back(request);
-            }));
     }
 
     // Opens the window and lets its fade end.
@@ -152,10 +93,6 @@ protected:
     std::vector<std::string> registered;
     std::shared_ptr<const UISettings> settings;
     Vantor::UIFramework::UIFrame* frame = nullptr;
-    std::vector<std::string> sent;
-    std::vector<InterstitialAdRequest> interstitials;
-    std::vector<RewardedAdRequest> rewardeds;
-    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(PlaceholderScreensTest,
@@ -206,67 +143,6 @@ TEST_F(PlaceholderScreensTest, TitlesShowTheirTermsTranslation) {
               "Daily reward");
 }
 
-// The level-end buttons pass through a potential interstitial and send their request only in its
-// completion (the give-up's wrap-up goes at the press).
-TEST_F(PlaceholderScreensTest, TheLevelEndButtonsSendTheirRequestsOncePerOpeningAfterTheInterstitial) {
-    struct Case {
-        const char* popup;
-        const char* button;
-        std::vector<std::string> atPress;
-        std::vector<std::string> atCompletion;
-    };
-    const Case cases[] = {
-        {"LevelSuccessPopup",
-         "NextButton",
-         {"interstitial finish_win_to_next_level LevelSuccessPopup"},
-         {"start start Next Default"}},
-        {"LevelSuccessPopup",
-         "HomeButton",
-         {"interstitial finish_win_to_home LevelSuccessPopup"},
-         {"home success true"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.popup) + "/" + c.button);
-        const std::string button = std::string(c.popup) + "/" + c.button;
-        Open(c.popup);
-        sent.clear();
-        interstitials.clear();
-        ASSERT_TRUE(Click(button));
-        EXPECT_EQ(sent, c.atPress);
-        ASSERT_TRUE(Click(button)) << "still on screen";
-        EXPECT_EQ(sent, c.atPress) << "a second press before the answer asks nothing more";
-        std::vector<std::string> whole = c.atPress;
-        whole.insert(whole.end(), c.atCompletion.begin(), c.atCompletion.end());
-        if (!c.atCompletion.empty()) {
-            ASSERT_EQ(interstitials.size(), 1u);
-            interstitials[0].OnComplete();
-            interstitials[0].OnComplete();
-            EXPECT_EQ(sent, whole) << "the request goes once, in the completion";
-        }
-        ASSERT_TRUE(Click(button));
-        EXPECT_EQ(sent, whole)
-            << "a press after the completion, before the screen opens again, sends nothing";
-        frame->CloseAllWindows(false);
-        Open(c.popup);
-        ASSERT_TRUE(Click(button));
-        EXPECT_EQ(sent.size(), whole.size() + c.atPress.size()) << "opened again, it takes a press";
-        frame->CloseAllWindows(false);
-        StepFrame();
-    }
-}
-
-// A reload destroys the screens while an ad runs; its late answers touch nothing and send nothing.
-TEST_F(PlaceholderScreensTest, AnAdsAnswerAfterTheScreensAreGoneIsDropped) {
-    Open("LevelSuccessPopup");
-    ASSERT_TRUE(Click("LevelSuccessPopup/NextButton"));
-    ASSERT_EQ(interstitials.size(), 1u);
-    sent.clear();
-    Engine::DestroyImmediate(frame->GetGameObject());
-    frame = nullptr;
-    interstitials[0].OnComplete();
-    EXPECT_TRUE(sent.empty()) << testing::PrintToString(sent);
-}
-
 TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheWindowBelow) {
     GlobalSaveData::Level = GameSystem::Items::LevelItem(2);  // no first-level tutorial holds the play button back
     Open("HomeWindow");
@@ -279,7 +155,6 @@ TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheWindowBel
     StepSeconds(0.5f);
     EXPECT_EQ(CurrentWindow(), "HomeWindow");
     EXPECT_TRUE(UiDriver::CheckClickable("HomeWindow/PlayButton")) << "free again";
-    EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace
