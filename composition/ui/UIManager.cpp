@@ -66,6 +66,7 @@
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameDump.h"
 #include "ui/framework/UISettings.h"
+#include "ui/framework/layers/PanelUILayer.h"
 #include "ui/framework/controllers/IWindowController.h"
 #include "ui/framework/properties/PanelPriority.h"
 #include "ui/framework/properties/WindowProperties.h"
@@ -289,7 +290,13 @@ void UIManager::Start() {
 
 void UIManager::OrderMenuPages(UIFrame& frame,
                                const Vantor::UIFramework::ScrollableMenuConfigurations& pages) {
-    // A page's index is its place under the scroll content, so the content holds them in page order.
+    // A page's index is its place under the scroll content, so the content holds them, and only them, in
+    // page order, whatever container their templates chose.
+    Vantor::UIFramework::PanelUILayer* panelLayer = frame.PanelLayer();
+    if (panelLayer == nullptr) return;
+    const auto& containers = panelLayer->PriorityLayers().ParaLayerLookup();
+    const auto content = containers.find(Vantor::UIFramework::PanelPriority::MainMenuScroll);
+    if (content == containers.end() || content->second == nullptr) return;
     int index = 0;
     for (const auto& page : pages.screenConfigurations) {
         const std::string& name = page.screenPrefab.Name();
@@ -301,6 +308,7 @@ void UIManager::OrderMenuPages(UIFrame& frame,
                 "Start");
             continue;
         }
+        controller->GetTransform()->SetParent(content->second, false);
         controller->GetTransform()->SetSiblingIndex(index++);
     }
 }

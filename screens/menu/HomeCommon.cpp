@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,7 +131,7 @@ void HomeCommon::OnGameplayFinished(bool success, std::shared_ptr<GameSystem::Ga
 bool HomeCommon::IsPlayButtonShown() const {
     const auto* button = playButton.Get();
     return button != nullptr && button->GetGameObject()->ActiveSelf() &&
-           button->GetTransform()->LocalScale().x > 0.0f;
+           std::abs(button->GetTransform()->LocalScale().x - 1.0f) < kWholeScaleTolerance;
 }
 
 void HomeCommon::OpenAnimate() {

@@ -53,6 +53,7 @@ public:
     static constexpr float kPlayHideAt = 0.15f;
     static constexpr float kPlayHideDuration = 0.2f;
     static constexpr float kDarkenDuration = 0.2f;
+    static constexpr float kWholeScaleTolerance = 1e-3f;
     static constexpr std::string_view kShareFormat = "I've just scored {0} points in {1}! Can you beat me?";
     static constexpr int kShareScore = 100;
     static constexpr std::string_view kShareGameName = "Dummy Game";
@@ -86,6 +87,7 @@ public:
     enum class Animation { Idle, Opening, Closing };
     Animation CurrentAnimation() const { return animation_; }
     bool IsAnimating() const { return animation_ != Animation::Idle; }
+    // The play button is there at its full size (not growing or shrinking).
     bool IsPlayButtonShown() const;
 
 protected:

@@ -121,7 +121,6 @@ GameObject* MainMenuTemplates::AddPageRoot(std::string name) {
     GameObject* root = rect->GetGameObject();
     root->AddComponent<Engine::UI::Canvas>();
     root->AddComponent<Engine::UI::GraphicRaycaster>();
-    StretchedRect("Background", rect)->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor(kClear);
     return root;
 }
 
@@ -134,12 +133,6 @@ Engine::Transform* MainMenuTemplates::BuildMainMenuScroll(Engine::Transform& con
     UiRect* layerRect = StretchedRect("MainMenuScrollLayer", &container);
     auto* layer = layerRect->GetGameObject()->AddComponent<MainMenuScrollLayer>();
 
-    Engine::UI::Image* background = Views::AddImage("Background", layerRect, {});
-    Views::Stretch(background->Rect());
-    background->SetColor(kMenuBackground);
-    background->GetGameObject()->SetActive(false);
-    layer->backgroundImage = background;
-
     UiRect* viewRect = StretchedRect("ScrollView", layerRect);
     GameObject* viewObject = viewRect->GetGameObject();
     viewObject->AddComponent<Engine::UI::RectMask>();
@@ -147,6 +140,15 @@ Engine::Transform* MainMenuTemplates::BuildMainMenuScroll(Engine::Transform& con
     view->SetHorizontal(true);
     view->SetVertical(false);
     view->SetMovement(Engine::UI::ScrollView::MovementType::Elastic);
+
+    // Behind the pages and inside the view, it takes the touches no page element takes, so that a drag
+    // may start anywhere on a page; it is on only in the menu, where nothing lies below it.
+    Engine::UI::Image* background = Views::AddImage("Background", viewRect, {});
+    Views::Stretch(background->Rect());
+    background->SetColor(kMenuBackground);
+    background->SetRaycastTarget(true);
+    background->GetGameObject()->SetActive(false);
+    layer->backgroundImage = background;
 
     UiRect* content = Views::AddRect("Content", viewRect, {});
     AnchorLeftFullHeight(*content);

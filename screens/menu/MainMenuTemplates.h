@@ -21,8 +21,9 @@ public:
     // The templates and the frame's scroll builder.
     static void Register();
 
-    // A page's root: full screen, its own canvas and raycaster, and a clear back image that takes the
-    // drags for the scroll view; T is the page's controller, shown in the paged menu's container.
+    // A page's root: full screen with its own canvas and raycaster; T is the page's controller, shown in
+    // the paged menu's container. The scroll view's background behind the pages takes the drags that
+    // start where the page has nothing.
     template <class T>
     static T* AddPage(std::string name) {
         Engine::GameObject* root = AddPageRoot(std::move(name));

@@ -91,8 +91,11 @@ protected:
         Engine::Platform::SetScreenSize(1080, 1920);
         Vantor::UIFramework::UIFrameTemplate::Register();
         MainMenuTemplates::Register();
+        // A page whose template names another container: the manager's start moves it under the content.
         Engine::Templates::Register("HomePanel", [] {
-            return MainMenuTemplates::AddPage<RecordingPage>("HomePanel")->GetGameObject();
+            RecordingPage* page = MainMenuTemplates::AddPage<RecordingPage>("HomePanel");
+            page->Properties()->SetPriority(PanelPriority::None);
+            return page->GetGameObject();
         });
         Engine::Templates::Register("HomeWindow", [] {
             Engine::GameObject* root = Engine::GameObject::Create<Engine::UI::UiRect>("HomeWindow");

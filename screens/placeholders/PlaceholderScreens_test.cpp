@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "composition/boot/GameScenes.h"
-#include "core/items/LevelItem.h"
-#include "core/save/GlobalSaveData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
@@ -28,13 +26,17 @@ namespace UI::Placeholders {
 namespace {
 
 using Engine::UI::UiDriver;
-using GameSystem::SaveSystem::GlobalSaveData;
 using Vantor::UIFramework::UISettings;
 
-// Every id that the UI manager opens, shows or queues, and that the forced-popup mapping queues.
+// Every id that the UI manager opens, shows or queues (the committed menu is the paged one), and that
+// the forced-popup mapping queues.
 const char* const kOpenedIds[] = {
     "GameplayWindow",
-    "HomeWindow",
+    "FirstDummyPanel",
+    "HomePanel",
+    "ThirdDummyPanel",
+    "FourthDummyPanel",
+    "NavigationPanel",
     "CurrencyPanel",
     "ProgressPanel",
     "CollectionProgressPanel",
@@ -118,10 +120,11 @@ TEST_F(PlaceholderScreensTest,
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
     for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
                                "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "FinishFailPopup",
-                               "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "HomeWindow",
+                               "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "HomeWindow", "HomePanel",
                                "FeatureLockedInformationPanel", "PreRatingPopup", "MoreLivesPopup",
                                "PlayerNoHealthPopup", "ConfirmationPopup", "LevelSuccessPopup",
-                               "UpdateRequiredPopup", "LoadingWindow"})
+                               "UpdateRequiredPopup", "LoadingWindow", "NavigationPanel", "FirstDummyPanel",
+                               "ThirdDummyPanel", "FourthDummyPanel"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
@@ -143,18 +146,18 @@ TEST_F(PlaceholderScreensTest, TitlesShowTheirTermsTranslation) {
               "Daily reward");
 }
 
-TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheWindowBelow) {
-    GlobalSaveData::Level = GameSystem::Items::LevelItem(2);  // no first-level tutorial holds the play button back
-    Open("HomeWindow");
+TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheMenuBelow) {
+    ASSERT_TRUE(frame->ShowPanel("HomePanel"));
+    StepSeconds(0.5f);
     Open("DailyRewardPopup");
     EXPECT_EQ(CurrentWindow(), "DailyRewardPopup");
-    const auto covered = UiDriver::CheckClickable("HomeWindow/PlayButton");
+    const auto covered = UiDriver::CheckClickable("HomePanel/SettingsButton");
     EXPECT_FALSE(covered);
     EXPECT_NE(covered.error.find("DailyRewardPopup"), std::string::npos) << covered.error;
     ASSERT_TRUE(Click("DailyRewardPopup/CloseButton"));
     StepSeconds(0.5f);
-    EXPECT_EQ(CurrentWindow(), "HomeWindow");
-    EXPECT_TRUE(UiDriver::CheckClickable("HomeWindow/PlayButton")) << "free again";
+    EXPECT_EQ(CurrentWindow(), "");
+    EXPECT_TRUE(UiDriver::CheckClickable("HomePanel/SettingsButton")) << "free again";
 }
 
 }  // namespace

@@ -25,19 +25,30 @@ std::vector<std::string> Names(const std::vector<Engine::TemplateRef>& refs) {
     return names;
 }
 
-TEST_F(UISettingsTest, TheGamesAssetListsScreenIdScreensInEnumOrderWithTheMenuScreenLast) {
+TEST_F(UISettingsTest, TheGamesAssetListsScreenIdScreensInEnumOrderThenThePagesAndTheirBar) {
     const auto settings = UISettings::Load();
     EXPECT_FALSE(log.Contains("could not be loaded"));
     const UISettings::Values& values = settings->Data();
     EXPECT_EQ(values.uiFramePrefab.Name(), UIFrameTemplate::Name);
     EXPECT_TRUE(values.deactivateScreenGOs);
     EXPECT_EQ(values.canvasPosition, Engine::Vector3(50.0f, 5.0f, 0.0f));
-    EXPECT_FALSE(settings->MenuConfigurations().scrollable);
+    const auto& menu = settings->MenuConfigurations();
+    EXPECT_TRUE(menu.scrollable);
+    EXPECT_EQ(menu.scrollableMenuConfigurations.startingIndex, 1);
+    const std::vector<std::string> pages = {"FirstDummyPanel", "HomePanel", "ThirdDummyPanel", "FourthDummyPanel",
+                                            "NavigationPanel"};
     const std::vector<std::string> screens = Names(settings->GetScreens());
-    ASSERT_FALSE(screens.empty());
-    EXPECT_EQ(screens.back(), "HomeWindow");
+    ASSERT_GT(screens.size(), pages.size());
+    EXPECT_EQ(std::vector<std::string>(screens.end() - static_cast<std::ptrdiff_t>(pages.size()), screens.end()), pages);
+    for (const auto& page : menu.scrollableMenuConfigurations.screenConfigurations) {
+        SCOPED_TRACE(page.screenPrefab.Name());
+        const NavigationMenuItemMeta& meta = page.navigationMenuConfigurations;
+        EXPECT_FALSE(meta.title.empty());
+        for (const std::string& sprite : {meta.shadow, meta.outline, meta.selectedSprite, meta.unselectedSprite})
+            EXPECT_NE(Engine::Resources::LoadSprite(sprite), nullptr) << sprite;
+    }
     int previous = -1;
-    for (size_t i = 0; i + 1 < screens.size(); ++i) {
+    for (size_t i = 0; i + pages.size() < screens.size(); ++i) {
         SCOPED_TRACE(screens[i]);
         const auto id = Engine::TryParseEnum<::UI::ScreenId>(screens[i]);
         ASSERT_TRUE(id.has_value());
