@@ -19,8 +19,12 @@ void ShareSheet::Share(const std::string& text) {
     Shared().push_back(text);
 }
 
-std::vector<std::string> ShareSheet::SharedTexts() { return Shared(); }
+std::vector<std::string> ShareSheet::SharedTexts() {
+    return Shared();
+}
 
-void ShareSheet::ClearSharedTexts() { Shared().clear(); }
+void ShareSheet::ClearSharedTexts() {
+    Shared().clear();
+}
 
 }  // namespace Engine

@@ -20,7 +20,8 @@ public:
     // Called after every won level, once the level was raised.
     void CheckCollection() {
         ++checkCollectionCount_;
-        Vantor::Utils::Signals::Get<::Common::CollectionUpdated>().Dispatch(false, LevelSystem::LevelDifficulty::Normal);
+        Vantor::Utils::Signals::Get<::Common::CollectionUpdated>().Dispatch(
+            false, LevelSystem::LevelDifficulty::Normal);
     }
 
     int LateInitializeCount() const { return lateInitializeCount_; }

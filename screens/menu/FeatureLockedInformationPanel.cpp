@@ -53,14 +53,17 @@ void FeatureLockedInformationPanel::Play(const FeatureLockedInformationPanelProp
     if (group != nullptr) group->SetAlpha(restarted ? kRestartAlpha : 0.0f);
 
     showSequence_ = Engine::Tweens::Sequence();
-    showSequence_.Then(Engine::TransformTweens::Scale(*transform, 1.0f, kShowDuration).SetEase(Engine::Ease::OutSine));
-    if (group != nullptr)
-        showSequence_.AlongWith(Engine::UiTweens::Fade(*group, 1.0f, kShowDuration).SetEase(Engine::Ease::OutSine));
-    showSequence_.ThenWait(kHoldDuration);
     showSequence_.Then(
-        Engine::TransformTweens::Scale(*transform, kStartScale, kHideDuration).SetEase(Engine::Ease::OutSine));
+        Engine::TransformTweens::Scale(*transform, 1.0f, kShowDuration).SetEase(Engine::Ease::OutSine));
     if (group != nullptr)
-        showSequence_.AlongWith(Engine::UiTweens::Fade(*group, 0.0f, kHideDuration).SetEase(Engine::Ease::OutSine));
+        showSequence_.AlongWith(
+            Engine::UiTweens::Fade(*group, 1.0f, kShowDuration).SetEase(Engine::Ease::OutSine));
+    showSequence_.ThenWait(kHoldDuration);
+    showSequence_.Then(Engine::TransformTweens::Scale(*transform, kStartScale, kHideDuration)
+                           .SetEase(Engine::Ease::OutSine));
+    if (group != nullptr)
+        showSequence_.AlongWith(
+            Engine::UiTweens::Fade(*group, 0.0f, kHideDuration).SetEase(Engine::Ease::OutSine));
     showSequence_.ThenCall([] { Signals::Get<::UI::Common::FeatureLockedAnimationFinished>().Dispatch(); })
         .BindTo(*this);
 }

@@ -12,7 +12,8 @@ namespace UI::Windows::MainMenu {
 // The locked-feature tooltip's text and where it points.
 class FeatureLockedInformationPanelProperties : public Vantor::UIFramework::PanelProperties {
 public:
-    static constexpr std::string_view FullName = "UI.Windows.MainMenu.FeatureLockedInformationPanelProperties";
+    static constexpr std::string_view FullName =
+        "UI.Windows.MainMenu.FeatureLockedInformationPanelProperties";
 
     // The template's values (no text, at the origin) until the screen manager shows it with a request's.
     FeatureLockedInformationPanelProperties() = default;

@@ -36,12 +36,14 @@ protected:
         values.screensToRegister.emplace_back("FeatureLockedInformationPanel");
         frame = Vantor::UIFramework::UISettings(values).CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
-        panel = dynamic_cast<FeatureLockedInformationPanel*>(frame->GetPanel("FeatureLockedInformationPanel"));
+        panel =
+            dynamic_cast<FeatureLockedInformationPanel*>(frame->GetPanel("FeatureLockedInformationPanel"));
         ASSERT_NE(panel, nullptr);
         subscriptions.push_back(
             Signals::Get<::UI::Common::FeatureLockedAnimationFinished>().Subscribe([this] { ++finished; }));
     }
-    static std::shared_ptr<FeatureLockedInformationPanelProperties> Request(std::string text, Engine::Vector2 at) {
+    static std::shared_ptr<FeatureLockedInformationPanelProperties> Request(std::string text,
+                                                                            Engine::Vector2 at) {
         return std::make_shared<FeatureLockedInformationPanelProperties>(std::move(text), at);
     }
     float Scale() const { return panel->GetTransform()->LocalScale().x; }
@@ -54,16 +56,19 @@ protected:
 };
 
 TEST_F(FeatureLockedInformationPanelTest, ItPopsUpWhereAskedHoldsFadesAndThenAsksToBeClosed) {
-    ASSERT_TRUE(frame->ShowPanel("FeatureLockedInformationPanel", Request("Unlocks at level 5", {120.0f, -40.0f})));
+    ASSERT_TRUE(
+        frame->ShowPanel("FeatureLockedInformationPanel", Request("Unlocks at level 5", {120.0f, -40.0f})));
     EXPECT_EQ(panel->description->Text(), "Unlocks at level 5");
-    EXPECT_EQ(static_cast<Engine::UI::UiRect*>(panel->GetTransform())->AnchoredPosition(), (Engine::Vector2{120.0f, -40.0f}));
+    EXPECT_EQ(static_cast<Engine::UI::UiRect*>(panel->GetTransform())->AnchoredPosition(),
+              (Engine::Vector2{120.0f, -40.0f}));
     EXPECT_FLOAT_EQ(Scale(), 0.8f);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
-    EXPECT_NE(Engine::UI::UiDump::Dump().find("FeatureLockedInformationPanel(\"Unlocks at level 5\", showing)"),
-              std::string::npos);
+    EXPECT_NE(
+        Engine::UI::UiDump::Dump().find("FeatureLockedInformationPanel(\"Unlocks at level 5\", showing)"),
+        std::string::npos);
     StepSeconds(0.85f);
     EXPECT_EQ(finished, 0);
     StepSeconds(0.1f);

@@ -9,7 +9,8 @@ void FloatingButtonsController::Awake() {
     floatingButtons_.clear();
     for (Engine::Transform* child : GetTransform()->Children()) {
         auto& group = floatingButtons_.emplace_back();
-        for (auto* button : child->GetGameObject()->GetComponentsInChildren<Buttons::CustomFloatingButton>(true))
+        for (auto* button :
+             child->GetGameObject()->GetComponentsInChildren<Buttons::CustomFloatingButton>(true))
             group.emplace_back(button);
     }
 }

@@ -29,13 +29,16 @@ protected:
         Engine::Lifecycle::BuildScope scope;
         Engine::GameObject* root = Engine::GameObject::Create("FloatingButtons");
         for (size_t g = 0; g < groups.size(); ++g) {
-            Engine::GameObject* group = Engine::GameObject::Create("Group" + std::to_string(g), root->GetTransform());
+            Engine::GameObject* group =
+                Engine::GameObject::Create("Group" + std::to_string(g), root->GetTransform());
             for (int b = 0; b < groups[g]; ++b) {
                 // Nested one level down: a group holds every button under it.
                 Engine::GameObject* holder = Engine::GameObject::Create("Holder", group->GetTransform());
-                auto* button = Engine::GameObject::Create("Button", holder->GetTransform())->AddComponent<RecordingFloatingButton>();
+                auto* button = Engine::GameObject::Create("Button", holder->GetTransform())
+                                   ->AddComponent<RecordingFloatingButton>();
                 if (loopWait > 0.0f && buttons.empty()) {
-                    auto* animator = button->GetGameObject()->AddComponent<CustomAnimation::FloatingButtonContentAnimator>();
+                    auto* animator = button->GetGameObject()
+                                         ->AddComponent<CustomAnimation::FloatingButtonContentAnimator>();
                     animator->SetOverrideDefaultDuration(true);
                     animator->SetAnimationDuration(loopWait);
                     button->contentAnimator = animator;
@@ -48,7 +51,8 @@ protected:
     }
     std::vector<float> Delays() const {
         std::vector<float> all;
-        for (const auto* button : buttons) all.insert(all.end(), button->delays.begin(), button->delays.end());
+        for (const auto* button : buttons)
+            all.insert(all.end(), button->delays.begin(), button->delays.end());
         return all;
     }
 

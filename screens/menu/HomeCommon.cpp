@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/logging/AppLog.h"
 #include "core/managers/AppManagerBase.h"
 #include "core/save/GlobalSaveData.h"
@@ -17,7 +18,6 @@
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
-#include "core/data/gameplay/GameplayStartActionData.h"
 #include "economy/currency/CurrencyPanel.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/ShareSheet.h"
@@ -70,9 +70,10 @@ std::vector<int64_t> ParseRatingLevels(const std::string& levels) {
         if (error == std::errc() && end == part.data() + part.size() && !part.empty())
             parsed.push_back(level);
         else
-            ::Common::AppLog::Error(fmt::format("RateUsPopUpLevels '{}': '{}' is not a level number; it is skipped",
-                                                levels, part),
-                                    kTag);
+            ::Common::AppLog::Error(
+                fmt::format("RateUsPopUpLevels '{}': '{}' is not a level number; it is skipped", levels,
+                            part),
+                kTag);
         if (cut == std::string_view::npos) break;
         rest.remove_prefix(cut + 1);
     }
@@ -89,8 +90,10 @@ bool HomeCommon::IsCurrentLevelContentReady() {
 
 void HomeCommon::Awake() {
     if (auto* rect = settingsButton.Get()) settingsButtonInitialPosition_ = rect->AnchoredPosition();
-    if (auto* rect = leftFloatingButtons.Get()) leftFloatingButtonsInitialPosition_ = rect->AnchoredPosition();
-    if (auto* rect = rightFloatingButtons.Get()) rightFloatingButtonsInitialPosition_ = rect->AnchoredPosition();
+    if (auto* rect = leftFloatingButtons.Get())
+        leftFloatingButtonsInitialPosition_ = rect->AnchoredPosition();
+    if (auto* rect = rightFloatingButtons.Get())
+        rightFloatingButtonsInitialPosition_ = rect->AnchoredPosition();
     if (auto* button = playButton.Get()) Subscribe(button->OnClick(), &HomeCommon::OnPlayButtonClicked);
     if (auto* button = shareButton.Get()) Subscribe(button->OnClick(), &HomeCommon::OnShareButtonClicked);
     Subscribe(Signals::Get<::Common::AllManagersInitialized>(), &HomeCommon::OnAllManagersInitialized);
@@ -114,13 +117,15 @@ bool HomeCommon::IsConfiguredMenuHost() const {
 void HomeCommon::OnAllManagersInitialized() {
     const auto* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame();
     if (frame == nullptr) return;
-    collectionProgressPanel_ = frame->FramePanelAs<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel>(
-        FramePanelKind::CollectionProgressPanel);
+    collectionProgressPanel_ =
+        frame->FramePanelAs<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel>(
+            FramePanelKind::CollectionProgressPanel);
     progressPanel_ = frame->FramePanelAs<::UI::Placeholders::ProgressPanel>(FramePanelKind::ProgressPanel);
     currencyPanel_ = frame->FramePanelAs<::UI::Currency::CurrencyPanel>(FramePanelKind::CurrencyPanel);
     const std::string rewardClaim = Engine::ToString(::UI::ScreenId::RewardClaimPopup);
     if (!IsConfiguredMenuHost() || !frame->IsScreenRegistered(rewardClaim) || playButton == nullptr) return;
-    if (auto* popup = dynamic_cast<GameSystem::RevovaZevuvi::UI::RewardClaimPopup*>(frame->GetWindow(rewardClaim)))
+    if (auto* popup =
+            dynamic_cast<GameSystem::RevovaZevuvi::UI::RewardClaimPopup*>(frame->GetWindow(rewardClaim)))
         popup->Initialize(playButton->GetTransform());
 }
 
@@ -130,7 +135,7 @@ void HomeCommon::OnGameplayFinished(bool success, std::shared_ptr<GameSystem::Ga
 
 bool HomeCommon::IsPlayButtonShown() const {
     const auto* button = playButton.Get();
-    return button != nullptr && button->GetGameObject()->ActiveSelf() &&
+    return button != nullptr && button->GetGameObject()->ActiveSelf() && !playButtonTween_.IsPlaying() &&
            std::abs(button->GetTransform()->LocalScale().x - 1.0f) < kWholeScaleTolerance;
 }
 
@@ -147,15 +152,19 @@ void HomeCommon::Open(bool withSlides) {
     if (auto* panel = collectionProgressPanel_.Get()) panel->ContainerSetActive(false);
     sequence_ = Engine::Tweens::Sequence();
     if (withSlides) {
-        SlideX(settingsButton.Get(), kSettingsHiddenX, settingsButtonInitialPosition_.x, Engine::Ease::OutBack);
-        SlideX(leftFloatingButtons.Get(), kLeftColumnHiddenX, leftFloatingButtonsInitialPosition_.x, Engine::Ease::OutBack);
-        SlideX(rightFloatingButtons.Get(), kRightColumnHiddenX, rightFloatingButtonsInitialPosition_.x, Engine::Ease::OutBack);
+        SlideX(settingsButton.Get(), kSettingsHiddenX, settingsButtonInitialPosition_.x,
+               Engine::Ease::OutBack);
+        SlideX(leftFloatingButtons.Get(), kLeftColumnHiddenX, leftFloatingButtonsInitialPosition_.x,
+               Engine::Ease::OutBack);
+        SlideX(rightFloatingButtons.Get(), kRightColumnHiddenX, rightFloatingButtonsInitialPosition_.x,
+               Engine::Ease::OutBack);
         if (auto* panel = currencyPanel_.Get()) panel->OpenAnimate();
     } else {
         // Where the close animation left them.
-        for (auto [rect, initial] : {std::pair{settingsButton.Get(), settingsButtonInitialPosition_},
-                                     std::pair{leftFloatingButtons.Get(), leftFloatingButtonsInitialPosition_},
-                                     std::pair{rightFloatingButtons.Get(), rightFloatingButtonsInitialPosition_}})
+        for (auto [rect, initial] :
+             {std::pair{settingsButton.Get(), settingsButtonInitialPosition_},
+              std::pair{leftFloatingButtons.Get(), leftFloatingButtonsInitialPosition_},
+              std::pair{rightFloatingButtons.Get(), rightFloatingButtonsInitialPosition_}})
             if (rect != nullptr) rect->SetAnchoredPosition(initial);
     }
     if (isGameplaySuccessFinished_) {
@@ -184,12 +193,12 @@ void HomeCommon::ShowPlayButton(float delay, bool thenCheckRating) {
     button->GetGameObject()->SetActive(true);
     Engine::Transform* transform = button->GetTransform();
     transform->SetLocalScale({0.0f, 0.0f, 0.0f});
-    Engine::TransformTweens::Scale(*transform, 1.0f, kPlayShowDuration)
-        .SetDelay(delay)
-        .SetEase(Engine::Ease::OutBack)
-        .OnComplete([this, thenCheckRating] {
-            if (thenCheckRating) CheckToShowRatingPopup();
-        });
+    playButtonTween_ = Engine::TransformTweens::Scale(*transform, 1.0f, kPlayShowDuration)
+                           .SetDelay(delay)
+                           .SetEase(Engine::Ease::OutBack)
+                           .OnComplete([this, thenCheckRating] {
+                               if (thenCheckRating) CheckToShowRatingPopup();
+                           });
 }
 
 void HomeCommon::CloseAnimate() {
@@ -197,22 +206,27 @@ void HomeCommon::CloseAnimate() {
     if (auto* panel = collectionProgressPanel_.Get()) panel->ContainerSetActive(true);
     sequence_ = Engine::Tweens::Sequence();
     SlideX(settingsButton.Get(), settingsButtonInitialPosition_.x, kSettingsHiddenX, Engine::Ease::InBack);
-    SlideX(leftFloatingButtons.Get(), leftFloatingButtonsInitialPosition_.x, kLeftColumnHiddenX, Engine::Ease::InBack);
-    SlideX(rightFloatingButtons.Get(), rightFloatingButtonsInitialPosition_.x, kRightColumnHiddenX, Engine::Ease::InBack);
+    SlideX(leftFloatingButtons.Get(), leftFloatingButtonsInitialPosition_.x, kLeftColumnHiddenX,
+           Engine::Ease::InBack);
+    SlideX(rightFloatingButtons.Get(), rightFloatingButtonsInitialPosition_.x, kRightColumnHiddenX,
+           Engine::Ease::InBack);
     if (auto* panel = progressPanel_.Get()) panel->CloseAnimate();
     if (auto* panel = currencyPanel_.Get()) panel->CloseAnimate();
     sequence_.ThenWait(kPlayHideAt);
     sequence_.CallAt(kPlayHideAt, [this] {
         if (auto* button = playButton.Get())
-            Engine::TransformTweens::Scale(*button->GetTransform(), 0.0f, kPlayHideDuration).SetEase(Engine::Ease::InBack);
+            Engine::TransformTweens::Scale(*button->GetTransform(), 0.0f, kPlayHideDuration)
+                .SetEase(Engine::Ease::InBack);
     });
-    if (auto* darken = darkenBackground.Get()) sequence_.Then(Engine::UiTweens::Fade(*darken, 1.0f, kDarkenDuration));
+    if (auto* darken = darkenBackground.Get())
+        sequence_.Then(Engine::UiTweens::Fade(*darken, 1.0f, kDarkenDuration));
     sequence_
         .OnComplete([this] {
             animation_ = Animation::Idle;
             Signals::Get<::Common::RequestGameplayStartAction>().Dispatch(
                 std::make_shared<GameSystem::Gameplay::GameplayStartActionData>(
-                    GameSystem::Gameplay::GameplayStartActionDetail::start, GameSystem::Gameplay::GameplayStartType::Start,
+                    GameSystem::Gameplay::GameplayStartActionDetail::start,
+                    GameSystem::Gameplay::GameplayStartType::Start,
                     GameSystem::LevelSystem::LevelBaseType::Default));
         })
         .OnKill([this] { animation_ = Animation::Idle; })
@@ -236,14 +250,18 @@ void HomeCommon::SlideX(Engine::UI::UiRect* rect, float from, float to, Engine::
 }
 
 void HomeCommon::OnPlayButtonClicked() {
-    if (IsAnimating()) return;
+    // While it grows back the button is not there yet: the rating offer at the end of its return would
+    // open over the close animation.
+    if (IsAnimating() || !IsPlayButtonShown()) return;
     // A level whose artwork is broken is skipped, not waited for: the connection-lost popup is for the
     // network alone.
-    if (auto* addressables = Addressable::AddressablesManager::Instance()) addressables->SkipBrokenCurrentLevels();
+    if (auto* addressables = Addressable::AddressablesManager::Instance())
+        addressables->SkipBrokenCurrentLevels();
     if (!IsCurrentLevelContentReady()) {
-        ::Common::AppLog::Info(fmt::format("The artwork of level {} is not loaded: {} forced", CurrentLevelData()->levelId,
-                                           Engine::ToString(::UI::ScreenId::ConnectionLostPopup)),
-                               "OnPlayButtonClicked");
+        ::Common::AppLog::Info(
+            fmt::format("The artwork of level {} is not loaded: {} forced", CurrentLevelData()->levelId,
+                        Engine::ToString(::UI::ScreenId::ConnectionLostPopup)),
+            "OnPlayButtonClicked");
         Signals::Get<::UI::Common::OpenForcedPopup>().Dispatch(::UI::ScreenId::ConnectionLostPopup, nullptr);
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/WeakRef.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
 #include "ui/framework/ScreenId.h"
 
@@ -112,9 +113,11 @@ private:
     Engine::Vector2 leftFloatingButtonsInitialPosition_;
     Engine::Vector2 rightFloatingButtonsInitialPosition_;
     Engine::TweenSequence sequence_;
+    Engine::Tween playButtonTween_;
     Animation animation_ = Animation::Idle;
     bool isGameplaySuccessFinished_ = false;
-    Engine::WeakRef<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel> collectionProgressPanel_;
+    Engine::WeakRef<GameSystem::RevovaZevuvi::CollectionSystem::UI::CollectionProgressPanel>
+        collectionProgressPanel_;
     Engine::WeakRef<::UI::Placeholders::ProgressPanel> progressPanel_;
     Engine::WeakRef<::UI::Currency::CurrencyPanel> currencyPanel_;
 };

@@ -60,12 +60,15 @@ protected:
         subscriptions.push_back(Signals::Get<::Common::RequestGameplayStartAction>().Subscribe(
             [this](const std::shared_ptr<GameSystem::Gameplay::GameplayStartActionData>& data) {
                 sent.push_back("start " + Engine::ToString(data->ActionDetail()) + " " +
-                               Engine::ToString(data->StartType()) + " " + Engine::ToString(data->LevelBaseType()));
+                               Engine::ToString(data->StartType()) + " " +
+                               Engine::ToString(data->LevelBaseType()));
             }));
         subscriptions.push_back(Signals::Get<::UI::Common::OpenForcedPopup>().Subscribe(
             [this](ScreenId id, const auto&) { sent.push_back("forced " + Engine::ToString(id)); }));
-        subscriptions.push_back(Signals::Get<::UI::Common::ShowPopup>().Subscribe(
-            [this](ScreenId id, bool enqueued) { sent.push_back("popup " + Engine::ToString(id) + (enqueued ? " enqueued" : "")); }));
+        subscriptions.push_back(
+            Signals::Get<::UI::Common::ShowPopup>().Subscribe([this](ScreenId id, bool enqueued) {
+                sent.push_back("popup " + Engine::ToString(id) + (enqueued ? " enqueued" : ""));
+            }));
     }
 
     // A frame with the single layout's home window, or with the paged home page beside it.
@@ -123,14 +126,17 @@ TEST_F(HomeScreenTest, PlayRunsTheCloseAnimationAndOnlyItsEndStartsOneLevel) {
     StepSeconds(0.5f);
     EXPECT_TRUE(sent.empty()) << "nothing before the end of the close animation";
     StepSeconds(0.3f);
-    EXPECT_EQ(sent, std::vector<std::string>{"start start Start Default"}) << "the second tap fell into the animation";
+    EXPECT_EQ(sent, std::vector<std::string>{"start start Start Default"})
+        << "the second tap fell into the animation";
     EXPECT_FALSE(home.IsAnimating());
     EXPECT_FLOAT_EQ(X(home.settingsButton), HomeCommon::kSettingsHiddenX);
     EXPECT_FLOAT_EQ(X(home.leftFloatingButtons), HomeCommon::kLeftColumnHiddenX);
     EXPECT_FLOAT_EQ(X(home.rightFloatingButtons), HomeCommon::kRightColumnHiddenX);
     EXPECT_FLOAT_EQ(PlayScale(home), 0.0f);
     EXPECT_FLOAT_EQ(home.darkenBackground->Alpha(), 1.0f);
-    EXPECT_EQ(frame->FramePanelAs<::UI::Placeholders::ProgressPanel>(Vantor::UIFramework::FramePanelKind::ProgressPanel)
+    EXPECT_EQ(frame
+                  ->FramePanelAs<::UI::Placeholders::ProgressPanel>(
+                      Vantor::UIFramework::FramePanelKind::ProgressPanel)
                   ->Animations()
                   .back(),
               "CloseAnimate");
@@ -153,8 +159,10 @@ TEST_F(HomeScreenTest, PlayWithoutTheLevelsArtworkForcesTheConnectionLostPopupAn
     {
         Engine::Lifecycle::BuildScope scope;
         appObject = Engine::GameObject::Create("AppManager");
-        auto* gameplay = Engine::GameObject::Create("GameplayManager", appObject->GetTransform())
-                             ->AddComponent<GameSystem::RevovaZevuvi::TutorialSystem::Testing::FixedLevelGameplayManager>();
+        auto* gameplay =
+            Engine::GameObject::Create("GameplayManager", appObject->GetTransform())
+                ->AddComponent<
+                    GameSystem::RevovaZevuvi::TutorialSystem::Testing::FixedLevelGameplayManager>();
         gameplay->level->levelId = "B8-1";
         gameplay->level->isAddressable = true;
         appObject->AddComponent<GameSystem::Managers::AppManager>()->gameplayManager = gameplay;
@@ -192,7 +200,8 @@ TEST_F(HomeScreenTest, AfterAWinThePlayButtonWaitsForTheMenusAnimationsToGiveItB
         HomeCommon& home = OpenWindow();
         EXPECT_EQ(home.IsPlayButtonShown(), c.shown);
         if (c.won) {
-            EXPECT_EQ(frame->FramePanelAs<::UI::Placeholders::ProgressPanel>(
+            EXPECT_EQ(frame
+                          ->FramePanelAs<::UI::Placeholders::ProgressPanel>(
                               Vantor::UIFramework::FramePanelKind::ProgressPanel)
                           ->Animations()
                           .back(),
@@ -201,6 +210,9 @@ TEST_F(HomeScreenTest, AfterAWinThePlayButtonWaitsForTheMenusAnimationsToGiveItB
             StepSeconds(1.0f);
             EXPECT_FALSE(home.IsPlayButtonShown());
             Signals::Get<::UI::Common::EnqueueMenuActivated>().Dispatch(true);
+            StepSeconds(0.1f);
+            ASSERT_TRUE(Click("HomeWindow/PlayButton"));
+            EXPECT_FALSE(home.IsAnimating()) << "a tap while it grows back is not one on the button yet";
             StepSeconds(0.5f);
             EXPECT_TRUE(home.IsPlayButtonShown());
             EXPECT_FLOAT_EQ(PlayScale(home), 1.0f);
@@ -224,14 +236,16 @@ TEST_F(HomeScreenTest, ThePreRatingPopupIsOfferedAtTheListedLevelsThenEveryCycle
         size_t errors;
     };
     const Case cases[] = {
-        {"12_22", 12, 0, false, true, 0},  {"12_22", 22, 0, false, true, 0},   {"12_22", 13, 30, false, false, 0},
-        {"12_22", 23, 7, false, true, 0},  {"12_22", 23, 6, false, false, 0},  {"12_22", 12, 0, true, false, 0},
-        {"12_x_22", 22, 0, false, true, 1}, {"12_x_22", 23, 7, false, true, 1}, {"", 5, 30, false, false, 1},
-        {"_", 5, 30, false, false, 2},      {"12__22", 12, 0, false, true, 1},  {"1 2", 12, 30, false, false, 1},
+        {"12_22", 12, 0, false, true, 0},   {"12_22", 22, 0, false, true, 0},
+        {"12_22", 13, 30, false, false, 0}, {"12_22", 23, 7, false, true, 0},
+        {"12_22", 23, 6, false, false, 0},  {"12_22", 12, 0, true, false, 0},
+        {"12_x_22", 22, 0, false, true, 1}, {"12_x_22", 23, 7, false, true, 1},
+        {"", 5, 30, false, false, 1},       {"_", 5, 30, false, false, 2},
+        {"12__22", 12, 0, false, true, 1},  {"1 2", 12, 30, false, false, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "'" << c.levels << "' at level " << c.level << ", " << c.daysSinceShown
-                                        << " days" << (c.submitted ? ", rated" : ""));
+        SCOPED_TRACE(testing::Message() << "'" << c.levels << "' at level " << c.level << ", "
+                                        << c.daysSinceShown << " days" << (c.submitted ? ", rated" : ""));
         RemoteConfig::RateUsPopUpLevels = std::string(c.levels);
         GlobalSaveData::Level = GameSystem::Items::LevelItem(c.level);
         GlobalSaveData::RateSubmitted = c.submitted;
@@ -241,7 +255,8 @@ TEST_F(HomeScreenTest, ThePreRatingPopupIsOfferedAtTheListedLevelsThenEveryCycle
         log.Clear();
         Signals::Get<::UI::Common::EnqueueMenuActivated>().Dispatch(true);
         StepSeconds(0.5f);
-        EXPECT_EQ(sent, c.offered ? std::vector<std::string>{"popup PreRatingPopup enqueued"} : std::vector<std::string>{});
+        EXPECT_EQ(sent, c.offered ? std::vector<std::string>{"popup PreRatingPopup enqueued"}
+                                  : std::vector<std::string>{});
         EXPECT_EQ(GlobalSaveData::RateUsShownDate.Get(), c.offered ? Engine::Clock::Now() : shown);
         EXPECT_EQ(log.Count(Engine::LogChannel::Error), c.errors);
         EXPECT_TRUE(home.IsPlayButtonShown());
@@ -288,7 +303,8 @@ TEST_F(HomeScreenTest, OnlyTheConfiguredLayoutsHomeAimsTheRewardPopupAtItsPlayBu
     for (const bool paged : {false, true}) {
         SCOPED_TRACE(paged ? "paged" : "single");
         BuildFrame(paged);
-        const auto* popup = dynamic_cast<GameSystem::RevovaZevuvi::UI::RewardClaimPopup*>(frame->GetWindow("RewardClaimPopup"));
+        const auto* popup = dynamic_cast<GameSystem::RevovaZevuvi::UI::RewardClaimPopup*>(
+            frame->GetWindow("RewardClaimPopup"));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->PlayButton(), Home(paged ? "HomePanel" : "HomeWindow").playButton->GetTransform());
         Engine::DestroyImmediate(frame->GetGameObject());

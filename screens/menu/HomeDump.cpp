@@ -15,9 +15,12 @@ namespace {
 
 const char* AnimationName(HomeCommon::Animation animation) {
     switch (animation) {
-        case HomeCommon::Animation::Opening: return "opening";
-        case HomeCommon::Animation::Closing: return "closing";
-        case HomeCommon::Animation::Idle: break;
+        case HomeCommon::Animation::Opening:
+            return "opening";
+        case HomeCommon::Animation::Closing:
+            return "closing";
+        case HomeCommon::Animation::Idle:
+            break;
     }
     return "idle";
 }
@@ -26,13 +29,15 @@ const char* AnimationName(HomeCommon::Animation animation) {
 
 void HomeDump::Register() {
     Engine::UI::UiDump::RegisterFor<HomeCommon>("HomeCommon", [](const HomeCommon& home) {
-        return fmt::format("{}({}, play {})", Engine::ToString(home.HostScreenId()), AnimationName(home.CurrentAnimation()),
+        return fmt::format("{}({}, play {})", Engine::ToString(home.HostScreenId()),
+                           AnimationName(home.CurrentAnimation()),
                            home.IsPlayButtonShown() ? "shown" : "hidden");
     });
     Engine::UI::UiDump::RegisterFor<FeatureLockedInformationPanel>(
         "FeatureLockedInformationPanel", [](const FeatureLockedInformationPanel& panel) {
             const auto& properties = panel.Properties();
-            return fmt::format("FeatureLockedInformationPanel(\"{}\", {})", properties ? properties->textToShow : "",
+            return fmt::format("FeatureLockedInformationPanel(\"{}\", {})",
+                               properties ? properties->textToShow : "",
                                panel.IsShowing() ? "showing" : "done");
         });
 }

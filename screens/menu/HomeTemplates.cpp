@@ -6,9 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
@@ -20,6 +18,7 @@
 #include "screens/menu/HomeDarkenOverlay.h"
 #include "screens/menu/HomePanel.h"
 #include "screens/menu/HomeWindow.h"
+#include "screens/menu/MainMenuTemplates.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonWithText.h"
 #include "ui/framework/transitions/SimpleFadeTransition.h"
@@ -53,8 +52,8 @@ Engine::UI::TextLabel* AddLocalizedText(std::string name, Engine::Transform* par
 }
 
 template <class TButton>
-TButton* AddButton(std::string name, Engine::Transform* parent, Engine::Vector2 position, Engine::Vector2 size,
-                   Buttons::CustomButtonType type) {
+TButton* AddButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
+                   Engine::Vector2 size, Buttons::CustomButtonType type) {
     UiRect* rect = Views::AddRect(std::move(name), parent, size);
     rect->SetAnchoredPosition(position);
     auto* image = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
@@ -95,7 +94,7 @@ HomeCommon* HomeTemplates::AddHomeView(Engine::GameObject& root) {
     Engine::Transform* parent = root.GetTransform();
     auto* home = root.AddComponent<HomeCommon>();
 
-    Engine::UI::Image* background = Views::AddImage("Background", parent, {});
+    Engine::UI::Image* background = Views::AddImage("HomeBackground", parent, {});
     Views::Stretch(background->Rect());
     home->background = background->GetGameObject();
 
@@ -104,18 +103,17 @@ HomeCommon* HomeTemplates::AddHomeView(Engine::GameObject& root) {
     home->rightFloatingButtons = AddColumn("RightFloatingButtons", floating, kColumnX);
     floating->GetGameObject()->AddComponent<FloatingButtonsController>();
 
-    auto* settings =
-        AddButton<Buttons::CustomButton>("SettingsButton", parent, kSettingsButtonPosition, kRoundButtonSize,
-                                         Buttons::CustomButtonType::Settings);
+    auto* settings = AddButton<Buttons::CustomButton>("SettingsButton", parent, kSettingsButtonPosition,
+                                                      kRoundButtonSize, Buttons::CustomButtonType::Settings);
     home->settingsButton = static_cast<UiRect*>(settings->GetTransform());
 
-    auto* share = AddButton<Buttons::CustomButton>("ShareButton", parent, kShareButtonPosition, kRoundButtonSize,
-                                                   Buttons::CustomButtonType::Share);
+    auto* share = AddButton<Buttons::CustomButton>("ShareButton", parent, kShareButtonPosition,
+                                                   kRoundButtonSize, Buttons::CustomButtonType::Share);
     AddLocalizedText("Label", share->GetTransform(), kRoundButtonSize, "Home/Share");
     home->shareButton = share;
 
-    auto* play = AddButton<Buttons::CustomButtonWithText>("PlayButton", parent, kPlayButtonPosition, kPlayButtonSize,
-                                                          Buttons::CustomButtonType::PlayButton);
+    auto* play = AddButton<Buttons::CustomButtonWithText>(
+        "PlayButton", parent, kPlayButtonPosition, kPlayButtonSize, Buttons::CustomButtonType::PlayButton);
     play->SetTextLabel(AddLocalizedText("Text", play->GetTransform(), kPlayButtonSize, "Home/Play"));
     Engine::UI::TextLabel* hard =
         AddLocalizedText("HardLevelText", play->GetTransform(), {kPlayButtonSize.x, 50.0f}, "Home/HardLevel");
@@ -153,18 +151,15 @@ Engine::GameObject* HomeTemplates::BuildHomeWindow() {
 }
 
 Engine::GameObject* HomeTemplates::BuildHomePanel() {
-    Engine::GameObject* root = AddScreenRoot(std::string(HomePanel::TemplateName));
-    auto* panel = root->AddComponent<HomePanel>();
+    auto* panel = MainMenuTemplates::AddPage<HomePanel>(std::string(HomePanel::TemplateName));
     panel->SetScreenId(::UI::ScreenId::HomePanel);
-    // The page's own canvas, switched by the menu while the page is out of view.
-    panel->canvas = root->AddComponent<Engine::UI::Canvas>();
-    root->AddComponent<Engine::UI::GraphicRaycaster>();
-    panel->homeCommon = AddHomeView(*root);
-    return root;
+    panel->homeCommon = AddHomeView(*panel->GetGameObject());
+    return panel->GetGameObject();
 }
 
 Engine::GameObject* HomeTemplates::BuildFeatureLockedInformationPanel() {
-    UiRect* rect = Views::AddRect(std::string(FeatureLockedInformationPanel::TemplateName), nullptr, kTooltipSize);
+    UiRect* rect =
+        Views::AddRect(std::string(FeatureLockedInformationPanel::TemplateName), nullptr, kTooltipSize);
     Engine::GameObject* root = rect->GetGameObject();
     auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
     group->SetBlocksRaycasts(false);

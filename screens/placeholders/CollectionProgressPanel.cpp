@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "core/signals/Signals.h"
-#include "features/signals/CollectionSignals.h"
-
 #include "engine/objects/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "features/signals/CollectionSignals.h"
 #include "ui/menuqueue/MenuProcessData.h"
 #include "ui/signals/ScreenSignals.h"
 
@@ -85,10 +84,12 @@ void CollectionProgressPanel::OpenAnimate() {
     ContainerSetActive(true);
     containerGroup_->SetAlpha(0.0f);
     sequence_ = Engine::Tweens::Sequence();
-    sequence_.At(0.0f, Engine::UiTweens::Fade(*containerGroup_, 1.0f, kOpenDuration).SetEase(Engine::Ease::OutBack));
+    sequence_.At(
+        0.0f, Engine::UiTweens::Fade(*containerGroup_, 1.0f, kOpenDuration).SetEase(Engine::Ease::OutBack));
     for (Engine::Transform* part : container_->Children()) {
         part->SetLocalScale({0.0f, 0.0f, 0.0f});
-        sequence_.At(0.0f, Engine::TransformTweens::Scale(*part, 1.0f, kOpenDuration).SetEase(Engine::Ease::OutBack));
+        sequence_.At(
+            0.0f, Engine::TransformTweens::Scale(*part, 1.0f, kOpenDuration).SetEase(Engine::Ease::OutBack));
     }
     sequence_.BindTo(*this);
 }

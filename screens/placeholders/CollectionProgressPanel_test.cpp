@@ -114,16 +114,17 @@ TEST_F(CollectionProgressPanelTest, OpenAnimateAndDOFadeShowTheContainerWhole) {
 TEST_F(CollectionProgressPanelTest, ACollectionCheckHidesThePlayButtonUntilTheQueuedStepRuns) {
     std::vector<bool> activated;
     std::vector<std::shared_ptr<::UI::Systems::MenuProcessQueueSystem::MenuProcessData>> queued;
-    const Engine::Subscription activations =
-        Signals::Get<::UI::Common::EnqueueMenuActivated>().Subscribe([&](bool show) { activated.push_back(show); });
-    const Engine::Subscription processes =
-        Signals::Get<::UI::Common::EnqueueMenuProcess>().Subscribe([&](const auto& process) { queued.push_back(process); });
+    const Engine::Subscription activations = Signals::Get<::UI::Common::EnqueueMenuActivated>().Subscribe(
+        [&](bool show) { activated.push_back(show); });
+    const Engine::Subscription processes = Signals::Get<::UI::Common::EnqueueMenuProcess>().Subscribe(
+        [&](const auto& process) { queued.push_back(process); });
     auto* manager = Engine::GameObject::Create("CollectionManager")->AddComponent<CollectionManager>();
     manager->CheckCollection();
     EXPECT_EQ(manager->CheckCollectionCount(), 1);
     EXPECT_EQ(activated, std::vector<bool>{false});
     ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0]->GetMenuProcessPriority(), ::UI::MenuProcessQueueSystem::MenuProcessPriority::CollectionProgress);
+    EXPECT_EQ(queued[0]->GetMenuProcessPriority(),
+              ::UI::MenuProcessQueueSystem::MenuProcessPriority::CollectionProgress);
     bool completed = false;
     queued[0]->onComplete.Add([&](const auto&) { completed = true; });
     queued[0]->Execute();

@@ -43,8 +43,8 @@ Engine::GameObject* StandInPopupTemplates::BuildNoAdsPopup() {
 Engine::GameObject* StandInPopupTemplates::BuildPreRatingPopup() {
     Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(PreRatingPopup::TemplateName));
     AddPopup<PreRatingPopup>(*root, ::UI::ScreenId::PreRatingPopup);
-    Engine::UI::TextLabel* title = GameSystem::RevovaZevuvi::UI::WidgetViews::AddText(
-        "Title", root->GetTransform(), kTitleSize, "");
+    Engine::UI::TextLabel* title =
+        GameSystem::RevovaZevuvi::UI::WidgetViews::AddText("Title", root->GetTransform(), kTitleSize, "");
     title->Rect()->SetAnchoredPosition(kTitlePosition);
     title->GetGameObject()->AddComponent<Engine::UI::LocalizedLabel>()->SetTerm("Screens/PreRatingPopup");
     return root;
