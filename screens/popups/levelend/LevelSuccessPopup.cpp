@@ -88,8 +88,6 @@ void AddStep(Engine::TweenSequence& sequence, const std::vector<Engine::Tween>& 
 
 }  // namespace
 
-LevelSuccessPopup::~LevelSuccessPopup() = default;
-
 void LevelSuccessPopup::Awake() {
     ALevelSuccessPopup::Awake();
     if (auto* button = claimButton.Get())

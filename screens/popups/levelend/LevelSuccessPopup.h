@@ -64,8 +64,6 @@ public:
     Engine::WeakRef<Engine::Transform> rewardsContainer;
     std::vector<Engine::WeakRef<StarToggle>> stars;
 
-    ~LevelSuccessPopup() override;
-
     int GoldEarned() const { return goldEarned_; }
     LevelSuccessState State() const;
     // The gold label in sight: the earned amount, or the doubled count once an ad was watched.

@@ -143,7 +143,7 @@ Engine::GameObject* LevelSuccessPopupTemplate::Build() {
         AddLabelledButton("NextButton", parent, {170.0f, -540.0f}, "LevelSuccess/NextLevel");
     // Shown once the remote configuration says so.
     popup->nextLevelButton->GetGameObject()->SetActive(false);
-    popup->closeButton = AddBodyButton("CloseButton", parent, {440.0f, 820.0f});
+    popup->closeButton = AddBodyButton("CloseButton", parent, {420.0f, 820.0f});
     static_cast<UiRect*>(popup->closeButton->GetTransform())->SetSizeDelta(kCloseButtonSize);
     popup->hasCloseButton = true;
     return root;

@@ -322,18 +322,24 @@ TEST_F(LevelSuccessPopupTest, EveryPairOfWaysOutLeavesTheLevelOnce) {
     }
 }
 
-// Home during the entry leaves at once; a double whose ad is answered after home was taken grants its
-// gold and starts no second exit. Opened again, every way out takes a press once more.
+// Home or close during the entry leaves at once; a double whose ad is answered after home was taken
+// grants its gold and starts no second exit. Opened again, every way out takes a press once more.
 TEST_F(LevelSuccessPopupTest, AnAdWatchedAfterHomeGrantsItsGoldAndTheNextShowingTakesPressesAgain) {
     Build();
-    Open(40, 0.2f);
-    Click("HomeButton");
-    EXPECT_EQ(sent, Strings{"interstitial finish_win_to_home"}) << "at once, during the entry";
-    StepSeconds(1.0f);
-    EXPECT_FALSE(BodyInteractable()) << "the entry's end unlocks nothing once home was taken";
-    CompleteInterstitials();
-    StepSeconds(0.5f);
-    ASSERT_FALSE(Shown());
+    for (const char* way : {"HomeButton", "CloseButton"}) {
+        SCOPED_TRACE(way);
+        sent.clear();
+        interstitials.clear();
+        Open(40, 0.2f);
+        Click(way);
+        EXPECT_EQ(sent, Strings{"interstitial finish_win_to_home"}) << "at once, during the entry";
+        StepSeconds(1.0f);
+        EXPECT_FALSE(BodyInteractable()) << "the entry's end unlocks nothing once home was taken";
+        CompleteInterstitials();
+        EXPECT_EQ(sent, (Strings{"interstitial finish_win_to_home", "home success true"}));
+        StepSeconds(0.5f);
+        ASSERT_FALSE(Shown());
+    }
 
     sent.clear();
     interstitials.clear();

@@ -1,4 +1,4 @@
-#include "screens/mainmenu/LoadingWindow.h"
+#include "screens/menu/LoadingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "core/signals/catalogue/StartupSignals.h"
 #include "engine/events/Subscription.h"
 #include "engine/time/Time.h"
-#include "screens/mainmenu/LoadingWindowTemplate.h"
+#include "screens/menu/LoadingWindowTemplate.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"

@@ -1,4 +1,4 @@
-#include "screens/mainmenu/LoadingWindowTemplate.h"
+#include "screens/menu/LoadingWindowTemplate.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
-#include "screens/mainmenu/LoadingWindow.h"
+#include "screens/menu/LoadingWindow.h"
 
 namespace UI::Windows::MainMenu {
 

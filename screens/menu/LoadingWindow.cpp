@@ -1,4 +1,4 @@
-#include "screens/mainmenu/LoadingWindow.h"
+#include "screens/menu/LoadingWindow.h"
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/StartupSignals.h"
