@@ -45,20 +45,22 @@ void BannerOfferBundleItem::SetReviveToolTipType(ToolTipType type) {
 }
 
 void BannerOfferBundleItem::Hide() {
-    Engine::UI::UiRect* tooltip = freeReviveTooltip.Get();
-    if (tooltip == nullptr) return;
-    Engine::TweenManager::Instance().KillByTarget(
-        Engine::TweenTarget(tooltip->GetTransform(), tooltip->GetTransform()->InstanceId()));
-    tooltip->GetTransform()->SetLocalScale(Engine::Vector3::Zero());
+    ResetTooltip();
 }
 
 void BannerOfferBundleItem::PlayFreeReviveAppearAnimation() {
+    if (Engine::Transform* tooltip = ResetTooltip())
+        Engine::TransformTweens::Scale(*tooltip, 1.0f, TooltipAppearDuration).SetEase(Engine::Ease::OutBack);
+}
+
+Engine::Transform* BannerOfferBundleItem::ResetTooltip() const {
     Engine::UI::UiRect* tooltip = freeReviveTooltip.Get();
-    if (tooltip == nullptr) return;
-    Engine::Transform& transform = *tooltip->GetTransform();
-    Engine::TweenManager::Instance().KillByTarget(Engine::TweenTarget(&transform, transform.InstanceId()));
-    transform.SetLocalScale(Engine::Vector3::Zero());
-    Engine::TransformTweens::Scale(transform, 1.0f, TooltipAppearDuration).SetEase(Engine::Ease::OutBack);
+    if (tooltip == nullptr) return nullptr;
+    // The scale tween is bound to the tooltip as a transform.
+    const Engine::Transform* transform = tooltip;
+    Engine::TweenManager::Instance().KillByTarget(Engine::TweenTarget(transform, tooltip->InstanceId()));
+    tooltip->SetLocalScale(Engine::Vector3::Zero());
+    return tooltip;
 }
 
 void BannerOfferBundleItem::OnBuyClicked() {

@@ -12,6 +12,10 @@
 #include "engine/objects/WeakRef.h"
 #include "engine/reflect/EnumMacro.h"
 
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
 namespace Engine::UI {
 class Image;
 class TextLabel;
@@ -71,6 +75,8 @@ protected:
 
 private:
     void OnBuyClicked();
+    // The tooltip's scale tween stopped and its scale at 0; null without a tooltip.
+    Engine::Transform* ResetTooltip() const;
 
     std::string productId_;
     std::string screenName_;

@@ -61,9 +61,6 @@ void BannerOfferUIController::Awake() {
     Subscribe(Signals::Get<::Common::AllManagersInitialized>(),
               &BannerOfferUIController::OnAllManagersInitialized);
     Subscribe(Signals::Get<::Common::BannerStateUpdated>(), &BannerOfferUIController::OnBannerStateUpdated);
-    // A strip made after the start-up (a popup built late, a reload) hears no start-up again.
-    const GameSystem::Managers::AppManagerBase* app = GameSystem::Managers::AppManagerBase::Instance();
-    if (app != nullptr && app->IsAllManagersInitialized()) OnAllManagersInitialized();
     failPagination_ = std::make_unique<FinishFailPagination>(activePageColor, inActivePageColor);
     if (OfferBannersScrollRect* scroll = failOfferScrollRect.Get()) scroll->Initialize(failPagination_.get());
     diffInfo_ = std::make_shared<GameSystem::Data::DiffInfo>(
@@ -86,6 +83,8 @@ void BannerOfferUIController::TryShow() {
         root->GetGameObject()->SetActive(false);
         return;
     }
+    // A strip made after the start-up (a popup built late, a reload) heard no AllManagersInitialized.
+    if (bannerOfferManager_.Get() == nullptr) OnAllManagersInitialized();
     if (bannerOfferManager_.Get() == nullptr) {
         ::Common::AppLog::Error("There is no banner offer manager; the offer strip stays hidden",
                                 "BannerOffer");
@@ -125,6 +124,8 @@ void BannerOfferUIController::PreparePagination(size_t offerCount) {
 void BannerOfferUIController::AddOffer(const std::string& productId) {
     auto* offer = InstantiateCopy<BannerOfferBundleItem>(bannerOfferPrefab, bannerOffersRoot.Get());
     if (offer == nullptr) return;
+    // Named after its product, so that each card's buy button has a path of its own.
+    offer->GetGameObject()->SetName(productId);
     offer->Initialize(productId, ScreenName, false, diffInfo_);
     offer->SetReviveToolTipType(productId == BannerOfferManager::StarterPackProductId ? ToolTipType::LightBlue
                                                                                       : ToolTipType::Yellow);

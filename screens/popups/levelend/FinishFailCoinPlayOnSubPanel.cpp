@@ -47,7 +47,8 @@ constexpr float kSlideSeconds = 0.25f;
 // The slot of a creature kind, or none for the kinds the panel does not show.
 std::optional<size_t> SlotOf(ObjectType type) {
     const auto value = static_cast<int32_t>(type);
-    if (value < 1 || value > static_cast<int32_t>(FinishFailCoinPlayOnSubPanel::kTargetKinds)) return std::nullopt;
+    if (value < 1 || value > static_cast<int32_t>(FinishFailCoinPlayOnSubPanel::kTargetKinds))
+        return std::nullopt;
     return static_cast<size_t>(value - 1);
 }
 
@@ -69,7 +70,8 @@ void FinishFailCoinPlayOnSubPanel::Initialize() {
         Subscribe(button->OnClick(), &FinishFailCoinPlayOnSubPanel::OnRewardedButtonClicked);
     if (auto* button = letMeFailButton.Get())
         Subscribe(button->OnClick(), &FinishFailCoinPlayOnSubPanel::OnLetMeFailButtonClicked);
-    Subscribe(Signals::Get<GameSystem::Gameplay::MapInitialized>(), &FinishFailCoinPlayOnSubPanel::OnMapInitialized);
+    Subscribe(Signals::Get<GameSystem::Gameplay::MapInitialized>(),
+              &FinishFailCoinPlayOnSubPanel::OnMapInitialized);
     Subscribe(Signals::Get<GameSystem::Gameplay::TargetCountUpdated>(),
               &FinishFailCoinPlayOnSubPanel::OnTargetCountUpdated);
 }
@@ -105,7 +107,9 @@ void FinishFailCoinPlayOnSubPanel::Show(bool showRewardedButton) {
     SetLetMeFailBusy(true);
     if (Engine::UI::CanvasGroup* group = letMeFailButtonCanvasGroup.Get()) {
         group->SetAlpha(0.0f);
-        letMeFailFade_ = Engine::UiTweens::Fade(*group, 1.0f, kFadeSeconds).OnComplete([this] { SetLetMeFailBusy(false); });
+        letMeFailFade_ = Engine::UiTweens::Fade(*group, 1.0f, kFadeSeconds).OnComplete([this] {
+            SetLetMeFailBusy(false);
+        });
     } else {
         SetLetMeFailBusy(false);
     }
@@ -152,7 +156,8 @@ void FinishFailCoinPlayOnSubPanel::ExecuteCoinButtonClick(bool openStorePopup) {
     Signals::Get<::UI::Common::OpenStorePopup>().Dispatch(
         ScreenId::FinishFailPopup, [self = Engine::WeakRef<FinishFailCoinPlayOnSubPanel>(this)] {
             FinishFailCoinPlayOnSubPanel* panel = self.Get();
-            if (panel != nullptr && panel->offering_ && !panel->adPending_) panel->ExecuteCoinButtonClick(false);
+            if (panel != nullptr && panel->offering_ && !panel->adPending_)
+                panel->ExecuteCoinButtonClick(false);
         });
 }
 
@@ -161,9 +166,9 @@ void FinishFailCoinPlayOnSubPanel::OnRewardedButtonClicked() {
     adPending_ = true;
     RefreshButtons();
     const int serial = ++adSerial_;
-    SDKBinding::Ads::RewardedAds::Request(SDKBinding::Ads::RewardedAdOrigin::finish_fail_continue,
-                                          ScreenId::FinishFailPopup, this,
-                                          [this, serial](bool watched) { OnRewardedAnswer(serial, watched); });
+    SDKBinding::Ads::RewardedAds::Request(
+        SDKBinding::Ads::RewardedAdOrigin::finish_fail_continue, ScreenId::FinishFailPopup, this,
+        [this, serial](bool watched) { OnRewardedAnswer(serial, watched); });
 }
 
 void FinishFailCoinPlayOnSubPanel::OnRewardedAnswer(int serial, bool watched) {
@@ -250,7 +255,8 @@ void FinishFailCoinPlayOnSubPanel::GiveUp() {
     sequence_.ThenCall([this] { RequestFailCompletely.Invoke(); });
 }
 
-void FinishFailCoinPlayOnSubPanel::SwapContent(Engine::UI::CanvasGroup* leaving, Engine::UI::CanvasGroup* coming) {
+void FinishFailCoinPlayOnSubPanel::SwapContent(Engine::UI::CanvasGroup* leaving,
+                                               Engine::UI::CanvasGroup* coming) {
     SetLetMeFailBusy(true);
     sequence_.Kill();
     sequence_ = Engine::Tweens::Sequence();
@@ -288,7 +294,8 @@ void FinishFailCoinPlayOnSubPanel::RefreshButtons() {
     const bool free = offering_ && !adPending_;
     for (Buttons::CustomButton* button : {coinContinueButton.Get(), rewardedButton.Get()})
         if (button != nullptr) button->SetInteractable(free);
-    if (Buttons::CustomButton* button = letMeFailButton.Get()) button->SetInteractable(free && !letMeFailBusy_);
+    if (Buttons::CustomButton* button = letMeFailButton.Get())
+        button->SetInteractable(free && !letMeFailBusy_);
 }
 
 }  // namespace UI::Popups::LevelFail

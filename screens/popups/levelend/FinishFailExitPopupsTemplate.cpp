@@ -37,7 +37,8 @@ TPopup* AddPopup(ScreenId id, const char* text, Engine::GameObject*& root) {
     LevelFailViews::SetUpPopup(*popup, *root);
     Engine::Transform* parent = root->GetTransform();
     Views::AddImage("Body", parent, kBodySize);
-    LevelFailViews::AddTerm("Title", parent, {0.0f, 360.0f}, kWideText, "Screens/" + std::string(TPopup::TemplateName));
+    LevelFailViews::AddTerm("Title", parent, {0.0f, 360.0f}, kWideText,
+                            "Screens/" + std::string(TPopup::TemplateName));
     LevelFailViews::AddTerm("Text", parent, {0.0f, 180.0f}, kWideText, text);
     popup->closeButton = PopupViews::AddButton("CloseButton", parent, kCloseButtonPosition, kCloseButtonSize);
     popup->hasCloseButton = true;
@@ -48,17 +49,20 @@ TPopup* AddPopup(ScreenId id, const char* text, Engine::GameObject*& root) {
 
 Engine::GameObject* FinishFailExitPopupsTemplate::BuildRedirectPopup() {
     Engine::GameObject* root = nullptr;
-    auto* popup = AddPopup<FinishFailRedirectPopup>(ScreenId::FinishFailRedirectPopup, "LevelFail/RedirectText", root);
+    auto* popup =
+        AddPopup<FinishFailRedirectPopup>(ScreenId::FinishFailRedirectPopup, "LevelFail/RedirectText", root);
     Engine::Transform* parent = root->GetTransform();
-    popup->retryButton = LevelFailViews::AddLabelledButton("RetryButton", parent, {0.0f, -60.0f}, "LevelFail/Retry");
-    popup->homeButton = LevelFailViews::AddLabelledButton("HomeButton", parent, {0.0f, -220.0f}, "LevelFail/Home");
+    popup->retryButton =
+        LevelFailViews::AddLabelledButton("RetryButton", parent, {0.0f, -60.0f}, "LevelFail/Retry");
+    popup->homeButton =
+        LevelFailViews::AddLabelledButton("HomeButton", parent, {0.0f, -220.0f}, "LevelFail/Home");
     return root;
 }
 
 Engine::GameObject* FinishFailExitPopupsTemplate::BuildOutOfLivesPopup() {
     Engine::GameObject* root = nullptr;
-    auto* popup =
-        AddPopup<FinishFailOutOfLivesPopup>(ScreenId::FinishFailOutOfLivesPopup, "LevelFail/OutOfLivesText", root);
+    auto* popup = AddPopup<FinishFailOutOfLivesPopup>(ScreenId::FinishFailOutOfLivesPopup,
+                                                      "LevelFail/OutOfLivesText", root);
     Engine::Transform* parent = root->GetTransform();
     LevelFailViews::AddTerm("NextLifeText", parent, {0.0f, 80.0f}, kWideText, "LevelFail/NextLifeIn");
     Engine::UI::TextLabel* timerText = Views::AddText("Timer", parent, {300.0f, 80.0f}, "");
@@ -72,8 +76,8 @@ Engine::GameObject* FinishFailExitPopupsTemplate::BuildOutOfLivesPopup() {
     price->Rect()->SetAnchoredPosition({0.0f, -40.0f});
     popup->refillButton = refill;
     popup->coinAmount = price;
-    popup->rewardedRefillButton =
-        LevelFailViews::AddLabelledButton("RewardedRefillButton", parent, {0.0f, -160.0f}, "LevelFail/RefillWithAd");
+    popup->rewardedRefillButton = LevelFailViews::AddLabelledButton(
+        "RewardedRefillButton", parent, {0.0f, -160.0f}, "LevelFail/RefillWithAd");
     return root;
 }
 

@@ -17,7 +17,8 @@ constexpr float kFadeSeconds = 0.2f;
 }  // namespace
 
 void FinishFailHomeRetrySubPanel::Initialize() {
-    if (auto* button = homeButton.Get()) Subscribe(button->OnClick(), &FinishFailHomeRetrySubPanel::OnHomeButtonClicked);
+    if (auto* button = homeButton.Get())
+        Subscribe(button->OnClick(), &FinishFailHomeRetrySubPanel::OnHomeButtonClicked);
     if (auto* button = retryButton.Get())
         Subscribe(button->OnClick(), &FinishFailHomeRetrySubPanel::OnRetryButtonClicked);
     exit_.SetWaysOut({homeButton, retryButton});

@@ -22,7 +22,8 @@ void FinishFailLostRewardsDropdown::Show() {
                                                      Engine::TweenSpace::Local)
                         .SetEase(Engine::Ease::OutElastic));
     if (group != nullptr)
-        appearSeq_.AlongWith(Engine::UiTweens::Fade(*group, 1.0f, swingDuration).SetEase(Engine::Ease::OutQuart));
+        appearSeq_.AlongWith(
+            Engine::UiTweens::Fade(*group, 1.0f, swingDuration).SetEase(Engine::Ease::OutQuart));
 }
 
 void FinishFailLostRewardsDropdown::Hide() {

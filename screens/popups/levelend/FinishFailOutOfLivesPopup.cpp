@@ -27,7 +27,8 @@ constexpr ScreenId kScreen = ScreenId::FinishFailOutOfLivesPopup;
 
 void FinishFailOutOfLivesPopup::Awake() {
     AFinishFailPopup::Awake();
-    if (auto* button = refillButton.Get()) Subscribe(button->OnClick(), &FinishFailOutOfLivesPopup::OnRefillClicked);
+    if (auto* button = refillButton.Get())
+        Subscribe(button->OnClick(), &FinishFailOutOfLivesPopup::OnRefillClicked);
     if (auto* button = rewardedRefillButton.Get())
         Subscribe(button->OnClick(), &FinishFailOutOfLivesPopup::OnRewardedClicked);
     exit_.SetWaysOut({refillButton, rewardedRefillButton, closeButton});
@@ -42,8 +43,8 @@ void FinishFailOutOfLivesPopup::On_UIOpen() {
     AFinishFailPopup::On_UIOpen();
     if (Widgets::TimerWidget* countdown = timer.Get())
         countdown->SetWaitUntil(GameSystem::Managers::PlayerHealthManager::NextHealthDate(), false);
-    const bool goldCovers =
-        GameSystem::SaveSystem::GlobalSaveData::Gold->CanUse(LevelFailRemoteConfig::LevelFailRefillCoin.Get());
+    const bool goldCovers = GameSystem::SaveSystem::GlobalSaveData::Gold->CanUse(
+        LevelFailRemoteConfig::LevelFailRefillCoin.Get());
     ::UI::Common::UIExtensions::SetShown(refillButton.Get(), goldCovers);
     ::UI::Common::UIExtensions::SetShown(rewardedRefillButton.Get(), !goldCovers);
     adPending_ = false;
@@ -56,7 +57,8 @@ void FinishFailOutOfLivesPopup::OnRefillClicked() {
     const int32_t price = LevelFailRemoteConfig::LevelFailRefillCoin.Get();
     // Shown only when the gold covers it; checked again, since the gold may have been spent since.
     if (!GameSystem::SaveSystem::GlobalSaveData::Gold->CanUse(price)) {
-        ::Common::AppLog::Info("FinishFailOutOfLivesPopup: the gold no longer covers the refill", "OnRefillClicked");
+        ::Common::AppLog::Info("FinishFailOutOfLivesPopup: the gold no longer covers the refill",
+                               "OnRefillClicked");
         return;
     }
     LevelFailRequests::SpendGold(price, GameSystem::Enum::DiffReasonAction::refill_health);
@@ -69,8 +71,9 @@ void FinishFailOutOfLivesPopup::OnRewardedClicked() {
     adPending_ = true;
     exit_.Lock();
     const int serial = ++adSerial_;
-    SDKBinding::Ads::RewardedAds::Request(SDKBinding::Ads::RewardedAdOrigin::finish_fail_retry, kScreen, this,
-                                          [this, serial](bool watched) { OnRewardedAnswer(serial, watched); });
+    SDKBinding::Ads::RewardedAds::Request(
+        SDKBinding::Ads::RewardedAdOrigin::finish_fail_retry, kScreen, this,
+        [this, serial](bool watched) { OnRewardedAnswer(serial, watched); });
 }
 
 void FinishFailOutOfLivesPopup::OnRewardedAnswer(int serial, bool watched) {

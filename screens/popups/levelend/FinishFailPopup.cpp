@@ -48,8 +48,9 @@ void FinishFailPopup::OnBannerStateUpdated(bool isActive) {
     AFinishFailPopup::OnBannerStateUpdated(isActive);
     Engine::UI::UiRect* panel = panelTransform.Get();
     if (panel == nullptr) return;
-    panel->SetAnchoredPosition(isActive ? defaultPanelPosition_
-                                        : Engine::Vector2{panel->AnchoredPosition().x, noBannerPanelYPosition});
+    panel->SetAnchoredPosition(isActive
+                                   ? defaultPanelPosition_
+                                   : Engine::Vector2{panel->AnchoredPosition().x, noBannerPanelYPosition});
 }
 
 void FinishFailPopup::OnRequestFailCompletely() {
@@ -62,7 +63,8 @@ void FinishFailPopup::OnRequestKeepPlaying() {
     // already let go stays lost (the pack's contents are the player's all the same).
     if (FinishFailCoinPlayOnSubPanel* panel = coinPlayOnSubPanelSubPanel.Get()) {
         if (!panel->IsOffering()) {
-            ::Common::AppLog::Info("FinishFailPopup: the level was let go; the pack continues nothing", "OnRequestKeepPlaying");
+            ::Common::AppLog::Info("FinishFailPopup: the level was let go; the pack continues nothing",
+                                   "OnRequestKeepPlaying");
             return;
         }
         panel->EndOffer();

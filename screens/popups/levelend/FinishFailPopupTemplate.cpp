@@ -9,6 +9,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
@@ -53,13 +54,25 @@ std::pair<Engine::GameObject*, Engine::UI::TextLabel*> AddResource(std::string n
     return {container->GetGameObject(), amount};
 }
 
+// A row that centres its resources side by side at their own sizes.
+UiRect* AddRow(std::string name, Engine::Transform* parent, float y) {
+    UiRect* row = Views::AddRect(std::move(name), parent, kRowSize);
+    row->SetAnchoredPosition({0.0f, y});
+    auto* group = row->GetGameObject()->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetSpacing(40.0f);
+    group->SetAlignment(Engine::UI::ChildAlignment::MiddleCenter);
+    return row;
+}
+
 LostResourcesFrame* AddLostResources(Engine::Transform* parent) {
     UiRect* rect = Views::AddRect("LostResourcesFrame", parent, {kContentSize.x, 260.0f});
     auto* frame = rect->GetGameObject()->AddComponent<LostResourcesFrame>();
-    UiRect* inner = Views::AddRect("InnerLayout", rect, kRowSize);
-    inner->SetAnchoredPosition({0.0f, 60.0f});
-    UiRect* outer = Views::AddRect("OuterLayout", rect, kRowSize);
-    outer->SetAnchoredPosition({0.0f, -60.0f});
+    UiRect* inner = AddRow("InnerLayout", rect, 60.0f);
+    UiRect* outer = AddRow("OuterLayout", rect, -60.0f);
     frame->innerLayout = inner;
     frame->outerLayout = outer;
     auto [live, liveText] = AddResource("LiveContainer", inner);
@@ -75,7 +88,8 @@ LostResourcesFrame* AddLostResources(Engine::Transform* parent) {
 }
 
 // The progress-lost warning: its text, a marker with "found/total" per creature kind and the drop-down.
-Engine::UI::CanvasGroup* AddConfirmationPanel(Engine::Transform* parent, FinishFailCoinPlayOnSubPanel& panel) {
+Engine::UI::CanvasGroup* AddConfirmationPanel(Engine::Transform* parent,
+                                              FinishFailCoinPlayOnSubPanel& panel) {
     Engine::UI::CanvasGroup* group = LevelFailViews::AddGroup("ConfirmationPanel", parent, {}, kContentSize);
     Engine::Transform* rect = group->GetTransform();
     LevelFailViews::AddTerm("Text", rect, {0.0f, 150.0f}, kWideText, "LevelFail/ProgressLostWarning");
@@ -103,7 +117,8 @@ Engine::UI::CanvasGroup* AddConfirmationPanel(Engine::Transform* parent, FinishF
 
 Engine::UI::CanvasGroup* AddWinStreakPanel(Engine::Transform* parent, FinishFailCoinPlayOnSubPanel& panel) {
     Engine::UI::CanvasGroup* group = LevelFailViews::AddGroup("WinStreakPanel", parent, {}, kContentSize);
-    LevelFailViews::AddTerm("Text", group->GetTransform(), {0.0f, 100.0f}, kWideText, "LevelFail/WinStreakWarning");
+    LevelFailViews::AddTerm("Text", group->GetTransform(), {0.0f, 100.0f}, kWideText,
+                            "LevelFail/WinStreakWarning");
     Engine::UI::TextLabel* stage = Views::AddText("StageText", group->GetTransform(), {300.0f, 90.0f}, "");
     stage->Rect()->SetAnchoredPosition({0.0f, -40.0f});
     panel.winStreakStageText = stage;
@@ -112,7 +127,8 @@ Engine::UI::CanvasGroup* AddWinStreakPanel(Engine::Transform* parent, FinishFail
 }
 
 FinishFailCoinPlayOnSubPanel* AddCoinPlayOnPanel(Engine::Transform* root) {
-    Engine::UI::CanvasGroup* group = LevelFailViews::AddGroup("CoinPlayOnPanel", root, {0.0f, 100.0f}, kPanelSize);
+    Engine::UI::CanvasGroup* group =
+        LevelFailViews::AddGroup("CoinPlayOnPanel", root, {0.0f, 100.0f}, kPanelSize);
     Engine::Transform* rect = group->GetTransform();
     auto* panel = group->GetGameObject()->AddComponent<FinishFailCoinPlayOnSubPanel>();
     panel->subPanelCanvasGroup = group;
@@ -121,7 +137,8 @@ FinishFailCoinPlayOnSubPanel* AddCoinPlayOnPanel(Engine::Transform* root) {
     content->SetAnchoredPosition({0.0f, 220.0f});
     panel->layouts = {content};
     Engine::UI::CanvasGroup* items = LevelFailViews::AddGroup("ItemsToGain", content, {}, kContentSize);
-    LevelFailViews::AddTerm("Text", items->GetTransform(), {0.0f, 160.0f}, kWideText, "LevelFail/ItemsToGain");
+    LevelFailViews::AddTerm("Text", items->GetTransform(), {0.0f, 160.0f}, kWideText,
+                            "LevelFail/ItemsToGain");
     panel->itemsToGainCanvasGroup = items;
     panel->resourcesSubPanel = AddLostResources(items->GetTransform());
     panel->winStreakPanel = AddWinStreakPanel(content, *panel);
@@ -134,8 +151,8 @@ FinishFailCoinPlayOnSubPanel* AddCoinPlayOnPanel(Engine::Transform* root) {
     cost->Rect()->SetAnchoredPosition({0.0f, -40.0f});
     panel->coinContinueButton = coin;
     panel->costText = cost;
-    panel->rewardedButton =
-        LevelFailViews::AddLabelledButton("RewardedContinueButton", rect, {0.0f, -220.0f}, "LevelFail/ContinueWithAd");
+    panel->rewardedButton = LevelFailViews::AddLabelledButton("RewardedContinueButton", rect, {0.0f, -220.0f},
+                                                              "LevelFail/ContinueWithAd");
     Buttons::CustomButton* letMeFail =
         LevelFailViews::AddLabelledButton("LetMeFailButton", rect, {0.0f, -380.0f}, "LevelFail/LetMeFail");
     panel->letMeFailButton = letMeFail;
@@ -144,13 +161,16 @@ FinishFailCoinPlayOnSubPanel* AddCoinPlayOnPanel(Engine::Transform* root) {
 }
 
 FinishFailHomeRetrySubPanel* AddHomeRetryPanel(Engine::Transform* root) {
-    Engine::UI::CanvasGroup* group = LevelFailViews::AddGroup("HomeRetryPanel", root, {0.0f, 100.0f}, kPanelSize);
+    Engine::UI::CanvasGroup* group =
+        LevelFailViews::AddGroup("HomeRetryPanel", root, {0.0f, 100.0f}, kPanelSize);
     Engine::Transform* rect = group->GetTransform();
     auto* panel = group->GetGameObject()->AddComponent<FinishFailHomeRetrySubPanel>();
     panel->canvasGroup = group;
     LevelFailViews::AddTerm("Text", rect, {0.0f, 200.0f}, kWideText, "LevelFail/LevelLost");
-    panel->homeButton = LevelFailViews::AddLabelledButton("HomeButton", rect, {-170.0f, -100.0f}, "LevelFail/Home");
-    panel->retryButton = LevelFailViews::AddLabelledButton("RetryButton", rect, {170.0f, -100.0f}, "LevelFail/Retry");
+    panel->homeButton =
+        LevelFailViews::AddLabelledButton("HomeButton", rect, {-170.0f, -100.0f}, "LevelFail/Home");
+    panel->retryButton =
+        LevelFailViews::AddLabelledButton("RetryButton", rect, {170.0f, -100.0f}, "LevelFail/Retry");
     group->GetGameObject()->SetActive(false);
     return panel;
 }

@@ -6,8 +6,10 @@ namespace UI::Popups::LevelFail {
 
 void FinishFailRedirectPopup::Awake() {
     AFinishFailPopup::Awake();
-    if (auto* button = homeButton.Get()) Subscribe(button->OnClick(), &FinishFailRedirectPopup::OnCloseClicked);
-    if (auto* button = retryButton.Get()) Subscribe(button->OnClick(), &FinishFailRedirectPopup::OnRetryClicked);
+    if (auto* button = homeButton.Get())
+        Subscribe(button->OnClick(), &FinishFailRedirectPopup::OnCloseClicked);
+    if (auto* button = retryButton.Get())
+        Subscribe(button->OnClick(), &FinishFailRedirectPopup::OnRetryClicked);
     exit_.SetWaysOut({homeButton, retryButton, closeButton});
 }
 

@@ -15,12 +15,12 @@
 
 namespace UI::Popups::LevelFail {
 
-bool InterstitialExit::Leave(Engine::Component& owner, SDKBinding::Ads::InterstitialAdOrigin origin, ScreenId screen,
-                             std::function<void()> way) {
+bool InterstitialExit::Leave(Engine::Component& owner, SDKBinding::Ads::InterstitialAdOrigin origin,
+                             ScreenId screen, std::function<void()> way) {
     if (taken_) {
-        ::Common::AppLog::Info(
-            fmt::format("{}: a way out is under way; {} is ignored", Engine::ToString(screen), Engine::ToString(origin)),
-            "InterstitialExit");
+        ::Common::AppLog::Info(fmt::format("{}: a way out is under way; {} is ignored",
+                                           Engine::ToString(screen), Engine::ToString(origin)),
+                               "InterstitialExit");
         return false;
     }
     taken_ = true;
@@ -28,7 +28,8 @@ bool InterstitialExit::Leave(Engine::Component& owner, SDKBinding::Ads::Intersti
     const int serial = ++serial_;
     Vantor::Utils::Signals::Get<::Common::RequestPotentialInterstitialAd>().Dispatch(
         SDKBinding::Ads::InterstitialAdRequest(
-            origin, screen, [this, weak = Engine::WeakRef<Engine::Component>(&owner), serial, way = std::move(way)] {
+            origin, screen,
+            [this, weak = Engine::WeakRef<Engine::Component>(&owner), serial, way = std::move(way)] {
                 // `this` lives as long as its owner; a second answer finds the serial moved on.
                 if (!weak || serial != serial_) return;
                 ++serial_;

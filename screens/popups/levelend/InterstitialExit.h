@@ -25,7 +25,9 @@ namespace UI::Popups::LevelFail {
 class InterstitialExit {
 public:
     // The buttons locked from the first press.
-    void SetWaysOut(std::vector<Engine::WeakRef<Buttons::CustomButton>> buttons) { waysOut_ = std::move(buttons); }
+    void SetWaysOut(std::vector<Engine::WeakRef<Buttons::CustomButton>> buttons) {
+        waysOut_ = std::move(buttons);
+    }
 
     // Dispatches the interstitial request for `owner`'s screen unless a way was taken since the last
     // Reset (then the press is ignored with a line, and false).

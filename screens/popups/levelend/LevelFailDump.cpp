@@ -41,13 +41,15 @@ void LevelFailDump::Register() {
         "FinishFailRedirectPopup", [](const Engine::Component& component) -> std::optional<std::string> {
             const auto* popup = dynamic_cast<const FinishFailRedirectPopup*>(&component);
             if (popup == nullptr) return std::nullopt;
-            return fmt::format("FinishFailRedirectPopup(ways out {})", popup->IsExitTaken() ? "taken" : "free");
+            return fmt::format("FinishFailRedirectPopup(ways out {})",
+                               popup->IsExitTaken() ? "taken" : "free");
         });
     Engine::UI::UiDump::RegisterDescriber(
         "FinishFailOutOfLivesPopup", [](const Engine::Component& component) -> std::optional<std::string> {
             const auto* popup = dynamic_cast<const FinishFailOutOfLivesPopup*>(&component);
             if (popup == nullptr) return std::nullopt;
-            return fmt::format("FinishFailOutOfLivesPopup(price {}, {})", LevelFailRemoteConfig::LevelFailRefillCoin.Get(),
+            return fmt::format("FinishFailOutOfLivesPopup(price {}, {})",
+                               LevelFailRemoteConfig::LevelFailRefillCoin.Get(),
                                Shown(popup->refillButton.Get())           ? "RefillButton"
                                : Shown(popup->rewardedRefillButton.Get()) ? "RewardedRefillButton"
                                                                           : "no refill");

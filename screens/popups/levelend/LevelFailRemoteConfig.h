@@ -9,7 +9,8 @@ namespace UI::Popups::LevelFail {
 
 // The level-fail popups' remote keys. Only the refill price is read: a continue's price comes from the
 // keep-playing tiers, so the other two keys are kept for the service's documents alone.
-struct LevelFailRemoteConfig : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteConfigClass<LevelFailRemoteConfig> {
+struct LevelFailRemoteConfig
+    : Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteConfigClass<LevelFailRemoteConfig> {
     static constexpr std::string_view FullName = "UI.Popups.LevelFail.LevelFailRemoteConfig";
 
     // The gold price of refilling the lives after a lost level.

@@ -25,7 +25,8 @@ using Vantor::Utils::Signals;
 
 std::shared_ptr<Data::RewardSignalMeta> Meta(Enum::ConsumableItemType type, int32_t amount) {
     return std::make_shared<Data::RewardSignalMeta>(
-        std::make_shared<Data::RewardData::ConsumableRewardData>(type, amount, Enum::CountType::Amount), true);
+        std::make_shared<Data::RewardData::ConsumableRewardData>(type, amount, Enum::CountType::Amount),
+        true);
 }
 
 void Start(Gameplay::GameplayStartActionDetail detail, GameplayStartType type) {
@@ -50,14 +51,17 @@ void LevelFailRequests::GoHomeAfterFail() {
 
 void LevelFailRequests::SpendGold(int32_t amount, Enum::DiffReasonAction action) {
     Signals::Get<::Common::ConsumableConsumed>().Dispatch(
-        Meta(Enum::ConsumableItemType::Gold, amount), std::make_shared<Data::DiffInfo>(Enum::DiffReason::level_fail, action));
+        Meta(Enum::ConsumableItemType::Gold, amount),
+        std::make_shared<Data::DiffInfo>(Enum::DiffReason::level_fail, action));
 }
 
 void LevelFailRequests::RefillLives() {
     const int64_t missing = Items::PlayerHealthRemoteConfigs::MaxPlayerHealth.Get() -
                             Managers::PlayerHealthManager::CurrentHealth();
-    const auto meta = Meta(Enum::ConsumableItemType::Health, static_cast<int32_t>(std::max<int64_t>(missing, 0)));
-    const auto diff = std::make_shared<Data::DiffInfo>(Enum::DiffReason::level_fail, Enum::DiffReasonAction::refill_health);
+    const auto meta =
+        Meta(Enum::ConsumableItemType::Health, static_cast<int32_t>(std::max<int64_t>(missing, 0)));
+    const auto diff =
+        std::make_shared<Data::DiffInfo>(Enum::DiffReason::level_fail, Enum::DiffReasonAction::refill_health);
     Signals::Get<::Common::ConsumableEarned>().Dispatch(meta, diff, [meta, diff](bool applied) {
         if (applied) Signals::Get<::Common::ConsumableEarnedGiven>().Dispatch(meta, diff);
     });

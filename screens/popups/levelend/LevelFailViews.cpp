@@ -48,9 +48,10 @@ Engine::UI::TextLabel* AddTerm(std::string name, Engine::Transform* parent, Engi
     return label;
 }
 
-Buttons::CustomButton* AddLabelledButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
-                                         std::string term) {
-    Buttons::CustomButton* button = PopupViews::AddButton(std::move(name), parent, position, kPopupButtonSize);
+Buttons::CustomButton* AddLabelledButton(std::string name, Engine::Transform* parent,
+                                         Engine::Vector2 position, std::string term) {
+    Buttons::CustomButton* button =
+        PopupViews::AddButton(std::move(name), parent, position, kPopupButtonSize);
     AddTerm("Label", button->GetTransform(), {}, kPopupButtonSize, std::move(term));
     return button;
 }

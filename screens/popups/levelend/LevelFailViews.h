@@ -32,8 +32,8 @@ void SetUpPopup(AFinishFailPopup& popup, Engine::GameObject& root);
 Engine::UI::TextLabel* AddTerm(std::string name, Engine::Transform* parent, Engine::Vector2 position,
                                Engine::Vector2 size, std::string term);
 // A popup button with its translated "Label".
-Buttons::CustomButton* AddLabelledButton(std::string name, Engine::Transform* parent, Engine::Vector2 position,
-                                         std::string term);
+Buttons::CustomButton* AddLabelledButton(std::string name, Engine::Transform* parent,
+                                         Engine::Vector2 position, std::string term);
 // A rect with a fade group, at `position`.
 Engine::UI::CanvasGroup* AddGroup(std::string name, Engine::Transform* parent, Engine::Vector2 position,
                                   Engine::Vector2 size);

@@ -30,17 +30,18 @@ bool Fill(Engine::GameObject* container, Engine::UI::TextLabel* label, bool inUs
 
 void LostResourcesFrame::SetFrame(const GameSystem::KeepPlaying::KeepPlayingRemoteData& tier) {
     using GameSystem::RevovaZevuvi::RevovaZevuviRemoteConfig;
-    const int32_t mistakes = GameSystem::KeepPlaying::KeepPlayingRemoteConfig::KeepPlayingMistakeCount.Get() -
-                             GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData::CurrentMistakeCount.Get();
+    const int32_t mistakes =
+        GameSystem::KeepPlaying::KeepPlayingRemoteConfig::KeepPlayingMistakeCount.Get() -
+        GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData::CurrentMistakeCount.Get();
     std::vector<Engine::GameObject*> shown;
-    if (Fill(liveContainerGo.Get(), liveAmountText.Get(), RevovaZevuviRemoteConfig::LiveGameplayActive, mistakes,
-             "+{0}"))
+    if (Fill(liveContainerGo.Get(), liveAmountText.Get(), RevovaZevuviRemoteConfig::LiveGameplayActive,
+             mistakes, "+{0}"))
         shown.push_back(liveContainerGo.Get());
-    if (Fill(timeContainerGo.Get(), timeAmountText.Get(), RevovaZevuviRemoteConfig::TimedGameplayActive, tier.time,
-             "+{0}s"))
+    if (Fill(timeContainerGo.Get(), timeAmountText.Get(), RevovaZevuviRemoteConfig::TimedGameplayActive,
+             tier.time, "+{0}s"))
         shown.push_back(timeContainerGo.Get());
-    if (Fill(hintContainerGo.Get(), hintAmountText.Get(), GameSystem::RevovaZevuvi::HintSystem::HintRemoteConfig::HintAvailable,
-             tier.hint, "+{0}"))
+    if (Fill(hintContainerGo.Get(), hintAmountText.Get(),
+             GameSystem::RevovaZevuvi::HintSystem::HintRemoteConfig::HintAvailable, tier.hint, "+{0}"))
         shown.push_back(hintContainerGo.Get());
     constexpr size_t kInnerRowCount = 2;
     for (size_t i = 0; i < shown.size(); ++i) {

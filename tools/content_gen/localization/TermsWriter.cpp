@@ -4,6 +4,7 @@
 #include "tools/content_gen/localization/HomeTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
 #include "tools/content_gen/localization/LevelEndTerms.h"
+#include "tools/content_gen/localization/BannerOfferTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -66,6 +67,7 @@ TermTable BuildTerms() {
     AddSharedPopupTerms(table);
     AddNavigationTerms(table);
     AddLevelEndTerms(table);
+    AddBannerOfferTerms(table);
     return table;
 }
 
