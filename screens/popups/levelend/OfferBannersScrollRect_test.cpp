@@ -134,9 +134,23 @@ TEST_F(OfferBannersScrollRectTest, ASwipeAcrossTheStripTurnsThePageAndTheIdlePag
     EXPECT_EQ(pager.ActiveIndex(), 0);
 }
 
+TEST_F(OfferBannersScrollRectTest, ADragTakesOverFromAPageMoveUnderWay) {
+    OfferBannersScrollRect& pager = Pages(2);
+    pager.ScrollToIndex(1, OfferBannersScrollRect::IdleScrollDuration);
+    StepSeconds(0.1f);
+    pager.OnBeginDrag({});
+    pager.scrollRect->SetNormalizedPosition({0.1f, 0.0f});
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(PageX(*strip), 0.1f) << "the move under way no longer pulls the content";
+}
+
 TEST_F(OfferBannersScrollRectTest, OnePageNeitherPagesByItselfNorScrollsUnderADrag) {
     OfferBannersScrollRect& pager = Pages(1);
     EXPECT_FALSE(pager.CanPlayIdle());
+    pager.ScrollToIndex(0, OfferBannersScrollRect::DragScrollDuration);
+    StepSeconds(0.3f);
+    EXPECT_EQ(PageX(*strip), 0.0f) << "no page width to divide by";
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
     ASSERT_TRUE(Engine::UI::UiDriver::Drag({700.0f, kPagesY}, {300.0f, kPagesY}, 8));
     StepFrames(10);
     EXPECT_EQ(PageX(*strip), 0.0f);
