@@ -433,6 +433,19 @@ TEST_F(GameRunnerDriveTest, NextIsRefusedWhileTheSuccessPopupHidesItsButton) {
     EXPECT_NE(dumps.front().find("current: LevelSuccessPopup\n"), std::string::npos) << dumps.front();
 }
 
+// A swipe to the left from the middle of the home page moves the paged menu one page on.
+TEST_F(GameRunnerDriveTest, ASwipeMovesThePagedMenuToTheNextPage) {
+    RunnerOptions options;
+    options.drive = DriveAction::ParseList(
+        "find-all,wait:1,click:LevelSuccessPopup/ClaimButton,wait:9,dump,swipe:-700,wait:1,dump");
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+    const std::vector<std::string> dumps = Dumps();
+    ASSERT_GE(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("MainMenuScrollLayer(page 1 HomePanel)"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find("MainMenuScrollLayer(page 2 ThirdDummyPanel)"), std::string::npos) << dumps[1];
+}
+
 // At the fail popup home and retry show only once the level is given up: the drive presses let-me-fail
 // through the progress-lost warning (three objects found), then takes the way out. fail loses the level
 // at once: the redirect popup, or out of lives the out-of-lives popup, whose close takes the level home.
@@ -445,11 +458,11 @@ TEST_F(GameRunnerDriveTest, HomeAndRetryAtTheFailPopupGoThroughLetMeFailAndFailE
         const char* drive;
         bool outOfLives;
         long letMeFails;
-        const char* current;  // the window the dump shows
+        const char* current;  // the window the dump shows ("-": none, the paged menu)
         const char* state;    // the application's at the end
     };
     const Case cases[] = {
-        {"home", "start,find:3,mistake:5,wait:1,home,wait:1,dump", false, 2, "HomeWindow", "Menu"},
+        {"home", "start,find:3,mistake:5,wait:1,home,wait:1,dump", false, 2, "-", "Menu"},
         {"retry", "start,find:3,mistake:5,wait:1,retry,wait:2,dump", false, 2, "GameplayWindow", "Gameplay"},
         {"fail", "start,find:3,fail,wait:1,dump,home", false, 0, "FinishFailRedirectPopup", "Menu"},
         {"fail out of lives", "start,find:3,fail,wait:1,dump,home", true, 0, "FinishFailOutOfLivesPopup",
@@ -531,13 +544,13 @@ TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocks
     EXPECT_LT(darkening, won.find("LevelSuccessPopup [")) << "drawn below the popup";
 
     const std::string& home = dumps[1];
-    for (const char* shown : {"current: DailyRewardPopup\n", "history: HomeWindow, DailyRewardPopup\n",
-                              "Window(HomeWindow, visible)", "Panel(CurrencyPanel, visible)",
+    for (const char* shown : {"current: DailyRewardPopup\n", "history: DailyRewardPopup\n",
+                              "Panel(HomePanel, visible, page 1, selected", "Panel(CurrencyPanel, visible)",
                               "Panel(CollectionProgressPanel, visible)", "blockers: DailyRewardPopup\n"})
         EXPECT_NE(home.find(shown), std::string::npos) << shown << "\n" << home;
 
     const std::string& closed = dumps[2];
-    for (const char* shown : {"current: HomeWindow\n", "history: HomeWindow\n", "blockers: -\n", "state: Finished\n"})
+    for (const char* shown : {"current: -\n", "blockers: -\n", "state: Finished\n"})
         EXPECT_NE(closed.find(shown), std::string::npos) << shown << "\n" << closed;
     EXPECT_EQ(closed.find("DailyRewardPopup ["), std::string::npos) << "closed: no longer active";
 }

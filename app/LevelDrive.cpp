@@ -177,7 +177,9 @@ bool LevelDrive::RunStart(const DriveAction& action) {
                 GameSystem::RevovaZevuvi::TutorialSystem::TutorialManager::TutorialAvailable() &&
                 Bot::TouchPlayer::StateOf(*button) == Bot::TouchPlayer::ButtonState::Absent;
             if (hidden) LevelRequests::Play();
-            if (hidden || TryPress(*button, reason)) {
+            if (!hidden && !RunningLevel::HomeTakesPlay(PopupAnswers::CurrentScreen()))
+                reason = "the home screen's play button is not back yet";
+            else if (hidden || TryPress(*button, reason)) {
                 pressed_ = true;
                 waitEndsAt_ = Now() + kHomeWaitSeconds;
                 return false;
@@ -348,24 +350,33 @@ bool LevelDrive::RunMistake(const DriveAction& action) {
 }
 
 bool LevelDrive::RunFail(const DriveAction& action) {
+    // Sent: done once the level has left play (its end's popup opens then).
+    if (sent_) {
+        if (!LevelInPlay()) return true;
+        if (Now() + 1e-9 < *waitEndsAt_) return false;
+        Engine::Log::Error(fmt::format("Drive '{}': the level was still in play {} s after the request",
+                                       action.text, kHomeWaitSeconds));
+        return true;
+    }
     if (!LevelOnScreen(action)) return true;
     if (!LevelInPlay()) {
         LogNoLongerInPlay(action);
         return true;
     }
     LevelRequests::Fail();
-    return true;
+    sent_ = true;
+    waitEndsAt_ = Now() + kHomeWaitSeconds;
+    return false;
 }
 
 bool LevelDrive::RunSwipe(const DriveAction& action) {
     if (pressed_) return Engine::TouchScreen::Idle();
     const Engine::Vector2 middle{static_cast<float>(Engine::Camera::PixelWidth()) * 0.5f,
                                  static_cast<float>(Engine::Camera::PixelHeight()) * 0.5f};
-    const Engine::Vector2 half{action.dx * 0.5f, 0.0f};
+    const Engine::Vector2 way{action.dx, 0.0f};
     const double frameSeconds = std::max(1e-4, static_cast<double>(Engine::Time::UnscaledDeltaTime()));
     const int frames = std::max(1, static_cast<int>(std::lround(kSwipeSeconds / frameSeconds)));
-    const Engine::UI::UiDriverResult result =
-        Engine::UI::UiDriver::Drag(middle - half, middle + half, frames);
+    const Engine::UI::UiDriverResult result = Engine::UI::UiDriver::Drag(middle, middle + way, frames);
     if (!result) {
         Engine::Log::Error(fmt::format("Drive '{}': {}", action.text, result.error));
         return true;

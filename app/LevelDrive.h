@@ -66,9 +66,9 @@ private:
     bool RunFind(const DriveAction& action);
     bool RunMistake(const DriveAction& action);
     bool RunTouch();
-    // fail: loses the level in play as the debug options do.
-    static bool RunFail(const DriveAction& action);
-    // swipe:DX: a drag of DX pixels through the middle of the screen, done once applied.
+    // fail: loses the level in play as the debug options do; done once it has left play.
+    bool RunFail(const DriveAction& action);
+    // swipe:DX: a drag of DX pixels from the middle of the screen, done once applied.
     bool RunSwipe(const DriveAction& action);
 
     std::vector<DriveAction> actions_;

@@ -78,7 +78,7 @@ GameplayWindow* StartTimedLevel(std::string& error) {
     GameSystem::SaveSystem::GlobalSaveData::Level = GameSystem::Items::LevelItem(2);
     if (!StepFramesUntil([] {
             return UI::Windows::MainMenu::HomeCommon::IsCurrentLevelContentReady() &&
-                   Engine::UI::UiDriver::Click("HomeWindow/PlayButton").Ok();
+                   Engine::UI::UiDriver::Click("HomePanel/PlayButton").Ok();
         }))
         return error = "the home screen's play took no tap", nullptr;
     // The tap lands over the next two frames; until then the first level's window and state, left

@@ -140,13 +140,14 @@ TEST_F(PopupAnswererTest, AnAnswerTakingNoTapIsWaitedOnForFiveSecondsThenPassedO
 // decisions, not answers.
 TEST_F(PopupAnswererTest, AnUndeclaredPopupIsClosedByItsCloseButton) {
     PopupAnswerer answerer(touch);
-    Open("HomeWindow");
+    ASSERT_TRUE(frame->ShowPanel("HomePanel"));
+    StepSeconds(0.5f);
     EXPECT_FALSE(answerer.Step());
     Open("WheelPopup");
     Answer(answerer, 2.0);
     EXPECT_EQ(Paths(), std::vector<std::string>{"WheelPopup/CloseButton"});
     StepSeconds(0.5f);
-    EXPECT_EQ(PopupAnswers::CurrentWindow(), "HomeWindow");
+    EXPECT_EQ(PopupAnswers::CurrentWindow(), "");
     EXPECT_FALSE(answerer.Step());
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
 }
@@ -202,14 +203,22 @@ TEST_F(PopupAnswererTest, APopupDeclaredWithoutButtonsIsWaitedOn) {
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
 }
 
-// Every declared answer names a button of its screen.
+// Every declared answer names a button of its screen. The home screen is the single layout's window or
+// the paged layout's page: only the configured layout's one is registered.
 TEST_F(PopupAnswererTest, EveryDeclaredButtonIsOnItsScreen) {
+    int homes = 0;
     for (const PopupAnswers::Row& row : PopupAnswers::Rows()) {
-        ASSERT_TRUE(frame->IsScreenRegistered(std::string(row.popup))) << row.popup;
+        const bool registered = frame->IsScreenRegistered(std::string(row.popup));
+        if (row.popup == "HomeWindow" || row.popup == "HomePanel") {
+            if (!registered) continue;
+            ++homes;
+        }
+        ASSERT_TRUE(registered) << row.popup;
         for (const PopupAnswers::Answer& answer : row.answers)
             EXPECT_TRUE(UiDriver::Find(PopupAnswers::PathOf(row.popup, answer.button)))
                 << PopupAnswers::PathOf(row.popup, answer.button);
     }
+    EXPECT_EQ(homes, 1);
 }
 
 }  // namespace

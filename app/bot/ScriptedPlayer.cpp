@@ -182,7 +182,8 @@ void ScriptedPlayer::PlayMenu() {
         return;
     }
     const auto play = PopupAnswers::ButtonFor(Choice::Play);
-    if (play && touch_.Press(*play)) nextPlayAt_ = Now() + kPlayRetrySeconds;
+    if (play && RunningLevel::HomeTakesPlay(PopupAnswers::CurrentScreen()) && touch_.Press(*play))
+        nextPlayAt_ = Now() + kPlayRetrySeconds;
 }
 
 bool ScriptedPlayer::MenuSettled() {

@@ -156,7 +156,7 @@ TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheReward
         std::string result;
         std::string giveUp;
     };
-    const std::string play = " DailyRewardPopup/CloseButton HomeWindow/PlayButton ";
+    const std::string play = " DailyRewardPopup/CloseButton HomePanel/PlayButton ";
     const Case cases[] = {
         {AdOutcome::watched,
          "LevelSuccessPopup/ExtraGoldButton" + play +

@@ -118,13 +118,30 @@ TEST_F(PlaceholderScreensTest,
     std::set<std::string> built(registered.begin(), registered.end());
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::Name);
     built.emplace(UI::Windows::Gameplay::GameplayWindowTemplate::BannerPanelName);
-    for (const char* screen : {"RewardClaimPopup", "BuyBoosterPopup", "NoAdsPopup", "AdBreakPopup", "CurrencyPanel",
-                               "OpeningChestPopup", "GenericRewardPopup", "LoadingPopup", "FinishFailPopup",
-                               "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "HomeWindow", "HomePanel",
-                               "FeatureLockedInformationPanel", "PreRatingPopup", "MoreLivesPopup",
-                               "PlayerNoHealthPopup", "ConfirmationPopup", "LevelSuccessPopup",
-                               "UpdateRequiredPopup", "LoadingWindow", "NavigationPanel", "FirstDummyPanel",
-                               "ThirdDummyPanel", "FourthDummyPanel"})
+    for (const char* screen : {"RewardClaimPopup",
+                               "BuyBoosterPopup",
+                               "NoAdsPopup",
+                               "AdBreakPopup",
+                               "CurrencyPanel",
+                               "OpeningChestPopup",
+                               "GenericRewardPopup",
+                               "LoadingPopup",
+                               "FinishFailPopup",
+                               "FinishFailRedirectPopup",
+                               "FinishFailOutOfLivesPopup",
+                               "HomePanel",
+                               "FeatureLockedInformationPanel",
+                               "PreRatingPopup",
+                               "MoreLivesPopup",
+                               "PlayerNoHealthPopup",
+                               "ConfirmationPopup",
+                               "LevelSuccessPopup",
+                               "UpdateRequiredPopup",
+                               "LoadingWindow",
+                               "NavigationPanel",
+                               "FirstDummyPanel",
+                               "ThirdDummyPanel",
+                               "FourthDummyPanel"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;
