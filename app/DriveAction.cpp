@@ -15,7 +15,7 @@ namespace {
 
 using Kind = DriveAction::Kind;
 
-enum class Argument { None, Count, Seconds, Name, Point, Screen };
+enum class Argument { None, Count, Seconds, Name, Point, Screen, Distance };
 
 struct ActionName {
     std::string_view name;
@@ -24,19 +24,28 @@ struct ActionName {
 };
 
 constexpr std::array kActions{
-    ActionName{"start", Kind::Start, Argument::None},     ActionName{"next", Kind::Next, Argument::None},
-    ActionName{"retry", Kind::Retry, Argument::None},     ActionName{"continue", Kind::Continue, Argument::None},
-    ActionName{"touch", Kind::Touch, Argument::None},     ActionName{"find", Kind::Find, Argument::Count},
-    ActionName{"find-all", Kind::FindAll, Argument::None}, ActionName{"mistake", Kind::Mistake, Argument::Count},
-    ActionName{"wait", Kind::Wait, Argument::Seconds},    ActionName{"home", Kind::Home, Argument::None},
-    ActionName{"kill", Kind::Kill, Argument::None},       ActionName{"click", Kind::Click, Argument::Name},
-    ActionName{"tap", Kind::Tap, Argument::Point},        ActionName{"dump", Kind::Dump, Argument::None},
+    ActionName{"start", Kind::Start, Argument::None},
+    ActionName{"next", Kind::Next, Argument::None},
+    ActionName{"retry", Kind::Retry, Argument::None},
+    ActionName{"continue", Kind::Continue, Argument::None},
+    ActionName{"touch", Kind::Touch, Argument::None},
+    ActionName{"find", Kind::Find, Argument::Count},
+    ActionName{"find-all", Kind::FindAll, Argument::None},
+    ActionName{"mistake", Kind::Mistake, Argument::Count},
+    ActionName{"wait", Kind::Wait, Argument::Seconds},
+    ActionName{"home", Kind::Home, Argument::None},
+    ActionName{"kill", Kind::Kill, Argument::None},
+    ActionName{"click", Kind::Click, Argument::Name},
+    ActionName{"tap", Kind::Tap, Argument::Point},
+    ActionName{"dump", Kind::Dump, Argument::None},
     ActionName{"open", Kind::Open, Argument::Screen},
+    ActionName{"fail", Kind::Fail, Argument::None},
+    ActionName{"swipe", Kind::Swipe, Argument::Distance},
 };
 
 constexpr std::string_view kActionList =
     "start, next, retry, continue, touch, find:N, find-all, mistake:N, wait:S, home, kill, click:NAME, "
-    "tap:X,Y, dump, open:SCREEN";
+    "tap:X,Y, dump, open:SCREEN, fail, swipe:DX";
 
 // A day of game time: longer waits are typing mistakes, not scripts.
 constexpr double kMaxWaitSeconds = 86400.0;
@@ -71,6 +80,18 @@ std::string ParseName(std::string_view text, std::string_view entry) {
     return std::string(text);
 }
 
+// A signed distance in pixels, not 0.
+float ParseDistance(std::string_view text, std::string_view entry) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value == 0.0 || std::abs(value) > kMaxCoordinate)
+        throw std::invalid_argument(
+            fmt::format("'{}': the distance must be a number of pixels from -{} to {}, not 0", entry,
+                        kMaxCoordinate, kMaxCoordinate));
+    return static_cast<float>(value);
+}
+
 // Which screens there are is known once the frame is built: the drive refuses an unregistered one then.
 std::string ParseScreen(std::string_view text, std::string_view entry) {
     const bool word = std::all_of(text.begin(), text.end(), [](char c) {
@@ -100,10 +121,11 @@ DriveAction ParseOne(const std::vector<std::string_view>& entries, size_t& at) {
         }
         if (colon == std::string_view::npos)
             throw std::invalid_argument(fmt::format("'{}': {} needs a value ({}:{})", entry, name, name,
-                                                    action.argument == Argument::Point    ? "X,Y"
-                                                    : action.argument == Argument::Name   ? "NAME"
-                                                    : action.argument == Argument::Screen ? "SCREEN"
-                                                                                          : "N"));
+                                                    action.argument == Argument::Point      ? "X,Y"
+                                                    : action.argument == Argument::Name     ? "NAME"
+                                                    : action.argument == Argument::Screen   ? "SCREEN"
+                                                    : action.argument == Argument::Distance ? "DX"
+                                                                                            : "N"));
         const std::string_view value = entry.substr(colon + 1);
         switch (action.argument) {
             case Argument::Count:
@@ -117,6 +139,9 @@ DriveAction ParseOne(const std::vector<std::string_view>& entries, size_t& at) {
                 break;
             case Argument::Screen:
                 parsed.target = ParseScreen(value, entry);
+                break;
+            case Argument::Distance:
+                parsed.dx = ParseDistance(value, entry);
                 break;
             case Argument::Point: {
                 if (at >= entries.size())

@@ -420,6 +420,75 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
     EXPECT_EQ(Field(DriveSummary(), R"(finish status (\w+),)"), "FinishFailed");
 }
 
+// Without the remote switch the success popup hides its next-level button: next is refused with an error
+// line, and the popup stays.
+TEST_F(GameRunnerDriveTest, NextIsRefusedWhileTheSuccessPopupHidesItsButton) {
+    RunnerOptions options;
+    options.drive = DriveAction::ParseList("find-all,wait:1,next,wait:1,dump");
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
+                             "Drive 'next': the next-level button is off (IsNextLevelButtonActive false)"));
+    const std::vector<std::string> dumps = Dumps();
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_NE(dumps.front().find("current: LevelSuccessPopup\n"), std::string::npos) << dumps.front();
+}
+
+// A swipe to the left from the middle of the home page moves the paged menu one page on.
+TEST_F(GameRunnerDriveTest, ASwipeMovesThePagedMenuToTheNextPage) {
+    RunnerOptions options;
+    options.drive = DriveAction::ParseList(
+        "find-all,wait:1,click:LevelSuccessPopup/ClaimButton,wait:9,dump,swipe:-700,wait:1,dump");
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+    const std::vector<std::string> dumps = Dumps();
+    ASSERT_GE(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("MainMenuScrollLayer(page 1 HomePanel)"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find("MainMenuScrollLayer(page 2 ThirdDummyPanel)"), std::string::npos) << dumps[1];
+}
+
+// At the fail popup home and retry show only once the level is given up: the drive presses let-me-fail
+// through the progress-lost warning (three objects found), then takes the way out. fail loses the level
+// at once: the redirect popup, or out of lives the out-of-lives popup, whose close takes the level home.
+TEST_F(GameRunnerDriveTest, HomeAndRetryAtTheFailPopupGoThroughLetMeFailAndFailEndsInTheRedirectPopup) {
+    const auto lives = DataDir() / "lives.json";
+    ASSERT_TRUE(
+        Engine::FileSystem::WriteAllText(lives, R"({"IsPlayerHealthActive": true, "MaxPlayerHealth": 1})"));
+    struct Case {
+        const char* name;
+        const char* drive;
+        bool outOfLives;
+        long letMeFails;
+        const char* current;  // the window the dump shows ("-": none, the paged menu)
+        const char* state;    // the application's at the end
+    };
+    const Case cases[] = {
+        {"home", "start,find:3,mistake:5,wait:1,home,wait:1,dump", false, 2, "-", "Menu"},
+        {"retry", "start,find:3,mistake:5,wait:1,retry,wait:2,dump", false, 2, "GameplayWindow", "Gameplay"},
+        {"fail", "start,find:3,fail,wait:1,dump,home", false, 0, "FinishFailRedirectPopup", "Menu"},
+        {"fail out of lives", "start,find:3,fail,wait:1,dump,home", true, 0, "FinishFailOutOfLivesPopup",
+         "Menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NextProcess();
+        log.Clear();
+        RunnerOptions options;
+        options.dataDir = DataDir() / c.name;
+        std::filesystem::create_directories(options.dataDir);
+        options.drive = DriveAction::ParseList(std::string("find-all,wait:1,home,wait:5,") + c.drive);
+        options.uiDump = UiDumpMode::Active;
+        if (c.outOfLives) options.remoteValues = lives;
+        ASSERT_EQ(RunGame(options), 0);
+        EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+        EXPECT_EQ(LinesWith("Drive: taps FinishFailPopup/CoinPlayOnPanel/LetMeFailButton"), c.letMeFails);
+        const std::vector<std::string> dumps = Dumps();
+        ASSERT_FALSE(dumps.empty());
+        EXPECT_NE(dumps.front().find(std::string("current: ") + c.current + "\n"), std::string::npos)
+            << dumps.front();
+        EXPECT_EQ(Field(LastLine(), R"(^Game ended: state (\w+),)"), c.state);
+    }
+}
+
 TEST_F(GameRunnerDriveTest, ActionsWithoutALevelOnScreenLeaveAnErrorLineAndTheDriveGoesOn) {
     // Home during the opening zoom: the tutorial of the next start still runs from its first step.
     ASSERT_EQ(Drive("home,find:1,mistake:2,start,find:1,find-all,find:1"), 0);
@@ -472,16 +541,16 @@ TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocks
     EXPECT_NE(won.find("LevelSuccessPopup(gold "), std::string::npos) << won;
     const size_t darkening = won.find("DarkenBackground");
     ASSERT_NE(darkening, std::string::npos) << won;
-    EXPECT_LT(darkening, won.find("LevelSuccessPopup(gold ")) << "drawn below the popup";
+    EXPECT_LT(darkening, won.find("LevelSuccessPopup [")) << "drawn below the popup";
 
     const std::string& home = dumps[1];
-    for (const char* shown : {"current: DailyRewardPopup\n", "history: HomeWindow, DailyRewardPopup\n",
-                              "Window(HomeWindow, visible)", "Panel(CurrencyPanel, visible)",
+    for (const char* shown : {"current: DailyRewardPopup\n", "history: DailyRewardPopup\n",
+                              "Panel(HomePanel, visible, page 1, selected", "Panel(CurrencyPanel, visible)",
                               "Panel(CollectionProgressPanel, visible)", "blockers: DailyRewardPopup\n"})
         EXPECT_NE(home.find(shown), std::string::npos) << shown << "\n" << home;
 
     const std::string& closed = dumps[2];
-    for (const char* shown : {"current: HomeWindow\n", "history: HomeWindow\n", "blockers: -\n", "state: Finished\n"})
+    for (const char* shown : {"current: -\n", "blockers: -\n", "state: Finished\n"})
         EXPECT_NE(closed.find(shown), std::string::npos) << shown << "\n" << closed;
     EXPECT_EQ(closed.find("DailyRewardPopup ["), std::string::npos) << "closed: no longer active";
 }
@@ -490,7 +559,7 @@ TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocks
 // level-end popup's interstitial, which the level gate refuses on the first levels.
 TEST_F(GameRunnerDriveTest, TheAdLogShowsTheStartTheLoadsAndTheAnswerOfEachRequestInOrder) {
     RunnerOptions options;
-    options.drive = DriveAction::ParseList("find-all,wait:1,click:LevelSuccessPopup/HomeButton,wait:1");
+    options.drive = DriveAction::ParseList("find-all,wait:1,home");
     options.adLog = true;
     ASSERT_EQ(RunGame(options), 0);
     const std::vector<std::string> lines = AdLines();

@@ -2,27 +2,29 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/LevelRequests.h"
 #include "app/bot/PopupAnswers.h"
 #include "app/bot/RunningLevel.h"
-#include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayState.h"
-#include "core/data/gameplay/InputState.h"
 #include "core/save/GlobalSaveData.h"
-#include "core/signals/Signals.h"
-#include "core/signals/catalogue/InputSignals.h"
-#include "core/signals/catalogue/LevelSessionSignals.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/EnumMacro.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiDump.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
+#include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/tutorial/adaptive/AdaptiveTutorialType.h"
-#include "screens/placeholders/LevelButtonActions.h"
+#include "screens/menu/HomeCommon.h"
+#include "screens/popups/levelend/LevelSuccessRemoteConfig.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameHelper.h"
 
@@ -33,7 +35,6 @@ namespace {
 using Bot::PopupAnswers;
 using Bot::RunningLevel;
 using GameSystem::Managers::AppState;
-using UI::Placeholders::LevelButtonActions;
 using Choice = PopupAnswers::Choice;
 using GameSystem::Enum::GameplayState;
 using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
@@ -68,7 +69,7 @@ bool LevelInPlay() {
 
 void LogContinueNotCovered(const DriveAction& action) {
     Engine::Log::Error(fmt::format("Drive '{}': the gold ({}) does not cover the continue ({})", action.text,
-                                   GlobalSaveData::Gold->Amount(), LevelButtonActions::ContinuePrice()));
+                                   GlobalSaveData::Gold->Amount(), LevelRequests::ContinuePrice()));
 }
 
 void LogNoLongerInPlay(const DriveAction& action) {
@@ -85,12 +86,9 @@ Choice ChoiceOf(Kind kind) {
     }
 }
 
-// The in-level settings popup's home (not built yet): finishes input and goes home as it would.
-void QuitFromSettings() {
-    using namespace GameSystem::Gameplay;
-    Vantor::Utils::Signals::Get<::Common::InputStateChanged>().Dispatch(GameSystem::InputSystem::InputState::Finished);
-    Vantor::Utils::Signals::Get<GoToHome>().Dispatch(
-        std::make_shared<GameplayHomeActionData>(GameplayHomeActionDetail::in_game_settings_quit, false));
+// The drive's own tap on a button, outside the action's press.
+bool Tap(const std::string& button) {
+    return static_cast<bool>(Engine::UI::UiDriver::Click(button));
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ void LevelDrive::Step() {
     ++next_;
     remaining_ = 0;
     waitEndsAt_.reset();
-    gestureQueued_ = pressed_ = sent_ = false;
+    gestureQueued_ = pressed_ = sent_ = letMeFailTapped_ = false;
 }
 
 bool LevelDrive::RunStep(const DriveAction& action) {
@@ -128,6 +126,10 @@ bool LevelDrive::RunStep(const DriveAction& action) {
         case Kind::Find:
         case Kind::FindAll: return RunFind(action);
         case Kind::Mistake: return RunMistake(action);
+        case Kind::Fail:
+            return RunFail(action);
+        case Kind::Swipe:
+            return RunSwipe(action);
     }
     return true;
 }
@@ -142,16 +144,46 @@ bool LevelDrive::TryClick(const std::string& button, std::string& reason) {
     return true;
 }
 
+bool LevelDrive::TryPress(const std::string& button, std::string& reason) {
+    if (Bot::TouchPlayer::StateOf(button) == Bot::TouchPlayer::ButtonState::Ready)
+        return TryClick(button, reason);
+    const Engine::UI::UiDriverResult clickable = Engine::UI::UiDriver::CheckClickable(button);
+    reason = clickable ? "it is not interactable" : clickable.error;
+    return false;
+}
+
 bool LevelDrive::RunStart(const DriveAction& action) {
-    if (pressed_) return Engine::TouchScreen::Idle();
+    if (pressed_) {
+        // The home screen's close animation plays before the level comes.
+        if (RunningLevel::Map() != nullptr) return true;
+        if (Now() + 1e-9 < *waitEndsAt_) return false;
+        Engine::Log::Error(fmt::format("Drive '{}': no level came on screen within {} s of the press",
+                                       action.text, kHomeWaitSeconds));
+        return true;
+    }
     if (!waitEndsAt_) waitEndsAt_ = Now() + kContentWaitSeconds;
     const bool late = Now() + 1e-9 >= *waitEndsAt_;
     std::string reason = "the level's artwork did not arrive";
-    if (LevelButtonActions::IsCurrentLevelContentReady()) {
+    if (UI::Windows::MainMenu::HomeCommon::IsCurrentLevelContentReady()) {
         // Without the home screen (in a level) the request goes as the button would send it.
-        if (RunningLevel::App() != AppState::Menu) return LevelButtonActions::Play();
+        if (RunningLevel::App() != AppState::Menu) {
+            LevelRequests::Play();
+            return true;
+        }
         if (const auto button = PopupAnswers::ButtonFor(Choice::Play)) {
-            if (TryClick(*button, reason)) return false;
+            // The home screen hides its play button while the first level's tutorial is pending (the level
+            // was left before its end): the request goes as the button would send it.
+            const bool hidden =
+                GameSystem::RevovaZevuvi::TutorialSystem::TutorialManager::TutorialAvailable() &&
+                Bot::TouchPlayer::StateOf(*button) == Bot::TouchPlayer::ButtonState::Absent;
+            if (hidden) LevelRequests::Play();
+            if (!hidden && !RunningLevel::HomeTakesPlay(PopupAnswers::CurrentScreen()))
+                reason = "the home screen's play button is not back yet";
+            else if (hidden || TryPress(*button, reason)) {
+                pressed_ = true;
+                waitEndsAt_ = Now() + kHomeWaitSeconds;
+                return false;
+            }
         } else {
             reason = fmt::format("the home screen is not on top ({})", PopupAnswers::CurrentWindow());
         }
@@ -163,16 +195,26 @@ bool LevelDrive::RunStart(const DriveAction& action) {
 
 bool LevelDrive::RunLevelEndPress(const DriveAction& action) {
     if (pressed_) return Engine::TouchScreen::Idle();
+    if (action.kind == Kind::Next &&
+        !UI::Popups::LevelSuccess::LevelSuccessRemoteConfig::IsNextLevelButtonActive) {
+        Engine::Log::Error(fmt::format(
+            "Drive '{}': the next-level button is off (IsNextLevelButtonActive false)", action.text));
+        return true;
+    }
     if (!waitEndsAt_) waitEndsAt_ = Now() + kButtonWaitSeconds;
     const bool late = Now() + 1e-9 >= *waitEndsAt_;
     const Choice choice = ChoiceOf(action.kind);
     if (const auto button = PopupAnswers::ButtonFor(choice)) {
-        if (choice == Choice::Continue && GlobalSaveData::Gold->Amount() < LevelButtonActions::ContinuePrice()) {
+        if (choice == Choice::Continue && GlobalSaveData::Gold->Amount() < LevelRequests::ContinuePrice()) {
             LogContinueNotCovered(action);
             return true;
         }
+        if (LettingTheLevelFail(*button)) {
+            waitEndsAt_ = Now() + kButtonWaitSeconds;
+            return false;
+        }
         std::string reason;
-        if (TryClick(*button, reason)) return false;
+        if (TryPress(*button, reason)) return false;
         if (!late) return false;
         Engine::Log::Error(fmt::format("Drive '{}': {} took no tap within {} s: {}", action.text, *button,
                                        kButtonWaitSeconds, reason));
@@ -181,14 +223,43 @@ bool LevelDrive::RunLevelEndPress(const DriveAction& action) {
     // At a level's end its popup is still to open.
     if (!LevelInPlay() && !late) return false;
     switch (action.kind) {
-        case Kind::Next: LevelButtonActions::Next(); break;
-        case Kind::Retry: LevelButtonActions::Retry(); break;
-        case Kind::Continue:
-            if (!LevelButtonActions::CoinContinue(nullptr)) LogContinueNotCovered(action);
+        case Kind::Next:
+            LevelRequests::Next();
             break;
-        default: QuitFromSettings(); break;
+        case Kind::Retry:
+            LevelRequests::Retry();
+            break;
+        case Kind::Continue:
+            if (!LevelRequests::CoinContinue()) LogContinueNotCovered(action);
+            break;
+        // The in-level settings' quit (that popup is not built yet).
+        default:
+            LevelRequests::Quit();
+            break;
     }
     return true;
+}
+
+bool LevelDrive::LettingTheLevelFail(const std::string& button) {
+    if (letMeFailTapped_) {
+        if (!Engine::TouchScreen::Idle()) return true;
+        letMeFailTapped_ = false;
+    }
+    // Home and retry show once the fail popup has given the level up, after its warnings.
+    if (Bot::TouchPlayer::StateOf(button) != Bot::TouchPlayer::ButtonState::Absent) return false;
+    const auto letMeFail = PopupAnswers::ButtonFor(Choice::LetMeFail);
+    if (!letMeFail) return false;
+    switch (Bot::TouchPlayer::StateOf(*letMeFail)) {
+        case Bot::TouchPlayer::ButtonState::Absent:
+            return false;
+        case Bot::TouchPlayer::ButtonState::Waiting:
+            return true;
+        case Bot::TouchPlayer::ButtonState::Ready:
+            letMeFailTapped_ = Tap(*letMeFail);
+            if (letMeFailTapped_) Engine::Log::Info("Drive: taps " + *letMeFail);
+            return true;
+    }
+    return false;
 }
 
 bool LevelDrive::RunHome(const DriveAction& action) {
@@ -276,6 +347,42 @@ bool LevelDrive::RunMistake(const DriveAction& action) {
     if (!hand_.TapEmptySpot()) return false;
     touch_.RestAfter(kMistakeSpacingSeconds);
     return --remaining_ == 0;
+}
+
+bool LevelDrive::RunFail(const DriveAction& action) {
+    // Sent: done once the level has left play (its end's popup opens then).
+    if (sent_) {
+        if (!LevelInPlay()) return true;
+        if (Now() + 1e-9 < *waitEndsAt_) return false;
+        Engine::Log::Error(fmt::format("Drive '{}': the level was still in play {} s after the request",
+                                       action.text, kHomeWaitSeconds));
+        return true;
+    }
+    if (!LevelOnScreen(action)) return true;
+    if (!LevelInPlay()) {
+        LogNoLongerInPlay(action);
+        return true;
+    }
+    LevelRequests::Fail();
+    sent_ = true;
+    waitEndsAt_ = Now() + kHomeWaitSeconds;
+    return false;
+}
+
+bool LevelDrive::RunSwipe(const DriveAction& action) {
+    if (pressed_) return Engine::TouchScreen::Idle();
+    const Engine::Vector2 middle{static_cast<float>(Engine::Camera::PixelWidth()) * 0.5f,
+                                 static_cast<float>(Engine::Camera::PixelHeight()) * 0.5f};
+    const Engine::Vector2 way{action.dx, 0.0f};
+    const double frameSeconds = std::max(1e-4, static_cast<double>(Engine::Time::UnscaledDeltaTime()));
+    const int frames = std::max(1, static_cast<int>(std::lround(kSwipeSeconds / frameSeconds)));
+    const Engine::UI::UiDriverResult result = Engine::UI::UiDriver::Drag(middle, middle + way, frames);
+    if (!result) {
+        Engine::Log::Error(fmt::format("Drive '{}': {}", action.text, result.error));
+        return true;
+    }
+    pressed_ = true;
+    return false;
 }
 
 bool LevelDrive::RunTouch() {

@@ -24,10 +24,13 @@ public:
     static constexpr double kMistakeSpacingSeconds = 1.1;
     // Game seconds a start waits for the level's artwork before it gives up.
     static constexpr double kContentWaitSeconds = 30.0;
-    // Game seconds home waits for the gameplay window to take the level off the screen.
+    // Game seconds home waits for the gameplay window to take the level off the screen, and a start for
+    // the home screen to bring it on after the press.
     static constexpr double kHomeWaitSeconds = 5.0;
     // Game seconds a press waits for its screen's button to take taps (a fade, a popup still to open).
     static constexpr double kButtonWaitSeconds = 5.0;
+    // Game seconds of a swipe's finger movement.
+    static constexpr double kSwipeSeconds = 0.2;
 
     explicit LevelDrive(std::vector<DriveAction> actions);
 
@@ -43,12 +46,18 @@ private:
     // Runs a step of the current action; true when the action is complete.
     bool RunStep(const DriveAction& action);
     bool RunStart(const DriveAction& action);
-    // next, retry, continue and home: the open level-end popup's button, else as before the popups.
+    // next, retry, continue and home: the open level-end popup's button, else the request itself; next
+    // only while the success popup offers it.
     bool RunLevelEndPress(const DriveAction& action);
+    // While the fail popup hides `button` (its home or retry): presses let-me-fail through the warnings
+    // until the level is given up. False once the button shows, or when there is no let-me-fail.
+    bool LettingTheLevelFail(const std::string& button);
     bool RunHome(const DriveAction& action);
     // Taps the button by its path when it takes taps (pressed_ then); false, with the driver's reason,
     // when it does not (a fade, something on top).
     bool TryClick(const std::string& button, std::string& reason);
+    // TryClick once the button is active, interactable and uncovered.
+    bool TryPress(const std::string& button, std::string& reason);
     // click:NAME and tap:X,Y, done once the tap has been applied.
     bool RunClick(const DriveAction& action);
     bool RunTap(const DriveAction& action);
@@ -57,6 +66,10 @@ private:
     bool RunFind(const DriveAction& action);
     bool RunMistake(const DriveAction& action);
     bool RunTouch();
+    // fail: loses the level in play as the debug options do; done once it has left play.
+    bool RunFail(const DriveAction& action);
+    // swipe:DX: a drag of DX pixels from the middle of the screen, done once applied.
+    bool RunSwipe(const DriveAction& action);
 
     std::vector<DriveAction> actions_;
     size_t next_ = 0;
@@ -67,6 +80,8 @@ private:
     // A button's tap is queued (done once applied); home: the press is made, the level is to leave.
     bool pressed_ = false;
     bool sent_ = false;
+    // A let-me-fail tap is queued: the next look waits for it.
+    bool letMeFailTapped_ = false;
     bool killed_ = false;
     Bot::MapAim aim_;
     Bot::TouchPlayer touch_;

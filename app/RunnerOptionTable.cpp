@@ -37,7 +37,8 @@ constexpr std::array kOptions{
     RunnerOptionInfo{
         "--play-levels", "N", "none", ScriptedPlayer,
         "Levels the scripted player plays by touch (not with --drive), a line each, answering popups from "
-        "their declared buttons; home after the last, it waits for the menu to settle, then writes its last line"},
+        "their declared buttons; home after the last, it waits for the menu to settle, then writes its last "
+        "line"},
     RunnerOptionInfo{"--days", "N", "1", ScriptedPlayer,
                      "With --play-levels, at most N: device days the levels spread over, one launch a day"},
     RunnerOptionInfo{"--seed", "S", "0", ScriptedPlayer,
@@ -53,9 +54,9 @@ constexpr std::array kOptions{
 
     RunnerOptionInfo{
         "--drive", "LIST", "none", LevelDrive,
-        "Comma-separated actions (start, next, retry, continue, home, touch, find:N, find-all, "
-        "mistake:N, wait:S, click:NAME, tap:X,Y, open:SCREEN, dump, kill) played once the game has settled, then a "
-        "summary (not with --play-levels)"},
+        "Comma-separated actions (start, next, retry, continue, home, fail, touch, find:N, find-all, "
+        "mistake:N, wait:S, click:NAME, tap:X,Y, swipe:DX, open:SCREEN, dump, kill) played once the game has "
+        "settled, then a summary (not with --play-levels)"},
 
     RunnerOptionInfo{"--ui-dump", "[=all]", "off", ScreensAndDumps,
                      "At the end the active interface tree (=all: every object), then the screens' state"},

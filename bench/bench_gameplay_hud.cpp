@@ -18,6 +18,7 @@
 #include "bench/support/BaselineRatio.h"
 #include "bench/support/GameToMenu.h"
 #include "composition/managers/AppManager.h"
+#include "core/items/LevelItem.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
@@ -25,12 +26,11 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/UiDriver.h"
-#include "core/items/LevelItem.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
 #include "gameplay/ui/window/GameplayWindow.h"
-#include "screens/placeholders/LevelButtonActions.h"
+#include "screens/menu/HomeCommon.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ GameplayWindow* StartTimedLevel(std::string& error) {
     if (!Bench::StartGameInMenu(Folder(), error)) return nullptr;
     GameSystem::SaveSystem::GlobalSaveData::Level = GameSystem::Items::LevelItem(2);
     if (!StepFramesUntil([] {
-            return UI::Placeholders::LevelButtonActions::IsCurrentLevelContentReady() &&
-                   Engine::UI::UiDriver::Click("HomeWindow/PlayButton").Ok();
+            return UI::Windows::MainMenu::HomeCommon::IsCurrentLevelContentReady() &&
+                   Engine::UI::UiDriver::Click("HomePanel/PlayButton").Ok();
         }))
         return error = "the home screen's play took no tap", nullptr;
     // The tap lands over the next two frames; until then the first level's window and state, left

@@ -19,6 +19,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/BaselineRatio.h"
 #include "bench/support/GameSaveStore.h"
+#include "composition/boot/GameScenes.h"
 #include "engine/core/Resettables.h"
 #include "engine/input/TouchScreen.h"
 #include "engine/loop/FrameLoop.h"
@@ -29,9 +30,7 @@
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiRaycastWalk.h"
 #include "engine/ui/UiRect.h"
-#include "screens/placeholders/PlaceholderTemplates.h"
 #include "ui/framework/UIFrame.h"
-#include "ui/framework/UIFrameTemplate.h"
 #include "ui/framework/UISettings.h"
 
 namespace {
@@ -69,8 +68,7 @@ struct Interface {
 
     Interface() {
         Bench::OpenGameSaveStore(Folder());
-        Vantor::UIFramework::UIFrameTemplate::Register();
-        UI::Placeholders::PlaceholderTemplates::Register();
+        Startup::GameScenes::RegisterScreenTemplates();
         Vantor::UIFramework::UIFrame* frame = Vantor::UIFramework::UISettings::Load()->CreateUIInstance(true);
         if (frame == nullptr) {
             error = "the frame was not created";

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/bot/TouchPlayer.h"
 #include "engine/log/Log.h"
@@ -37,10 +38,10 @@ void PopupAnswerer::Track(const std::string& window) {
         answered_ = !window.empty() && PopupAnswers::CurrentIsPopup();
         if (answered_) answers_.push_back(PopupAnswers::Awaited("CloseButton"));
     } else {
-        answered_ =
-            std::none_of(row->answers.begin(), row->answers.end(),
-                         [](const PopupAnswers::Answer& answer) { return answer.kind == Kind::Chosen; });
-        if (answered_) answers_ = row->answers;
+        // A screen whose answers are all the player's choices (or the drive's) is theirs to answer.
+        std::copy_if(row->answers.begin(), row->answers.end(), std::back_inserter(answers_),
+                     [](const PopupAnswers::Answer& answer) { return answer.kind != Kind::Chosen; });
+        answered_ = row->answers.empty() || !answers_.empty();
     }
     for (const PopupAnswers::Answer& answer : answers_)
         paths_.push_back(PopupAnswers::PathOf(window, answer.button));

@@ -11,13 +11,13 @@ namespace Game::Bot {
 
 class TouchPlayer;
 
-// Answers the current popup as a player would, from its declared row (PopupAnswers): each answer pressed
-// once, in order, after a read while the popup stays current. An optional answer the popup does not show
-// is passed over; an awaited one is waited for; one shown but taking no tap (an ad's answer, a cover) is
-// waited on for 5 s, then passed over. A popup declared nowhere is closed by its CloseButton. When nothing
-// is pressable for 10 s while an answer is due, one error line says which. Past its last answer a popup
-// is the game's to close, unless its first awaited answer shows again (the popup opened once more under
-// the same name: the next chest), which starts its answers over.
+// Answers the current popup as a player would, from its declared row (PopupAnswers): each of its optional
+// and awaited answers (its chosen ones are the player's) pressed once, in order, after a read while the popup
+// stays current. An optional answer the popup does not show is passed over; an awaited one is waited for; one
+// shown but taking no tap (an ad's answer, a cover) is waited on for 5 s, then passed over. A popup declared
+// nowhere is closed by its CloseButton. When nothing is pressable for 10 s while an answer is due, one error
+// line says which. Past its last answer a popup is the game's to close, unless its first awaited answer shows
+// again (the popup opened once more under the same name: the next chest), which starts its answers over.
 class PopupAnswerer {
 public:
     // A pause before each press, as a player reading the popup.
@@ -31,7 +31,8 @@ public:
                            const std::vector<PopupAnswers::Row>& rows = PopupAnswers::Rows());
 
     // Answers the current window; true while it is a popup the answers hold the player on, false for a
-    // window whose buttons the player's decisions press (the home screen, the level-end popups) or none.
+    // window whose buttons only the player's decisions press (the home screen, the level-end popups) or
+    // none.
     bool Step();
 
 private:

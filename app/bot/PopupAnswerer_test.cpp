@@ -98,7 +98,8 @@ TEST_F(PopupAnswererTest, AnOptionalAnswerNotShownIsPassedOverAnAwaitedOneIsWait
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         taps.clear();
-        const Rows rows{{"WheelPopup", {PopupAnswers::Optional("NoSuchButton"), {"CloseButton", c.kind}}}};
+        const Rows rows{
+            {"WheelPopup", {PopupAnswers::Optional("NoSuchButton"), {"CloseButton", c.kind, std::nullopt}}}};
         PopupAnswerer answerer(touch, rows);
         Open("WheelPopup");
         Engine::GameObject* close = Object("WheelPopup/CloseButton");
@@ -139,15 +140,36 @@ TEST_F(PopupAnswererTest, AnAnswerTakingNoTapIsWaitedOnForFiveSecondsThenPassedO
 // decisions, not answers.
 TEST_F(PopupAnswererTest, AnUndeclaredPopupIsClosedByItsCloseButton) {
     PopupAnswerer answerer(touch);
-    Open("HomeWindow");
+    ASSERT_TRUE(frame->ShowPanel("HomePanel"));
+    StepSeconds(0.5f);
     EXPECT_FALSE(answerer.Step());
     Open("WheelPopup");
     Answer(answerer, 2.0);
     EXPECT_EQ(Paths(), std::vector<std::string>{"WheelPopup/CloseButton"});
     StepSeconds(0.5f);
-    EXPECT_EQ(PopupAnswers::CurrentWindow(), "HomeWindow");
+    EXPECT_EQ(PopupAnswers::CurrentWindow(), "");
     EXPECT_FALSE(answerer.Step());
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
+}
+
+// A popup's own answers are pressed and its chosen buttons left to the player; a screen whose buttons
+// are all chosen is the player's, and the answerer does not hold the player on it.
+TEST_F(PopupAnswererTest, ChosenButtonsAreLeftToThePlayerAndTheOtherAnswersPressed) {
+    using enum PopupAnswers::Choice;
+    const Rows rows{
+        {"FinishFailRedirectPopup",
+         {PopupAnswers::Chosen(Retry, "RetryButton"), PopupAnswers::Optional("CloseButton", Close)}},
+        {"WheelPopup", {PopupAnswers::Chosen(Close, "CloseButton")}}};
+    PopupAnswerer answerer(touch, rows);
+    Open("WheelPopup");
+    EXPECT_FALSE(Answer(answerer, 2.0));
+    EXPECT_TRUE(taps.empty());
+    frame->CloseCurrentWindow();
+    StepSeconds(0.5f);
+    Open("FinishFailRedirectPopup");
+    EXPECT_TRUE(answerer.Step());
+    Answer(answerer, 2.0);
+    EXPECT_EQ(Paths(), std::vector<std::string>{"FinishFailRedirectPopup/CloseButton"});
 }
 
 // Nothing pressable for 10 s writes one error line, however long the wait goes on; the button is still
@@ -181,14 +203,22 @@ TEST_F(PopupAnswererTest, APopupDeclaredWithoutButtonsIsWaitedOn) {
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
 }
 
-// Every declared answer names a button of its screen.
+// Every declared answer names a button of its screen. The home screen is the single layout's window or
+// the paged layout's page: only the configured layout's one is registered.
 TEST_F(PopupAnswererTest, EveryDeclaredButtonIsOnItsScreen) {
+    int homes = 0;
     for (const PopupAnswers::Row& row : PopupAnswers::Rows()) {
-        ASSERT_TRUE(frame->IsScreenRegistered(std::string(row.popup))) << row.popup;
+        const bool registered = frame->IsScreenRegistered(std::string(row.popup));
+        if (row.popup == "HomeWindow" || row.popup == "HomePanel") {
+            if (!registered) continue;
+            ++homes;
+        }
+        ASSERT_TRUE(registered) << row.popup;
         for (const PopupAnswers::Answer& answer : row.answers)
             EXPECT_TRUE(UiDriver::Find(PopupAnswers::PathOf(row.popup, answer.button)))
                 << PopupAnswers::PathOf(row.popup, answer.button);
     }
+    EXPECT_EQ(homes, 1);
 }
 
 }  // namespace

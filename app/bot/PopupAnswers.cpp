@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/objects/GameObject.h"
+#include "engine/ui/UiDriver.h"
+#include "screens/menu/AMainMenuPanelController.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameHelper.h"
 #include "ui/framework/controllers/IWindowController.h"
@@ -17,6 +20,16 @@ Vantor::UIFramework::IWindowController* Current() {
     return layer != nullptr ? layer->CurrentWindow() : nullptr;
 }
 
+// The paged menu's home page while it is the selected page; empty otherwise (no other page has a button
+// the player presses).
+std::string MainMenuPage() {
+    constexpr const char* kHomePage = "HomePanel";
+    const Engine::UI::UiDriverResult found = Engine::UI::UiDriver::Find(kHomePage);
+    if (!found || !found.object->ActiveInHierarchy()) return {};
+    const auto* page = found.object->GetComponent<UI::Windows::MainMenu::AMainMenuPanelController>();
+    return page != nullptr && page->IsCurrentlySelectedMenuIndex() ? kHomePage : std::string();
+}
+
 }  // namespace
 
 const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
@@ -24,23 +37,46 @@ const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
     // Screen and button names as the templates and assets/UI/Screens.json give them.
     static const std::vector<Row> rows{
         {"HomeWindow", {Chosen(Play, "PlayButton")}},
-        {"LevelSuccessPopup", {Chosen(Next, "NextButton"), Chosen(Home, "HomeButton")}},
+        // The paged menu's home page, while no window is over it.
+        {"HomePanel", {Chosen(Play, "PlayButton")}},
+        {"LevelSuccessPopup",
+         {Chosen(DoubleGold, "ExtraGoldButton"), Chosen(Claim, "ClaimButton"), Chosen(Home, "HomeButton"),
+          Chosen(Next, "NextButton"), Chosen(Close, "CloseButton")}},
+        // The continues and the let-me-fail sit in the continue panel, home and retry in the panel that
+        // replaces it once the level is given up.
         {"FinishFailPopup",
-         {Chosen(Continue, "ContinueButton"), Chosen(RewardedContinue, "RewardedContinueButton"),
-          Chosen(Retry, "RetryButton"), Chosen(Home, "HomeButton")}},
-        {"FinishFailRedirectPopup", {Chosen(Retry, "RetryButton"), Chosen(Home, "CloseButton")}},
-        {"FinishFailOutOfLivesPopup", {Chosen(Home, "CloseButton")}},
+         {Chosen(RewardedContinue, "CoinPlayOnPanel/RewardedContinueButton"),
+          Chosen(Continue, "CoinPlayOnPanel/ContinueButton"),
+          Chosen(LetMeFail, "CoinPlayOnPanel/LetMeFailButton"), Chosen(Home, "HomeRetryPanel/HomeButton"),
+          Chosen(Retry, "HomeRetryPanel/RetryButton")}},
+        {"FinishFailRedirectPopup",
+         {Chosen(Retry, "RetryButton"), Chosen(Home, "HomeButton"), Chosen(Close, "CloseButton")}},
+        // The lives for an ad first, for gold when the ad was not watched (only one of the two shows), else
+        // closed: out of lives that is the way home.
+        {"FinishFailOutOfLivesPopup",
+         {Optional("RewardedRefillButton", RewardedRefill), Optional("RefillButton", Refill),
+          Optional("CloseButton", Home)}},
+        {"MoreLivesPopup",
+         {Optional("RewardedRefillButton", RewardedRefill), Optional("RefillButton", Refill),
+          Optional("CloseButton", Close)}},
+        // A restart from inside a level is the drive's choice; the player closes it.
+        {"ConfirmationPopup", {Chosen(Retry, "RetryButton"), Awaited("CloseButton", Close)}},
+        {"PlayerNoHealthPopup", {Awaited("CloseButton", Close)}},
+        {"PreRatingPopup", {Awaited("CloseButton", Close)}},
         // The ad first; the next one when the popup is still open after it (the ad closed early, the gold
         // short).
-        {"BuyBoosterPopup", {Optional("WatchAdButton"), Optional("BuyButton"), Optional("CloseButton")}},
+        {"BuyBoosterPopup",
+         {Optional("WatchAdButton"), Optional("BuyButton"), Optional("CloseButton", Close)}},
         // Doubled by a rewarded ad, else taken as it is.
-        {"RewardClaimPopup", {Optional("CollectButton"), Optional("ClaimButton")}},
+        {"RewardClaimPopup", {Optional("CollectButton"), Optional("ClaimButton", Claim)}},
         // Opens the chest once it has come in, then takes its rewards.
-        {"OpeningChestPopup", {Awaited("OpenButton"), Awaited("ClaimButton")}},
+        {"OpeningChestPopup", {Awaited("OpenButton"), Awaited("ClaimButton", Claim)}},
         // Sends the rewards to the counters.
-        {"GenericRewardPopup", {Awaited("CloseButton")}},
+        {"GenericRewardPopup", {Awaited("CloseButton", Close)}},
         // Has no button: the game closes it when its loading is done.
         {"LoadingPopup", {}},
+        // Only the store's update lets the game go on: the runs end on it.
+        {"UpdateRequiredPopup", {}},
     };
     return rows;
 }
@@ -61,12 +97,18 @@ bool PopupAnswers::CurrentIsPopup() {
     return window != nullptr && window->IsPopup();
 }
 
+std::string PopupAnswers::CurrentScreen() {
+    std::string window = CurrentWindow();
+    if (!window.empty()) return window;
+    return MainMenuPage();
+}
+
 std::optional<std::string> PopupAnswers::ButtonFor(Choice choice) {
-    const std::string current = CurrentWindow();
+    const std::string current = CurrentScreen();
     const Row* row = Of(current);
     if (row == nullptr) return std::nullopt;
     for (const Answer& answer : row->answers)
-        if (answer.kind == Kind::Chosen && answer.choice == choice) return PathOf(current, answer.button);
+        if (answer.choice == choice) return PathOf(current, answer.button);
     return std::nullopt;
 }
 

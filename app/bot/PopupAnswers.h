@@ -7,15 +7,30 @@
 
 namespace Game::Bot {
 
-// The buttons the scripted player (and --drive) press on each popup, declared per popup by screen id and
-// button name (the path "Popup/Button"). A popup's answers are pressed in their order, each once, by
-// PopupAnswerer; chosen buttons only when the player decides to (the home screen's play, the level-end
-// choices). A popup declared with no button is left for the game to close; a popup not declared at all
-// is closed by its CloseButton. Each new popup adds its row here.
+// The buttons the scripted player (and --drive) press on each screen, declared per screen by its id and
+// the button's path under it ("Popup/Button", "Popup/Panel/Button"). A popup's own answers (optional and
+// awaited ones) are pressed by PopupAnswerer in their order, each once; chosen buttons only when the
+// player decides to (the home screen's play, the level-end choices), and a screen whose answers are all
+// chosen is left to those decisions. A popup declared with no button is left for the game to close
+// (or, the required update, holds the game: the runs end there); a popup not declared at all is closed by its
+// CloseButton. Each new popup adds its row here.
 class PopupAnswers {
 public:
     // The decisions of the player that press a button.
-    enum class Choice { Play, Next, Retry, Continue, RewardedContinue, Home };
+    enum class Choice {
+        Play,
+        Next,
+        Retry,
+        Continue,
+        RewardedContinue,
+        LetMeFail,
+        Home,
+        DoubleGold,
+        Claim,
+        Refill,
+        RewardedRefill,
+        Close
+    };
     enum class Kind {
         // Pressed when shown; passed over when the popup does not show it (no ad to watch).
         Optional,
@@ -27,15 +42,20 @@ public:
     struct Answer {
         std::string_view button;
         Kind kind = Kind::Optional;
-        Choice choice = Choice::Home;  // Chosen only
+        // The decision it stands for, by which a drive names it too; always set for a chosen answer.
+        std::optional<Choice> choice;
     };
     struct Row {
         std::string_view popup;
         std::vector<Answer> answers;
     };
 
-    static constexpr Answer Optional(std::string_view button) { return {button, Kind::Optional}; }
-    static constexpr Answer Awaited(std::string_view button) { return {button, Kind::Awaited}; }
+    static constexpr Answer Optional(std::string_view button, std::optional<Choice> choice = std::nullopt) {
+        return {button, Kind::Optional, choice};
+    }
+    static constexpr Answer Awaited(std::string_view button, std::optional<Choice> choice = std::nullopt) {
+        return {button, Kind::Awaited, choice};
+    }
     static constexpr Answer Chosen(Choice choice, std::string_view button) {
         return {button, Kind::Chosen, choice};
     }
@@ -49,8 +69,11 @@ public:
     static std::string CurrentWindow();
     // Whether the current window is a popup.
     static bool CurrentIsPopup();
-    // The path of the choice's button on the current window ("LevelSuccessPopup/HomeButton"), or empty
-    // when the current window has no such button (another screen is on top, or none).
+    // The screen the player faces: the current window, else the paged menu's home page while it is the
+    // selected one ("HomePanel"), else empty.
+    static std::string CurrentScreen();
+    // The path of the choice's button on the current screen ("LevelSuccessPopup/HomeButton"), or empty
+    // when it has no such button (another screen is on top, or none).
     static std::optional<std::string> ButtonFor(Choice choice);
     static std::string PathOf(std::string_view popup, std::string_view button);
 };

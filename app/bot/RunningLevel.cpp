@@ -4,11 +4,13 @@
 
 #include "composition/boot/GameScenes.h"
 #include "composition/managers/AppManager.h"
+#include "composition/ui/UIManager.h"
 #include "economy/currency/MenuGoldCollectibleHud.h"
 #include "economy/currency/MenuHealthCollectibleHud.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiDriver.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
@@ -17,6 +19,7 @@
 #include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/tutorial/TutorialPanelController.h"
 #include "gameplay/tutorial/TutorialZoomContainer.h"
+#include "screens/menu/HomeCommon.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
 
 namespace Game::Bot {
@@ -121,6 +124,16 @@ UI::Currency::MenuHealthCollectibleHud* RunningLevel::LivesCounter() {
 
 UI::RewardSystem::RewardManager* RunningLevel::RewardRun() {
     return FindOnGameSceneRoot<UI::RewardSystem::RewardManager>();
+}
+
+bool RunningLevel::HomeTakesPlay(const std::string& screen) {
+    const Engine::UI::UiDriverResult found = Engine::UI::UiDriver::Find(screen);
+    const auto* home = found ? found.object->GetComponent<UI::Windows::MainMenu::HomeCommon>() : nullptr;
+    return home == nullptr || (!home->IsAnimating() && home->IsPlayButtonShown());
+}
+
+UI::UIManager* RunningLevel::Screens() {
+    return FindOnGameSceneRoot<UI::UIManager>();
 }
 
 UI::MenuProcessQueueSystem::MenuProcessQueueManager* RunningLevel::MenuQueue() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Forward.h"
@@ -34,6 +35,9 @@ class MenuGoldCollectibleHud;
 namespace UI::MenuProcessQueueSystem {
 class MenuProcessQueueManager;
 }
+namespace UI {
+class UIManager;
+}
 namespace UI::RewardSystem {
 class RewardManager;
 }
@@ -63,6 +67,12 @@ public:
     static GameSystem::RevovaZevuvi::TutorialSystem::TutorialZoomContainer* TutorialZoomContainer();
     // The menu's reward run in the game scene, or null.
     static UI::RewardSystem::RewardManager* RewardRun();
+    // Whether the home screen on top (its window or page, by screen id) takes a press of its play button:
+    // not while its open or close animation plays or the button is not at full size; true for a screen
+    // without the home screen's logic.
+    static bool HomeTakesPlay(const std::string& screen);
+    // The screen manager in the game scene, or null.
+    static UI::UIManager* Screens();
     // The menu's process queue (popups and runs queued for the menu) in the game scene, or null.
     static UI::MenuProcessQueueSystem::MenuProcessQueueManager* MenuQueue();
     // The menu bar's gold and lives counters, or null.

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "app/LevelRequests.h"
 #include "app/bot/PopupAnswers.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/RunningLevel.h"
+#include "composition/ui/UIManager.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
@@ -23,7 +25,7 @@
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/signals/TutorialSignals.h"
 #include "gameplay/tutorial/TutorialStepData.h"
-#include "screens/placeholders/LevelButtonActions.h"
+#include "screens/menu/HomeCommon.h"
 #include "ui/menuqueue/MenuProcessQueueManager.h"
 
 namespace Game::Bot {
@@ -34,7 +36,6 @@ using GameSystem::Enum::GameplayState;
 using GameSystem::Managers::AppState;
 using GameSystem::RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
 using Choice = PopupAnswers::Choice;
-using UI::Placeholders::LevelButtonActions;
 using Vantor::Utils::Signals;
 
 // Chance of a pinch zooming in before a find.
@@ -95,9 +96,10 @@ void ScriptedPlayer::OnLevelStarted() {
     tally_->finds = -hand_.TotalFinds();
     startedAt_ = Now();
     framesAtStart_ = Engine::Time::FrameCount();
+    levelId_ = tally_->levelId;
     mistakesLeft_ = RevovaZevuviSaveData::CurrentMistakeCount.Get();
     preFailAnswered_ = true;
-    homePressed_ = false;
+    doubleAsked_ = claimed_ = leftLevel_ = false;
     coinContinues_ = 0;
     hand_.Reset();
     hud_.Reset();
@@ -110,6 +112,7 @@ void ScriptedPlayer::OnLevelStarted() {
 void ScriptedPlayer::OnPreFailed() {
     preFailAnswered_ = false;
     rewardedAsked_ = false;
+    letMeFails_ = 0;
     popupRead_.Reset();
     MarkProgress();
 }
@@ -174,67 +177,113 @@ void ScriptedPlayer::PlayMenu() {
         if (MenuSettled()) done_ = true;
         return;
     }
-    if (!LevelButtonActions::IsCurrentLevelContentReady()) {
+    if (!UI::Windows::MainMenu::HomeCommon::IsCurrentLevelContentReady()) {
         nextPlayAt_ = Now() + kPlayRetrySeconds;
         return;
     }
     const auto play = PopupAnswers::ButtonFor(Choice::Play);
-    if (play && touch_.Press(*play)) nextPlayAt_ = Now() + kPlayRetrySeconds;
+    if (play && RunningLevel::HomeTakesPlay(PopupAnswers::CurrentScreen()) && touch_.Press(*play))
+        nextPlayAt_ = Now() + kPlayRetrySeconds;
 }
 
 bool ScriptedPlayer::MenuSettled() {
-    if (PopupAnswers::CurrentWindow() != "HomeWindow") return false;
+    const std::string screen = PopupAnswers::CurrentScreen();
+    if (screen != "HomeWindow" && screen != "HomePanel") return false;
     const auto* queue = RunningLevel::MenuQueue();
     return queue == nullptr ||
            (queue->State() != UI::MenuProcessQueueSystem::MenuProcessQueueState::Running &&
             queue->PendingCount() == 0);
 }
 
-void ScriptedPlayer::AnswerPreFail() {
+void ScriptedPlayer::AnswerLevelEnd() {
     if (!popupRead_.Done()) return;
+    const std::string screen = PopupAnswers::CurrentScreen();
+    if (screen == "FinishFailPopup") return AnswerFailPopup();
+    if (screen == "LevelSuccessPopup") return AnswerSuccessPopup();
+    if (screen == "FinishFailRedirectPopup" && !leftLevel_) {
+        const auto close = PopupAnswers::ButtonFor(Choice::Close);
+        if (close && touch_.Press(*close)) leftLevel_ = true;
+    }
+}
+
+void ScriptedPlayer::AnswerFailPopup() {
+    using State = TouchPlayer::ButtonState;
+    const auto stateOf = [](const std::optional<std::string>& path) {
+        return path ? TouchPlayer::StateOf(*path) : State::Absent;
+    };
+    // Given up, the popup shows its way home.
     const auto home = PopupAnswers::ButtonFor(Choice::Home);
-    if (!home) return;  // the fail popup is not on top yet
-    const std::string levelId = tally_ ? tally_->levelId : std::string("none");
-    // The continue for an ad first, once a pre-fail. Until its answer the popup's buttons take no tap, so
-    // the presses below wait for it; watched, the popup closes and the level goes on.
+    if (stateOf(home) != State::Absent) {
+        if (leftLevel_ || !touch_.Press(*home)) return;
+        leftLevel_ = preFailAnswered_ = true;
+        popupRead_.Reset();
+        Engine::Log::Info(fmt::format("Bot: {} pre-failed, gives up after {} warnings", levelId_,
+                                      std::max(0, letMeFails_ - 1)));
+        CloseLevel(LevelTally::Result::Failed);
+        return;
+    }
+    if (preFailAnswered_) return;
+    // The continue for an ad first, once a pre-fail. Until its answer the popup's other continues wait;
+    // watched, the popup closes and the level goes on.
     if (!rewardedAsked_) {
         const auto rewarded = PopupAnswers::ButtonFor(Choice::RewardedContinue);
-        const TouchPlayer::ButtonState state =
-            rewarded ? TouchPlayer::StateOf(*rewarded) : TouchPlayer::ButtonState::Absent;
-        if (state == TouchPlayer::ButtonState::Waiting) return;
+        const State state = stateOf(rewarded);
+        if (state == State::Waiting) return;
         rewardedAsked_ = true;
-        if (state == TouchPlayer::ButtonState::Ready && touch_.Press(*rewarded)) {
+        if (state == State::Ready && touch_.Press(*rewarded)) {
             popupRead_.Reset();
-            Engine::Log::Info(fmt::format("Bot: {} pre-failed, asks for a rewarded continue", levelId));
+            Engine::Log::Info(fmt::format("Bot: {} pre-failed, asks for a rewarded continue", levelId_));
             return;
         }
     }
-    const int price = LevelButtonActions::ContinuePrice();
+    const int price = LevelRequests::ContinuePrice();
     const auto continueButton = PopupAnswers::ButtonFor(Choice::Continue);
-    if (tally_ && coinContinues_ < options_.maxContinues && continueButton &&
+    // Short of gold the continue opens the store: the player does not press it then.
+    if (letMeFails_ == 0 && tally_ && coinContinues_ < options_.maxContinues &&
+        stateOf(continueButton) == State::Ready &&
         GameSystem::SaveSystem::GlobalSaveData::Gold->Amount() >= price) {
         if (!touch_.Press(*continueButton)) return;
         preFailAnswered_ = true;
         popupRead_.Reset();
         ++coinContinues_;
         Engine::Log::Info(
-            fmt::format("Bot: {} pre-failed, continue {} for {} gold", levelId, coinContinues_, price));
+            fmt::format("Bot: {} pre-failed, continue {} for {} gold", levelId_, coinContinues_, price));
         return;
     }
-    // The home button gives up: the level is wrapped up as failed and the player goes home.
-    if (!touch_.Press(*home)) return;
-    preFailAnswered_ = true;
-    popupRead_.Reset();
-    Engine::Log::Info(fmt::format("Bot: {} pre-failed, gives up", levelId));
-    CloseLevel(LevelTally::Result::Failed);
+    // Each press passes a warning (a running win streak, the progress found) or, the last, gives the level
+    // up; between them the button takes no tap.
+    const auto letMeFail = PopupAnswers::ButtonFor(Choice::LetMeFail);
+    if (letMeFail && touch_.Press(*letMeFail)) {
+        ++letMeFails_;
+        popupRead_.Reset();
+    }
 }
 
-void ScriptedPlayer::PressHome() {
-    if (homePressed_ || !popupRead_.Done()) return;
-    const auto home = PopupAnswers::ButtonFor(Choice::Home);
-    if (!home || !touch_.Press(*home)) return;
-    popupRead_.Reset();
-    homePressed_ = true;
+void ScriptedPlayer::AnswerSuccessPopup() {
+    using State = TouchPlayer::ButtonState;
+    // Both buttons take taps once the popup's entry has played, and again after an ad that was not watched.
+    if (!doubleAsked_) {
+        const auto doubleGold = PopupAnswers::ButtonFor(Choice::DoubleGold);
+        const State state = doubleGold ? TouchPlayer::StateOf(*doubleGold) : State::Absent;
+        if (state == State::Waiting) return;
+        doubleAsked_ = true;
+        if (state == State::Ready && touch_.Press(*doubleGold)) {
+            popupRead_.Reset();
+            return;
+        }
+    }
+    if (claimed_) return;
+    const auto claim = PopupAnswers::ButtonFor(Choice::Claim);
+    if (claim && touch_.Press(*claim)) {
+        claimed_ = leftLevel_ = true;
+        popupRead_.Reset();
+    }
+}
+
+void ScriptedPlayer::EndOnBlockingPopup(const std::string& popup) {
+    Engine::Log::Error(fmt::format("Bot: {} lets the game go no further; the run ends after {} of {} levels",
+                                   popup, levelsPlayed_, options_.playLevels));
+    stalled_ = done_ = true;
 }
 
 void ScriptedPlayer::PlayInLevel() {
@@ -255,10 +304,10 @@ void ScriptedPlayer::PlayLevel() {
     switch (RunningLevel::State()) {
         case GameplayState::UserControl: PlayInLevel(); break;
         case GameplayState::PreFail:
-            if (!preFailAnswered_) AnswerPreFail();
-            break;
         case GameplayState::FinishSuccess:
-        case GameplayState::FinishFail: PressHome(); break;
+        case GameplayState::FinishFail:
+            AnswerLevelEnd();
+            break;
         // The intro runs before the player takes control.
         case GameplayState::Creating: hud_.Step(true); break;
         default: break;
@@ -269,6 +318,9 @@ void ScriptedPlayer::Step() {
     if (done_) return;
     // A full-screen ad covers the game: a finger cannot reach it until the ad closes.
     if (Engine::AdNetworkService::Instance().IsShowing()) return CheckStall();
+    if (const auto* screens = RunningLevel::Screens())
+        if (const auto blocking = screens->BlockingPopup())
+            return EndOnBlockingPopup(Engine::ToString(*blocking));
     switch (RunningLevel::App()) {
         case AppState::Menu: PlayMenu(); break;
         case AppState::Gameplay: PlayLevel(); break;

@@ -22,14 +22,16 @@ namespace Game::Bot {
 
 // Plays --play-levels levels as a player would, tapping the screens' buttons by name: the home screen's
 // play button once the level's artwork is there, every level by touch (the tutorial on the first) and
-// through its interface (HudPresses), at a pre-fail the fail popup's rewarded continue when it offers
-// one, else (or when the ad was not watched) its coin continue while continues are left and the gold
-// covers it, else its home button (giving up), and the level-end popup's home button after each end,
-// the last one included: the run is done once the player is back home, the reward run lets go of the
-// input, the menu's queue has run dry and no popup is left over the home screen. Every other popup (the
-// buy, reward claim and chest popups, a forced one) is answered from its declared buttons
-// (PopupAnswerer). --idle-level holds the hand off one level (IdleRule). Writes a line per level as it
-// ends, with what the game did in it (LevelWatch).
+// through its interface (HudPresses). At a pre-fail it takes the fail popup's rewarded continue when it
+// offers one, else (or when the ad was not watched) its coin continue while continues are left and the
+// gold covers it, else presses let-me-fail through the warnings until the home button shows, and goes
+// home. After a win it doubles the gold for an ad, then claims it while the popup stays (the ad not
+// watched); a redirect popup it closes. The run is done once the player is back home, the reward run
+// lets go of the input, the menu's queue has run dry and no popup is left over the home screen. Every
+// other popup (the lives, buy, reward claim and chest popups, a forced one) is answered from its
+// declared buttons (PopupAnswerer); one that blocks the game ends the run with an error line.
+// --idle-level holds the hand off one level (IdleRule). Writes a line per level as it ends, with what
+// the game did in it (LevelWatch).
 //
 // Made before the boot scene loads, so that it hears the first level start; Step runs once a frame
 // from the first settled frame.
@@ -62,11 +64,15 @@ private:
     void PlayLevel();
     // The map and the HUD under the idle rule.
     void PlayInLevel();
-    // After a pre-fail: the fail popup's rewarded continue once when offered; then its coin continue while
-    // allowed and paid for, else its home button (giving up).
-    void AnswerPreFail();
-    // The home button of the level-end popup, once per level: the window takes the level home a moment later.
-    void PressHome();
+    // The level-end popup on top, by its screen.
+    void AnswerLevelEnd();
+    // The fail popup: the rewarded continue once when offered; then the coin continue while allowed and
+    // paid for, else let-me-fail until the home button shows, then home (giving up).
+    void AnswerFailPopup();
+    // The success popup: the doubled gold for an ad once, then the claim while the popup stays.
+    void AnswerSuccessPopup();
+    // A popup that nothing on lets the game go on.
+    void EndOnBlockingPopup(const std::string& popup);
     void MarkProgress();
     void CheckStall();
 
@@ -85,12 +91,18 @@ private:
     double startedAt_ = 0.0;
     int framesAtStart_ = 0;
     int mistakesLeft_ = 0;
+    std::string levelId_;
     bool preFailAnswered_ = true;
     // The rewarded continue was pressed (or found not offered) at this pre-fail.
     bool rewardedAsked_ = false;
+    // Let-me-fail presses at this pre-fail: the warnings passed, and the last one that gave up.
+    int letMeFails_ = 0;
     // Coin continues bought in the open level, against --max-continues.
     int coinContinues_ = 0;
-    bool homePressed_ = false;
+    // The level-end popups' presses of the open level.
+    bool doubleAsked_ = false;
+    bool claimed_ = false;
+    bool leftLevel_ = false;
     // A pause before a popup's button, as a player reading it.
     ReadTimer popupRead_{PopupAnswerer::kReadSeconds};
     double nextPlayAt_ = 0.0;

@@ -13,6 +13,7 @@
 #include "app/ChestGrantOption.h"
 #include "app/GameRunner.h"
 #include "app/RewardLog.h"
+#include "app/RewardPopupOption.h"
 #include "app/RunnerOptions.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/EngineTest.h"
@@ -53,6 +54,19 @@ protected:
             if (entry.message.starts_with("Game ended: ")) ends.push_back(entry.message);
         }
         return code;
+    }
+
+    // The screens' buttons the player tapped, in order; the HUD's presses (widgets, the intro) fall between.
+    std::string ScreenTaps() const {
+        std::string taps;
+        for (const auto& entry : log.Entries()) {
+            if (!entry.message.starts_with("Bot: taps ")) continue;
+            const std::string tap = entry.message.substr(10);
+            const std::string screen = tap.substr(0, tap.find('/'));
+            if (screen.ends_with("Popup") || screen.ends_with("Window") || screen == "HomePanel")
+                taps += (taps.empty() ? "" : " ") + tap;
+        }
+        return taps;
     }
 
     static BotOptions Levels(int count, uint32_t seed) {
@@ -130,22 +144,32 @@ TEST_F(ScriptedPlayerTest, WithoutWrongTapsEveryLevelIsWonWithoutAMistake) {
 }
 
 // The player taps the screens' buttons by name, and closes the popup forced over the home screen at each
-// return home, after the last level too; with this seed the second level runs out of mistakes, the fail
-// popup offers its rewarded continue and the gold does not cover a coin continue. The player takes the ad
-// first: watched, the level goes on and is won; closed early, the popup stays and the player gives up.
+// return home, after the last level too. After a win it doubles the gold for an ad; not watched, it
+// claims the gold as it is. With this seed the second level runs out of mistakes, the fail popup offers
+// its rewarded continue and the gold does not cover a coin continue. The player takes the ad first:
+// watched, the level goes on and is won; closed early, the popup stays and the player presses
+// let-me-fail past the progress-lost warning (it found objects) until home shows, and gives up.
 TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheRewardedContinueFirst) {
     struct Case {
         AdOutcome outcome;
-        std::string lastTaps;
+        std::string taps;
         std::string result;
+        std::string giveUp;
     };
+    const std::string play = " DailyRewardPopup/CloseButton HomePanel/PlayButton ";
     const Case cases[] = {
         {AdOutcome::watched,
-         "FinishFailPopup/RewardedContinueButton LevelSuccessPopup/HomeButton DailyRewardPopup/CloseButton",
-         ": won,"},
+         "LevelSuccessPopup/ExtraGoldButton" + play +
+             "FinishFailPopup/CoinPlayOnPanel/RewardedContinueButton LevelSuccessPopup/ExtraGoldButton "
+             "DailyRewardPopup/CloseButton",
+         ": won,", ""},
         {AdOutcome::closed_early,
-         "FinishFailPopup/RewardedContinueButton FinishFailPopup/HomeButton DailyRewardPopup/CloseButton",
-         ": failed,"},
+         "LevelSuccessPopup/ExtraGoldButton LevelSuccessPopup/ClaimButton" + play +
+             "FinishFailPopup/CoinPlayOnPanel/RewardedContinueButton "
+             "FinishFailPopup/CoinPlayOnPanel/LetMeFailButton "
+             "FinishFailPopup/CoinPlayOnPanel/LetMeFailButton FinishFailPopup/HomeRetryPanel/HomeButton "
+             "DailyRewardPopup/CloseButton",
+         ": failed,", "Bot: B5-2 pre-failed, gives up after 1 warnings"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Engine::ToString(c.outcome));
@@ -153,18 +177,31 @@ TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheReward
                        c.outcome),
                   0);
         ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
-        // The screens' buttons; the HUD's presses (widgets, the intro) fall between them.
-        std::string taps;
-        for (const auto& entry : log.Entries()) {
-            if (!entry.message.starts_with("Bot: taps ")) continue;
-            const std::string tap = entry.message.substr(10);
-            if (tap.find("Popup/") != std::string::npos || tap.find("Window/") != std::string::npos)
-                taps += (taps.empty() ? "" : " ") + tap;
-        }
-        EXPECT_EQ(taps, "LevelSuccessPopup/HomeButton DailyRewardPopup/CloseButton HomeWindow/PlayButton " +
-                            c.lastTaps);
+        EXPECT_EQ(ScreenTaps(), c.taps);
         EXPECT_NE(lines[1].find(c.result), std::string::npos) << lines[1];
+        if (!c.giveUp.empty()) {
+            EXPECT_TRUE(log.Contains(c.giveUp));
+        }
     }
+}
+
+// With the gold for it, a rewarded continue not watched is followed by a coin continue at the first
+// tier's price, and the player plays on; once --max-continues are bought it lets the level fail.
+TEST_F(ScriptedPlayerTest, AnUnwatchedRewardedContinueIsFollowedByACoinContinueWhenTheGoldCoversIt) {
+    RunnerOptions options;
+    options.bot = Levels(2, 7);
+    options.adOutcome = AdOutcome::closed_early;
+    options.rewardPopup = RewardPopupOption::Parse("gold:1000");
+    ASSERT_EQ(Play("coin continue", options), 0);
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    const std::string taps = ScreenTaps();
+    const size_t rewarded = taps.find("FinishFailPopup/CoinPlayOnPanel/RewardedContinueButton");
+    const size_t coin = taps.find("FinishFailPopup/CoinPlayOnPanel/ContinueButton");
+    ASSERT_NE(rewarded, std::string::npos) << taps;
+    ASSERT_NE(coin, std::string::npos) << taps;
+    EXPECT_LT(rewarded, coin) << taps;
+    EXPECT_TRUE(log.Contains("Bot: B5-2 pre-failed, continue 1 for 250 gold"));
+    EXPECT_NE(lines[1].find("continues 1"), std::string::npos) << lines[1];
 }
 
 // Two chests announced at the first menu visit: each popup's buttons show only after its animations, and

@@ -6,28 +6,14 @@
 #include <vector>
 
 #include "composition/boot/GameScenes.h"
-#include "core/data/gameplay/GameplayHomeActionData.h"
-#include "core/data/gameplay/GameplayStartActionData.h"
-#include "core/signals/Signals.h"
-#include "core/signals/catalogue/AdSignals.h"
-#include "core/signals/catalogue/EconomySignals.h"
-#include "core/signals/catalogue/LevelRequestSignals.h"
-#include "core/signals/catalogue/LevelSessionSignals.h"
-#include "core/signals/catalogue/StartupSignals.h"
-#include "engine/events/Subscription.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/ui/window/GameplayWindowTemplate.h"
-#include "screens/placeholders/LevelButtonActions.h"
 #include "screens/placeholders/PlaceholderTemplates.h"
 #include "screens/placeholders/ScreenCatalogue.h"
-#include "ui/ads/AdRequestSignals.h"
-#include "ui/ads/InterstitialAdRequest.h"
-#include "ui/ads/RewardedAdRequest.h"
-#include "ui/buttons/CustomButton.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UISettings.h"
@@ -35,16 +21,12 @@
 #include "ui/framework/controllers/IWindowController.h"
 #include "ui/framework/layers/WindowUILayer.h"
 #include "ui/framework/properties/WindowPriority.h"
-#include "ui/signals/ScreenSignals.h"
 
 namespace UI::Placeholders {
 namespace {
 
 using Engine::UI::UiDriver;
-using SDKBinding::Ads::InterstitialAdRequest;
-using SDKBinding::Ads::RewardedAdRequest;
 using Vantor::UIFramework::UISettings;
-using Vantor::Utils::Signals;
 
 // Every id that the UI manager opens, shows or queues (the committed menu is the paged one), and that
 // the forced-popup mapping queues.
@@ -79,7 +61,7 @@ const char* const kOpenedIds[] = {
     "WinStreakSuccessPopup",
 };
 
-// The committed screens in a frame made from the committed settings, with what their buttons send.
+// The committed screens in a frame made from the committed settings.
 class PlaceholderScreensTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -88,44 +70,7 @@ protected:
         settings = UISettings::Load();
         frame = settings->CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
-        Record();
         StepFrame();
-    }
-
-    void Record() {
-        using namespace GameSystem::Gameplay;
-        subscriptions.push_back(Signals::Get<::Common::RequestGameplayStartAction>().Subscribe(
-            [this](const std::shared_ptr<GameplayStartActionData>& data) {
-                sent.push_back("start " + Engine::ToString(data->ActionDetail()) + " " +
-                               Engine::ToString(data->StartType()) + " " +
-                               Engine::ToString(data->LevelBaseType()));
-            }));
-        subscriptions.push_back(
-            Signals::Get<GoToHome>().Subscribe([this](const std::shared_ptr<GameplayHomeActionData>& data) {
-                sent.push_back("home " + Engine::ToString(data->ActionDetail()) + " " +
-                               (data->IsSuccess() ? "true" : "false"));
-            }));
-        subscriptions.push_back(
-            Signals::Get<::Common::RequestLevelWrapUp>().Subscribe([this] { sent.push_back("wrap-up"); }));
-        subscriptions.push_back(Signals::Get<::Common::ConsumableConsumed>().Subscribe(
-            [this](const auto&, const auto&) { sent.push_back("consumed"); }));
-        subscriptions.push_back(Signals::Get<UI::Common::OpenForcedPopup>().Subscribe(
-            [this](ScreenId id, const auto& properties) {
-                sent.push_back("forced " + Engine::ToString(id) + (properties ? " with properties" : ""));
-            }));
-        // The ad requests are held here until a test answers them, as the binding would seconds later.
-        subscriptions.push_back(Signals::Get<::Common::RequestPotentialInterstitialAd>().Subscribe(
-            [this](const InterstitialAdRequest& request) {
-                sent.push_back("interstitial " + Engine::ToString(request.AdOrigin) + " " +
-                               Engine::ToString(request.ScreenId));
-                interstitials.push_back(request);
-            }));
-        subscriptions.push_back(
-            Signals::Get<::Common::RequestRewardedAd>().Subscribe([this](const RewardedAdRequest& request) {
-                sent.push_back("rewarded " + Engine::ToString(request.AdOrigin) + " " +
-                               Engine::ToString(request.ScreenId));
-                rewardeds.push_back(request);
-            }));
     }
 
     // Opens the window and lets its fade end.
@@ -150,10 +95,6 @@ protected:
     std::vector<std::string> registered;
     std::shared_ptr<const UISettings> settings;
     Vantor::UIFramework::UIFrame* frame = nullptr;
-    std::vector<std::string> sent;
-    std::vector<InterstitialAdRequest> interstitials;
-    std::vector<RewardedAdRequest> rewardeds;
-    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(PlaceholderScreensTest,
@@ -217,7 +158,6 @@ TEST_F(PlaceholderScreensTest, APopupsCloseButtonClosesItAndItCoversTheMenuBelow
     StepSeconds(0.5f);
     EXPECT_EQ(CurrentWindow(), "");
     EXPECT_TRUE(UiDriver::CheckClickable("HomePanel/SettingsButton")) << "free again";
-    EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace

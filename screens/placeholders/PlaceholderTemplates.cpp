@@ -135,7 +135,6 @@ void AddController(UiRect& root, UiRect& content, const ScreenDefinition& defini
             if constexpr (std::is_base_of_v<PlaceholderPopup, TController>) {
                 if (button.name == kCloseButtonName) {
                     controller->closeButton = made;
-                    controller->closeAction = button.action;
                     controller->hasCloseButton = true;
                     continue;
                 }

@@ -13,7 +13,7 @@ namespace UI::Placeholders {
 // Registers one engine template per placeholder screen, under the screen's name. A copy is a full-screen
 // rect with its canvas group, controller and fades, a content rect holding the title (a localized label),
 // and the buttons in a row at the bottom of the content area (a rect with an image that takes the
-// touches and a CustomButton each; children of the root, so that "LevelSuccessPopup/HomeButton" names
+// touches and a CustomButton each; children of the root, so that "DailyRewardPopup/CloseButton" names
 // one). A popup also takes every touch that falls beside its buttons, so that nothing below it is pressed.
 //
 // The screens that keep their class (three of the panels the frame keeps) get it; every other one is a

@@ -51,15 +51,12 @@ std::optional<std::string> ScreenCatalogue::Check(const ScreenDefinition& defini
     if ((definition.kind == ScreenKind::Popup) != definition.properties.isPopup)
         return "isPopup must be true exactly for a popup";
     std::set<std::string> names;
-    int closeButtons = 0;
     for (const ButtonDefinition& button : definition.buttons) {
         if (!IsObjectName(button.name)) return "a button's name must be letters, digits, '_' or '-'";
         if (!names.insert(button.name).second) return fmt::format("two buttons are named {}", button.name);
-        if (button.name == "CloseButton") ++closeButtons;
         if (button.action == ButtonAction::Close && definition.kind != ScreenKind::Popup)
             return fmt::format("{} closes, but only popups close themselves", button.name);
     }
-    if (closeButtons > 0 && definition.kind != ScreenKind::Popup) return "only popups have a CloseButton";
     return std::nullopt;
 }
 

@@ -20,23 +20,7 @@ ENGINE_ENUM(ScreenKind, int, (Window, 0), (Popup, 1), (Panel, 2))
 // What a placeholder's button does when pressed.
 ENGINE_ENUM(ButtonAction, int,
             // Closes the popup.
-            (Close, 0),
-            // The home screen's play: the current level, once its downloadable artwork is there.
-            (Play, 1),
-            // The success popup's next level, after a potential interstitial.
-            (Next, 2),
-            // A fail popup's retry, after a potential interstitial.
-            (Retry, 3),
-            // The fail popup's coin continue at the current tier's price.
-            (CoinContinue, 4),
-            // Home after a won level, after a potential interstitial.
-            (HomeAfterSuccess, 5),
-            // Home after a failed level, after a potential interstitial.
-            (HomeAfterFail, 6),
-            // The fail popup's give-up: the level is wrapped up as failed, then home as after a failure.
-            (GiveUp, 7),
-            // The fail popup's continue for a rewarded ad, offered once a level within the daily allowance.
-            (RewardedContinue, 8))
+            (Close, 0))
 
 struct ButtonDefinition {
     std::string name;

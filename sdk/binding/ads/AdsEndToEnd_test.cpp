@@ -252,23 +252,25 @@ TEST_F(PopupAdsEndToEndTest, ALevelEndButtonGoesOnOnceAfterItsInterstitial) {
     for (const Case c : {Case{"locked below the unlock level", false, 0}, Case{"unlocked", true, 1}}) {
         SCOPED_TRACE(c.name);
         if (c.unlocked) ads.binding->GetInterstitialAdController()->Unlock();
-        ASSERT_TRUE(frame->OpenWindow("LevelSuccessPopup"));
+        ASSERT_TRUE(frame->OpenWindow("FinishFailRedirectPopup"));
         StepSeconds(0.5f);
         ads.Clear();
         granted.clear();
         const size_t showsBefore = BindingOnTheNetwork::Shows();
-        Press("LevelSuccessPopup/NextButton");
-        Press("LevelSuccessPopup/NextButton");
+        Press("FinishFailRedirectPopup/RetryButton");
+        // A second tap (the popup locks its ways out at the first, or is leaving) starts nothing more.
+        (void)Engine::UI::UiDriver::Click("FinishFailRedirectPopup/RetryButton");
+        StepFrames(3);
         if (c.shows > 0) {
             EXPECT_TRUE(granted.empty()) << "the level waits for the ad";
         }
         StepSeconds(kWatchSeconds + 1.0f);
         EXPECT_EQ(BindingOnTheNetwork::Shows() - showsBefore, c.shows);
-        EXPECT_EQ(granted, Strings{"start start Next"});
+        EXPECT_EQ(granted, Strings{"start start Retry"});
         ASSERT_EQ(ads.answers.size(), 1u);
         EXPECT_EQ(ads.answers[0].format, "interstitial");
-        EXPECT_EQ(ads.answers[0].origin, "finish_win_to_next_level");
-        EXPECT_EQ(ads.answers[0].screen, "level_success_popup");
+        EXPECT_EQ(ads.answers[0].origin, "finish_fail_retry");
+        EXPECT_EQ(ads.answers[0].screen, "finish_fail_redirect_popup");
         EXPECT_EQ(ads.answers[0].passedGates, c.unlocked);
         EXPECT_EQ(ads.answers[0].adShown, c.shows > 0);
         frame->CloseAllWindows(false);
