@@ -32,9 +32,11 @@ std::shared_ptr<Engine::Sprite> IconOf(RevovaZevuviRewardType type) {
     return entry != database->Sprites.end() ? entry->second.sprite : nullptr;
 }
 
-// Where the reward's icon starts its flight: the middle of the home screen.
+// Where the reward's icon starts its flight: the middle of the home screen (the page of the paged
+// menu, else the single home window).
 Engine::Vector2 StartPoint() {
-    const Engine::UI::UiDriverResult home = Engine::UI::UiDriver::Find("HomeWindow");
+    Engine::UI::UiDriverResult home = Engine::UI::UiDriver::Find("HomePanel");
+    if (!home) home = Engine::UI::UiDriver::Find("HomeWindow");
     if (!home) return Engine::Vector2::Zero();
     const Engine::Vector3 position = home.object->GetTransform()->Position();
     return {position.x, position.y};
