@@ -210,14 +210,12 @@ void ScrollView::OnDisable() {
     velocity_ = Vector2::Zero();
 }
 
-void ScrollView::LateUpdate() {
-    UiRect* content = Content();
+void ScrollView::Settle(UiRect& content, float deltaTime) {
     Bounds bounds;
-    if (content == nullptr || !ReadBounds(bounds)) return;
-    const float deltaTime = Time::UnscaledDeltaTime();
+    if (!ReadBounds(bounds)) return;
     const Vector2 offset = OffsetToView(bounds, Vector2::Zero());
-    if (!dragging_ && deltaTime > 0.0f && (offset != Vector2::Zero() || velocity_ != Vector2::Zero())) {
-        const Vector2 start = content->AnchoredPosition();
+    if (offset != Vector2::Zero() || velocity_ != Vector2::Zero()) {
+        const Vector2 start = content.AnchoredPosition();
         Vector2 position = start;
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = AxisOf(velocity_, axis);
@@ -237,6 +235,14 @@ void ScrollView::LateUpdate() {
         if (movement_ == MovementType::Clamped) position += OffsetToView(bounds, position - start);
         SetContentPosition(position);
     }
+}
+
+void ScrollView::LateUpdate() {
+    UiRect* content = Content();
+    if (content == nullptr || Viewport() == nullptr) return;
+    const float deltaTime = Time::UnscaledDeltaTime();
+    // A drag places the content itself.
+    if (!dragging_ && deltaTime > 0.0f) Settle(*content, deltaTime);
     const Vector2 now = content->AnchoredPosition();
     if (dragging_ && inertia_ && deltaTime > 0.0f)
         velocity_ =
