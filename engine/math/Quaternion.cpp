@@ -100,13 +100,4 @@ bool Quaternion::Approximately(Quaternion a, Quaternion b) {
     return std::fabs(Dot(a.Normalized(), b.Normalized())) > 1.0f - 1e-6f;
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // Most interface transforms never turn; the formula below leaves v as it is for them.
-    if (x == 0.0f && y == 0.0f && z == 0.0f) return v;
-    // v' = v + 2w (q x v) + 2 q x (q x v)
-    const Vector3 q{x, y, z};
-    const Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 }  // namespace Engine

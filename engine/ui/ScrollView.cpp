@@ -89,8 +89,7 @@ bool ScrollView::ReadBounds(Bounds& bounds) const {
     Vector2 low{kInfinity, kInfinity};
     Vector2 high{-kInfinity, -kInfinity};
     for (const Vector2 corner : {area.Min(), area.Max()}) {
-        const Vector3 local =
-            view->InverseTransformPoint(content->TransformPoint({corner.x, corner.y, 0.0f}));
+        const Vector3 local = content->TransformPointTo(*view, {corner.x, corner.y, 0.0f});
         low = {std::min(low.x, local.x), std::min(low.y, local.y)};
         high = {std::max(high.x, local.x), std::max(high.y, local.y)};
     }
