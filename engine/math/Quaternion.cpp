@@ -100,11 +100,4 @@ bool Quaternion::Approximately(Quaternion a, Quaternion b) {
     return std::fabs(Dot(a.Normalized(), b.Normalized())) > 1.0f - 1e-6f;
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w (q x v) + 2 q x (q x v)
-    const Vector3 q{x, y, z};
-    const Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 }  // namespace Engine

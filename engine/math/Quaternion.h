@@ -37,7 +37,15 @@ struct Quaternion {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
                 w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
-    Vector3 operator*(Vector3 v) const;
+    // Inline: it runs for every level of every transform walk.
+    Vector3 operator*(Vector3 v) const {
+        // Most interface transforms never turn; the formula below leaves v as it is for them.
+        if (x == 0.0f && y == 0.0f && z == 0.0f) return v;
+        // v' = v + 2w (q x v) + 2 q x (q x v)
+        const Vector3 q{x, y, z};
+        const Vector3 t = Vector3::Cross(q, v) * 2.0f;
+        return v + t * w + Vector3::Cross(q, t);
+    }
     constexpr bool operator==(const Quaternion&) const = default;
 };
 

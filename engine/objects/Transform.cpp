@@ -112,6 +112,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return InverseLocal(parent_ != nullptr ? parent_->InverseTransformPoint(worldPoint) : worldPoint);
 }
 
+Vector3 Transform::TransformPointTo(const Transform& other, Vector3 localPoint) const {
+    Vector3 point = localPoint;
+    for (const Transform* at = this; at != nullptr; at = at->parent_) {
+        if (at == &other) return point;
+        point = at->ApplyLocal(point);
+    }
+    return other.InverseTransformPoint(point);
+}
+
 Vector3 Transform::Position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }

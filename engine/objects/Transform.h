@@ -60,6 +60,8 @@ public:
 
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    // A local point in another transform's local space; above this one it walks only the levels between.
+    Vector3 TransformPointTo(const Transform& other, Vector3 localPoint) const;
     Vector3 TransformDirection(Vector3 localDirection) const { return Rotation() * localDirection; }
     Vector3 InverseTransformDirection(Vector3 worldDirection) const {
         return Rotation().Inverse() * worldDirection;

@@ -49,6 +49,31 @@ TEST_F(TransformTest, WorldValuesComposeParentPositionRotationAndScale) {
     EXPECT_EQ(child->LocalScale(), Vector3::One());
 }
 
+// The short walk to a transform above must land where the round trip through the world does.
+TEST_F(TransformTest, APointGoesIntoTheSpaceOfATransformAboveOrBeside) {
+    Transform* root = Make("root");
+    root->SetLocalPosition({3, 1, 0});
+    root->SetLocalEulerAngles({0, 0, 30});
+    Transform* view = Make("view", root);
+    view->SetLocalPosition({-4, 2, 0});
+    view->SetLocalScale({2, 0.5f, 1});
+    Transform* content = Make("content", view);
+    content->SetLocalPosition({7, -3, 0});
+    content->SetLocalEulerAngles({0, 0, -50});
+    Transform* leaf = Make("leaf", content);
+    leaf->SetLocalScale({1.5f, 1.5f, 1});
+    Transform* beside = Make("beside", root);
+    beside->SetLocalPosition({1, 9, 0});
+    beside->SetLocalEulerAngles({0, 0, 15});
+
+    const Vector3 point{2, -5, 0};
+    for (Transform* other : {view, content, root, beside, leaf})
+        EXPECT_THAT(leaf->TransformPointTo(*other, point),
+                    Near(other->InverseTransformPoint(leaf->TransformPoint(point))))
+            << other->GetGameObject()->Name();
+    EXPECT_EQ(leaf->TransformPointTo(*leaf, point), point);
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValues) {
     Transform* a = Make("a");
     a->SetLocalPosition({5, 5, 0});

@@ -16,6 +16,7 @@ struct PointerEventData {
     Vector2 pressPosition;               // where the touch began
     GameObject* pointerPress = nullptr;  // the object that took the down (or the click handler's)
     GameObject* hit = nullptr;           // the topmost interface object under the position, or null
+                                         // (always null in a drag's moves after its begin)
     bool cancelled = false;              // the touch was cancelled (an up without a click)
     bool dragging = false;               // a drag began on this touch (its up sends no click)
 };

@@ -89,8 +89,7 @@ bool ScrollView::ReadBounds(Bounds& bounds) const {
     Vector2 low{kInfinity, kInfinity};
     Vector2 high{-kInfinity, -kInfinity};
     for (const Vector2 corner : {area.Min(), area.Max()}) {
-        const Vector3 local =
-            view->InverseTransformPoint(content->TransformPoint({corner.x, corner.y, 0.0f}));
+        const Vector3 local = content->TransformPointTo(*view, {corner.x, corner.y, 0.0f});
         low = {std::min(low.x, local.x), std::min(low.y, local.y)};
         high = {std::max(high.x, local.x), std::max(high.y, local.y)};
     }
@@ -210,14 +209,12 @@ void ScrollView::OnDisable() {
     velocity_ = Vector2::Zero();
 }
 
-void ScrollView::LateUpdate() {
-    UiRect* content = Content();
+void ScrollView::Settle(UiRect& content, float deltaTime) {
     Bounds bounds;
-    if (content == nullptr || !ReadBounds(bounds)) return;
-    const float deltaTime = Time::UnscaledDeltaTime();
+    if (!ReadBounds(bounds)) return;
     const Vector2 offset = OffsetToView(bounds, Vector2::Zero());
-    if (!dragging_ && deltaTime > 0.0f && (offset != Vector2::Zero() || velocity_ != Vector2::Zero())) {
-        const Vector2 start = content->AnchoredPosition();
+    if (offset != Vector2::Zero() || velocity_ != Vector2::Zero()) {
+        const Vector2 start = content.AnchoredPosition();
         Vector2 position = start;
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = AxisOf(velocity_, axis);
@@ -237,6 +234,14 @@ void ScrollView::LateUpdate() {
         if (movement_ == MovementType::Clamped) position += OffsetToView(bounds, position - start);
         SetContentPosition(position);
     }
+}
+
+void ScrollView::LateUpdate() {
+    UiRect* content = Content();
+    if (content == nullptr || Viewport() == nullptr) return;
+    const float deltaTime = Time::UnscaledDeltaTime();
+    // A drag places the content itself.
+    if (!dragging_ && deltaTime > 0.0f) Settle(*content, deltaTime);
     const Vector2 now = content->AnchoredPosition();
     if (dragging_ && inertia_ && deltaTime > 0.0f)
         velocity_ =

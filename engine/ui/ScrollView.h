@@ -78,6 +78,8 @@ private:
     };
     // Both in the viewport's local units; content no larger than the view is widened to it about its pivot.
     bool ReadBounds(Bounds& bounds) const;
+    // The glide and the spring back inside the view of a content no finger holds.
+    void Settle(UiRect& content, float deltaTime);
     // What the content must move by along the enabled axes to stay inside the view after moving by delta.
     Vector2 OffsetToView(const Bounds& bounds, Vector2 delta) const;
     Vector2 LocalCursor(Vector2 screen) const;

@@ -146,10 +146,14 @@ void UiPointerRouter::OnMove(const Touch& touch) {
     }
     // A copy: a handler may end the touch's press.
     const Press press = *found;
-    GameObject* hit = Raycast(touch.position).object;
+    // A begun drag owns its touch's later moves. Casting them would also recollect every target on
+    // each move, since a drag mostly moves what is under it.
+    const bool captured = press.dragging && !begins;
+    GameObject* hit = captured ? nullptr : Raycast(touch.position).object;
     const PointerEventData event = EventOf(touch, press, hit);
-    SendTo<IPointerMoveHandler>(NearestHandler<IPointerMoveHandler>(hit),
-                                [&](IPointerMoveHandler& h) { h.OnPointerMove(event); });
+    if (!captured)
+        SendTo<IPointerMoveHandler>(NearestHandler<IPointerMoveHandler>(hit),
+                                    [&](IPointerMoveHandler& h) { h.OnPointerMove(event); });
     if (!press.dragging) return;
     if (begins)
         SendTo<IBeginDragHandler>(press.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(event); });

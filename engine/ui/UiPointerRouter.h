@@ -18,6 +18,7 @@ namespace Engine::UI {
 // the press (never for a cancelled touch). The down also names the nearest drag handler at or above the
 // hit: it hears the initialize-potential-drag at once, the begin when the touch has moved 10 px x dpi /
 // 160 from the press, then each move as a drag and the end with the up; a begun drag sends no click.
+// After the move that begins it, the drag alone hears its touch's moves: no move handler, no hit.
 // The receiver registers itself when a canvas is enabled.
 class UiPointerRouter {
 public:

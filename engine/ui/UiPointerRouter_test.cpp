@@ -270,24 +270,28 @@ TEST_F(UiPointerRouterTest, ADragBeginsPastTheDpiThresholdOnTheHandlerAboveAndCa
         Names events;
     };
     const std::vector<Case> cases = {
-        {"a slip stays a tap", 420, {70, 50}, {"Button.down", "List.potential", "Button.up", "Button.click"}},
+        {"a slip stays a tap",
+         420,
+         {70, 50},
+         {"Button.down", "List.potential", "Button.move", "Button.move", "Button.move", "Button.move",
+          "Button.up", "Button.click"}},
+        // The drag owns the moves after the one that begins it.
         {"the same slip drags without a dpi",
          0,
          {70, 50},
-         {"Button.down", "List.potential", "List.begin", "List.drag", "List.drag", "List.drag", "Button.up",
-          "List.end"}},
+         {"Button.down", "List.potential", "Button.move", "Button.move", "List.begin", "List.drag",
+          "List.drag", "List.drag", "Button.up", "List.end"}},
         {"a drag from the button",
          420,
          {50, 150},
-         {"Button.down", "List.potential", "List.begin", "List.drag", "List.drag", "List.drag", "Button.up",
-          "List.end"}},
+         {"Button.down", "List.potential", "Button.move", "List.begin", "List.drag", "List.drag", "List.drag",
+          "Button.up", "List.end"}},
     };
     for (const Case& c : cases) {
         Events().clear();
         Platform::Device().screenDpi = c.dpi;
         TouchScreen::Drag({50, 50}, c.to, 4);
         StepFrames(6);
-        std::erase_if(Events(), [](const std::string& e) { return e.ends_with(".move"); });
         EXPECT_EQ(Events(), c.events) << c.label;
     }
 }
