@@ -100,6 +100,8 @@ void IntroPanel::SetViewsActive(bool active) {
 }
 
 void IntroPanel::OnGameplayPrepared(std::shared_ptr<Gameplay::GameplayStartActionData> /*data*/) {
+    // A level restarted during its intro: the old intro must not open the new level a second time.
+    Kill();
     for (IntroWidget* card : inTargets) card->GetGameObject()->SetActive(false);
     isPrepared_ = false;
     isClicked_ = false;

@@ -186,6 +186,16 @@ TEST_F(IntroPanelTest, AMissingLayoutEntryKeepsTheLayoutAndThePreparationGoesOn)
     EXPECT_TRUE(Card(ObjectType::Frog).GetGameObject()->ActiveSelf());
 }
 
+// The level restarted mid-intro opens once, by its own transition; the old intro stays stopped.
+TEST_F(IntroPanelTest, ARestartDuringTheIntroOpensTheLevelOnce) {
+    StartIntro();
+    StepSeconds(0.5f);
+    StartLevel();
+    ASSERT_TRUE(StepUntil([&] { return Count("ready") == 1; }, 4.0f));
+    StepSeconds(5.0f);
+    EXPECT_EQ(Count("ready"), 1);
+}
+
 TEST_F(IntroPanelTest, KillingTheWindowStopsTheIntro) {
     IntroduceAll();
     StartIntro();
