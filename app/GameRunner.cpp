@@ -18,6 +18,7 @@
 #include "app/LevelDrive.h"
 #include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
+#include "app/bot/RunningLevel.h"
 #include "app/MenuRewardPopup.h"
 #include "app/RewardLog.h"
 #include "app/bot/RunSeeds.h"
@@ -67,11 +68,8 @@ AppState CurrentState() {
 }
 
 bool IsBlockingPopupShown() {
-    const Engine::Scene game = Engine::SceneManager::GetSceneByBuildIndex(Startup::GameScenes::kGameSceneIndex);
-    if (!game.IsValid()) return false;
-    for (const Engine::GameObject* root : game.GetRootGameObjects())
-        if (const auto* ui = root->GetComponent<UI::UIManager>(); ui != nullptr && ui->BlockingPopup()) return true;
-    return false;
+    const UI::UIManager* ui = Bot::RunningLevel::Screens();
+    return ui != nullptr && ui->BlockingPopup().has_value();
 }
 
 // Lines for whoever watches the run, whatever the game's log level: the start's milestones.

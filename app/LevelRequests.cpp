@@ -17,6 +17,7 @@
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "gameplay/addressables/AddressablesManager.h"
 #include "gameplay/keepplaying/KeepPlayingManager.h"
+#include "screens/popups/levelend/LevelFailRequests.h"
 
 namespace Game {
 
@@ -45,7 +46,7 @@ void LevelRequests::Next() {
 }
 
 void LevelRequests::Retry() {
-    RequestStart(GameplayStartActionDetail::start, GameplayStartType::Retry);
+    UI::Popups::LevelFail::LevelFailRequests::Retry();
 }
 
 int LevelRequests::ContinuePrice() {
@@ -60,7 +61,7 @@ bool LevelRequests::CoinContinue() {
         std::make_shared<Data::RewardSignalMeta>(std::make_shared<Data::RewardData::ConsumableRewardData>(
             Enum::ConsumableItemType::Gold, price, Enum::CountType::Amount)),
         std::make_shared<Data::DiffInfo>(Enum::DiffReason::level_fail, Enum::DiffReasonAction::keep_playing));
-    RequestStart(GameplayStartActionDetail::continue_with_currency, GameplayStartType::Continue);
+    UI::Popups::LevelFail::LevelFailRequests::Continue(GameplayStartActionDetail::continue_with_currency);
     return true;
 }
 

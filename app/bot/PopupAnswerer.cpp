@@ -29,10 +29,7 @@ void PopupAnswerer::Track(const std::string& window) {
     answers_.clear();
     paths_.clear();
     next_ = 0;
-    read_.Reset();
-    waitingSince_.reset();
-    idleSince_ = Now();
-    reported_ = false;
+    StartWaiting();
     const PopupAnswers::Row* row = PopupAnswers::Of(window, rows_);
     if (row == nullptr) {
         answered_ = !window.empty() && PopupAnswers::CurrentIsPopup();
@@ -54,6 +51,10 @@ bool PopupAnswerer::StillWaiting() {
 
 void PopupAnswerer::Pressed() {
     ++next_;
+    StartWaiting();
+}
+
+void PopupAnswerer::StartWaiting() {
     read_.Reset();
     waitingSince_.reset();
     idleSince_ = Now();

@@ -41,6 +41,8 @@ private:
     // Starts the wait on the current answer once; true while it is shorter than the patience.
     bool StillWaiting();
     void Pressed();
+    // The next answer's read time, wait and idle report start from now.
+    void StartWaiting();
     void CheckNothingPressable(const std::string& path);
 
     TouchPlayer& touch_;

@@ -19,7 +19,7 @@ void ShareSheet::Share(const std::string& text) {
     Shared().push_back(text);
 }
 
-std::vector<std::string> ShareSheet::SharedTexts() {
+const std::vector<std::string>& ShareSheet::SharedTexts() {
     return Shared();
 }
 

@@ -10,7 +10,7 @@ namespace Engine {
 class ShareSheet {
 public:
     static void Share(const std::string& text);
-    static std::vector<std::string> SharedTexts();
+    static const std::vector<std::string>& SharedTexts();
     static void ClearSharedTexts();
 };
 

@@ -26,10 +26,7 @@ void ContentSizeFitter::Fit(int axis) {
     // Keeps the anchors: only the part of the size beyond the anchors' stretch changes.
     Vector2 sizeDelta = rect->SizeDelta();
     const Vector2 current = rect->Rect().Size();
-    if (axis == 0)
-        sizeDelta.x += size - current.x;
-    else
-        sizeDelta.y += size - current.y;
+    AxisOf(sizeDelta, axis) += size - AxisOf(current, axis);
     if (sizeDelta != rect->SizeDelta()) rect->SetSizeDelta(sizeDelta);
 }
 

@@ -135,7 +135,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         }
         return;
     }
-    float position = axis == 0 ? Padding().left : Padding().top;
+    float position = LeadingPadding(axis);
     float perFlexible = 0.0f;
     const float surplus = size - TotalPreferred(axis);
     if (surplus > 0.0f) {

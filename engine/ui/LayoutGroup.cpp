@@ -57,6 +57,10 @@ float LayoutGroup::PaddingOn(int axis) const {
     return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
 }
 
+float LayoutGroup::LeadingPadding(int axis) const {
+    return axis == 0 ? padding_.left : padding_.top;
+}
+
 void LayoutGroup::SetLayoutInput(float min, float preferred, float flexible, int axis) {
     AxisOf(totalMin_, axis) = min;
     AxisOf(totalPreferred_, axis) = preferred;
@@ -82,7 +86,7 @@ float LayoutGroup::StartOffset(int axis, float required) const {
     const UiRect* rect = OwnRect();
     const float available = rect != nullptr ? AxisOf(rect->Rect().Size(), axis) : 0.0f;
     const float surplus = available - (required + PaddingOn(axis));
-    return (axis == 0 ? padding_.left : padding_.top) + surplus * AlignmentOn(axis);
+    return LeadingPadding(axis) + surplus * AlignmentOn(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(UiRect& child, int axis, float position, float size) {

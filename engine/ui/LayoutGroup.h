@@ -59,6 +59,8 @@ protected:
     UiRect* OwnRect() const;
     const std::vector<UiRect*>& RectChildren() const { return rectChildren_; }
     float PaddingOn(int axis) const;
+    // The padding before the first child along the axis (left or top).
+    float LeadingPadding(int axis) const;
     void SetLayoutInput(float min, float preferred, float flexible, int axis);
     float TotalMin(int axis) const;
     float TotalPreferred(int axis) const;

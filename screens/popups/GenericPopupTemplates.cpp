@@ -5,7 +5,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/rewardclaim/PopupViews.h"
@@ -65,9 +64,7 @@ Engine::GameObject* GenericPopupTemplates::BuildLoadingPopup() {
     popup->SetAnimOut(AddFade(*root, true));
     UiRect* circle = Views::AddImage("Circle", parent, {160.0f, 160.0f})->Rect();
     popup->circle = circle;
-    Engine::UI::TextLabel* label = Views::AddText("Label", parent, {600.0f, 100.0f}, "");
-    label->Rect()->SetAnchoredPosition({0.0f, -150.0f});
-    label->GetGameObject()->AddComponent<Engine::UI::LocalizedLabel>()->SetTerm("Screens/LoadingPopup");
+    Views::AddTerm("Label", parent, {0.0f, -150.0f}, {600.0f, 100.0f}, "Screens/LoadingPopup");
     return root;
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
-#include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "gameplay/ui/rewardclaim/PopupViews.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
@@ -28,7 +27,8 @@ TPopup* AddPopup(Engine::GameObject& root, ::UI::ScreenId id) {
     auto* popup = root.AddComponent<TPopup>();
     popup->Properties()->SetIsPopup(true);
     popup->SetScreenId(id);
-    popup->closeButton = PopupViews::AddButton("CloseButton", root.GetTransform(), kCloseButtonPosition, kCloseButtonSize);
+    popup->closeButton =
+        PopupViews::AddButton("CloseButton", root.GetTransform(), kCloseButtonPosition, kCloseButtonSize);
     popup->hasCloseButton = true;
     return popup;
 }
@@ -44,10 +44,8 @@ Engine::GameObject* StandInPopupTemplates::BuildNoAdsPopup() {
 Engine::GameObject* StandInPopupTemplates::BuildPreRatingPopup() {
     Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(PreRatingPopup::TemplateName));
     AddPopup<PreRatingPopup>(*root, ::UI::ScreenId::PreRatingPopup);
-    Engine::UI::TextLabel* title =
-        GameSystem::RevovaZevuvi::UI::WidgetViews::AddText("Title", root->GetTransform(), kTitleSize, "");
-    title->Rect()->SetAnchoredPosition(kTitlePosition);
-    title->GetGameObject()->AddComponent<Engine::UI::LocalizedLabel>()->SetTerm("Screens/PreRatingPopup");
+    GameSystem::RevovaZevuvi::UI::WidgetViews::AddTerm("Title", root->GetTransform(), kTitlePosition,
+                                                       kTitleSize, "Screens/PreRatingPopup");
     return root;
 }
 

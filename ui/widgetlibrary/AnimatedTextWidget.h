@@ -26,7 +26,6 @@ public:
 
     void StartAnimation();
 
-    const std::string& FullText() const { return fullText_; }
     // Of the full text, in code points.
     int CharacterCount() const { return characterCount_; }
     // The last character shown (-1 before the first); -1 while idle.

@@ -25,7 +25,6 @@ public:
 
     void UpdateScaleFactor(float scaleFactor);
     float CurrentScaleFactor() const { return pressScale_.Current(); }
-    float TargetScaleFactor() const { return pressScale_.Target(); }
 
 protected:
     void Awake() override;

@@ -18,7 +18,6 @@ public:
     void SetParentCanvasGroup(Engine::UI::CanvasGroup* group) { parentCanvasGroup_ = group; }
     void AddSunImage(Engine::UI::Graphic* ray) { sunImages_.emplace_back(ray); }
     void SetPlayPopOnEnable(bool play) { playPopOnEnable_ = play; }
-    float PopDuration() const { return popDuration_; }
     void SetPopDuration(float seconds) { popDuration_ = seconds; }
     // Degrees per second.
     void SetTurnSpeed(float degreesPerSecond) { turnSpeed_ = degreesPerSecond; }

@@ -49,7 +49,6 @@ public:
     void PlayStagePassAnimation(std::function<void()> finishCallback = nullptr);
 
     int ActiveItemIndex() const { return activeItemIndex_; }
-    void SetActiveItemIndex(int index) { activeItemIndex_ = index; }
     int TotalItemCount() const { return totalItemCount_; }
     bool IsStagePassAnimationActive() const { return isStagePassAnimationActive_; }
     // At the active index, or null past the shown ones.

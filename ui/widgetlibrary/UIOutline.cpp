@@ -23,6 +23,7 @@ void UIOutline::SetEffectDistance(Engine::Vector2 distance) {
 }
 
 void UIOutline::SetUseGraphicAlpha(bool use) {
+    if (use == useGraphicAlpha_) return;
     useGraphicAlpha_ = use;
     MarkGraphic();
 }

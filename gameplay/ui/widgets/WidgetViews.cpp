@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/widgets/WidgetBase.h"
@@ -43,6 +44,14 @@ Engine::UI::TextLabel* AddText(std::string name, Engine::Transform* parent, Engi
         AddRect(std::move(name), parent, size)->GetGameObject()->AddComponent<Engine::UI::TextLabel>();
     label->SetRaycastTarget(false);
     label->SetText(std::move(text));
+    return label;
+}
+
+Engine::UI::TextLabel* AddTerm(std::string name, Engine::Transform* parent, Engine::Vector2 position,
+                               Engine::Vector2 size, std::string term) {
+    Engine::UI::TextLabel* label = AddText(std::move(name), parent, size, "");
+    label->Rect()->SetAnchoredPosition(position);
+    label->GetGameObject()->AddComponent<Engine::UI::LocalizedLabel>()->SetTerm(std::move(term));
     return label;
 }
 

@@ -28,6 +28,9 @@ Engine::UI::UiRect* Stretch(Engine::UI::UiRect* rect);
 Engine::UI::Image* AddImage(std::string name, Engine::Transform* parent, Engine::Vector2 size);
 Engine::UI::TextLabel* AddText(std::string name, Engine::Transform* parent, Engine::Vector2 size,
                                std::string text);
+// A text at `position` that shows the translation of `term`.
+Engine::UI::TextLabel* AddTerm(std::string name, Engine::Transform* parent, Engine::Vector2 position,
+                               Engine::Vector2 size, std::string term);
 Engine::UI::CanvasGroup* AddFadeGroup(std::string name, Engine::Transform* parent, Engine::Vector2 size);
 // A nested canvas that draws in its parent's order until focus overrides it, with a raycaster so that
 // its button can still be pressed.

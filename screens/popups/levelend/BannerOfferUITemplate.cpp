@@ -8,7 +8,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
@@ -39,13 +38,6 @@ constexpr Engine::Vector2 kBuyButtonSize{360.0f, 110.0f};
 constexpr Engine::Vector2 kTooltipSize{260.0f, 80.0f};
 constexpr Engine::Color kActivePageColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Engine::Color kInactivePageColor{1.0f, 1.0f, 1.0f, 0.35f};
-
-Engine::UI::TextLabel* AddTermLabel(const char* name, Engine::Transform* parent, Engine::Vector2 size,
-                                    const char* term) {
-    Engine::UI::TextLabel* label = Views::AddText(name, parent, size, "");
-    label->GetGameObject()->AddComponent<Engine::UI::LocalizedLabel>()->SetTerm(term);
-    return label;
-}
 
 OfferBannersScrollRect* AddScroll(Engine::Transform* parent) {
     UiRect* view = Views::AddRect("OfferScroll", parent, kPageSize);
@@ -106,11 +98,11 @@ Engine::GameObject* BuildBundleItem() {
     title->Rect()->SetAnchoredPosition({0.0f, 100.0f});
     item->titleText = title;
     Buttons::CustomButton* buy = PopupViews::AddButton("BuyButton", card, {0.0f, -90.0f}, kBuyButtonSize);
-    AddTermLabel("Label", buy->GetTransform(), kBuyButtonSize, "BannerOffer/Buy");
+    Views::AddTerm("Label", buy->GetTransform(), {}, kBuyButtonSize, "BannerOffer/Buy");
     item->buyButton = buy;
     Engine::UI::Image* tooltip = Views::AddImage("FreeReviveTooltip", card, kTooltipSize);
     tooltip->Rect()->SetAnchoredPosition({kPageSize.x / 2.0f - kTooltipSize.x / 2.0f, kPageSize.y / 2.0f});
-    AddTermLabel("Label", tooltip->Rect(), kTooltipSize, "BannerOffer/FreeRevive");
+    Views::AddTerm("Label", tooltip->Rect(), {}, kTooltipSize, "BannerOffer/FreeRevive");
     item->freeReviveTooltip = tooltip->Rect();
     item->freeReviveTooltipImage = tooltip;
     return card->GetGameObject();

@@ -30,6 +30,7 @@
 #include "ui/buttons/CustomButton.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/signals/ScreenSignals.h"
+#include "ui/widgets/UIExtensions.h"
 
 namespace UI::Popups::LevelFail {
 
@@ -50,10 +51,6 @@ std::optional<size_t> SlotOf(ObjectType type) {
     if (value < 1 || value > static_cast<int32_t>(FinishFailCoinPlayOnSubPanel::kTargetKinds))
         return std::nullopt;
     return static_cast<size_t>(value - 1);
-}
-
-void SetShown(const Engine::Component* component, bool shown) {
-    if (component != nullptr) component->GetGameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -83,8 +80,8 @@ void FinishFailCoinPlayOnSubPanel::Show(bool showRewardedButton) {
     adPending_ = false;
     ++adSerial_;
     GetGameObject()->SetActive(true);
-    SetShown(confirmationPanel.Get(), false);
-    SetShown(winStreakPanel.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(confirmationPanel.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(winStreakPanel.Get(), false);
     if (FinishFailLostRewardsDropdown* dropdown = lostRewardsDropdown.Get()) dropdown->Hide();
     const auto tier = GameSystem::KeepPlaying::KeepPlayingManager::GetKeepPlayingData();
     if (LostResourcesFrame* frame = resourcesSubPanel.Get()) {
@@ -97,8 +94,8 @@ void FinishFailCoinPlayOnSubPanel::Show(bool showRewardedButton) {
     for (Engine::UI::CanvasGroup* group : {confirmationPanel.Get(), winStreakPanel.Get()})
         if (group != nullptr) group->SetAlpha(0.0f);
     // A warning left the items group off; the offer shows it again.
-    SetShown(itemsToGainCanvasGroup.Get(), true);
-    SetShown(rewardedButton.Get(), showRewardedButton);
+    ::UI::Common::UIExtensions::SetShown(itemsToGainCanvasGroup.Get(), true);
+    ::UI::Common::UIExtensions::SetShown(rewardedButton.Get(), showRewardedButton);
     for (const auto& layout : layouts)
         if (Engine::UI::UiRect* rect = layout.Get()) {
             Engine::TweenManager::Instance().KillByTarget(rect);
@@ -270,7 +267,7 @@ void FinishFailCoinPlayOnSubPanel::SwapContent(Engine::UI::CanvasGroup* leaving,
         for (const auto& layout : layouts)
             if (Engine::UI::UiRect* rect = layout.Get())
                 rect->SetAnchoredPosition({rect->Rect().width, rect->AnchoredPosition().y});
-        SetShown(leaving.Get(), false);
+        ::UI::Common::UIExtensions::SetShown(leaving.Get(), false);
         if (Engine::UI::CanvasGroup* shown = coming.Get()) {
             shown->GetGameObject()->SetActive(true);
             shown->SetAlpha(0.0f);

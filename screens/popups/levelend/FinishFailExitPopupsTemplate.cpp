@@ -37,9 +37,9 @@ TPopup* AddPopup(ScreenId id, const char* text, Engine::GameObject*& root) {
     LevelFailViews::SetUpPopup(*popup, *root);
     Engine::Transform* parent = root->GetTransform();
     Views::AddImage("Body", parent, kBodySize);
-    LevelFailViews::AddTerm("Title", parent, {0.0f, 360.0f}, kWideText,
-                            "Screens/" + std::string(TPopup::TemplateName));
-    LevelFailViews::AddTerm("Text", parent, {0.0f, 180.0f}, kWideText, text);
+    Views::AddTerm("Title", parent, {0.0f, 360.0f}, kWideText,
+                   "Screens/" + std::string(TPopup::TemplateName));
+    Views::AddTerm("Text", parent, {0.0f, 180.0f}, kWideText, text);
     popup->closeButton = PopupViews::AddButton("CloseButton", parent, kCloseButtonPosition, kCloseButtonSize);
     popup->hasCloseButton = true;
     return popup;
@@ -64,7 +64,7 @@ Engine::GameObject* FinishFailExitPopupsTemplate::BuildOutOfLivesPopup() {
     auto* popup = AddPopup<FinishFailOutOfLivesPopup>(ScreenId::FinishFailOutOfLivesPopup,
                                                       "LevelFail/OutOfLivesText", root);
     Engine::Transform* parent = root->GetTransform();
-    LevelFailViews::AddTerm("NextLifeText", parent, {0.0f, 80.0f}, kWideText, "LevelFail/NextLifeIn");
+    Views::AddTerm("NextLifeText", parent, {0.0f, 80.0f}, kWideText, "LevelFail/NextLifeIn");
     Engine::UI::TextLabel* timerText = Views::AddText("Timer", parent, {300.0f, 80.0f}, "");
     timerText->Rect()->SetAnchoredPosition({0.0f, 0.0f});
     auto* timerWidget = timerText->GetGameObject()->AddComponent<Widgets::TimerWidget>();

@@ -92,7 +92,7 @@ Engine::UI::CanvasGroup* AddConfirmationPanel(Engine::Transform* parent,
                                               FinishFailCoinPlayOnSubPanel& panel) {
     Engine::UI::CanvasGroup* group = LevelFailViews::AddGroup("ConfirmationPanel", parent, {}, kContentSize);
     Engine::Transform* rect = group->GetTransform();
-    LevelFailViews::AddTerm("Text", rect, {0.0f, 150.0f}, kWideText, "LevelFail/ProgressLostWarning");
+    Views::AddTerm("Text", rect, {0.0f, 150.0f}, kWideText, "LevelFail/ProgressLostWarning");
     UiRect* targets = Views::AddRect("Targets", rect, {kContentSize.x, kTargetSize.y});
     for (size_t slot = 0; slot < FinishFailCoinPlayOnSubPanel::kTargetKinds; ++slot) {
         const auto type = static_cast<GameSystem::RevovaZevuvi::ObjectType>(slot + 1);
@@ -106,7 +106,7 @@ Engine::UI::CanvasGroup* AddConfirmationPanel(Engine::Transform* parent,
     }
     Engine::UI::CanvasGroup* dropdownGroup =
         LevelFailViews::AddGroup("LostRewardsDropdown", rect, {0.0f, -140.0f}, {kContentSize.x, 100.0f});
-    LevelFailViews::AddTerm("Text", dropdownGroup->GetTransform(), {}, kWideText, "LevelFail/LostRewards");
+    Views::AddTerm("Text", dropdownGroup->GetTransform(), {}, kWideText, "LevelFail/LostRewards");
     auto* dropdown = dropdownGroup->GetGameObject()->AddComponent<FinishFailLostRewardsDropdown>();
     dropdown->canvasGroup = dropdownGroup;
     dropdownGroup->GetGameObject()->SetActive(false);
@@ -117,8 +117,7 @@ Engine::UI::CanvasGroup* AddConfirmationPanel(Engine::Transform* parent,
 
 Engine::UI::CanvasGroup* AddWinStreakPanel(Engine::Transform* parent, FinishFailCoinPlayOnSubPanel& panel) {
     Engine::UI::CanvasGroup* group = LevelFailViews::AddGroup("WinStreakPanel", parent, {}, kContentSize);
-    LevelFailViews::AddTerm("Text", group->GetTransform(), {0.0f, 100.0f}, kWideText,
-                            "LevelFail/WinStreakWarning");
+    Views::AddTerm("Text", group->GetTransform(), {0.0f, 100.0f}, kWideText, "LevelFail/WinStreakWarning");
     Engine::UI::TextLabel* stage = Views::AddText("StageText", group->GetTransform(), {300.0f, 90.0f}, "");
     stage->Rect()->SetAnchoredPosition({0.0f, -40.0f});
     panel.winStreakStageText = stage;
@@ -137,8 +136,7 @@ FinishFailCoinPlayOnSubPanel* AddCoinPlayOnPanel(Engine::Transform* root) {
     content->SetAnchoredPosition({0.0f, 220.0f});
     panel->layouts = {content};
     Engine::UI::CanvasGroup* items = LevelFailViews::AddGroup("ItemsToGain", content, {}, kContentSize);
-    LevelFailViews::AddTerm("Text", items->GetTransform(), {0.0f, 160.0f}, kWideText,
-                            "LevelFail/ItemsToGain");
+    Views::AddTerm("Text", items->GetTransform(), {0.0f, 160.0f}, kWideText, "LevelFail/ItemsToGain");
     panel->itemsToGainCanvasGroup = items;
     panel->resourcesSubPanel = AddLostResources(items->GetTransform());
     panel->winStreakPanel = AddWinStreakPanel(content, *panel);
@@ -166,7 +164,7 @@ FinishFailHomeRetrySubPanel* AddHomeRetryPanel(Engine::Transform* root) {
     Engine::Transform* rect = group->GetTransform();
     auto* panel = group->GetGameObject()->AddComponent<FinishFailHomeRetrySubPanel>();
     panel->canvasGroup = group;
-    LevelFailViews::AddTerm("Text", rect, {0.0f, 200.0f}, kWideText, "LevelFail/LevelLost");
+    Views::AddTerm("Text", rect, {0.0f, 200.0f}, kWideText, "LevelFail/LevelLost");
     panel->homeButton =
         LevelFailViews::AddLabelledButton("HomeButton", rect, {-170.0f, -100.0f}, "LevelFail/Home");
     panel->retryButton =
@@ -197,7 +195,7 @@ Engine::GameObject* FinishFailPopupTemplate::Build() {
     UiRect* body = Views::AddRect("Body", parent, kBodySize);
     body->SetAnchoredPosition(kBodyPosition);
     Views::AddImage("Background", body, kBodySize);
-    LevelFailViews::AddTerm("Title", body, {0.0f, 520.0f}, kWideText, "Screens/FinishFailPopup");
+    Views::AddTerm("Title", body, {0.0f, 520.0f}, kWideText, "Screens/FinishFailPopup");
     popup->panelTransform = body;
     popup->currencyWidget = AddGold(parent);
     popup->coinPlayOnSubPanelSubPanel = AddCoinPlayOnPanel(parent);

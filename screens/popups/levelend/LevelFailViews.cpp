@@ -4,7 +4,6 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/rewardclaim/PopupViews.h"
@@ -40,19 +39,11 @@ void SetUpPopup(AFinishFailPopup& popup, Engine::GameObject& root) {
     popup.SetAnimOut(AddTransition(root, true));
 }
 
-Engine::UI::TextLabel* AddTerm(std::string name, Engine::Transform* parent, Engine::Vector2 position,
-                               Engine::Vector2 size, std::string term) {
-    Engine::UI::TextLabel* label = Views::AddText(std::move(name), parent, size, "");
-    label->Rect()->SetAnchoredPosition(position);
-    label->GetGameObject()->AddComponent<Engine::UI::LocalizedLabel>()->SetTerm(std::move(term));
-    return label;
-}
-
 Buttons::CustomButton* AddLabelledButton(std::string name, Engine::Transform* parent,
                                          Engine::Vector2 position, std::string term) {
     Buttons::CustomButton* button =
         PopupViews::AddButton(std::move(name), parent, position, kPopupButtonSize);
-    AddTerm("Label", button->GetTransform(), {}, kPopupButtonSize, std::move(term));
+    Views::AddTerm("Label", button->GetTransform(), {}, kPopupButtonSize, std::move(term));
     return button;
 }
 

@@ -28,9 +28,6 @@ namespace LevelFailViews {
 // The window properties of a level-end popup (in front of everything, darkened behind, hidden when it
 // loses the foreground) and its drop-in and throw-out transitions.
 void SetUpPopup(AFinishFailPopup& popup, Engine::GameObject& root);
-// A label whose text is the term's translation.
-Engine::UI::TextLabel* AddTerm(std::string name, Engine::Transform* parent, Engine::Vector2 position,
-                               Engine::Vector2 size, std::string term);
 // A popup button with its translated "Label".
 Buttons::CustomButton* AddLabelledButton(std::string name, Engine::Transform* parent,
                                          Engine::Vector2 position, std::string term);

@@ -13,7 +13,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +22,7 @@
 #include "ui/ads/RewardedAds.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/widgetlibrary/UIParticleEffect.h"
+#include "ui/widgets/UIExtensions.h"
 
 namespace UI::Popups::LevelSuccess {
 
@@ -39,10 +39,6 @@ std::shared_ptr<GameplayResultData> CurrentResult() {
     const auto* app = GameSystem::Managers::AppManagerBase::Instance();
     if (app == nullptr || app->gameplayManager == nullptr) return nullptr;
     return app->gameplayManager->GetCurrentResultData();
-}
-
-void SetActive(const Engine::Component* component, bool active) {
-    if (component != nullptr) component->GetGameObject()->SetActive(active);
 }
 
 void SetScale(Engine::Transform* transform, float scale) {
@@ -134,8 +130,8 @@ void LevelSuccessPopup::SetBodyButtonsInteractable(bool interactable) {
 void LevelSuccessPopup::On_UIOpen() {
     ALevelSuccessPopup::On_UIOpen();
     StopAnimations();
-    SetActive(extraGoldAmount.Get(), true);
-    SetActive(doubleExtraGoldAmount.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(extraGoldAmount.Get(), true);
+    ::UI::Common::UIExtensions::SetShown(doubleExtraGoldAmount.Get(), false);
     for (Engine::UI::CanvasGroup* group : BodyGroups()) group->SetAlpha(1.0f);
 
     const auto result = resultSource_ ? resultSource_() : CurrentResult();
@@ -168,8 +164,8 @@ void LevelSuccessPopup::PlayEntrySequence(bool hard) {
     phase_ = LevelSuccessState::Entering;
     Engine::UI::TextLabel* title = text.Get();
     Engine::UI::TextLabel* hardTitle = hardText.Get();
-    SetActive(title, !hard);
-    SetActive(hardTitle, hard);
+    ::UI::Common::UIExtensions::SetShown(title, !hard);
+    ::UI::Common::UIExtensions::SetShown(hardTitle, hard);
 
     sequence_ = Engine::Tweens::Sequence();
     sequence_.BindTo(*this);
@@ -266,8 +262,8 @@ void LevelSuccessPopup::OnRewardedAnswer(int showing, int gold, bool didWatch) {
 void LevelSuccessPopup::PlayDoubleCount() {
     Engine::UI::TextLabel* doubled = doubleExtraGoldAmount.Get();
     if (doubled == nullptr) return;
-    SetActive(extraGoldAmount.Get(), false);
-    SetActive(doubled, true);
+    ::UI::Common::UIExtensions::SetShown(extraGoldAmount.Get(), false);
+    ::UI::Common::UIExtensions::SetShown(doubled, true);
     Engine::Transform& label = *doubled->GetTransform();
     SetScale(&label, 1.0f);
     sequence_.Kill();

@@ -85,19 +85,11 @@ void OfferBannersScrollRect::OnEndDrag(const Engine::UI::PointerEventData&) {
     else if (change <= -DragThreshold)
         draggingDirection_ = Direction::Left;
 
+    // A drag that stays on its page moves one page its way, if there is one.
     int index = IndexOf(normalizedPosition_.x, offerCount_);
-    if (index == activeIndex_) {
-        if (draggingDirection_ == Direction::None) {
-            StartDelayedIdleAnimation();
-            return;
-        }
+    if (index == activeIndex_ && draggingDirection_ != Direction::None)
         index += draggingDirection_ == Direction::Left ? -1 : 1;
-        if (index < 0 || index > offerCount_ - 1) {
-            StartDelayedIdleAnimation();
-            return;
-        }
-    }
-    ScrollToIndex(index, DragScrollDuration);
+    if (index != activeIndex_ && index >= 0 && index < offerCount_) ScrollToIndex(index, DragScrollDuration);
     StartDelayedIdleAnimation();
 }
 

@@ -45,11 +45,9 @@ TextLabel* AddText(std::string name, Transform* parent, Engine::Vector2 size, En
 
 Engine::UI::LocalizedLabel* AddTerm(std::string name, Transform* parent, Engine::Vector2 size,
                                     Engine::Vector2 position, std::string term) {
-    auto* label = AddText(std::move(name), parent, size, position)
-                      ->GetGameObject()
-                      ->AddComponent<Engine::UI::LocalizedLabel>();
-    label->SetTerm(std::move(term));
-    return label;
+    return Views::AddTerm(std::move(name), parent, position, size, std::move(term))
+        ->GetGameObject()
+        ->GetComponent<Engine::UI::LocalizedLabel>();
 }
 
 template <class TPopup>

@@ -5,7 +5,6 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
-#include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/rewardclaim/PopupViews.h"
@@ -21,13 +20,6 @@ namespace {
 namespace Views = GameSystem::RevovaZevuvi::UI::WidgetViews;
 namespace PopupViews = GameSystem::RevovaZevuvi::UI::PopupViews;
 
-void AddLocalizedText(std::string name, Engine::Transform* parent, Engine::Vector2 size,
-                      Engine::Vector2 position, std::string term) {
-    Engine::UI::TextLabel* label = Views::AddText(std::move(name), parent, size, "");
-    label->Rect()->SetAnchoredPosition(position);
-    label->GetGameObject()->AddComponent<Engine::UI::LocalizedLabel>()->SetTerm(std::move(term));
-}
-
 }  // namespace
 
 Engine::GameObject* UpdateRequiredPopupTemplate::Build() {
@@ -38,11 +30,11 @@ Engine::GameObject* UpdateRequiredPopupTemplate::Build() {
     popup->Properties()->SetIsDarkenBackgroundActive(true);
     popup->SetScreenId(ScreenId::UpdateRequiredPopup);
     Views::AddImage("Panel", parent, {860.0f, 700.0f});
-    AddLocalizedText("Title", parent, {760.0f, 120.0f}, {0.0f, 250.0f}, "Screens/UpdateRequiredPopup");
-    AddLocalizedText("Message", parent, {760.0f, 240.0f}, {0.0f, 40.0f}, "UpdateRequired/Message");
+    Views::AddTerm("Title", parent, {0.0f, 250.0f}, {760.0f, 120.0f}, "Screens/UpdateRequiredPopup");
+    Views::AddTerm("Message", parent, {0.0f, 40.0f}, {760.0f, 240.0f}, "UpdateRequired/Message");
     Buttons::CustomButton* update =
         PopupViews::AddButton("UpdateButton", parent, {0.0f, -220.0f}, kPopupButtonSize);
-    AddLocalizedText("Label", update->GetTransform(), kPopupButtonSize, {}, "UpdateRequired/Update");
+    Views::AddTerm("Label", update->GetTransform(), {}, kPopupButtonSize, "UpdateRequired/Update");
     popup->updateButton = update;
     return root;
 }

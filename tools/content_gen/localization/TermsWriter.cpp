@@ -1,9 +1,9 @@
 #include "tools/content_gen/localization/TermsWriter.h"
 
-#include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/BannerOfferTerms.h"
-#include "tools/content_gen/localization/LevelEndTerms.h"
 #include "tools/content_gen/localization/HomeTerms.h"
+#include "tools/content_gen/localization/LevelEndTerms.h"
+#include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
