@@ -1,12 +1,12 @@
 #include "engine/services/StoreService.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/KeepLast.h"
 #include "engine/io/FileSystem.h"

@@ -9,6 +9,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/services/AdNetworkService.h"
+#include "engine/services/StoreService.h"
 #include "engine/testing/EngineTest.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
@@ -112,6 +113,76 @@ TEST_F(SettingsTest, TheAdNetworkSimulationSteersTheService) {
     service.Show(Engine::AdNetworkFormat::Rewarded, "always");
     ASSERT_EQ(service.Shows().size(), 1u);
     EXPECT_EQ(service.Shows()[0].outcome, Engine::AdNetworkShowOutcome::ClosedEarly);
+}
+
+TEST_F(SettingsTest, BadStoreSimulationValuesFallBackWithAnErrorLineEach) {
+    const auto settings = Settings::FromJson(nlohmann::json::parse(R"({"StoreSimulation": {
+        "purchaseLatencySeconds": -2,
+        "approvalLatencySeconds": 10,
+        "products": [{"id": "kept", "currencyCode": "EUR", "price": 1.5}, {"id": "", "price": 1},
+                     {"id": "kept", "price": 2}, {"id": "cheap", "currencyCode": "usd"}, {"id": "odd", "price": -1}],
+        "ownedAtStart": ["kept", "gone"],
+        "purchaseOutcome": "Refunded",
+        "nextPurchaseOutcome": "deferred",
+        "initFailure": "Sleepy"
+    }})"));
+    const auto& store = settings->StoreSimulation;
+    EXPECT_DOUBLE_EQ(store.purchaseLatencySeconds, 0);
+    EXPECT_DOUBLE_EQ(store.approvalLatencySeconds, 10);
+    ASSERT_EQ(store.products.size(), 1u);
+    EXPECT_EQ(store.products[0].id, "kept");
+    EXPECT_EQ(store.ownedAtStart, std::vector<std::string>{"kept"});
+    EXPECT_EQ(store.purchaseOutcome, "Completed");
+    EXPECT_EQ(store.nextPurchaseOutcome, "deferred");
+    EXPECT_EQ(store.initFailure, "");
+    for (const char* member : {"purchaseLatencySeconds", "products[1]", "products[2]", "products[3]",
+                               "products[4]", "ownedAtStart", "purchaseOutcome", "initFailure"}) {
+        EXPECT_TRUE(
+            log.Contains(Engine::LogChannel::Error, std::string("\"StoreSimulation.") + member + "\""))
+            << member;
+    }
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "nextPurchaseOutcome"));
+}
+
+TEST_F(SettingsTest, TheStoreSimulationSteersTheService) {
+    StoreSimulationSettings store;
+    store.products = {{"pack", "Pack", "A pack", "EUR", 4.99}, {"noads", "No ads", "", "USD", 3.99}};
+    store.ownedAtStart = {"noads"};
+    store.purchaseOutcome = "cancelled";
+    store.nextPurchaseOutcome = "Completed";
+    store.purchaseLatencySeconds = 1;
+    auto& service = Engine::StoreService::Instance();
+    store.ApplyTo(service);
+    std::vector<std::string> answers;
+    Engine::StoreCallbacks callbacks;
+    callbacks.onProcessPurchase = [&](const Engine::StorePurchase& p) {
+        answers.push_back(p.product.definition.id + (p.restored ? " restored" : " bought"));
+    };
+    callbacks.onPurchaseFailed = [&](const Engine::StoreProduct& p, const Engine::StoreFailure& f) {
+        answers.push_back(p.definition.id + " " + Engine::ToString(f.reason));
+    };
+    callbacks.onInitializeFailed = [&](const Engine::StoreInitializationFailure& f) {
+        answers.push_back("failed " + Engine::ToString(f.reason));
+    };
+    const std::vector<Engine::StoreProductDefinition> asked{{"pack", Engine::StoreProductType::Consumable, {}},
+                                                            {"noads", Engine::StoreProductType::NonConsumable, {}}};
+    service.Initialize(asked, callbacks);
+    StepFrames(2);
+    ASSERT_EQ(service.Products().size(), 2u);
+    EXPECT_DOUBLE_EQ(service.Products()[0].price, 4.99);
+    for (int i = 0; i < 2; ++i) {
+        service.InitiatePurchase("pack");
+        StepFrame();
+        EXPECT_EQ(answers.size(), 1u + i);  // the purchase latency
+        StepSeconds(1);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"noads restored", "pack bought", "pack UserCancelled"}));
+
+    store.initFailure = "AppNotKnown";
+    store.ApplyTo(service);
+    service.Initialize(asked, callbacks);
+    StepFrame();
+    EXPECT_EQ(answers.back(), "failed AppNotKnown");
 }
 
 TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {
