@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -115,6 +116,34 @@ TEST_F(SettingsTest, TheAdNetworkSimulationSteersTheService) {
     service.Show(Engine::AdNetworkFormat::Rewarded, "always");
     ASSERT_EQ(service.Shows().size(), 1u);
     EXPECT_EQ(service.Shows()[0].outcome, Engine::AdNetworkShowOutcome::ClosedEarly);
+}
+
+TEST_F(SettingsTest, TheShippedStoreSimulationSellsEveryProductOfTheDefaultLayoutAtItsPrice) {
+    auto settings = Settings::LoadFromResources();
+    ASSERT_NE(settings, nullptr);
+    const auto& store = settings->StoreSimulation;
+    EXPECT_DOUBLE_EQ(store.initLatencySeconds, 0.3);
+    EXPECT_DOUBLE_EQ(store.purchaseLatencySeconds, 1);
+    EXPECT_DOUBLE_EQ(store.approvalLatencySeconds, 10);
+    EXPECT_TRUE(store.ownedAtStart.empty());
+    EXPECT_EQ(store.purchaseOutcome, "Completed");
+    const auto layout = Engine::Resources::LoadJson("StoreDefaultConfig");
+    ASSERT_TRUE(layout.has_value());
+    size_t sold = 0;
+    for (const auto& list : layout->at("storeInfo").at("storeItemLists")) {
+        for (const auto& item : list.at("storeItems")) {
+            if (!item.contains("iapConfig")) continue;
+            const auto id = item.at("iapConfig").at("androidKey").get<std::string>();
+            SCOPED_TRACE(id);
+            const auto product = std::find_if(store.products.begin(), store.products.end(),
+                                              [&](const StoreSimulationProduct& p) { return p.id == id; });
+            ASSERT_NE(product, store.products.end());
+            EXPECT_EQ(product->currencyCode, "USD");
+            EXPECT_NEAR(product->price, item.at("iapConfig").at("usdPrice").get<double>(), 1e-6);
+            ++sold;
+        }
+    }
+    EXPECT_EQ(sold, store.products.size());
 }
 
 TEST_F(SettingsTest, BadStoreSimulationValuesFallBackWithAnErrorLineEach) {

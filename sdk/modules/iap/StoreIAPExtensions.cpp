@@ -14,32 +14,46 @@ using Engine::StorePurchaseFailureReason;
 
 PurchaseFailureReason StoreIAPExtensions::ToPurchaseFailureReason(StorePurchaseFailureReason reason) {
     switch (reason) {
-        case StorePurchaseFailureReason::PurchasingUnavailable: return PurchaseFailureReason::PurchasingUnavailable;
-        case StorePurchaseFailureReason::ExistingPurchasePending: return PurchaseFailureReason::ExistingPurchasePending;
-        case StorePurchaseFailureReason::ProductUnavailable: return PurchaseFailureReason::ProductUnavailable;
-        case StorePurchaseFailureReason::SignatureInvalid: return PurchaseFailureReason::SignatureInvalid;
-        case StorePurchaseFailureReason::UserCancelled: return PurchaseFailureReason::UserCancelled;
-        case StorePurchaseFailureReason::PaymentDeclined: return PurchaseFailureReason::PaymentDeclined;
-        case StorePurchaseFailureReason::DuplicateTransaction: return PurchaseFailureReason::DuplicateTransaction;
-        case StorePurchaseFailureReason::Unknown: return PurchaseFailureReason::Unknown;
+        case StorePurchaseFailureReason::PurchasingUnavailable:
+            return PurchaseFailureReason::PurchasingUnavailable;
+        case StorePurchaseFailureReason::ExistingPurchasePending:
+            return PurchaseFailureReason::ExistingPurchasePending;
+        case StorePurchaseFailureReason::ProductUnavailable:
+            return PurchaseFailureReason::ProductUnavailable;
+        case StorePurchaseFailureReason::SignatureInvalid:
+            return PurchaseFailureReason::SignatureInvalid;
+        case StorePurchaseFailureReason::UserCancelled:
+            return PurchaseFailureReason::UserCancelled;
+        case StorePurchaseFailureReason::PaymentDeclined:
+            return PurchaseFailureReason::PaymentDeclined;
+        case StorePurchaseFailureReason::DuplicateTransaction:
+            return PurchaseFailureReason::DuplicateTransaction;
+        case StorePurchaseFailureReason::Unknown:
+            return PurchaseFailureReason::Unknown;
     }
     throw std::invalid_argument(fmt::format("Unhandled PurchaseFailureReason: {}", Engine::ToString(reason)));
 }
 
 ProductType StoreIAPExtensions::ToProductType(Engine::StoreProductType type) {
     switch (type) {
-        case Engine::StoreProductType::Consumable: return ProductType::Consumable;
-        case Engine::StoreProductType::NonConsumable: return ProductType::NonConsumable;
-        case Engine::StoreProductType::Subscription: return ProductType::Subscription;
+        case Engine::StoreProductType::Consumable:
+            return ProductType::Consumable;
+        case Engine::StoreProductType::NonConsumable:
+            return ProductType::NonConsumable;
+        case Engine::StoreProductType::Subscription:
+            return ProductType::Subscription;
     }
     throw std::invalid_argument(fmt::format("Unhandled ProductType: {}", Engine::ToString(type)));
 }
 
 Engine::StoreProductType StoreIAPExtensions::ToStoreProductType(ProductType type) {
     switch (type) {
-        case ProductType::Consumable: return Engine::StoreProductType::Consumable;
-        case ProductType::NonConsumable: return Engine::StoreProductType::NonConsumable;
-        case ProductType::Subscription: return Engine::StoreProductType::Subscription;
+        case ProductType::Consumable:
+            return Engine::StoreProductType::Consumable;
+        case ProductType::NonConsumable:
+            return Engine::StoreProductType::NonConsumable;
+        case ProductType::Subscription:
+            return Engine::StoreProductType::Subscription;
     }
     // Outside the enum there is no spelling: the number names it.
     throw std::invalid_argument(
@@ -60,7 +74,8 @@ Core::IAP::ProductInfo StoreIAPExtensions::ToProductInfo(const Engine::StoreProd
     info.appleAppStoreId = product.storeSpecificId;
     info.googlePlayStoreId = product.storeSpecificId;
     info.availableToPurchase = product.availableToPurchase;
-    info.meta = {product.title, product.description, product.isoCurrencyCode, static_cast<float>(product.price)};
+    info.meta = {product.title, product.description, product.isoCurrencyCode,
+                 static_cast<float>(product.price)};
     info.receipt = product.receipt;
     return info;
 }

@@ -16,11 +16,13 @@ namespace Kelmwick::DaduzidozURE::Modules::IAP {
 // member for raises std::invalid_argument.
 class StoreIAPExtensions {
 public:
-    static Core::IAP::PurchaseFailureReason ToPurchaseFailureReason(Engine::StorePurchaseFailureReason reason);
+    static Core::IAP::PurchaseFailureReason ToPurchaseFailureReason(
+        Engine::StorePurchaseFailureReason reason);
     static Core::IAP::ProductType ToProductType(Engine::StoreProductType type);
     static Engine::StoreProductType ToStoreProductType(Core::IAP::ProductType type);
     // The same id, store-specific id (in the device's store) and type.
-    static Engine::StoreProductDefinition ToProductDefinition(const Core::IAP::IAPProductDefinition& definition);
+    static Engine::StoreProductDefinition ToProductDefinition(
+        const Core::IAP::IAPProductDefinition& definition);
     // The store's product as a catalogue product: both store ids are its store-specific id, status None.
     static Core::IAP::ProductInfo ToProductInfo(const Engine::StoreProduct& product);
     // The receipt record of a store receipt, or none when the text is not one.

@@ -53,7 +53,7 @@ private:
     void OnPurchaseFailed(const Engine::StoreProduct& product, const Engine::StoreFailure& failure);
     void OnPurchaseDeferred(const Engine::StoreProduct& product);
     void OnPurchaseCompleted(const Core::IAP::PurchaseDiff& diff);
-    void OnAdditionalProductsFetched(const std::vector<Core::IAP::IAPProductDefinition>& definitions);
+    void OnStoreProductsFetched(const std::vector<Core::IAP::IAPProductDefinition>& definitions);
     void SendFailEvent(const std::string& productId, Core::IAP::PurchaseFailureReason reason,
                        const std::string& message);
     void AddProduct(Core::IAP::ProductInfo product);
