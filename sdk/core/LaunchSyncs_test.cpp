@@ -67,7 +67,7 @@ protected:
 // - (device) the activated remote configuration: its file and its folder (2);
 // - the first records of every save class pass the WAL's limit once: its checkpoint syncs the WAL, the
 //   database and the WAL's new header (3);
-// - the store's product catalogue with its prices, once the store has started: file and folder (2);
+// - the store catalogue with the store's answer: its file and its folder (2);
 // - the preferences at quit: file and folder (2);
 // - the close of the new database, which makes the quit's save survive a power cut: its WAL, then
 //   the database's own header (2).
