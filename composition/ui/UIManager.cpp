@@ -51,6 +51,7 @@
 #include "screens/popups/levelend/LevelSuccessPopupDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
 #include "screens/popups/shared/SharedPopupDump.h"
+#include "screens/popups/store/PurchaseStatusPopupDump.h"
 #include "screens/signals/FeatureLockedSignals.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonType.h"
@@ -226,6 +227,7 @@ void UIManager::RegisterDumpSections() {
     Popups::GenericPopupDump::Register();
     Popups::LevelFail::BannerOfferUIDump::Register();
     Popups::Shared::SharedPopupDump::Register();
+    Popups::Store::PurchaseStatusPopupDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Windows::MainMenu::HomeDump::Register();
