@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view FullName = "UI.Popups.Store.PurchaseCompletePopupProps";
 
     PurchaseCompletePopupProps() = default;
-    explicit PurchaseCompletePopupProps(std::function<void()> closeAction) : CloseAction(std::move(closeAction)) {}
+    explicit PurchaseCompletePopupProps(std::function<void()> closeAction)
+        : CloseAction(std::move(closeAction)) {}
 
     std::string_view FullTypeName() const override { return FullName; }
 

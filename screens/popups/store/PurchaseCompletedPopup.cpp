@@ -12,7 +12,8 @@ using Vantor::Utils::Signals;
 
 void PurchaseCompletedPopup::AddListeners() {
     PopupBase::AddListeners();
-    if (auto* button = continueButton.Get()) Subscribe(button->OnClick(), &PurchaseCompletedPopup::HandleContinueButton);
+    if (auto* button = continueButton.Get())
+        Subscribe(button->OnClick(), &PurchaseCompletedPopup::HandleContinueButton);
 }
 
 void PurchaseCompletedPopup::On_UIOpen() {

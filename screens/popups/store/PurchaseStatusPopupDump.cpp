@@ -19,18 +19,21 @@ void PurchaseStatusPopupDump::Register() {
     UiDump::RegisterFor<StoreWaitingForPurchasePopup>(
         "WaitingForPurchasePopup", [](const StoreWaitingForPurchasePopup& popup) {
             const Engine::GameObject* fx = popup.fx.Get();
-            return fmt::format("WaitingForPurchasePopup(fx {0})", fx != nullptr && fx->ActiveSelf() ? "shown" : "hidden");
+            return fmt::format("WaitingForPurchasePopup(fx {0})",
+                               fx != nullptr && fx->ActiveSelf() ? "shown" : "hidden");
         });
-    UiDump::RegisterFor<PurchaseCompletedPopup>("PurchaseCompletedPopup", [](const PurchaseCompletedPopup& popup) {
-        const bool followUp = popup.Properties() != nullptr && popup.Properties()->CloseAction != nullptr;
-        return fmt::format("PurchaseCompletedPopup(follow-up {0})", followUp ? "yes" : "no");
-    });
+    UiDump::RegisterFor<PurchaseCompletedPopup>(
+        "PurchaseCompletedPopup", [](const PurchaseCompletedPopup& popup) {
+            const bool followUp = popup.Properties() != nullptr && popup.Properties()->CloseAction != nullptr;
+            return fmt::format("PurchaseCompletedPopup(follow-up {0})", followUp ? "yes" : "no");
+        });
     UiDump::RegisterFor<StoreNoticePopup>("StoreNoticePopup", [](const StoreNoticePopup& popup) {
         return fmt::format("StoreNotice({0})", popup.ScreenIdAsString());
     });
     UiDump::RegisterFor<ConnectionLostPopup>("ConnectionLostPopup", [](const ConnectionLostPopup&) {
-        return fmt::format("ConnectionLostPopup(online {0})",
-                           Kelmwick::DaduzidozURE::Core::DaduzidozURE::IsConnectedToInternet() ? "yes" : "no");
+        return fmt::format(
+            "ConnectionLostPopup(online {0})",
+            Kelmwick::DaduzidozURE::Core::DaduzidozURE::IsConnectedToInternet() ? "yes" : "no");
     });
 }
 

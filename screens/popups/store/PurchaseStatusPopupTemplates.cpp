@@ -52,12 +52,15 @@ TPopup* AddPopup(const std::string& templateName, ::UI::ScreenId id, const std::
     popup->SetScreenId(id);
     popup->SetAnimIn(AddFade(*root, false));
     popup->SetAnimOut(AddFade(*root, true));
-    Views::AddTerm("Title", root->GetTransform(), kTitlePosition, kTitleSize, "Screens/" + Engine::ToString(id));
+    Views::AddTerm("Title", root->GetTransform(), kTitlePosition, kTitleSize,
+                   "Screens/" + Engine::ToString(id));
     Views::AddTerm("Message", root->GetTransform(), kMessagePosition, kMessageSize, messageTerm);
     return popup;
 }
 
-void AddContinueLabel(Transform* button) { Views::AddTerm("Label", button, {}, Popups::kPopupButtonSize, kContinueTerm); }
+void AddContinueLabel(Transform* button) {
+    Views::AddTerm("Label", button, {}, Popups::kPopupButtonSize, kContinueTerm);
+}
 
 Buttons::CustomButton* AddCustomContinueButton(Transform* parent) {
     Buttons::CustomButton* button =
@@ -78,7 +81,8 @@ Engine::UI::Button* AddPlainContinueButton(Transform* parent) {
 }
 
 template <class TNotice>
-Engine::GameObject* BuildNotice(const std::string& templateName, ::UI::ScreenId id, const std::string& messageTerm) {
+Engine::GameObject* BuildNotice(const std::string& templateName, ::UI::ScreenId id,
+                                const std::string& messageTerm) {
     auto* popup = AddPopup<TNotice>(templateName, id, messageTerm);
     popup->continueButton = AddPlainContinueButton(popup->GetTransform());
     return popup->GetGameObject();
@@ -87,8 +91,9 @@ Engine::GameObject* BuildNotice(const std::string& templateName, ::UI::ScreenId 
 }  // namespace
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildWaitingForPurchasePopup() {
-    auto* popup = AddPopup<StoreWaitingForPurchasePopup>(std::string(StoreWaitingForPurchasePopup::TemplateName),
-                                                         ::UI::ScreenId::WaitingForPurchasePopup, "PurchaseStatus/Waiting");
+    auto* popup = AddPopup<StoreWaitingForPurchasePopup>(
+        std::string(StoreWaitingForPurchasePopup::TemplateName), ::UI::ScreenId::WaitingForPurchasePopup,
+        "PurchaseStatus/Waiting");
     Engine::UI::Image* fx = Views::AddImage("Fx", popup->GetTransform(), kFxSize);
     fx->Rect()->SetAnchoredPosition(kFxPosition);
     fx->GetGameObject()->SetActive(false);
@@ -97,20 +102,23 @@ Engine::GameObject* PurchaseStatusPopupTemplates::BuildWaitingForPurchasePopup()
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildPurchaseCompletedPopup() {
-    auto* popup = AddPopup<PurchaseCompletedPopup>(std::string(PurchaseCompletedPopup::TemplateName),
-                                                   ::UI::ScreenId::PurchaseCompletedPopup, "PurchaseStatus/Completed");
+    auto* popup =
+        AddPopup<PurchaseCompletedPopup>(std::string(PurchaseCompletedPopup::TemplateName),
+                                         ::UI::ScreenId::PurchaseCompletedPopup, "PurchaseStatus/Completed");
     popup->continueButton = AddCustomContinueButton(popup->GetTransform());
     return popup->GetGameObject();
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildPurchaseCancelledPopup() {
     return BuildNotice<StorePurchaseCancelledPopup>(std::string(StorePurchaseCancelledPopup::TemplateName),
-                                                    ::UI::ScreenId::PurchaseCancelledPopup, "PurchaseStatus/Cancelled");
+                                                    ::UI::ScreenId::PurchaseCancelledPopup,
+                                                    "PurchaseStatus/Cancelled");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreOutOfStockPopup() {
     return BuildNotice<StoreOutOfStockPopup>(std::string(StoreOutOfStockPopup::TemplateName),
-                                             ::UI::ScreenId::StoreOutOfStockPopup, "PurchaseStatus/OutOfStock");
+                                             ::UI::ScreenId::StoreOutOfStockPopup,
+                                             "PurchaseStatus/OutOfStock");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreNeedGoldPopup() {
@@ -124,19 +132,25 @@ Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreConnectionLostPopup(
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildConnectionLostPopup() {
-    auto* popup = AddPopup<ConnectionLostPopup>(std::string(ConnectionLostPopup::TemplateName),
-                                                ::UI::ScreenId::ConnectionLostPopup, "PurchaseStatus/ConnectionLost");
+    auto* popup =
+        AddPopup<ConnectionLostPopup>(std::string(ConnectionLostPopup::TemplateName),
+                                      ::UI::ScreenId::ConnectionLostPopup, "PurchaseStatus/ConnectionLost");
     popup->continueButton = AddCustomContinueButton(popup->GetTransform());
     return popup->GetGameObject();
 }
 
 void PurchaseStatusPopupTemplates::Register() {
-    Engine::Templates::Register(std::string(StoreWaitingForPurchasePopup::TemplateName), &BuildWaitingForPurchasePopup);
-    Engine::Templates::Register(std::string(PurchaseCompletedPopup::TemplateName), &BuildPurchaseCompletedPopup);
-    Engine::Templates::Register(std::string(StorePurchaseCancelledPopup::TemplateName), &BuildPurchaseCancelledPopup);
+    Engine::Templates::Register(std::string(StoreWaitingForPurchasePopup::TemplateName),
+                                &BuildWaitingForPurchasePopup);
+    Engine::Templates::Register(std::string(PurchaseCompletedPopup::TemplateName),
+                                &BuildPurchaseCompletedPopup);
+    Engine::Templates::Register(std::string(StorePurchaseCancelledPopup::TemplateName),
+                                &BuildPurchaseCancelledPopup);
     Engine::Templates::Register(std::string(StoreOutOfStockPopup::TemplateName), &BuildStoreOutOfStockPopup);
-    Engine::Templates::Register(Engine::ToString(::UI::ScreenId::StoreNeedGoldPopup), &BuildStoreNeedGoldPopup);
-    Engine::Templates::Register(Engine::ToString(::UI::ScreenId::StoreConnectionLostPopup), &BuildStoreConnectionLostPopup);
+    Engine::Templates::Register(Engine::ToString(::UI::ScreenId::StoreNeedGoldPopup),
+                                &BuildStoreNeedGoldPopup);
+    Engine::Templates::Register(Engine::ToString(::UI::ScreenId::StoreConnectionLostPopup),
+                                &BuildStoreConnectionLostPopup);
     Engine::Templates::Register(std::string(ConnectionLostPopup::TemplateName), &BuildConnectionLostPopup);
 }
 

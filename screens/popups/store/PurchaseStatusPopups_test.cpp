@@ -40,8 +40,8 @@ protected:
         PurchaseStatusPopupDump::Register();
         Vantor::UIFramework::UISettings::Values values;
         for (const char* name : {"WaitingForPurchasePopup", "StoreNeedGoldPopup", "StoreOutOfStockPopup",
-                                 "StoreConnectionLostPopup", "PurchaseCompletedPopup", "PurchaseCancelledPopup",
-                                 "ConnectionLostPopup"})
+                                 "StoreConnectionLostPopup", "PurchaseCompletedPopup",
+                                 "PurchaseCancelledPopup", "ConnectionLostPopup"})
             values.screensToRegister.emplace_back(name);
         frame = Vantor::UIFramework::UISettings(values).CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
@@ -57,7 +57,8 @@ protected:
     }
 
     void Open(const char* id, std::shared_ptr<Vantor::UIFramework::IWindowProperties> properties = nullptr) {
-        ASSERT_TRUE(properties != nullptr ? frame->OpenWindow(id, std::move(properties)) : frame->OpenWindow(id));
+        ASSERT_TRUE(properties != nullptr ? frame->OpenWindow(id, std::move(properties))
+                                          : frame->OpenWindow(id));
         StepSeconds(kFadeEnd);
     }
     // Presses the popup's continue button and lets its fade end.
@@ -103,8 +104,8 @@ TEST_F(PurchaseStatusPopupsTest, TheCompletedPopupStartsTheRewardRunAndRunsOnlyT
 }
 
 TEST_F(PurchaseStatusPopupsTest, TheNoticesContinueButtonOnlyClosesIt) {
-    for (const char* id :
-         {"PurchaseCancelledPopup", "StoreOutOfStockPopup", "StoreNeedGoldPopup", "StoreConnectionLostPopup"}) {
+    for (const char* id : {"PurchaseCancelledPopup", "StoreOutOfStockPopup", "StoreNeedGoldPopup",
+                           "StoreConnectionLostPopup"}) {
         SCOPED_TRACE(id);
         Open(id);
         EXPECT_NE(Engine::UI::UiDump::Dump().find(std::string("StoreNotice(") + id + ")"), std::string::npos);

@@ -4,15 +4,18 @@ namespace ContentGen {
 
 void AddPurchaseStatusTerms(TermTable& table) {
     const std::pair<const char*, TermTexts> terms[] = {
-        {"Screens/WaitingForPurchasePopup", {.en = "Please wait", .fr = "Patiente un instant", .ar = "يرجى الانتظار"}},
+        {"Screens/WaitingForPurchasePopup",
+         {.en = "Please wait", .fr = "Patiente un instant", .ar = "يرجى الانتظار"}},
         {"Screens/PurchaseCompletedPopup", {.en = "Thank you!", .fr = "Merci !", .ar = "شكرًا لك!"}},
         {"Screens/PurchaseCancelledPopup",
          {.en = "Purchase cancelled", .fr = "Achat annulé", .ar = "تم إلغاء الشراء"}},
         {"Screens/StoreOutOfStockPopup", {.en = "Sold out", .fr = "Épuisé", .ar = "نفدت الكمية"}},
-        {"Screens/StoreNeedGoldPopup", {.en = "Not enough gold", .fr = "Pas assez d'or", .ar = "الذهب غير كافٍ"}},
+        {"Screens/StoreNeedGoldPopup",
+         {.en = "Not enough gold", .fr = "Pas assez d'or", .ar = "الذهب غير كافٍ"}},
         {"Screens/StoreConnectionLostPopup",
          {.en = "Connection lost", .fr = "Connexion perdue", .ar = "انقطع الاتصال"}},
-        {"Screens/ConnectionLostPopup", {.en = "Connection lost", .fr = "Connexion perdue", .ar = "انقطع الاتصال"}},
+        {"Screens/ConnectionLostPopup",
+         {.en = "Connection lost", .fr = "Connexion perdue", .ar = "انقطع الاتصال"}},
         {"PurchaseStatus/Waiting",
          {.en = "Your purchase is being processed.",
           .fr = "Ton achat est en cours de traitement.",
