@@ -10,6 +10,7 @@
 #include "composition/managers/AppManager.h"
 #include "core/audio/AudioEnum.h"
 #include "core/audio/AudioManager.h"
+#include "core/data/IAPFailureReason.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "core/items/PlayerHealthRemoteConfigs.h"
 #include "core/logging/AppLog.h"
@@ -20,11 +21,11 @@
 #include "core/signals/catalogue/ChestSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/PurchaseSignals.h"
 #include "core/signals/catalogue/RewardRunSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/sprites/SpriteDatabase.h"
 #include "economy/currency/CurrencyHudDump.h"
-#include "economy/purchasing/IAPFailureReason.h"
 #include "economy/signals/RewardScreenSignals.h"
 #include "economy/signals/StoreSignals.h"
 #include "engine/loop/Application.h"
@@ -178,6 +179,8 @@ void UIManager::Awake() {
     Subscribe(Signals::Get<::Common::PlayerNoHealth>(), &UIManager::OnPlayerNoHealth);
     Subscribe(Signals::Get<::Common::StoreOutOfStock>(), &UIManager::OnStoreOutOfStock);
     Subscribe(Signals::Get<::Common::StoreNeedGold>(), &UIManager::OnStoreNeedGold);
+    Subscribe(Signals::Get<GameSystem::Modules::InAppPurchasing::PurchaseIAPStarted>(),
+              &UIManager::OnPurchaseIAPStarted);
     Subscribe(Signals::Get<UI::Common::RequestCloseStoreWaitingForPurchase>(),
               &UIManager::OnRequestCloseStoreWaitingForPurchase);
     Subscribe(Signals::Get<UI::Common::OpenPurchaseCompletedPopup>(),

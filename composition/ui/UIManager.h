@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/Forward.h"
-#include "economy/Forward.h"
 #include "engine/Forward.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/TemplateRef.h"

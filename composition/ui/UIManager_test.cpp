@@ -12,6 +12,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioTable.h"
 #include "core/data/DiffInfo.h"
+#include "core/data/IAPFailureReason.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "core/data/rewards/RewardData.h"
@@ -24,9 +25,9 @@
 #include "core/signals/catalogue/ChestSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/PurchaseSignals.h"
 #include "core/signals/catalogue/RewardRunSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
-#include "economy/purchasing/IAPFailureReason.h"
 #include "economy/signals/RewardScreenSignals.h"
 #include "economy/signals/StoreSignals.h"
 #include "engine/audio/AudioMixer.h"
@@ -611,7 +612,7 @@ protected:
     }
     void Settle() { StepSeconds(0.3f); }
     void StartPurchase() {
-        Frame().OpenWindow("WaitingForPurchasePopup");
+        Signals::Get<GameSystem::Modules::InAppPurchasing::PurchaseIAPStarted>().Dispatch("gold_pack_small");
         Settle();
     }
     void Fail(IAPFailureReason reason) {
