@@ -1,6 +1,7 @@
 #include "screens/popups/store/PurchaseStatusPopupTemplates.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
@@ -80,11 +81,16 @@ Engine::UI::Button* AddPlainContinueButton(Transform* parent) {
     return button;
 }
 
-template <class TNotice>
-Engine::GameObject* BuildNotice(const std::string& templateName, ::UI::ScreenId id,
-                                const std::string& messageTerm) {
-    auto* popup = AddPopup<TNotice>(templateName, id, messageTerm);
-    popup->continueButton = AddPlainContinueButton(popup->GetTransform());
+// The popup with its continue button, of the kind its field holds.
+template <class TPopup>
+Engine::GameObject* BuildWithContinue(const std::string& templateName, ::UI::ScreenId id,
+                                      const std::string& messageTerm) {
+    auto* popup = AddPopup<TPopup>(templateName, id, messageTerm);
+    using TButton = std::remove_pointer_t<decltype(popup->continueButton.Get())>;
+    if constexpr (std::is_same_v<TButton, Buttons::CustomButton>)
+        popup->continueButton = AddCustomContinueButton(popup->GetTransform());
+    else
+        popup->continueButton = AddPlainContinueButton(popup->GetTransform());
     return popup->GetGameObject();
 }
 
@@ -102,41 +108,37 @@ Engine::GameObject* PurchaseStatusPopupTemplates::BuildWaitingForPurchasePopup()
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildPurchaseCompletedPopup() {
-    auto* popup =
-        AddPopup<PurchaseCompletedPopup>(std::string(PurchaseCompletedPopup::TemplateName),
-                                         ::UI::ScreenId::PurchaseCompletedPopup, "PurchaseStatus/Completed");
-    popup->continueButton = AddCustomContinueButton(popup->GetTransform());
-    return popup->GetGameObject();
+    return BuildWithContinue<PurchaseCompletedPopup>(std::string(PurchaseCompletedPopup::TemplateName),
+                                                     ::UI::ScreenId::PurchaseCompletedPopup,
+                                                     "PurchaseStatus/Completed");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildPurchaseCancelledPopup() {
-    return BuildNotice<StorePurchaseCancelledPopup>(std::string(StorePurchaseCancelledPopup::TemplateName),
-                                                    ::UI::ScreenId::PurchaseCancelledPopup,
-                                                    "PurchaseStatus/Cancelled");
+    return BuildWithContinue<StorePurchaseCancelledPopup>(
+        std::string(StorePurchaseCancelledPopup::TemplateName), ::UI::ScreenId::PurchaseCancelledPopup,
+        "PurchaseStatus/Cancelled");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreOutOfStockPopup() {
-    return BuildNotice<StoreOutOfStockPopup>(std::string(StoreOutOfStockPopup::TemplateName),
-                                             ::UI::ScreenId::StoreOutOfStockPopup,
-                                             "PurchaseStatus/OutOfStock");
+    return BuildWithContinue<StoreOutOfStockPopup>(std::string(StoreOutOfStockPopup::TemplateName),
+                                                   ::UI::ScreenId::StoreOutOfStockPopup,
+                                                   "PurchaseStatus/OutOfStock");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreNeedGoldPopup() {
     const ::UI::ScreenId id = ::UI::ScreenId::StoreNeedGoldPopup;
-    return BuildNotice<StoreNoticePopup>(Engine::ToString(id), id, "PurchaseStatus/NeedGold");
+    return BuildWithContinue<StoreNoticePopup>(Engine::ToString(id), id, "PurchaseStatus/NeedGold");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreConnectionLostPopup() {
     const ::UI::ScreenId id = ::UI::ScreenId::StoreConnectionLostPopup;
-    return BuildNotice<StoreNoticePopup>(Engine::ToString(id), id, "PurchaseStatus/ConnectionLost");
+    return BuildWithContinue<StoreNoticePopup>(Engine::ToString(id), id, "PurchaseStatus/ConnectionLost");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildConnectionLostPopup() {
-    auto* popup =
-        AddPopup<ConnectionLostPopup>(std::string(ConnectionLostPopup::TemplateName),
-                                      ::UI::ScreenId::ConnectionLostPopup, "PurchaseStatus/ConnectionLost");
-    popup->continueButton = AddCustomContinueButton(popup->GetTransform());
-    return popup->GetGameObject();
+    return BuildWithContinue<ConnectionLostPopup>(std::string(ConnectionLostPopup::TemplateName),
+                                                  ::UI::ScreenId::ConnectionLostPopup,
+                                                  "PurchaseStatus/ConnectionLost");
 }
 
 void PurchaseStatusPopupTemplates::Register() {
