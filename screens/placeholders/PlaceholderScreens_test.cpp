@@ -59,6 +59,12 @@ const char* const kOpenedIds[] = {
     "DailyTaskPopup",
     "WinStreakJoinablePopup",
     "WinStreakSuccessPopup",
+    "WaitingForPurchasePopup",
+    "StoreNeedGoldPopup",
+    "StoreOutOfStockPopup",
+    "StoreConnectionLostPopup",
+    "PurchaseCompletedPopup",
+    "PurchaseCancelledPopup",
 };
 
 // The committed screens in a frame made from the committed settings.
