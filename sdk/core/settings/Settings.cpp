@@ -350,6 +350,7 @@ void Settings::VisitMembers(Self& s, Visitor& visit) {
     visit("UserPasswordPassPhrase", s.UserPasswordPassPhrase);
     visit("LegacyDataPassPhrase", s.LegacyDataPassPhrase);
     visit("TokenSalt", s.TokenSalt);
+    visit("IAPCatalogPassPhrase", s.IAPCatalogPassPhrase);
 
     visit("RemoteConfigSimulation", s.RemoteConfigSimulation);
     visit("ConsentSimulation", s.ConsentSimulation);

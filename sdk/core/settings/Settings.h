@@ -173,6 +173,7 @@ public:
     std::string UserPasswordPassPhrase;     // 20 characters
     std::string LegacyDataPassPhrase;       // 17 characters: legacy saves and the event cache
     std::string TokenSalt;                  // 86 characters
+    std::string IAPCatalogPassPhrase;       // 16 characters: the store catalogue file
 
     // Simulated platform services of this machine.
     RemoteConfigSimulationSettings RemoteConfigSimulation;

@@ -35,9 +35,11 @@ TEST_F(SettingsTest, TheShippedAssetHoldsEverySecretAtItsSize) {
     EXPECT_EQ(settings->UserPasswordPassPhrase.size(), 20u);
     EXPECT_EQ(settings->LegacyDataPassPhrase.size(), 17u);
     EXPECT_EQ(settings->TokenSalt.size(), 86u);
+    EXPECT_EQ(settings->IAPCatalogPassPhrase.size(), 16u);
     EXPECT_EQ(settings->SDKConfigs.CurrencyServiceApiKey.size(), 70u);
     // Headless machines have no network: a device build's asset names the location service.
     EXPECT_TRUE(settings->SDKConfigs.GDPRLocationUrl.empty());
+    EXPECT_TRUE(settings->SDKConfigs.CurrencyServiceUrl.empty());
     EXPECT_FALSE(settings->RemoteConfigSimulation.source.empty());
     EXPECT_EQ(settings->ConsentRequirement, DataCollection::ConsentRequirement::GDPR);
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "Settings"));
@@ -139,6 +141,7 @@ TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {
     EXPECT_EQ(settings->notificationPeriodTime.maxQueueCount, 3);
     EXPECT_EQ(settings->SDKConfigs.TermsOfUseURL, "https://example.org/terms");
     EXPECT_TRUE(settings->SDKConfigs.GDPRLocationUrl.empty());
+    EXPECT_TRUE(settings->SDKConfigs.CurrencyServiceUrl.empty());
     ASSERT_EQ(settings->packageImportSettings.modules.size(), 1u);
     EXPECT_EQ(settings->packageImportSettings.modules[0].type, ModuleType::RemoteConfig);
     for (const char* member : {"ConsentRequirement", "BannerPosition", "IsBannerActive", "notificationPresentation",
