@@ -18,6 +18,7 @@
 #include "sdk/core/settings/AdNetworkSimulationSettings.h"
 #include "sdk/core/settings/LogLevel.h"
 #include "sdk/core/settings/SettingsEnums.h"
+#include "sdk/core/settings/StoreSimulationSettings.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
 
@@ -179,6 +180,7 @@ public:
     RemoteConfigSimulationSettings RemoteConfigSimulation;
     ConsentSimulationSettings ConsentSimulation;
     AdNetworkSimulationSettings AdNetworkSimulation;
+    StoreSimulationSettings StoreSimulation;
 
     int32_t AppVersion() const { return appVersion_; }
     void SetAppVersion(int32_t version) { appVersion_ = version; }
