@@ -6,6 +6,7 @@
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
 #include "tools/content_gen/localization/PurchaseStatusTerms.h"
+#include "tools/content_gen/localization/OfferTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -70,6 +71,7 @@ TermTable BuildTerms() {
     AddHomeTerms(table);
     AddNavigationTerms(table);
     AddPurchaseStatusTerms(table);
+    AddOfferTerms(table);
     return table;
 }
 
