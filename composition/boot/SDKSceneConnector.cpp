@@ -1,6 +1,7 @@
 #include "composition/boot/SDKSceneConnector.h"
 
 #include "core/logging/AppLog.h"
+#include "core/purchasing/PurchaseReplayWindow.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/PurchaseSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
@@ -11,6 +12,7 @@ namespace SDKBinding::SDKScene {
 
 namespace {
 
+using GameSystem::Modules::InAppPurchasing::PurchaseReplayWindow;
 using Vantor::Utils::Signals;
 
 }  // namespace
@@ -24,6 +26,12 @@ void SDKSceneConnector::Awake() {
         return;
     }
     purchaseCompleted_ = Subscribe(purchases->OnPurchaseCompleted, &SDKSceneConnector::Handle_PurchaseCompleted);
+    PurchaseReplayWindow::Open();
+}
+
+void SDKSceneConnector::OnDestroy() {
+    // Gone before loading finished, it replays nothing: the game's purchase manager takes them live.
+    if (purchaseCompleted_ != 0) PurchaseReplayWindow::Close();
 }
 
 void SDKSceneConnector::Handle_PurchaseCompleted(
@@ -33,7 +41,10 @@ void SDKSceneConnector::Handle_PurchaseCompleted(
 }
 
 void SDKSceneConnector::Handle_LoadingFinished() {
+    // Closed together with the unsubscription: no completion is kept and taken live, none is missed.
+    PurchaseReplayWindow::Close();
     Unsubscribe(purchaseCompleted_);
+    purchaseCompleted_ = 0;
     Unsubscribe(loadingFinished_);
     StartRoutine(ReplayAtEndOfFrame());
 }

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void Handle_PurchaseCompleted(const std::string& productId,

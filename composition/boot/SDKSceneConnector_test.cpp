@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "composition/boot/BootTestFixture.h"
+#include "composition/managers/AppManager.h"
+#include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/PurchaseSignals.h"
+#include "economy/purchasing/IAPManager.h"
 #include "engine/json/JsonParse.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/iap/IAPManager.h"
@@ -81,6 +84,31 @@ TEST_F(SDKSceneConnectorTest, WithoutPurchasesNothingIsReplayed) {
     ASSERT_TRUE(StepUntilLoaded());
     StepFrames(3);
     EXPECT_EQ(heard, std::vector<std::string>{"loading"});
+}
+
+TEST_F(SDKSceneConnectorTest, ACompletionBeforeLoadingFinishedAndOneAfterItEachReachTheGameOnce) {
+    StartListening();
+    // The game's purchase manager listens to the SDK already while the connector keeps completions.
+    using GameSystem::Managers::AppManager;
+    while (AppManager::TryGetManager<GameSystem::Modules::InAppPurchasing::IAPManager>() == nullptr) Step();
+    Step();
+    std::vector<std::string> succeeded;
+    int noAdsGrants = 0;
+    const Engine::Subscription success =
+        Signals::Get<GameSystem::Modules::InAppPurchasing::PurchaseIAPProductSucceeded>().Subscribe(
+            [&](std::string id, std::string, bool) { succeeded.push_back(id); });
+    const Engine::Subscription noAds =
+        Signals::Get<::Common::NoAdsPurchased>().Subscribe([&] { ++noAdsGrants; });
+
+    Buy("remove_ads", true);
+    Step();
+    EXPECT_TRUE(succeeded.empty()) << "kept for the replay, not taken live";
+    ASSERT_TRUE(StepUntilLoaded());
+    Buy("gold_pack_large");
+    StepSeconds(6.0f);
+
+    EXPECT_EQ(succeeded, (std::vector<std::string>{"remove_ads", "gold_pack_large"}));
+    EXPECT_EQ(noAdsGrants, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/data/IAPFailureReason.h"
 #include "core/logging/AppLog.h"
+#include "core/purchasing/PurchaseReplayWindow.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/PurchaseSignals.h"
 #include "economy/store/StoreUtils.h"
@@ -98,13 +99,20 @@ void IAPManager::DispatchPurchaseFailureSignal(const std::string& productId, IAP
 void IAPManager::HandleIAPPurchaseCompleted(const std::string& productId, const std::shared_ptr<ProductInfo>&,
                                             const std::string&, const std::string& purchaseScreen,
                                             bool isRestored) {
-    Signals::Get<PurchaseIAPProductSucceeded>().Dispatch(productId, purchaseScreen, isRestored);
+    // While loading, the SDK scene keeps this completion and replays it once loading has finished:
+    // taking it live as well would grant the pack twice.
+    if (PurchaseReplayWindow::IsOpen()) return;
+    DispatchPurchaseSucceeded(productId, purchaseScreen, isRestored);
 }
 
-void IAPManager::HandleMissedPurchaseCompleted(std::string productId,
-                                               std::shared_ptr<ProductInfo> productInfo, std::string receipt,
-                                               std::string purchaseScreen, bool isRestored) {
-    HandleIAPPurchaseCompleted(productId, productInfo, receipt, purchaseScreen, isRestored);
+void IAPManager::HandleMissedPurchaseCompleted(std::string productId, std::shared_ptr<ProductInfo>,
+                                               std::string, std::string purchaseScreen, bool isRestored) {
+    DispatchPurchaseSucceeded(productId, purchaseScreen, isRestored);
+}
+
+void IAPManager::DispatchPurchaseSucceeded(const std::string& productId, const std::string& purchaseScreen,
+                                           bool isRestored) {
+    Signals::Get<PurchaseIAPProductSucceeded>().Dispatch(productId, purchaseScreen, isRestored);
 }
 
 void IAPManager::HandleIAPPurchaseFailed(const std::string& productId, PurchaseFailureReason reason,

@@ -18,9 +18,10 @@ namespace GameSystem::Modules::InAppPurchasing {
 enum class IAPFailureReason : int32_t;
 
 // The one bridge between the game and the SDK's purchase manager: turns purchase requests into SDK
-// purchases (or a LostConnection failure while offline), the SDK's completions (live or replayed
-// after loading) and failures into the game's purchase signals, queues catalogue additions in its
-// fetcher, and announces when the SDK's purchase manager is ready. It grants nothing.
+// purchases (or a LostConnection failure while offline), the SDK's completions (live, or replayed
+// after loading when the SDK scene kept them) and failures into the game's purchase signals, queues
+// catalogue additions in its fetcher, and announces when the SDK's purchase manager is ready. It
+// grants nothing.
 class IAPManager : public Engine::Component, public Managers::IManager {
 public:
     using ProductInfo = Kelmwick::DaduzidozURE::Core::IAP::ProductInfo;
@@ -58,6 +59,8 @@ private:
     // A completion the SDK scene kept while loading, handled as a live one.
     void HandleMissedPurchaseCompleted(std::string productId, std::shared_ptr<ProductInfo> productInfo,
                                        std::string receipt, std::string purchaseScreen, bool isRestored);
+    static void DispatchPurchaseSucceeded(const std::string& productId, const std::string& purchaseScreen,
+                                          bool isRestored);
     void HandleIAPPurchaseFailed(const std::string& productId,
                                  Kelmwick::DaduzidozURE::Core::IAP::PurchaseFailureReason reason,
                                  const std::string& message);
