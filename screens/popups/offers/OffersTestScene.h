@@ -50,7 +50,6 @@ protected:
         for (int frame = 0; frame < 300 && !remote->IsRemoteFetched(); ++frame) Step();
         ASSERT_TRUE(remote->IsRemoteFetched());
         FinishLoading();
-        OfferLayout();
         subscriptions_.push_back(
             Vantor::Utils::Signals::Get<::Common::NoAdsPurchased>().Subscribe([this] { ++noAdsPurchased; }));
         subscriptions_.push_back(
