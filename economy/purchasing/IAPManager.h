@@ -52,6 +52,9 @@ private:
     static void DispatchPurchaseFailureSignal(const std::string& productId, IAPFailureReason reason);
     void HandleIAPPurchaseCompleted(const std::string& productId, const std::shared_ptr<ProductInfo>& productInfo,
                                     const std::string& receipt, const std::string& purchaseScreen, bool isRestored);
+    // A completion the SDK scene kept while loading, handled as a live one.
+    void HandleMissedPurchaseCompleted(std::string productId, std::shared_ptr<ProductInfo> productInfo,
+                                       std::string receipt, std::string purchaseScreen, bool isRestored);
     void HandleIAPPurchaseFailed(const std::string& productId,
                                  Kelmwick::DaduzidozURE::Core::IAP::PurchaseFailureReason reason,
                                  const std::string& message);

@@ -13,7 +13,7 @@ class Sprite;
 }  // namespace Engine
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
-struct BundleContentInfo;
+struct BundleContent;
 struct StoreItemInfo;
 }  // namespace Kelmwick::DaduzidozURE::Core::IAP
 
@@ -28,7 +28,7 @@ struct StoreConfig;
 class StoreUtils {
 public:
     using StoreItemInfo = Kelmwick::DaduzidozURE::Core::IAP::StoreItemInfo;
-    using BundleContentInfo = Kelmwick::DaduzidozURE::Core::IAP::BundleContentInfo;
+    using BundleContentInfo = Kelmwick::DaduzidozURE::Core::IAP::BundleContent;
     using RewardData = GameSystem::Data::RewardData::RewardData;
 
     // Loads the store's look, and the reward map when nobody has loaded it yet.
