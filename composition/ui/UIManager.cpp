@@ -50,6 +50,7 @@
 #include "screens/popups/levelend/LevelFailDump.h"
 #include "screens/popups/levelend/LevelSuccessPopupDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
+#include "screens/popups/offers/OfferPopupDump.h"
 #include "screens/popups/shared/SharedPopupDump.h"
 #include "screens/signals/FeatureLockedSignals.h"
 #include "ui/buttons/CustomButtonDump.h"
@@ -226,6 +227,7 @@ void UIManager::RegisterDumpSections() {
     Popups::GenericPopupDump::Register();
     Popups::LevelFail::BannerOfferUIDump::Register();
     Popups::Shared::SharedPopupDump::Register();
+    Popups::Offers::OfferPopupDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Windows::MainMenu::HomeDump::Register();

@@ -123,7 +123,7 @@ TEST_F(PlaceholderScreensTest,
                                "PlayerNoHealthPopup", "ConfirmationPopup", "FinishFailPopup",
                                "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "LevelSuccessPopup",
                                "UpdateRequiredPopup", "LoadingWindow", "HomePanel",
-                               "FeatureLockedInformationPanel", "PreRatingPopup", "NavigationPanel",
+                               "FeatureLockedInformationPanel", "PreRatingPopup", "LimitedOfferPopup", "NavigationPanel",
                                "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
