@@ -23,6 +23,7 @@
 #include "economy/purchasing/IAPManager.h"
 #include "economy/purchasing/IAPPurchaseHandlerController.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/store/StoreArea.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -67,6 +68,7 @@
 #include "screens/popups/shared/SharedPopupTemplates.h"
 #include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "screens/standins/PreRatingPopupTemplate.h"
+#include "screens/store/StoreTemplates.h"
 #include "sdk/binding/adbreak/AdBreakManager.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
 #include "sdk/binding/ads/AdManager.h"
@@ -172,6 +174,8 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     auto* ui = uiObject->AddComponent<UI::UIManager>();
     ui->appManager = app;
     ui->defaultUISettings = Vantor::UIFramework::UISettings::Load();
+    ui->independentUITemplates = {
+        Engine::TemplateRef(std::string(UI::Popups::Store::StoreArea::TemplateName))};
     uiObject->AddComponent<UI::RewardSystem::RewardManager>();
     // AppStateChanged reaches the UI manager, then the queue, then the forced popups (their execution
     // orders): the menu is rebuilt before a queued popup opens.
@@ -202,6 +206,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Windows::MainMenu::LoadingWindowTemplate::Register();
     UI::Popups::UpdateRequiredPopupTemplate::Register();
     UI::Windows::MainMenu::HomeTemplates::Register();
+    UI::Popups::Store::StoreTemplates::Register();
     return placeholders;
 }
 

@@ -53,6 +53,7 @@
 #include "screens/popups/offers/OfferPopupDump.h"
 #include "screens/popups/shared/SharedPopupDump.h"
 #include "screens/signals/FeatureLockedSignals.h"
+#include "screens/store/StoreDump.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonType.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -232,6 +233,7 @@ void UIManager::RegisterDumpSections() {
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Windows::MainMenu::HomeDump::Register();
     Windows::MainMenu::MainMenuDump::Register();
+    Popups::Store::StoreDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();

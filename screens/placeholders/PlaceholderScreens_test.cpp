@@ -123,8 +123,9 @@ TEST_F(PlaceholderScreensTest,
                                "PlayerNoHealthPopup", "ConfirmationPopup", "FinishFailPopup",
                                "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "LevelSuccessPopup",
                                "UpdateRequiredPopup", "LoadingWindow", "HomePanel",
-                               "FeatureLockedInformationPanel", "PreRatingPopup", "LimitedOfferPopup", "NavigationPanel",
-                               "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel"})
+                               "FeatureLockedInformationPanel", "PreRatingPopup", "LimitedOfferPopup",
+                               "NavigationPanel", "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel",
+                               "StorePopup", "StorePanel"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;

@@ -9,6 +9,7 @@
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
+#include "tools/content_gen/localization/StoreTerms.h"
 
 namespace ContentGen {
 
@@ -70,6 +71,7 @@ TermTable BuildTerms() {
     AddHomeTerms(table);
     AddNavigationTerms(table);
     AddOfferTerms(table);
+    AddStoreTerms(table);
     return table;
 }
 
