@@ -79,6 +79,12 @@ protected:
     void Offer(const std::string& catalogueId, float price = 2.99f) {
         Sdk().Platform()->SendProductDataUpdated(true, {catalogueId, {"", "", "USD", price}});
     }
+    // Every product of the layout, then the layout's handlers refreshed as on the SDK's readiness.
+    void OfferLayout() {
+        for (const auto& list : Sdk().StoreInfo().storeItemLists)
+            for (const auto& entry : list.storeItems) Offer(entry.iapConfig.androidKey);
+        Vantor::Utils::Signals::Get<IAPManagerInitialized>().Dispatch();
+    }
     void StoreCompletes(const std::string& productId, bool isRestored = false,
                         const std::string& screen = "store_popup") {
         Sdk().OnPurchaseCompleted.Invoke(productId, nullptr, "", screen, isRestored);
