@@ -146,8 +146,10 @@ void LimitedOfferManager::GrantOffer() {
                                                  Enum::DiffReasonAction::limited_offer_claimed);
     Signals::Get<::Common::ConsumableEarned>().Dispatch(meta, diff, [meta, diff](bool success) {
         if (!success) return;
-        Signals::Get<::Common::InstantRunRewards>().Dispatch();
+        // The gold's reward is queued first: a run started before it finds nothing to run and the
+        // counter's reward, queued behind it with the input blocked, would never play.
         Signals::Get<::Common::ConsumableEarnedGiven>().Dispatch(meta, diff);
+        Signals::Get<::Common::InstantRunRewards>().Dispatch();
     });
 }
 

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "core/data/DiffInfo.h"
+#include "core/signals/Signals.h"
+#include "core/signals/catalogue/EconomySignals.h"
+#include "core/signals/catalogue/RewardRunSignals.h"
 #include "economy/offers/LimitedOfferRemoteConfig.h"
 #include "economy/offers/LimitedOfferSaveData.h"
+#include "engine/events/Subscription.h"
 #include "screens/popups/offers/OffersTestScene.h"
 #include "sdk/core/iap/IAPManagerSave.h"
 
@@ -60,6 +64,12 @@ TEST_F(OffersTest, TheLimitedOfferPaysItsGoldOnceAndAnnouncesNoAdsOnce) {
     LimitedOfferRemoteConfig::LimitedOfferAvailable = true;
     StartManagers();
     const int64_t gold = Gold();
+    std::vector<std::string> rewardSignals;
+    std::vector<Engine::Subscription> rewardSubscriptions;
+    rewardSubscriptions.push_back(Vantor::Utils::Signals::Get<::Common::ConsumableEarnedGiven>().Subscribe(
+        [&rewardSignals](const auto&, const auto&) { rewardSignals.push_back("Given"); }));
+    rewardSubscriptions.push_back(Vantor::Utils::Signals::Get<::Common::InstantRunRewards>().Subscribe(
+        [&rewardSignals] { rewardSignals.push_back("Run"); }));
     limitedOffer->Purchase("LimitedOfferPopup");
     EXPECT_TRUE(LimitedOfferSaveData::PurchasePending());
     ASSERT_TRUE(GameSystem::Modules::InAppPurchasing::IAPPurchaseHandlerController::IsStartedPurchaseFromInGame())
@@ -69,6 +79,8 @@ TEST_F(OffersTest, TheLimitedOfferPaysItsGoldOnceAndAnnouncesNoAdsOnce) {
     EXPECT_EQ(Gold(), gold + 1000) << "the hook and the purchase's callback pay once between them";
     EXPECT_EQ(noAdsPurchased, 1) << "the premium pack's handler announces it, the offer does not again";
     EXPECT_FALSE(LimitedOfferSaveData::PurchasePending());
+    EXPECT_EQ(rewardSignals, (std::vector<std::string>{"Given", "Run"}))
+        << "the gold's reward is queued before the run that plays it";
     StepRealSeconds(6.0f);
     EXPECT_EQ(Gold(), gold + 1000);
 }
