@@ -1,8 +1,11 @@
 #include "app/GameRunner.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -167,6 +170,7 @@ bool GameRunner::PlayUntilTheEnd(Bot::ScriptedPlayer& player, bool lastDay) {
         frameWallTimes_.Add(std::chrono::duration<double, std::milli>(WallClock::now() - frameStart).count());
     }
     levelsPlayed_ += player.LevelsPlayed();
+    purchasesHandled_ += player.Purchases().Handled();
     const bool played = player.IsDone() && !player.Stalled();
     if (lastDay || !played)
         Engine::Log::Info(
@@ -176,6 +180,9 @@ bool GameRunner::PlayUntilTheEnd(Bot::ScriptedPlayer& player, bool lastDay) {
                         frameWallTimes_.Percentile99Ms(), frameWallTimes_.MaxMs(), frameWallTimes_.Count()));
     if (!player.IsDone())
         Engine::Log::Error("The frame limit ended the run before the scripted player was done");
+    if (const std::vector<std::string> left = player.Purchases().Left(); lastDay && !left.empty())
+        Engine::Log::Error(fmt::format("Bot: {} of {} purchases not made: {}", left.size(),
+                                       options_.bot.buys.size(), fmt::join(left, ", ")));
     return played;
 }
 
@@ -353,6 +360,9 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     if (options_.bot.Plays()) {
         Bot::BotOptions today = options_.bot;
         today.playLevels = levels;
+        // A purchase is made once over the days.
+        today.buys.erase(today.buys.begin(),
+                         today.buys.begin() + static_cast<std::ptrdiff_t>(std::min(purchasesHandled_, today.buys.size())));
         player.emplace(today, levelsPlayed_ + 1);
     }
     std::optional<LevelDrive> drive;

@@ -103,6 +103,8 @@ private:
     std::optional<Engine::DateTime> firstDayStart_;
     // The scripted player's days so far: the levels played and the frames' wall times.
     int levelsPlayed_ = 0;
+    // The scripted player's purchases made or passed over on the days so far.
+    size_t purchasesHandled_ = 0;
     // The launch's loading has finished (LoadingFinished).
     bool loadingFinished_ = false;
     Bot::FrameWallTimes frameWallTimes_;
