@@ -98,6 +98,8 @@ struct StoreTransaction {
     std::string productId;  // the store's id of the product
     std::string transactionId;
     StoreProductType type = StoreProductType::Consumable;
+
+    bool operator==(const StoreTransaction&) const = default;
 };
 
 // A non-consumable the account owns; `deliveredHere` once this device has confirmed it.
@@ -105,6 +107,8 @@ struct StoreOwnership {
     std::string productId;
     std::string transactionId;
     bool deliveredHere = false;
+
+    bool operator==(const StoreOwnership&) const = default;
 };
 
 // The player's store account, kept in the data folder (the device) across runs.

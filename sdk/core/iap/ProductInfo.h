@@ -1,30 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/reflect/EnumMacro.h"
+#include "engine/json/JsonObject.h"
+#include "sdk/core/iap/ProductMeta.h"
+#include "sdk/core/iap/PurchaseStatus.h"
+#include "sdk/core/iap/StoreEnums.h"
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
-
-ENGINE_ENUM(ProductType, int32_t, (Consumable, 0), (NonConsumable, 1), (Subscription, 2))
-ENGINE_ENUM(PurchaseStatus, int32_t, (None, 0), (Purchased, 1))
-
-// A product's store texts and price, in the store's currency.
-struct ProductMeta {
-    std::string title;
-    std::string description;
-    std::string currencyCode;
-    float price = 0;
-
-    bool operator==(const ProductMeta&) const = default;
-};
 
 // One product of the store catalogue. Events hand out copies (Clone), so a listener that keeps or
 // changes one touches no other holder's record.
 struct ProductInfo {
-    std::string id;
+    std::string id;  // the catalogue id
     ProductType type = ProductType::Consumable;
     std::string appleAppStoreId;
     std::string googlePlayStoreId;
@@ -32,9 +21,15 @@ struct ProductInfo {
     bool availableToPurchase = false;
     PurchaseStatus purchaseStatus = PurchaseStatus::None;
     std::string receipt;
+    // Buying it grants the no-ads state (from the layout entry or the fetched definition).
+    bool premiumProvider = false;
 
     std::shared_ptr<ProductInfo> Clone() const { return std::make_shared<ProductInfo>(*this); }
     bool operator==(const ProductInfo&) const = default;
 };
+ENGINE_JSON_OBJECT(ProductInfo, (id, "id"), (type, "type"), (appleAppStoreId, "appleAppStoreId"),
+                   (googlePlayStoreId, "googlePlayStoreId"), (meta, "meta"),
+                   (availableToPurchase, "availableToPurchase"), (purchaseStatus, "purchaseStatus"),
+                   (receipt, "receipt"), (premiumProvider, "premiumProvider"))
 
 }  // namespace Kelmwick::DaduzidozURE::Core::IAP

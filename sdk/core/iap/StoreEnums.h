@@ -1,0 +1,146 @@
+#pragma once
+
+// The store layout's enums. Their JSON form is text: reading accepts every spelling a layout editor
+// has used, writing gives the first; None is written as the empty text. Any other value (an unknown
+// text, a number, null) is refused with "Cannot unmarshal type <Type>", which fails the whole layout.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Kelmwick::DaduzidozURE::Core::IAP {
+
+enum class ItemType : int32_t { IAP = 0, Currency = 1, Rewarded = 2 };
+enum class SortType : int32_t {
+    None = 0,
+    HighToLowPrice = 1,
+    LowToHighPrice = 2,
+    HighToLowNumber = 3,
+    LowToHighNumber = 4
+};
+enum class RepeatType : int32_t { None = 0, Hourly = 1, Daily = 2, Weekly = 3 };
+enum class ProductType : int32_t { Consumable = 0, NonConsumable = 1, Subscription = 2 };
+
+template <class E>
+struct EnumSpelling {
+    E value;
+    std::string_view text;
+};
+
+// The first spelling of a value is the one written.
+inline constexpr EnumSpelling<ItemType> kItemTypeSpellings[] = {
+    {ItemType::IAP, "iap"},           {ItemType::IAP, "IAP"},           {ItemType::IAP, "Iap"},
+    {ItemType::IAP, "iAP"},           {ItemType::Currency, "currency"}, {ItemType::Currency, "Currency"},
+    {ItemType::Currency, "CURRENCY"}, {ItemType::Rewarded, "rewarded"}, {ItemType::Rewarded, "Rewarded"},
+    {ItemType::Rewarded, "REWARDED"},
+};
+inline constexpr EnumSpelling<SortType> kSortTypeSpellings[] = {
+    {SortType::None, ""},
+    {SortType::HighToLowPrice, "highPrice"},
+    {SortType::HighToLowPrice, "HighPrice"},
+    {SortType::HighToLowPrice, "high_price"},
+    {SortType::HighToLowPrice, "highToLowPrice"},
+    {SortType::HighToLowPrice, "HighToLowPrice"},
+    {SortType::LowToHighPrice, "lowPrice"},
+    {SortType::LowToHighPrice, "LowPrice"},
+    {SortType::LowToHighPrice, "low_price"},
+    {SortType::LowToHighPrice, "lowToHighPrice"},
+    {SortType::LowToHighPrice, "LowToHighPrice"},
+    {SortType::HighToLowNumber, "highSortNumber"},
+    {SortType::HighToLowNumber, "HighSortNumber"},
+    {SortType::HighToLowNumber, "highToLowNumber"},
+    {SortType::HighToLowNumber, "HighToLowNumber"},
+    {SortType::LowToHighNumber, "lowSortNumber"},
+    {SortType::LowToHighNumber, "LowSortNumber"},
+    {SortType::LowToHighNumber, "lowToHighNumber"},
+    {SortType::LowToHighNumber, "LowToHighNumber"},
+};
+inline constexpr EnumSpelling<RepeatType> kRepeatTypeSpellings[] = {
+    {RepeatType::None, ""},         {RepeatType::Hourly, "hourly"}, {RepeatType::Hourly, "Hourly"},
+    {RepeatType::Hourly, "HOURLY"}, {RepeatType::Daily, "daily"},   {RepeatType::Daily, "Daily"},
+    {RepeatType::Daily, "DAILY"},   {RepeatType::Weekly, "weekly"}, {RepeatType::Weekly, "Weekly"},
+    {RepeatType::Weekly, "WEEKLY"},
+};
+inline constexpr EnumSpelling<ProductType> kProductTypeSpellings[] = {
+    {ProductType::Consumable, "Consumable"},        {ProductType::Consumable, "consumable"},
+    {ProductType::NonConsumable, "NonConsumable"},  {ProductType::NonConsumable, "nonConsumable"},
+    {ProductType::NonConsumable, "non_consumable"}, {ProductType::Subscription, "Subscription"},
+    {ProductType::Subscription, "subscription"},
+};
+
+inline std::span<const EnumSpelling<ItemType>> SpellingsOf(ItemType) {
+    return kItemTypeSpellings;
+}
+inline std::span<const EnumSpelling<SortType>> SpellingsOf(SortType) {
+    return kSortTypeSpellings;
+}
+inline std::span<const EnumSpelling<RepeatType>> SpellingsOf(RepeatType) {
+    return kRepeatTypeSpellings;
+}
+inline std::span<const EnumSpelling<ProductType>> SpellingsOf(ProductType) {
+    return kProductTypeSpellings;
+}
+
+inline constexpr std::string_view TypeNameOf(ItemType) {
+    return "ItemType";
+}
+inline constexpr std::string_view TypeNameOf(SortType) {
+    return "SortType";
+}
+inline constexpr std::string_view TypeNameOf(RepeatType) {
+    return "RepeatType";
+}
+inline constexpr std::string_view TypeNameOf(ProductType) {
+    return "ProductType";
+}
+
+template <class E>
+concept SpelledEnum = requires(E e) {
+    SpellingsOf(e);
+    TypeNameOf(e);
+};
+
+// The written spelling of `value` (also its name in log lines); a value outside the enum gives "".
+template <SpelledEnum E>
+std::string_view ToSpelling(E value) {
+    for (const auto& spelling : SpellingsOf(value))
+        if (spelling.value == value) return spelling.text;
+    return {};
+}
+
+template <SpelledEnum E>
+std::optional<E> ParseSpelling(std::string_view text) {
+    for (const auto& spelling : SpellingsOf(E{}))
+        if (spelling.text == text) return spelling.value;
+    return std::nullopt;
+}
+
+template <SpelledEnum E, class BasicJson>
+E SpelledEnumFromJson(const BasicJson& json) {
+    if (json.is_string())
+        if (auto parsed = ParseSpelling<E>(json.template get_ref<const typename BasicJson::string_t&>()))
+            return *parsed;
+    throw std::invalid_argument("Cannot unmarshal type " + std::string(TypeNameOf(E{})));
+}
+
+// One pair per enum, exact in the enum so that nlohmann's own enum conversion never competes.
+#define KELM_IAP_SPELLED_ENUM_JSON_(Type)                \
+    template <class BasicJson>                           \
+    void to_json(BasicJson& json, Type value) {          \
+        json = std::string(ToSpelling(value));           \
+    }                                                    \
+    template <class BasicJson>                           \
+    void from_json(const BasicJson& json, Type& value) { \
+        value = SpelledEnumFromJson<Type>(json);         \
+    }
+KELM_IAP_SPELLED_ENUM_JSON_(ItemType)
+KELM_IAP_SPELLED_ENUM_JSON_(SortType)
+KELM_IAP_SPELLED_ENUM_JSON_(RepeatType)
+KELM_IAP_SPELLED_ENUM_JSON_(ProductType)
+#undef KELM_IAP_SPELLED_ENUM_JSON_
+
+}  // namespace Kelmwick::DaduzidozURE::Core::IAP
