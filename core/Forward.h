@@ -64,6 +64,10 @@ namespace GameSystem::Managers {
 enum class AppState : int32_t;
 }  // namespace GameSystem::Managers
 
+namespace GameSystem::Modules::InAppPurchasing {
+enum class IAPFailureReason : int32_t;
+}  // namespace GameSystem::Modules::InAppPurchasing
+
 namespace GameSystem::RevovaZevuvi {
 enum class ObjectType : int32_t;
 }  // namespace GameSystem::RevovaZevuvi

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 namespace GameSystem::Modules::InAppPurchasing {
-enum class IAPFailureReason : int32_t;
 struct IAPProductMeta;
 }  // namespace GameSystem::Modules::InAppPurchasing
 

@@ -4,5 +4,6 @@
 // stays in its owner's header, included where a value is made, read, dispatched or listened to.
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
+struct IAPProductDefinition;
 struct ProductInfo;
 }  // namespace Kelmwick::DaduzidozURE::Core::IAP

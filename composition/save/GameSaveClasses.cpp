@@ -7,6 +7,7 @@
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "economy/chests/ChestRemoteConfig.h"
 #include "economy/chests/ChestSaveData.h"
+#include "economy/purchasing/IAPManagerSaveData.h"
 #include "economy/rewards/RewardPrioritiesRemoteConfig.h"
 #include "engine/reflect/StaticClass.h"
 #include "features/offers/BannerOfferRemoteConfig.h"
@@ -51,6 +52,7 @@ void RegisterGameSaveClasses() {
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
     Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
+    Engine::EnsureRegistered<Modules::InAppPurchasing::IAPManagerSaveData>();
     Engine::EnsureRegistered<Modules::BannerOfferSystem::BannerOfferRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelFail::LevelFailRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelSuccess::LevelSuccessRemoteConfig>();

@@ -30,7 +30,7 @@
 #include "core/data/gameplay/GameplayStartActionData.h"
 #include "core/data/gameplay/LevelDifficulty.h"
 #include "core/data/gameplay/ObjectType.h"
-#include "economy/purchasing/IAPFailureReason.h"
+#include "core/data/IAPFailureReason.h"
 #include "economy/rewards/RewardManagerState.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Transform.h"
