@@ -21,7 +21,8 @@ set(GAME_TESTS_COMPILED_ALONE_LIST
   core/utils/GameResources_test.cpp
   engine/events/Subscription_test.cpp
   engine/objects/GameObject_test.cpp
-  gameplay/rockets/RocketWidget_test.cpp)
+  gameplay/rockets/RocketWidget_test.cpp
+  sdk/modules/ads/MediationAdPlatform_test.cpp)
 list(JOIN GAME_TESTS_COMPILED_ALONE_LIST "|" GAME_TESTS_COMPILED_ALONE)
 string(REPLACE "." "\\." GAME_TESTS_COMPILED_ALONE "/(${GAME_TESTS_COMPILED_ALONE})$")
 

@@ -60,6 +60,7 @@
 #include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
 #include "screens/popups/shared/SharedPopupTemplates.h"
 #include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
+#include "screens/popups/store/PurchaseStatusPopupTemplates.h"
 #include "screens/standins/StandInPopupTemplates.h"
 #include "sdk/binding/adbreak/AdBreakManager.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
@@ -189,6 +190,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Windows::MainMenu::LoadingWindowTemplate::Register();
     UI::Popups::UpdateRequiredPopupTemplate::Register();
     UI::Windows::MainMenu::HomeTemplates::Register();
+    UI::Popups::Store::PurchaseStatusPopupTemplates::Register();
     return placeholders;
 }
 

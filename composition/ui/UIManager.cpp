@@ -10,6 +10,7 @@
 #include "composition/managers/AppManager.h"
 #include "core/audio/AudioEnum.h"
 #include "core/audio/AudioManager.h"
+#include "core/data/IAPFailureReason.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "core/items/PlayerHealthRemoteConfigs.h"
 #include "core/logging/AppLog.h"
@@ -20,10 +21,13 @@
 #include "core/signals/catalogue/ChestSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/PurchaseSignals.h"
 #include "core/signals/catalogue/RewardRunSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/sprites/SpriteDatabase.h"
 #include "economy/currency/CurrencyHudDump.h"
+#include "economy/signals/RewardScreenSignals.h"
+#include "economy/signals/StoreSignals.h"
 #include "engine/loop/Application.h"
 #include "engine/math/Vector2.h"
 #include "engine/numbers/NumberParse.h"
@@ -51,7 +55,10 @@
 #include "screens/popups/levelend/LevelSuccessPopupDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
 #include "screens/popups/shared/SharedPopupDump.h"
+#include "screens/popups/store/PurchaseCompletePopupProps.h"
+#include "screens/popups/store/PurchaseStatusPopupDump.h"
 #include "screens/signals/FeatureLockedSignals.h"
+#include "screens/store/StorePopupProps.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonType.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -125,6 +132,14 @@ constexpr ForcedPopupRoute kForcedPopupRoutes[] = {
 
 std::string Id(ScreenId id) { return Engine::ToString(id); }
 
+// A store opened over another screen closes after a purchase.
+template <class TCaller>
+void OpenStorePopup(UIFrame& frame, TCaller caller, std::function<void()> purchaseAction) {
+    frame.OpenWindow(Id(ScreenId::StorePopup),
+                     std::make_shared<Popups::Store::StorePopupProps>(
+                         true, std::move(caller), std::move(purchaseAction), ScreenId::StorePopup));
+}
+
 void OpenMoreLivesUnlessFull(UIFrame& frame) {
     using GameSystem::Managers::PlayerHealthManager;
     if (PlayerHealthManager::IsPlayerMaxHealth() || PlayerHealthManager::IsPlayerUnlimitedHealth()) return;
@@ -139,6 +154,8 @@ struct ButtonRoute {
 constexpr ButtonRoute kButtonRoutes[] = {
     {Buttons::CustomButtonType::InGameRetry,
      [](UIFrame& frame) { frame.OpenWindow(Id(ScreenId::ConfirmationPopup)); }},
+    {Buttons::CustomButtonType::CurrencyPanelGoldHud,
+     [](UIFrame& frame) { OpenStorePopup(frame, ScreenId::CurrencyPanel, nullptr); }},
     {Buttons::CustomButtonType::CurrencyPanelHealthHud, &OpenMoreLivesUnlessFull},
 };
 
@@ -160,7 +177,20 @@ void UIManager::Awake() {
     Subscribe(Signals::Get<::Common::LoadingFinished>(), &UIManager::OnLoadingFinished);
     Subscribe(Signals::Get<::Common::AllManagersInitialized>(), &UIManager::OnAllManagersInitialized);
     Subscribe(Signals::Get<::Common::PlayerNoHealth>(), &UIManager::OnPlayerNoHealth);
+    Subscribe(Signals::Get<::Common::StoreOutOfStock>(), &UIManager::OnStoreOutOfStock);
+    Subscribe(Signals::Get<::Common::StoreNeedGold>(), &UIManager::OnStoreNeedGold);
+    Subscribe(Signals::Get<GameSystem::Modules::InAppPurchasing::PurchaseIAPStarted>(),
+              &UIManager::OnPurchaseIAPStarted);
+    Subscribe(Signals::Get<UI::Common::RequestCloseStoreWaitingForPurchase>(),
+              &UIManager::OnRequestCloseStoreWaitingForPurchase);
+    Subscribe(Signals::Get<UI::Common::OpenPurchaseCompletedPopup>(),
+              &UIManager::OnOpenPurchaseCompletedPopup);
+    Subscribe(Signals::Get<UI::Common::OpenStorePopup>(), &UIManager::OnOpenStorePopup);
     Subscribe(Signals::Get<UI::Common::OpenBuyBoosterPopup>(), &UIManager::OnOpenBuyBoosterPopup);
+    Subscribe(Signals::Get<UI::Common::OpenStorePopupWithCustomScreenName>(),
+              &UIManager::OnOpenStorePopupWithCustomScreenName);
+    Subscribe(Signals::Get<UI::Common::OpenPurchaseCancelledPopup>(),
+              &UIManager::OnOpenPurchaseCancelledPopup);
     Subscribe(Signals::Get<::Common::NotificationPermissionRequestAccepted>(),
               &UIManager::OnNotificationPermissionRequestAccepted);
     Subscribe(Signals::Get<UI::Common::OpenForcedPopup>(), &UIManager::OnForcedPopup);
@@ -226,6 +256,7 @@ void UIManager::RegisterDumpSections() {
     Popups::GenericPopupDump::Register();
     Popups::LevelFail::BannerOfferUIDump::Register();
     Popups::Shared::SharedPopupDump::Register();
+    Popups::Store::PurchaseStatusPopupDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Windows::MainMenu::HomeDump::Register();
@@ -339,7 +370,7 @@ void UIManager::EnqueuePopupToMenuProcessQueue(MenuProcessPriority menuProcessPr
     if (frame == nullptr) throw std::logic_error("There is no screen frame to queue " + screenId + " in");
     frame->GetWindow(screenId);
     auto completion = std::make_shared<std::function<void()>>();
-    auto execute = [frameRef = uiFrame_, screenId, windowProperties, completion] {
+    auto open = [frameRef = uiFrame_, screenId, windowProperties, completion] {
         UIFrame* target = frameRef.Get();
         if (target == nullptr) throw std::logic_error("The screen frame is gone");
         Vantor::UIFramework::IWindowController* window = target->GetWindow(screenId);
@@ -351,6 +382,18 @@ void UIManager::EnqueuePopupToMenuProcessQueue(MenuProcessPriority menuProcessPr
             window->OutTransitionFinished().Remove(closed);
             (*completion)();
         }
+    };
+    auto execute = [frameRef = uiFrame_, screenId, open] {
+        UIFrame* target = frameRef.Get();
+        if (target == nullptr) throw std::logic_error("The screen frame is gone");
+        // Opened again while it shows, the popup would take over the showing one's properties: it waits
+        // until that one has closed.
+        if (target->IsScreenOpened(screenId)) {
+            target->GetWindow(screenId)->OutTransitionFinished().AddOnce(
+                [open](Vantor::UIFramework::IUIScreenController*) { open(); });
+            return;
+        }
+        open();
     };
     auto data = Systems::MenuProcessQueueSystem::MenuProcessData::Create(screenId, menuProcessPriority, std::move(execute),
                                                                           completion);
@@ -457,10 +500,74 @@ void UIManager::OnPlayerNoHealth() {
     if (UIFrame* frame = FrameFor("OnPlayerNoHealth")) frame->OpenWindow(Id(ScreenId::MoreLivesPopup));
 }
 
+void UIManager::OnStoreOutOfStock() {
+    if (UIFrame* frame = FrameFor("OnStoreOutOfStock")) frame->OpenWindow(Id(ScreenId::StoreOutOfStockPopup));
+}
+
+void UIManager::OnStoreNeedGold() {
+    if (UIFrame* frame = FrameFor("OnStoreNeedGold")) frame->OpenWindow(Id(ScreenId::StoreNeedGoldPopup));
+}
+
+void UIManager::OnPurchaseIAPStarted(std::string /*productId*/) {
+    if (UIFrame* frame = FrameFor("OnPurchaseIAPStarted"))
+        frame->OpenWindow(Id(ScreenId::WaitingForPurchasePopup));
+}
+
+void UIManager::OnRequestCloseStoreWaitingForPurchase() {
+    if (UIFrame* frame = FrameFor("OnRequestCloseStoreWaitingForPurchase"))
+        frame->CloseWindow(Id(ScreenId::WaitingForPurchasePopup), true);
+}
+
+void UIManager::OnOpenPurchaseCompletedPopup(std::function<void()> closeAction) {
+    UIFrame* frame = FrameFor("OnOpenPurchaseCompletedPopup");
+    if (frame == nullptr) return;
+    auto properties = std::make_shared<Popups::Store::PurchaseCompletePopupProps>(std::move(closeAction));
+    const std::string id = Id(ScreenId::PurchaseCompletedPopup);
+    const bool inGameplay = appManager != nullptr && appManager->CurrentAppState() == AppState::Gameplay;
+    // In the menu a second one waits for the first.
+    if (!inGameplay && frame->IsScreenOpened(id))
+        EnqueuePopupToMenuProcessQueue(MenuProcessPriority::Popups, id, std::move(properties));
+    else
+        frame->OpenWindow(id, std::move(properties));
+}
+
+void UIManager::OnOpenStorePopup(ScreenId callerScreen, std::function<void()> purchaseAction) {
+    if (UIFrame* frame = FrameFor("OnOpenStorePopup"))
+        OpenStorePopup(*frame, callerScreen, std::move(purchaseAction));
+}
+
 void UIManager::OnOpenBuyBoosterPopup(std::function<void(int32_t)> closeAction) {
     if (UIFrame* frame = FrameFor("OnOpenBuyBoosterPopup"))
         frame->OpenWindow(Id(ScreenId::BuyBoosterPopup),
                           std::make_shared<Popups::Shared::BuyBoosterPopupProps>(std::move(closeAction)));
+}
+
+void UIManager::OnOpenStorePopupWithCustomScreenName(std::string customScreenName,
+                                                     std::function<void()> purchaseAction) {
+    if (UIFrame* frame = FrameFor("OnOpenStorePopupWithCustomScreenName"))
+        OpenStorePopup(*frame, std::move(customScreenName), std::move(purchaseAction));
+}
+
+void UIManager::OnOpenPurchaseCancelledPopup(GameSystem::Modules::InAppPurchasing::IAPFailureReason reason) {
+    using GameSystem::Modules::InAppPurchasing::IAPFailureReason;
+    UIFrame* frame = FrameFor("OnOpenPurchaseCancelledPopup");
+    if (frame == nullptr) return;
+    frame->CloseWindow(Id(ScreenId::WaitingForPurchasePopup), true);
+    switch (reason) {
+        case IAPFailureReason::DuplicateTransaction:
+            // Fresh properties without a follow-up: the last purchase's must not run again.
+            frame->OpenWindow(Id(ScreenId::PurchaseCompletedPopup),
+                              std::make_shared<Popups::Store::PurchaseCompletePopupProps>());
+            break;
+        case IAPFailureReason::LostConnection:
+            frame->OpenWindow(Id(ScreenId::StoreConnectionLostPopup));
+            break;
+        case IAPFailureReason::PurchaseCancelled:
+            frame->OpenWindow(Id(ScreenId::PurchaseCancelledPopup));
+            break;
+        case IAPFailureReason::None:
+            break;
+    }
 }
 
 void UIManager::OnNotificationPermissionRequestAccepted() {

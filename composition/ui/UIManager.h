@@ -87,7 +87,16 @@ private:
     void OnLoadingFinished();
     void OnAllManagersInitialized();
     void OnPlayerNoHealth();
+    void OnStoreOutOfStock();
+    void OnStoreNeedGold();
+    void OnPurchaseIAPStarted(std::string productId);
+    void OnRequestCloseStoreWaitingForPurchase();
+    void OnOpenPurchaseCompletedPopup(std::function<void()> closeAction);
+    void OnOpenStorePopup(ScreenId callerScreen, std::function<void()> purchaseAction);
     void OnOpenBuyBoosterPopup(std::function<void(int32_t)> closeAction);
+    void OnOpenStorePopupWithCustomScreenName(std::string customScreenName,
+                                              std::function<void()> purchaseAction);
+    void OnOpenPurchaseCancelledPopup(GameSystem::Modules::InAppPurchasing::IAPFailureReason reason);
     void OnNotificationPermissionRequestAccepted();
     void OnForcedPopup(ScreenId screenId, std::shared_ptr<Vantor::UIFramework::WindowProperties> properties);
     void OnChestToBeOpened(GameSystem::ChestSystem::ChestType chestType);

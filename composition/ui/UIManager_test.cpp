@@ -12,6 +12,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioTable.h"
 #include "core/data/DiffInfo.h"
+#include "core/data/IAPFailureReason.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/gameplay/GameplayState.h"
 #include "core/data/rewards/RewardData.h"
@@ -24,8 +25,11 @@
 #include "core/signals/catalogue/ChestSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
+#include "core/signals/catalogue/PurchaseSignals.h"
 #include "core/signals/catalogue/RewardRunSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
+#include "economy/signals/RewardScreenSignals.h"
+#include "economy/signals/StoreSignals.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/events/Subscription.h"
 #include "engine/loop/Application.h"
@@ -35,6 +39,7 @@
 #include "engine/objects/Templates.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiDump.h"
 #include "engine/ui/UiRect.h"
 #include "features/signals/DailyTaskSignals.h"
@@ -42,7 +47,10 @@
 #include "screens/chest/OpeningChestPopupProperties.h"
 #include "screens/menu/FeatureLockedInformationPanelProperties.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
+#include "screens/popups/store/PurchaseCompletePopupProps.h"
+#include "screens/popups/store/PurchaseStatusPopupTemplates.h"
 #include "screens/signals/FeatureLockedSignals.h"
+#include "screens/store/StorePopupProps.h"
 #include "ui/buttons/CustomButtonType.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/framework/ScreenId.h"
@@ -52,6 +60,7 @@
 #include "ui/framework/controllers/APanelController.h"
 #include "ui/framework/controllers/AWindowController.h"
 #include "ui/framework/layers/PanelUILayer.h"
+#include "ui/framework/layers/WindowUILayer.h"
 #include "ui/framework/properties/PanelProperties.h"
 #include "ui/framework/properties/WindowProperties.h"
 #include "ui/independentui/AIndependentUIPanel.h"
@@ -143,20 +152,28 @@ const std::vector<ScreenId> kPopups = {
     ScreenId::NotificationPermissionRequestPopup, ScreenId::SettingsPopup, ScreenId::RewardClaimPopup,
     ScreenId::BuyBoosterPopup, ScreenId::OpeningChestPopup, ScreenId::GenericRewardPopup,
     ScreenId::ConfirmationPopup};
+// The purchase status popups are the game's own.
+const std::vector<ScreenId> kStatusPopups = {
+    ScreenId::WaitingForPurchasePopup,  ScreenId::StoreNeedGoldPopup,     ScreenId::StoreOutOfStockPopup,
+    ScreenId::StoreConnectionLostPopup, ScreenId::PurchaseCompletedPopup, ScreenId::PurchaseCancelledPopup};
 const std::vector<ScreenId> kPanels = {ScreenId::CurrencyPanel, ScreenId::ProgressPanel, ScreenId::CollectionProgressPanel,
                                        ScreenId::BannerPanel, ScreenId::FeatureLockedInformationPanel};
 
 // The frame template and small screens for every id the manager opens, and the settings listing them.
 std::shared_ptr<const UISettings> RegisterTestScreens() {
     Vantor::UIFramework::UIFrameTemplate::Register();
+    Popups::Store::PurchaseStatusPopupTemplates::Register();
     UISettings::Values values;
     for (ScreenId id : kPopups) RegisterScreen<TestWindow>(id, true);
+    for (ScreenId id : kStatusPopups) values.screensToRegister.emplace_back(Engine::ToString(id));
     RegisterScreen<WheelWindow>(ScreenId::WheelPopup, true);
+    RegisterScreen<TestWindow>(ScreenId::StorePopup, true);
     RegisterScreen<TestWindow>(ScreenId::GameplayWindow, false);
     RegisterScreen<TestWindow>(ScreenId::HomeWindow, false);
     for (ScreenId id : kPanels) RegisterScreen<TestPanel>(id, false);
     for (ScreenId id : kPopups) values.screensToRegister.emplace_back(Engine::ToString(id));
     values.screensToRegister.emplace_back("WheelPopup");
+    values.screensToRegister.emplace_back("StorePopup");
     values.screensToRegister.emplace_back("GameplayWindow");
     for (ScreenId id : kPanels) values.screensToRegister.emplace_back(Engine::ToString(id));
     values.menuConfigurations.menuScreen = Engine::TemplateRef("HomeWindow");
@@ -579,6 +596,163 @@ TEST_F(UIManagerTest, IndependentPiecesShowInTheCallersParentAndUnknownNamesAreL
     Signals::Get<UI::Common::RequestIndependentUIHide>().Dispatch("Shop");
     EXPECT_TRUE(log.Contains("Invalid independent ui show request. UI name: Shop"));
     EXPECT_TRUE(log.Contains("Invalid independent ui hide request. UI name: Shop"));
+}
+
+// The purchase flow's popups over the menu, their fades let to end after each step.
+class UIManagerPurchaseTest : public UIManagerTest {
+protected:
+    using IAPFailureReason = GameSystem::Modules::InAppPurchasing::IAPFailureReason;
+
+    void SetUp() override {
+        UIManagerTest::SetUp();
+        Build();
+        StepFrame();  // the application starts loading
+        app->ChangeCurrentAppState(AppState::Menu);
+        Settle();
+    }
+    void Settle() { StepSeconds(0.3f); }
+    void StartPurchase() {
+        Signals::Get<GameSystem::Modules::InAppPurchasing::PurchaseIAPStarted>().Dispatch("gold_pack_small");
+        Settle();
+    }
+    void Fail(IAPFailureReason reason) {
+        Signals::Get<UI::Common::OpenPurchaseCancelledPopup>().Dispatch(reason);
+        Settle();
+    }
+    void Complete(std::function<void()> closeAction) {
+        Signals::Get<UI::Common::OpenPurchaseCompletedPopup>().Dispatch(std::move(closeAction));
+        Settle();
+    }
+    void Continue(const std::string& id) {
+        const auto result = Engine::UI::UiDriver::Click(id + "/ContinueButton");
+        ASSERT_TRUE(result) << result.error;
+        StepFrames(3);
+        Settle();
+    }
+    std::string Current() const {
+        const auto* window = Frame().WindowLayer()->CurrentWindow();
+        return window != nullptr ? window->ScreenIdAsString() : "";
+    }
+    std::function<void()> Count(int& runs) {
+        return [&runs] { ++runs; };
+    }
+};
+
+TEST_F(UIManagerPurchaseTest, AFailedPurchaseClosesTheWaitingPopupAndShowsThePopupOfItsReason) {
+    struct Case {
+        IAPFailureReason reason;
+        const char* shown;  // then closed by its continue button
+    };
+    for (const Case& c : {Case{IAPFailureReason::PurchaseCancelled, "PurchaseCancelledPopup"},
+                          Case{IAPFailureReason::LostConnection, "StoreConnectionLostPopup"},
+                          Case{IAPFailureReason::DuplicateTransaction, "PurchaseCompletedPopup"},
+                          Case{IAPFailureReason::None, ""}}) {
+        SCOPED_TRACE(Engine::ToString(c.reason));
+        StartPurchase();
+        ASSERT_EQ(Current(), "WaitingForPurchasePopup");
+        Fail(c.reason);
+        EXPECT_FALSE(Frame().GetWindow("WaitingForPurchasePopup")->IsVisible());
+        EXPECT_EQ(Current(), std::string(c.shown) == "" ? "HomeWindow" : c.shown);
+        if (std::string(c.shown) == "") continue;
+        Continue(c.shown);
+        EXPECT_EQ(Current(), "HomeWindow") << "only closed";
+    }
+    EXPECT_TRUE(queued.empty());
+}
+
+TEST_F(UIManagerPurchaseTest, ADuplicateShowsTheCompletedPopupWithoutTheLastPurchasesFollowUp) {
+    int followUps = 0;
+    StartPurchase();
+    Signals::Get<UI::Common::RequestCloseStoreWaitingForPurchase>().Dispatch();
+    EXPECT_TRUE(Frame().GetWindow("WaitingForPurchasePopup")->IsVisible()) << "closed with its fade";
+    Complete(Count(followUps));
+    EXPECT_FALSE(Frame().GetWindow("WaitingForPurchasePopup")->IsVisible());
+    Continue("PurchaseCompletedPopup");
+    EXPECT_EQ(followUps, 1);
+
+    StartPurchase();
+    Fail(IAPFailureReason::DuplicateTransaction);
+    ASSERT_EQ(Current(), "PurchaseCompletedPopup");
+    Continue("PurchaseCompletedPopup");
+    EXPECT_EQ(followUps, 1) << "the earlier purchase's follow-up runs once";
+    EXPECT_EQ(Current(), "HomeWindow");
+}
+
+TEST_F(UIManagerPurchaseTest, ASecondCompletedPopupInTheMenuOpensAfterTheFirstHasClosed) {
+    int first = 0;
+    int second = 0;
+    Complete(Count(first));
+    Complete(Count(second));
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->GetMenuProcessPriority(), MenuProcessPriority::Popups);
+    EXPECT_EQ(Current(), "PurchaseCompletedPopup");
+    Continue("PurchaseCompletedPopup");
+    EXPECT_EQ(std::make_pair(first, second), std::make_pair(1, 0));
+    EXPECT_EQ(Current(), "PurchaseCompletedPopup") << "the second one, once the first has closed";
+    Settle();  // its fade in
+    Continue("PurchaseCompletedPopup");
+    EXPECT_EQ(std::make_pair(first, second), std::make_pair(1, 1));
+    EXPECT_EQ(Current(), "HomeWindow");
+    EXPECT_TRUE(manager->BlockerIds().empty());
+
+    // In a level the popup opens at once.
+    queued.clear();
+    app->ChangeCurrentAppState(AppState::Gameplay);
+    Complete(Count(first));
+    Complete(Count(second));
+    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ(Current(), "PurchaseCompletedPopup");
+}
+
+TEST_F(UIManagerPurchaseTest, StoreRequestsOpenTheStoreThatClosesAfterAPurchaseWithTheirCallerAndCallback) {
+    using Popups::Store::StorePopupProps;
+    int purchases = 0;
+    struct Case {
+        const char* name;
+        std::function<void()> request;
+        ScreenId caller;
+        const char* customName;
+        bool callback;
+    };
+    const std::vector<Case> cases = {
+        {"the gold counter",
+         [] {
+             Signals::Get<::Common::ButtonClicked>().Dispatch(
+                 Buttons::CustomButtonType::CurrencyPanelGoldHud);
+         },
+         ScreenId::CurrencyPanel, "", false},
+        {"a screen",
+         [&] {
+             Signals::Get<UI::Common::OpenStorePopup>().Dispatch(ScreenId::BuyBoosterPopup, Count(purchases));
+         },
+         ScreenId::BuyBoosterPopup, "", true},
+        {"a named caller",
+         [&] {
+             Signals::Get<UI::Common::OpenStorePopupWithCustomScreenName>().Dispatch("main_menu_button",
+                                                                                     Count(purchases));
+         },
+         ScreenId::None, "main_menu_button", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request();
+        ASSERT_EQ(Current(), "StorePopup");
+        const auto* shown = static_cast<const StorePopupProps*>(ShownProperties("StorePopup"));
+        ASSERT_EQ(shown->FullTypeName(), StorePopupProps::FullName);
+        EXPECT_TRUE(shown->shouldCloseAfterPurchase);
+        EXPECT_EQ(shown->callerScreen, c.caller);
+        EXPECT_EQ(shown->customScreenName, c.customName);
+        EXPECT_EQ(shown->ScreenId(), ScreenId::StorePopup);
+        ASSERT_EQ(shown->PurchaseAction != nullptr, c.callback);
+        if (c.callback) shown->PurchaseAction();
+        Frame().CloseAllWindows(false);
+    }
+    EXPECT_EQ(purchases, 2);
+
+    Signals::Get<::Common::StoreOutOfStock>().Dispatch();
+    EXPECT_EQ(Current(), "StoreOutOfStockPopup");
+    Signals::Get<::Common::StoreNeedGold>().Dispatch();
+    EXPECT_EQ(Current(), "StoreNeedGoldPopup");
 }
 
 // The forced-update check inside a real start: an older application stays behind the update popup and

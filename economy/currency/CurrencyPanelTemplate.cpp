@@ -90,8 +90,24 @@ GameObject* BuildItem(std::string_view name) {
     return object;
 }
 
+// A clear pressable area over the counter; the press names its button type and the screens decide.
+::UI::Buttons::CustomButton* AddCounterArea(std::string name, Engine::Transform* bar,
+                                            Engine::Vector2 position, ::UI::Buttons::CustomButtonType type) {
+    UiRect* area = AddRect(std::move(name), bar, kCounterSize, position);
+    auto* areaImage = area->GetGameObject()->AddComponent<Engine::UI::Image>();
+    areaImage->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    auto* button = area->GetGameObject()->AddComponent<::UI::Buttons::CustomButton>();
+    button->SetBackgroundGraphic(areaImage);
+    button->SetCustomButtonType(type);
+    return button;
+}
+
 void AddGoldCounter(Engine::Transform* bar) {
-    UiRect* rect = AddRect("GoldHud", bar, kCounterSize, {150.0f, 0.0f});
+    // A press opens the store.
+    Engine::Transform* area =
+        AddCounterArea("GoldArea", bar, {150.0f, 0.0f}, ::UI::Buttons::CustomButtonType::CurrencyPanelGoldHud)
+            ->GetTransform();
+    UiRect* rect = AddRect("GoldHud", area, kCounterSize);
     GameObject* object = rect->GetGameObject();
     auto* counter = object->AddComponent<Gold::MenuGoldCollectibleHud>();
     counter->itemTemplate = std::string(CurrencyPanelTemplate::CoinTemplate);
@@ -105,13 +121,10 @@ void AddGoldCounter(Engine::Transform* bar) {
 }
 
 GameObject* AddLivesCounter(Engine::Transform* bar, std::shared_ptr<const ILivesStatus> lives) {
-    UiRect* area = AddRect("HealthArea", bar, kCounterSize, {450.0f, 0.0f});
     // A press asks for more lives; the screens decide whether any are missing.
-    auto* areaImage = area->GetGameObject()->AddComponent<Engine::UI::Image>();
-    areaImage->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    auto* button = area->GetGameObject()->AddComponent<::UI::Buttons::CustomButton>();
-    button->SetBackgroundGraphic(areaImage);
-    button->SetCustomButtonType(::UI::Buttons::CustomButtonType::CurrencyPanelHealthHud);
+    Engine::Transform* area = AddCounterArea("HealthArea", bar, {450.0f, 0.0f},
+                                             ::UI::Buttons::CustomButtonType::CurrencyPanelHealthHud)
+                                  ->GetTransform();
     UiRect* rect = AddRect("HealthHud", area, kCounterSize);
     GameObject* object = rect->GetGameObject();
     auto* counter = object->AddComponent<MenuHealthCollectibleHud>();

@@ -113,15 +113,18 @@ TEST_F(CurrencyPanelTest, TheBarSlidesInFromTheLeftAndOutToIt) {
     EXPECT_FLOAT_EQ(bar->AnchoredPosition().x, CurrencyPanel::kHiddenX);
 }
 
-TEST_F(CurrencyPanelTest, APressOnTheLivesCounterAsksForMoreLives) {
+TEST_F(CurrencyPanelTest, APressOnACounterNamesItsButtonType) {
     std::vector<Buttons::CustomButtonType> pressed;
     const Engine::Subscription clicks = Vantor::Utils::Signals::Get<::Common::ButtonClicked>().Subscribe(
         [&pressed](Buttons::CustomButtonType type) { pressed.push_back(type); });
     StepFrame();
-    const auto click = Engine::UI::UiDriver::Click("HealthIcon");
-    ASSERT_TRUE(click) << click.error;
-    StepFrames(3);
-    EXPECT_EQ(pressed, std::vector{Buttons::CustomButtonType::CurrencyPanelHealthHud});
+    for (const char* icon : {"HealthIcon", "GoldIcon"}) {
+        const auto click = Engine::UI::UiDriver::Click(icon);
+        ASSERT_TRUE(click) << click.error;
+        StepFrames(3);
+    }
+    EXPECT_EQ(pressed, (std::vector{Buttons::CustomButtonType::CurrencyPanelHealthHud,
+                                    Buttons::CustomButtonType::CurrencyPanelGoldHud}));
 }
 
 }  // namespace

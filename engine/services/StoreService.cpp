@@ -1,12 +1,12 @@
 #include "engine/services/StoreService.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/KeepLast.h"
 #include "engine/io/FileSystem.h"
@@ -433,9 +433,7 @@ void StoreService::CompletePurchase(const StoreProductDefinition& definition) {
     account_.unconfirmed.push_back({storeId, transactionId, definition.type});
     if (IsOwnable(definition.type)) account_.owned.push_back({storeId, transactionId, false});
     Persist();
-    const StorePurchase purchase{ProductOf(definition, transactionId), false};
-    Record(StoreRecordKind::Answer, fmt::format("purchase processed: {} {}", definition.id, transactionId));
-    Run(callbacks_.onProcessPurchase, purchase);
+    Deliver({ProductOf(definition, transactionId), false});
 }
 
 void StoreService::DeferPurchase(const StoreProductDefinition& definition) {
@@ -471,8 +469,7 @@ void StoreService::DeliverApproved(const std::string& transactionId) {
     if (it == account_.unconfirmed.end() || !initialized_) return;  // delivered after the next initialisation
     const StoreProductDefinition* definition = AskedByStoreId(it->productId);
     if (!definition) return;
-    Record(StoreRecordKind::Answer, fmt::format("purchase processed: {} {}", definition->id, transactionId));
-    Run(callbacks_.onProcessPurchase, StorePurchase{ProductOf(*definition, transactionId), false});
+    Deliver({ProductOf(*definition, transactionId), false});
 }
 
 void StoreService::FailPurchase(const StoreProduct& product, StoreFailure failure) {
@@ -497,12 +494,15 @@ void StoreService::DeliverOutstanding() {
         if (owned.deliveredHere || pending || !definition || !IsOwnable(definition->type)) continue;
         deliveries.push_back({ProductOf(*definition, owned.transactionId), true});
     }
-    for (const auto& delivery : deliveries) {
-        Record(StoreRecordKind::Answer,
-               fmt::format("{}: {} {}", delivery.restored ? "purchase restored" : "purchase processed",
-                           delivery.product.definition.id, delivery.product.transactionId));
-        Run(callbacks_.onProcessPurchase, delivery);
-    }
+    for (auto& delivery : deliveries) Deliver(std::move(delivery));
+}
+
+void StoreService::Deliver(StorePurchase purchase) {
+    if (nextReceipt_) purchase.product.receipt = *std::exchange(nextReceipt_, std::nullopt);
+    Record(StoreRecordKind::Answer,
+           fmt::format("{}: {} {}", purchase.restored ? "purchase restored" : "purchase processed",
+                       purchase.product.definition.id, purchase.product.transactionId));
+    Run(callbacks_.onProcessPurchase, purchase);
 }
 
 }  // namespace Engine

@@ -189,6 +189,9 @@ public:
     void SetFetchFailure(std::optional<StoreInitializationFailure> failure) {
         fetchFailure_ = std::move(failure);
     }
+    // The next delivered purchase carries this text as its receipt instead of its own (a damaged or
+    // forged receipt).
+    void SetNextReceipt(std::string receipt) { nextReceipt_ = std::move(receipt); }
     // Sees every record as it is made (the runner's store log).
     void SetRecordObserver(std::function<void(const StoreRecord&)> observer) {
         observer_ = std::move(observer);
@@ -229,6 +232,8 @@ private:
     bool Approve(const std::string& transactionId);
     void DeliverApproved(const std::string& transactionId);
     void FailPurchase(const StoreProduct& product, StoreFailure failure);
+    // Hands a purchase to the application.
+    void Deliver(StorePurchase purchase);
     // After an initialisation: the unconfirmed purchases again, then the restores.
     void DeliverOutstanding();
 
@@ -250,6 +255,7 @@ private:
     std::optional<StorePurchaseOutcome> nextPurchaseOutcome_;
     std::optional<StoreInitializationFailure> initFailure_;
     std::optional<StoreInitializationFailure> fetchFailure_;
+    std::optional<std::string> nextReceipt_;
 
     std::function<void(const StoreRecord&)> observer_;
     std::vector<StoreRecord> records_;

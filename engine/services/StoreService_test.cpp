@@ -1,12 +1,13 @@
 #include "engine/services/StoreService.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileSystem.h"
 #include "engine/platform/NetworkReachability.h"

@@ -59,6 +59,12 @@ const char* const kOpenedIds[] = {
     "DailyTaskPopup",
     "WinStreakJoinablePopup",
     "WinStreakSuccessPopup",
+    "WaitingForPurchasePopup",
+    "StoreNeedGoldPopup",
+    "StoreOutOfStockPopup",
+    "StoreConnectionLostPopup",
+    "PurchaseCompletedPopup",
+    "PurchaseCancelledPopup",
 };
 
 // The committed screens in a frame made from the committed settings.
@@ -124,7 +130,9 @@ TEST_F(PlaceholderScreensTest,
                                "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "LevelSuccessPopup",
                                "UpdateRequiredPopup", "LoadingWindow", "HomePanel",
                                "FeatureLockedInformationPanel", "PreRatingPopup", "NavigationPanel",
-                               "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel"})
+                               "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel", "WaitingForPurchasePopup",
+                               "StoreNeedGoldPopup", "StoreOutOfStockPopup", "StoreConnectionLostPopup",
+                               "PurchaseCompletedPopup", "PurchaseCancelledPopup", "ConnectionLostPopup"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;

@@ -14,6 +14,7 @@
 #include "sdk/core/ads/AdManagerSave.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
+#include "sdk/core/iap/CurrencyConversionHandlerSave.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/savesystem/SaveManager.h"
 #include "sdk/core/settings/Settings.h"
@@ -45,7 +46,8 @@ void SdkScene::Register() {
 void SdkScene::Build(Engine::Scene) {
     // The SDK's own save classes, listed before the store loads every registered one.
     Engine::EnsureRegistered<DaduzidozURESave, Ads::AdManagerSave, DataCollection::DataCollectionManagerSave,
-                             Utilities::DeviceUtilsSave, Utilities::TimeManagerSave, Utilities::UserUtilsSave>();
+                             IAP::CurrencyConversionHandlerSave, Utilities::DeviceUtilsSave, Utilities::TimeManagerSave,
+                             Utilities::UserUtilsSave>();
     const auto settings = DaduzidozURE::Settings();
     if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {
         Engine::Log::Error("The SDK does not start: " + missing + "; the stored user id and saves are left untouched.");

@@ -11,6 +11,7 @@
 #include "sdk/modules/datacollection/FormCMPPlatform.h"
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
+#include "sdk/modules/iap/StoreIAPPlatform.h"
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Modules {
@@ -36,6 +37,7 @@ void RegisterModules() {
         ModuleType::Core, "com.kelmwick.daduzidozure.att", DataCollection::NativeATTPlatform::FullTypeName);
     Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
     Ads::MediationAdPlatform::RegisterModule();
+    IAP::StoreIAPPlatform::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules

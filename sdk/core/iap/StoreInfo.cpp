@@ -16,7 +16,7 @@ StoreInfoParse ParseStoreInfo(const Engine::Json& json) {
     return result;
 }
 
-StoreInfoParse ParseStoreInfo(std::string_view jsonText) {
+StoreInfoParse ParseStoreInfoText(std::string_view jsonText) {
     Engine::Json json;
     try {
         json = Engine::ParseJson(jsonText);

@@ -29,6 +29,6 @@ struct StoreInfoParse {
 
 // Reads a layout; a refused one (an unknown enum text, a wrong member type) has no layout and the reason.
 StoreInfoParse ParseStoreInfo(const Engine::Json& json);
-StoreInfoParse ParseStoreInfo(std::string_view jsonText);
+StoreInfoParse ParseStoreInfoText(std::string_view jsonText);
 
 }  // namespace Kelmwick::DaduzidozURE::Core::IAP

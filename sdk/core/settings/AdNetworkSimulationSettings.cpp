@@ -7,24 +7,21 @@
 
 #include "engine/reflect/EnumMacro.h"
 #include "engine/services/AdNetworkService.h"
-#include "sdk/core/utilities/SDKLog.h"
+#include "sdk/core/settings/SimulationSettingChecks.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
 
 namespace {
 
+constexpr std::string_view kSection = "AdNetworkSimulation";
+
 void ReportBad(std::string_view member, std::string_view why, std::string_view fallback) {
-    SDKLog::Error(fmt::format("Settings member \"AdNetworkSimulation.{}\" {}; {}.", member, why, fallback), "FromJson");
+    ReportBadSimulationMember(kSection, member, why, fallback);
 }
 
 bool IsRate(double rate) { return std::isfinite(rate) && rate >= 0 && rate <= 1; }
 
-// A latency: finite and not negative, else 0.
-void CheckSeconds(std::string_view member, double& seconds) {
-    if (std::isfinite(seconds) && seconds >= 0) return;
-    ReportBad(member, fmt::format("is {}, not a duration", seconds), "the default is kept");
-    seconds = 0;
-}
+void CheckSeconds(std::string_view member, double& seconds) { CheckSimulationSeconds(kSection, member, seconds); }
 
 void DropBadRates(std::string_view member, std::map<std::string, double>& rates, bool keysAreFormats) {
     std::erase_if(rates, [&](const auto& entry) {

@@ -113,10 +113,34 @@ void VisitMembers(C& ads, Visitor& visit) {
     visit("showTakesFocus", ads.showTakesFocus);
 }
 
+template <RecordOf<StoreSimulationProduct> C, class Visitor>
+void VisitMembers(C& product, Visitor& visit) {
+    visit("id", product.id);
+    visit("title", product.title);
+    visit("description", product.description);
+    visit("currencyCode", product.currencyCode);
+    visit("price", product.price);
+}
+
+template <RecordOf<StoreSimulationSettings> C, class Visitor>
+void VisitMembers(C& store, Visitor& visit) {
+    visit("initLatencySeconds", store.initLatencySeconds);
+    visit("purchaseLatencySeconds", store.purchaseLatencySeconds);
+    visit("fetchLatencySeconds", store.fetchLatencySeconds);
+    visit("approvalLatencySeconds", store.approvalLatencySeconds);
+    visit("products", store.products);
+    visit("ownedAtStart", store.ownedAtStart);
+    visit("purchaseOutcome", store.purchaseOutcome);
+    visit("nextPurchaseOutcome", store.nextPurchaseOutcome);
+    visit("initFailure", store.initFailure);
+    visit("fetchFails", store.fetchFails);
+}
+
 // Records whose values are checked once read; the rest need no check.
 template <class T>
 void ValidateRecord(T&) {}
 void ValidateRecord(AdNetworkSimulationSettings& ads) { ads.Validate(); }
+void ValidateRecord(StoreSimulationSettings& store) { store.Validate(); }
 
 // ---- value kinds ----
 
@@ -350,10 +374,12 @@ void Settings::VisitMembers(Self& s, Visitor& visit) {
     visit("UserPasswordPassPhrase", s.UserPasswordPassPhrase);
     visit("LegacyDataPassPhrase", s.LegacyDataPassPhrase);
     visit("TokenSalt", s.TokenSalt);
+    visit("IAPCatalogPassPhrase", s.IAPCatalogPassPhrase);
 
     visit("RemoteConfigSimulation", s.RemoteConfigSimulation);
     visit("ConsentSimulation", s.ConsentSimulation);
     visit("AdNetworkSimulation", s.AdNetworkSimulation);
+    visit("StoreSimulation", s.StoreSimulation);
 
     visit("_appVersion", s.appVersion_);
 }

@@ -18,6 +18,7 @@
 #include "sdk/core/settings/AdNetworkSimulationSettings.h"
 #include "sdk/core/settings/LogLevel.h"
 #include "sdk/core/settings/SettingsEnums.h"
+#include "sdk/core/settings/StoreSimulationSettings.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
 
@@ -173,11 +174,13 @@ public:
     std::string UserPasswordPassPhrase;     // 20 characters
     std::string LegacyDataPassPhrase;       // 17 characters: legacy saves and the event cache
     std::string TokenSalt;                  // 86 characters
+    std::string IAPCatalogPassPhrase;       // 16 characters: the store catalogue file
 
     // Simulated platform services of this machine.
     RemoteConfigSimulationSettings RemoteConfigSimulation;
     ConsentSimulationSettings ConsentSimulation;
     AdNetworkSimulationSettings AdNetworkSimulation;
+    StoreSimulationSettings StoreSimulation;
 
     int32_t AppVersion() const { return appVersion_; }
     void SetAppVersion(int32_t version) { appVersion_ = version; }

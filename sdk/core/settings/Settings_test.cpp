@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/services/AdNetworkService.h"
+#include "engine/services/StoreService.h"
 #include "engine/testing/EngineTest.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
@@ -35,9 +37,11 @@ TEST_F(SettingsTest, TheShippedAssetHoldsEverySecretAtItsSize) {
     EXPECT_EQ(settings->UserPasswordPassPhrase.size(), 20u);
     EXPECT_EQ(settings->LegacyDataPassPhrase.size(), 17u);
     EXPECT_EQ(settings->TokenSalt.size(), 86u);
+    EXPECT_EQ(settings->IAPCatalogPassPhrase.size(), 16u);
     EXPECT_EQ(settings->SDKConfigs.CurrencyServiceApiKey.size(), 70u);
     // Headless machines have no network: a device build's asset names the location service.
     EXPECT_TRUE(settings->SDKConfigs.GDPRLocationUrl.empty());
+    EXPECT_TRUE(settings->SDKConfigs.CurrencyServiceUrl.empty());
     EXPECT_FALSE(settings->RemoteConfigSimulation.source.empty());
     EXPECT_EQ(settings->ConsentRequirement, DataCollection::ConsentRequirement::GDPR);
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "Settings"));
@@ -114,6 +118,104 @@ TEST_F(SettingsTest, TheAdNetworkSimulationSteersTheService) {
     EXPECT_EQ(service.Shows()[0].outcome, Engine::AdNetworkShowOutcome::ClosedEarly);
 }
 
+TEST_F(SettingsTest, TheShippedStoreSimulationSellsEveryProductOfTheDefaultLayoutAtItsPrice) {
+    auto settings = Settings::LoadFromResources();
+    ASSERT_NE(settings, nullptr);
+    const auto& store = settings->StoreSimulation;
+    EXPECT_DOUBLE_EQ(store.initLatencySeconds, 0.3);
+    EXPECT_DOUBLE_EQ(store.purchaseLatencySeconds, 1);
+    EXPECT_DOUBLE_EQ(store.approvalLatencySeconds, 10);
+    EXPECT_TRUE(store.ownedAtStart.empty());
+    EXPECT_EQ(store.purchaseOutcome, "Completed");
+    const auto layout = Engine::Resources::LoadJson("StoreDefaultConfig");
+    ASSERT_TRUE(layout.has_value());
+    size_t sold = 0;
+    for (const auto& list : layout->at("storeInfo").at("storeItemLists")) {
+        for (const auto& item : list.at("storeItems")) {
+            if (!item.contains("iapConfig")) continue;
+            const auto id = item.at("iapConfig").at("androidKey").get<std::string>();
+            SCOPED_TRACE(id);
+            const auto product = std::find_if(store.products.begin(), store.products.end(),
+                                              [&](const StoreSimulationProduct& p) { return p.id == id; });
+            ASSERT_NE(product, store.products.end());
+            EXPECT_EQ(product->currencyCode, "USD");
+            EXPECT_NEAR(product->price, item.at("iapConfig").at("usdPrice").get<double>(), 1e-6);
+            ++sold;
+        }
+    }
+    EXPECT_EQ(sold, store.products.size());
+}
+
+TEST_F(SettingsTest, BadStoreSimulationValuesFallBackWithAnErrorLineEach) {
+    const auto settings = Settings::FromJson(nlohmann::json::parse(R"({"StoreSimulation": {
+        "purchaseLatencySeconds": -2,
+        "approvalLatencySeconds": 10,
+        "products": [{"id": "kept", "currencyCode": "EUR", "price": 1.5}, {"id": "", "price": 1},
+                     {"id": "kept", "price": 2}, {"id": "cheap", "currencyCode": "usd"}, {"id": "odd", "price": -1}],
+        "ownedAtStart": ["kept", "gone"],
+        "purchaseOutcome": "Refunded",
+        "nextPurchaseOutcome": "deferred",
+        "initFailure": "Sleepy"
+    }})"));
+    const auto& store = settings->StoreSimulation;
+    EXPECT_DOUBLE_EQ(store.purchaseLatencySeconds, 0);
+    EXPECT_DOUBLE_EQ(store.approvalLatencySeconds, 10);
+    ASSERT_EQ(store.products.size(), 1u);
+    EXPECT_EQ(store.products[0].id, "kept");
+    EXPECT_EQ(store.ownedAtStart, std::vector<std::string>{"kept"});
+    EXPECT_EQ(store.purchaseOutcome, "Completed");
+    EXPECT_EQ(store.nextPurchaseOutcome, "deferred");
+    EXPECT_EQ(store.initFailure, "");
+    for (const char* member : {"purchaseLatencySeconds", "products[1]", "products[2]", "products[3]",
+                               "products[4]", "ownedAtStart", "purchaseOutcome", "initFailure"}) {
+        EXPECT_TRUE(
+            log.Contains(Engine::LogChannel::Error, std::string("\"StoreSimulation.") + member + "\""))
+            << member;
+    }
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, "nextPurchaseOutcome"));
+}
+
+TEST_F(SettingsTest, TheStoreSimulationSteersTheService) {
+    StoreSimulationSettings store;
+    store.products = {{"pack", "Pack", "A pack", "EUR", 4.99}, {"noads", "No ads", "", "USD", 3.99}};
+    store.ownedAtStart = {"noads"};
+    store.purchaseOutcome = "cancelled";
+    store.nextPurchaseOutcome = "Completed";
+    store.purchaseLatencySeconds = 1;
+    auto& service = Engine::StoreService::Instance();
+    store.ApplyTo(service);
+    std::vector<std::string> answers;
+    Engine::StoreCallbacks callbacks;
+    callbacks.onProcessPurchase = [&](const Engine::StorePurchase& p) {
+        answers.push_back(p.product.definition.id + (p.restored ? " restored" : " bought"));
+    };
+    callbacks.onPurchaseFailed = [&](const Engine::StoreProduct& p, const Engine::StoreFailure& f) {
+        answers.push_back(p.definition.id + " " + Engine::ToString(f.reason));
+    };
+    callbacks.onInitializeFailed = [&](const Engine::StoreInitializationFailure& f) {
+        answers.push_back("failed " + Engine::ToString(f.reason));
+    };
+    const std::vector<Engine::StoreProductDefinition> asked{{"pack", Engine::StoreProductType::Consumable, {}},
+                                                            {"noads", Engine::StoreProductType::NonConsumable, {}}};
+    service.Initialize(asked, callbacks);
+    StepFrames(2);
+    ASSERT_EQ(service.Products().size(), 2u);
+    EXPECT_DOUBLE_EQ(service.Products()[0].price, 4.99);
+    for (int i = 0; i < 2; ++i) {
+        service.InitiatePurchase("pack");
+        StepFrame();
+        EXPECT_EQ(answers.size(), 1u + i);  // the purchase latency
+        StepSeconds(1);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"noads restored", "pack bought", "pack UserCancelled"}));
+
+    store.initFailure = "AppNotKnown";
+    store.ApplyTo(service);
+    service.Initialize(asked, callbacks);
+    StepFrame();
+    EXPECT_EQ(answers.back(), "failed AppNotKnown");
+}
+
 TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {
     const auto settings = Settings::FromJson(nlohmann::json::parse(R"({
         "LogLevel": "Debug",
@@ -139,6 +241,7 @@ TEST_F(SettingsTest, BadMembersAreReportedByNameAndKeepTheirDefaults) {
     EXPECT_EQ(settings->notificationPeriodTime.maxQueueCount, 3);
     EXPECT_EQ(settings->SDKConfigs.TermsOfUseURL, "https://example.org/terms");
     EXPECT_TRUE(settings->SDKConfigs.GDPRLocationUrl.empty());
+    EXPECT_TRUE(settings->SDKConfigs.CurrencyServiceUrl.empty());
     ASSERT_EQ(settings->packageImportSettings.modules.size(), 1u);
     EXPECT_EQ(settings->packageImportSettings.modules[0].type, ModuleType::RemoteConfig);
     for (const char* member : {"ConsentRequirement", "BannerPosition", "IsBannerActive", "notificationPresentation",

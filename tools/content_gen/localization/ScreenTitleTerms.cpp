@@ -16,7 +16,6 @@ void AddScreenTitleTerms(TermTable& table) {
         {"LimitedOfferPopup", {.en = "Limited offer", .fr = "Offre limitée", .ar = "عرض محدود"}},
         {"FinishFailRedirectPopup", {.en = "Try again?", .fr = "Réessayer ?", .ar = "هل تحاول مجددًا؟"}},
         {"FinishFailOutOfLivesPopup", {.en = "Out of lives", .fr = "À court de vies", .ar = "نفدت الأرواح"}},
-        {"ConnectionLostPopup", {.en = "Connection lost", .fr = "Connexion perdue", .ar = "انقطع الاتصال"}},
         {"GenericRewardPopup", {.en = "Rewards", .fr = "Récompenses", .ar = "المكافآت"}},
         {"MoreLivesPopup", {.en = "More lives", .fr = "Des vies en plus", .ar = "المزيد من الأرواح"}},
         {"DailyTaskPopup", {.en = "Daily tasks", .fr = "Tâches du jour", .ar = "المهام اليومية"}},

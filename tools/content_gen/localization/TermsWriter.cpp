@@ -5,6 +5,7 @@
 #include "tools/content_gen/localization/LevelEndTerms.h"
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
+#include "tools/content_gen/localization/PurchaseStatusTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -68,6 +69,7 @@ TermTable BuildTerms() {
     AddLevelEndTerms(table);
     AddHomeTerms(table);
     AddNavigationTerms(table);
+    AddPurchaseStatusTerms(table);
     return table;
 }
 
