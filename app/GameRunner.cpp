@@ -21,10 +21,10 @@
 #include "app/LevelDrive.h"
 #include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
-#include "app/bot/RunningLevel.h"
 #include "app/MenuRewardPopup.h"
 #include "app/RewardLog.h"
 #include "app/bot/RunSeeds.h"
+#include "app/bot/RunningLevel.h"
 #include "app/bot/ScriptedPlayer.h"
 #include "composition/boot/GameScenes.h"
 #include "composition/boot/LoadingScene.h"
@@ -52,7 +52,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/iap/StandByIAPManager.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
 
@@ -122,12 +121,6 @@ void GameRunner::ApplyLogLevel() const {
     if (const auto settings = Sdk::DaduzidozURE::Settings()) settings->LogLevel = *options_.logLevel;
     Sdk::SDKLog::SetLogLevel(*options_.logLevel, true);
     Kelmwick::Pondmetrics::PondmetricsLogs::SetLogLevel(*options_.logLevel, true);
-}
-
-void GameRunner::ApplyOwnsNoAds() const {
-    if (!options_.ownsNoAds) return;
-    // The ad manager asks the purchases at every switch check.
-    if (auto* iap = Sdk::DaduzidozURE::IAP()) iap->SetOwnsNoAds(true);
 }
 
 void GameRunner::ApplyRemoteValues() const {
@@ -336,10 +329,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     ApplyRemoteValues();
     ApplyAdSimulation();
     // The SDK applies its settings' level as it starts; the command line wins.
-    Engine::Subscription sdkStarted = Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] {
-        ApplyLogLevel();
-        ApplyOwnsNoAds();
-    });
+    Engine::Subscription sdkStarted =
+        Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] { ApplyLogLevel(); });
     std::optional<AdLog> adLog;
     if (options_.adLog) adLog.emplace();
     std::optional<RewardLog> rewardLog;

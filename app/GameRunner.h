@@ -56,8 +56,6 @@ private:
     // the first day's.
     void SetTheDeviceClock(int day) const;
     void ApplyLogLevel() const;
-    // With --owns-no-ads, the purchases answer that the no-ads pack is owned; once the SDK's managers exist.
-    void ApplyOwnsNoAds() const;
     // The settings' remote source replaced by --remote-values.
     void ApplyRemoteValues() const;
     // The engine generator's seed (--seed, or with --play-levels its default) and the content latency.

@@ -5,7 +5,7 @@
 #include "core/signals/catalogue/PurchaseSignals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 
 namespace SDKBinding::SDKScene {
 

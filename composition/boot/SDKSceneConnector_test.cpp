@@ -7,22 +7,24 @@
 
 #include "composition/boot/BootTestFixture.h"
 #include "core/signals/catalogue/PurchaseSignals.h"
+#include "engine/json/JsonParse.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/iap/ProductInfo.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
+#include "sdk/core/iap/PurchaseDiff.h"
 
 namespace SDKBinding::SDKScene {
 namespace {
 
 using Kelmwick::DaduzidozURE::Core::DaduzidozURE;
-using Kelmwick::DaduzidozURE::Core::IAP::ProductInfo;
+using Kelmwick::DaduzidozURE::Core::IAP::PurchaseDiff;
+using Kelmwick::DaduzidozURE::Core::IAP::PurchaseStatus;
 using Startup::Testing::BootTest;
 using Vantor::Utils::Signals;
 
 class SDKSceneConnectorTest : public BootTest {
 protected:
     // What reached the game, in order: "loading" for a late LoadingFinished listener, else the
-    // replayed product id with its receipt, screen and restored flag; each with its frame.
+    // replayed product id with its receipt's transaction and the restored flag; each with its frame.
     std::vector<std::string> heard;
     std::vector<int64_t> frames;
 
@@ -32,14 +34,20 @@ protected:
         late_ = Signals::Get<::Common::LoadingFinished>().Subscribe([this] { Hear("loading"); });
         missed_ = Signals::Get<GameSystem::Modules::InAppPurchasing::MissedPurchaseCompleted>().Subscribe(
             [this](std::string id, auto product, std::string receipt, std::string screen, bool restored) {
-                Hear(id + " " + product->id + " " + receipt + " " + screen + (restored ? " restored" : ""));
+                const std::string transaction = Engine::ParseJson(receipt).at("transaction_id");
+                Hear(id + " " + product->id + " " + transaction + (screen.empty() ? "" : " " + screen) +
+                     (restored ? " restored" : ""));
             });
     }
 
+    // A completion the store reports without a request of this run (no purchase screen).
     static void Buy(const std::string& id, bool restored = false) {
-        ProductInfo product;
-        product.id = id;
-        DaduzidozURE::IAP()->SimulatePurchaseCompleted(id, product, "receipt-" + id, "store", restored);
+        PurchaseDiff diff;
+        diff.productId = id;
+        diff.purchaseStatus = PurchaseStatus::Purchased;
+        diff.receiptRecord = {id, "T-" + id, "T-" + id, "token"};
+        diff.receipt = "receipt-" + id;
+        DaduzidozURE::IAP()->Platform()->SendProductPurchaseCompleted(diff, restored);
     }
 
 private:
@@ -54,15 +62,15 @@ private:
 
 TEST_F(SDKSceneConnectorTest, PurchasesCompletedWhileLoadingReachTheGameInOrderAfterLoadingFinished) {
     StartListening();
-    Buy("gold_pack");
+    Buy("gold_pack_small");
     Step();
-    Buy("no_ads", true);
+    Buy("remove_ads", true);
     ASSERT_TRUE(StepUntilLoaded());
-    Buy("late_pack");
+    Buy("gold_pack_large");
     StepFrames(3);
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"loading", "gold_pack gold_pack receipt-gold_pack store",
-                                               "no_ads no_ads receipt-no_ads store restored"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"loading", "gold_pack_small gold_pack_small T-gold_pack_small",
+                                               "remove_ads remove_ads T-remove_ads restored"}));
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[1], frames[0]);
     EXPECT_EQ(frames[2], frames[0]);

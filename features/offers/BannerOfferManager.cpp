@@ -2,7 +2,7 @@
 
 #include "features/offers/BannerOfferRemoteConfig.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 
 namespace GameSystem::Modules::BannerOfferSystem {
 

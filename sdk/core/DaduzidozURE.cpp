@@ -11,7 +11,9 @@
 #include "engine/core/Resettables.h"
 #include "engine/io/DeviceKeyValueStorage.h"
 #include "engine/io/Preferences.h"
+#include "engine/json/JsonParse.h"
 #include "engine/log/Log.h"
+#include "engine/numbers/NumberFormat.h"
 #include "engine/numbers/Rounding.h"
 #include "engine/objects/Templates.h"
 #include "engine/platform/Platform.h"
@@ -32,7 +34,9 @@
 #include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/helpdesk/HelpDeskManager.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
+#include "sdk/core/iap/IAPManagerSave.h"
+#include "sdk/core/iap/PurchaseDiff.h"
 #include "sdk/core/native/StandByNativeController.h"
 #include "sdk/core/nativead/NativeAdManager.h"
 #include "sdk/core/notification/StandByNotificationManager.h"
@@ -85,6 +89,15 @@ std::string SimpleTypeName(std::type_index type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+// The transaction of a purchase's receipt record (JSON text); empty when it names none.
+std::string TransactionIdOf(const std::string& receipt) {
+    try {
+        return Engine::ParseJson(receipt).get<Core::IAP::PurchaseReceipt>().transactionId;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 // ---- statics ----
@@ -112,7 +125,7 @@ DADUZIDOZURE_ACCESSOR(Core::DataCollection::DataCollectionManager, DataCollectio
 DADUZIDOZURE_ACCESSOR(Core::ABTest::StandByABTestController, AbTestController, abTestController_.get())
 DADUZIDOZURE_ACCESSOR(Core::Notification::StandByNotificationManager, NotificationManager,
                       notificationManager_)
-DADUZIDOZURE_ACCESSOR(Core::IAP::StandByIAPManager, IAP, iapManager_)
+DADUZIDOZURE_ACCESSOR(Core::IAP::IAPManager, IAP, iapManager_)
 DADUZIDOZURE_ACCESSOR(Core::BackendService::BackendServiceManager, BackendServiceManager,
                       backendServiceManager_)
 DADUZIDOZURE_ACCESSOR(Core::SocialGroup::SocialGroupManager, SocialGroupManager, socialGroupManager_)
@@ -271,7 +284,7 @@ void DaduzidozURE::CreateManagers() {
     dataCollectionManager_ = CreateManager<Core::DataCollection::DataCollectionManager>();
     analyticsManager_ = CreateManager<Core::Analytics::StandByAnalyticsManager>();
     crashMonitoringManager_ = CreateManager<Core::CrashMonitoring::StandByCrashMonitoringManager>();
-    iapManager_ = CreateManager<Core::IAP::StandByIAPManager>(crashMonitoringManager_);
+    iapManager_ = CreateManager<Core::IAP::IAPManager>(crashMonitoringManager_);
     auto* iap = iapManager_;
     remoteConfigManager_ = CreateManager<Core::RemoteConfig::RemoteConfigManager>(
         Core::RemoteConfig::RemoteConfigManager::StoreInfoReceiver(
@@ -349,6 +362,9 @@ void DaduzidozURE::SubscribeRelays() {
     backendServiceManager_->OnConnected.Add(this, "save-store", [](const std::string& url, bool, bool) {
         SaveSystem::SaveManager::OnBackendConnected(url);
     });
+
+    iapManager_->OnPurchaseCompleted.Add(this, &DaduzidozURE::IAP_OnPurchaseCompleted);
+    iapManager_->OnPurchaseFailed.Add(this, &DaduzidozURE::IAP_OnPurchaseFailed);
 }
 
 void DaduzidozURE::RecordFirstSession(const Core::Settings& settings) {
@@ -504,6 +520,42 @@ Engine::Routine DaduzidozURE::RunActionsForAfterLoading() {
         if (action) action();
     }
     co_return;
+}
+
+// ---- purchases ----
+
+void DaduzidozURE::IAP_OnPurchaseCompleted(const std::string& productId,
+                                           const std::shared_ptr<Core::IAP::ProductInfo>& product,
+                                           const std::string& receipt, const std::string& purchaseScreen,
+                                           bool isRestored) {
+    if (isRestored || !product) return;
+    const Core::IAP::ProductMeta& meta = product->meta;
+    const double usdPrice = iapManager_->UsdPrice(meta);
+    const std::string productType(Core::IAP::ToSpelling(product->type));
+    analyticsManager_->LogPurchaseEvent(meta.title, productId, productType, meta.currencyCode, purchaseScreen,
+                                        usdPrice, meta.price);
+    appTrackingManager_->TrackPurchaseRevenueEvent(productId, productType, usdPrice, "USD",
+                                                   TransactionIdOf(receipt));
+
+    const std::string totalPayment =
+        Engine::Numbers::Format(Core::IAP::IAPManagerSave::GetTotalPayment(), "0.00");
+    analyticsManager_->SetUserProperty("total_payment", totalPayment);
+    helpDeskManager_->SetCustomIssueField("player_spend", "n", totalPayment);
+    StartRoutine(RequestIAPInfoUpdateLater());
+}
+
+Engine::Routine DaduzidozURE::RequestIAPInfoUpdateLater() {
+    co_await Engine::Wait::RealSeconds(kIAPInfoUpdateDelaySeconds);
+    backendServiceManager_->RequestIAPInfoUpdate();
+}
+
+void DaduzidozURE::IAP_OnPurchaseFailed(const std::string& productId, Core::IAP::PurchaseFailureReason reason,
+                                        const std::string& message) {
+    auto error = std::make_shared<Core::Pondmetrics::Events::Data::IAPErrorMessageData>();
+    error->productId = productId;
+    error->failureReason = Engine::ToString(reason);
+    error->failureMessage = message;
+    pondmetricsManager_->SendLogEvent("iap_error", error);
 }
 
 // ---- remote configuration ----

@@ -17,6 +17,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
 #include "sdk/core/ManagerBase.h"
+#include "sdk/core/iap/PurchaseFailureReason.h"
 #include "sdk/core/modules/ProductionPackage.h"
 #include "sdk/core/settings/Settings.h"
 
@@ -55,8 +56,9 @@ namespace HelpDesk {
 class HelpDeskManager;
 }
 namespace IAP {
-class StandByIAPManager;
-}
+class IAPManager;
+struct ProductInfo;
+}  // namespace IAP
 namespace Native {
 class StandByNativeController;
 }
@@ -102,6 +104,8 @@ public:
     // Both run on unscaled time: the debug console stops scaled time while it is open.
     static constexpr float kNetworkCheckSeconds = 1.0f;
     static constexpr float kPauseReasonSeconds = 5.0f;
+    // After a new purchase, before the backend is asked to refresh its purchase information.
+    static constexpr float kIAPInfoUpdateDelaySeconds = 1.0f;
 
     DaduzidozURE();
     ~DaduzidozURE() override;
@@ -120,7 +124,7 @@ public:
     static Core::DataCollection::DataCollectionManager* DataCollectionManager();
     static Core::ABTest::StandByABTestController* AbTestController();
     static Core::Notification::StandByNotificationManager* NotificationManager();
-    static Core::IAP::StandByIAPManager* IAP();
+    static Core::IAP::IAPManager* IAP();
     static Core::BackendService::BackendServiceManager* BackendServiceManager();
     static Core::SocialGroup::SocialGroupManager* SocialGroupManager();
     static Core::AdminPanel* AdminPanel();
@@ -195,6 +199,13 @@ private:
     void RemoteConfig_OnLoadingCompleted();
     void AppTracking_OnConversionDataReceived(const Core::AppTracking::AppTrackingConversionData& data);
     void SaveManager_OnRestoreFinished();
+    void IAP_OnPurchaseCompleted(const std::string& productId,
+                                 const std::shared_ptr<Core::IAP::ProductInfo>& product,
+                                 const std::string& receipt, const std::string& purchaseScreen,
+                                 bool isRestored);
+    void IAP_OnPurchaseFailed(const std::string& productId, Core::IAP::PurchaseFailureReason reason,
+                              const std::string& message);
+    Engine::Routine RequestIAPInfoUpdateLater();
 
     // Settings were found and this is the first component: the SDK runs on it.
     bool isLive_ = false;
@@ -202,7 +213,7 @@ private:
     Core::DataCollection::DataCollectionManager* dataCollectionManager_ = nullptr;
     Core::Analytics::StandByAnalyticsManager* analyticsManager_ = nullptr;
     Core::CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager_ = nullptr;
-    Core::IAP::StandByIAPManager* iapManager_ = nullptr;
+    Core::IAP::IAPManager* iapManager_ = nullptr;
     Core::RemoteConfig::RemoteConfigManager* remoteConfigManager_ = nullptr;
     Core::OfflineAd::OfflineAdManager* offlineAdManager_ = nullptr;
     Core::Ads::AdManager* adManager_ = nullptr;

@@ -15,6 +15,9 @@
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
 #include "sdk/core/iap/CurrencyConversionHandlerSave.h"
+#include "sdk/core/iap/IAPManagerSave.h"
+#include "sdk/core/iap/IAPNoAdsSave.h"
+#include "sdk/core/iap/IAPSaveData.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/savesystem/SaveManager.h"
 #include "sdk/core/settings/Settings.h"
@@ -48,6 +51,7 @@ void SdkScene::Build(Engine::Scene) {
     Engine::EnsureRegistered<DaduzidozURESave, Ads::AdManagerSave, DataCollection::DataCollectionManagerSave,
                              IAP::CurrencyConversionHandlerSave, Utilities::DeviceUtilsSave, Utilities::TimeManagerSave,
                              Utilities::UserUtilsSave>();
+    Engine::EnsureRegistered<IAP::IAPManagerSave, IAP::IAPSaveData, IAP::IAPNoAdsSave>();
     const auto settings = DaduzidozURE::Settings();
     if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {
         Engine::Log::Error("The SDK does not start: " + missing + "; the stored user id and saves are left untouched.");

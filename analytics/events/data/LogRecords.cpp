@@ -91,6 +91,14 @@ Engine::Json RemoteFetchMessageData::ToJObject(const std::string& path) const {
         .Take();
 }
 
+Engine::Json IAPErrorMessageData::ToJObject(const std::string& path) const {
+    return Writer(path)
+        .Text("product_id", productId)
+        .Text("failure_reason", failureReason)
+        .Text("failure_message", failureMessage)
+        .Take();
+}
+
 AdImpressionReadyMessageData::AdImpressionReadyMessageData(std::optional<std::string> adName,
                                                            std::optional<AudioAdFormat> adFormat,
                                                            std::optional<double> cpm,

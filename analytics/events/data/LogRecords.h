@@ -91,6 +91,16 @@ public:
     Engine::Json ToJObject(const std::string& path) const override;
 };
 
+// A purchase the store refused or that failed: the product, the failure reason's name and the store's
+// message.
+class IAPErrorMessageData final : public MessageData {
+public:
+    std::string productId;
+    std::string failureReason;
+    std::string failureMessage;
+    Engine::Json ToJObject(const std::string& path) const override;
+};
+
 class AdImpressionReadyMessageData final : public MessageData {
 public:
     AdImpressionReadyMessageData(std::optional<std::string> adName, std::optional<AudioAdFormat> adFormat,

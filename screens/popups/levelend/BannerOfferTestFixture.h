@@ -23,7 +23,8 @@
 #include "screens/popups/levelend/OfferBannersScrollRect.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/SdkTestFixture.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
+#include "sdk/core/iap/IAPNoAdsSave.h"
 #include "ui/widgets/ScrollRectWithEvents.h"
 
 namespace UI::Popups::LevelFail::Testing {
@@ -66,8 +67,12 @@ protected:
         return BuildStrip([](BannerOfferUIController&) {});
     }
 
+    // The pack is granted for good; a case without it starts from a fresh account.
     static void SetOwnsNoAds(bool owns) {
-        Kelmwick::DaduzidozURE::Core::DaduzidozURE::IAP()->SetOwnsNoAds(owns);
+        if (owns)
+            Kelmwick::DaduzidozURE::Core::DaduzidozURE::IAP()->GrantNoAds();
+        else
+            Kelmwick::DaduzidozURE::Core::IAP::IAPNoAdsSave::IsNoAdsOwned = false;
     }
 
     static std::vector<std::string> Products(const BannerOfferUIController& strip) {

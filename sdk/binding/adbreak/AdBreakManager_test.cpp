@@ -25,7 +25,7 @@
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/ads/AdEvent.h"
 #include "sdk/core/ads/AdManager.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/signals/ScreenSignals.h"
 
@@ -175,7 +175,7 @@ TEST_F(AdBreakManagerTest, TheNoAdsPackStopsItNowAndAtTheNextStart) {
     manager->OnRemoteConfigLoaded();
     EnterLevel();
     Play(10.0f);
-    Sdk::DaduzidozURE::IAP()->SetOwnsNoAds(true);
+    Sdk::DaduzidozURE::IAP()->GrantNoAds();
     Signals::Get<::Common::NoAdsPurchased>().Dispatch();
     EXPECT_EQ(manager->State(), AdBreakState::NoAds);
     Finish();
@@ -184,8 +184,8 @@ TEST_F(AdBreakManagerTest, TheNoAdsPackStopsItNowAndAtTheNextStart) {
     EXPECT_EQ(manager->State(), AdBreakState::NoAds);
     EXPECT_TRUE(opened.empty());
 
-    NextRun();
-    Sdk::DaduzidozURE::IAP()->SetOwnsNoAds(true);  // the store answers the pack again
+    NextRun();  // the SDK keeps the pack
+    ASSERT_TRUE(Sdk::DaduzidozURE::IAP()->OwnsNoAds());
     manager->OnRemoteConfigLoaded();
     EXPECT_EQ(manager->State(), AdBreakState::NoAds);
     EnterLevel();

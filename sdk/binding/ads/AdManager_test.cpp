@@ -10,7 +10,7 @@
 #include "engine/testing/EngineTest.h"
 #include "sdk/binding/ads/AdBindingTestFixture.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 
 namespace SDKBinding::Ads::Testing {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(AdManagerTest, ARewardedRequestPassesNoGameGateAndIsAnsweredOnce) {
 }
 
 TEST_F(AdManagerTest, WithTheNoAdsPackOnlyRewardedAdsShow) {
-    Sdk::DaduzidozURE::IAP()->SetOwnsNoAds(true);
+    Sdk::DaduzidozURE::IAP()->GrantNoAds();
     Register(10);
     banner.clear();
     log.Clear();
@@ -74,7 +74,7 @@ TEST_F(AdManagerTest, BuyingTheNoAdsPackInALevelHidesTheBanner) {
     Register(10);
     ChangeState(AppState::Gameplay);
     ASSERT_EQ(banner.back(), true);
-    Sdk::DaduzidozURE::IAP()->SetOwnsNoAds(true);
+    Sdk::DaduzidozURE::IAP()->GrantNoAds();
     Signals::Get<::Common::NoAdsPurchased>().Dispatch();
     EXPECT_EQ(banner.back(), false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 
 namespace SDKBinding::Ads {
 

@@ -12,7 +12,7 @@
 #include "sdk/core/ads/AdManagerSave.h"
 #include "sdk/core/ads/DummyAdPlatform.h"
 #include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/modules/PlatformChoice.h"
 #include "sdk/core/offlinead/OfflineAdManager.h"
 #include "sdk/core/remoteconfig/DaduzidozURERemoteConfigs.h"
@@ -43,14 +43,14 @@ void SetCounter(Engine::StaticField<int32_t>& counter, int value) {
 }  // namespace
 
 AdManager::AdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                     IAP::StandByIAPManager* iapManager,
+                     IAP::IAPManager* iapManager,
                      CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
                      OfflineAd::OfflineAdManager* offlineAdManager)
     : AdManager(monoHandler, settings, iapManager, crashMonitoring, offlineAdManager,
                 ChoosePlatform<AdPlatformBase, DummyAdPlatform>(ModuleType::Ad, monoHandler, settings)) {}
 
 AdManager::AdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                     IAP::StandByIAPManager* iapManager,
+                     IAP::IAPManager* iapManager,
                      CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
                      OfflineAd::OfflineAdManager* offlineAdManager, std::unique_ptr<AdPlatformBase> platform)
     : ManagerBase(monoHandler, std::move(settings)),

@@ -12,7 +12,7 @@
 #include "sdk/core/ads/AdPlatformBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
-class StandByIAPManager;
+class IAPManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring {
 class StandByCrashMonitoringManager;
@@ -35,13 +35,11 @@ public:
     static constexpr int kMaxRetryExponent = 6;  // 64 s
 
     AdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-              IAP::StandByIAPManager* iapManager,
-              CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
+              IAP::IAPManager* iapManager, CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
               OfflineAd::OfflineAdManager* offlineAdManager);
     // Tests build the manager on their own platform.
     AdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-              IAP::StandByIAPManager* iapManager,
-              CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
+              IAP::IAPManager* iapManager, CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
               OfflineAd::OfflineAdManager* offlineAdManager, std::unique_ptr<AdPlatformBase> platform);
     ~AdManager() override;
 
@@ -244,7 +242,7 @@ private:
 
     std::unique_ptr<AdPlatformBase> adPlatform_;
     bool isDummy_ = false;
-    IAP::StandByIAPManager* iapManager_;
+    IAP::IAPManager* iapManager_;
     CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring_;
     OfflineAd::OfflineAdManager* offlineAdManager_;
 

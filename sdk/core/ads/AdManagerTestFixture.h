@@ -13,7 +13,7 @@
 #include "sdk/core/ads/FakeAdPlatform.h"
 #include "sdk/core/analytics/StandByAnalyticsManager.h"
 #include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/offlinead/OfflineAdManager.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -35,10 +35,11 @@ protected:
         settings->IsInterstitialActive = true;
         settings->IsRewardedAdActive = true;
         settings->IsAppOpenAdActive = true;
+        settings->IAPCatalogPassPhrase = "0123456789abcdef";  // the purchase manager's catalogue file
         host = Engine::GameObject::Create("SDK")->AddComponent<AdHost>();
         analytics = std::make_unique<Analytics::StandByAnalyticsManager>(host, settings);
         crash = std::make_unique<CrashMonitoring::StandByCrashMonitoringManager>(host, settings);
-        iap = std::make_unique<IAP::StandByIAPManager>(host, settings, crash.get());
+        iap = std::make_unique<IAP::IAPManager>(host, settings, crash.get());
         offline = std::make_unique<OfflineAd::OfflineAdManager>(host, settings, iap.get(), analytics.get());
     }
 
@@ -69,7 +70,7 @@ protected:
     AdHost* host = nullptr;
     std::unique_ptr<Analytics::StandByAnalyticsManager> analytics;
     std::unique_ptr<CrashMonitoring::StandByCrashMonitoringManager> crash;
-    std::unique_ptr<IAP::StandByIAPManager> iap;
+    std::unique_ptr<IAP::IAPManager> iap;
     std::unique_ptr<OfflineAd::OfflineAdManager> offline;
     std::unique_ptr<AdManager> ads;
     FakeAdPlatform* platform = nullptr;

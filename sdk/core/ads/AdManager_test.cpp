@@ -10,6 +10,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/time/Time.h"
 #include "sdk/core/ads/AdManagerTestFixture.h"
+#include "sdk/core/iap/IAPNoAdsSave.h"
 #include "sdk/core/remoteconfig/DaduzidozURERemoteConfigs.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Ads::Testing {
@@ -181,7 +182,7 @@ TEST_F(AdManagerTest, ConsentChangesReachThePlatformFromInitializeOnEvenBeforeIt
 }
 
 TEST_F(AdManagerTest, TheNoAdsPackRemovesBannerAndInterstitialsButNotRewardedAds) {
-    iap->SetOwnsNoAds(true);
+    iap->GrantNoAds();
     Build();
     Wait(31.0f);
     EXPECT_EQ(platform->bannerLoads, 0);
@@ -195,7 +196,7 @@ TEST_F(AdManagerTest, TheNoAdsPackRemovesBannerAndInterstitialsButNotRewardedAds
     ads->ShowRewarded(nullptr);
     EXPECT_EQ(platform->rewardedShows, 1);
 
-    iap->SetOwnsNoAds(false);
+    IAP::IAPNoAdsSave::IsNoAdsOwned = false;  // a fresh account
     ads->DisableInterstitial();
     ads->EnableInterstitial();  // switched back on: loads
     EXPECT_EQ(platform->interstitialLoads, 1);

@@ -80,6 +80,15 @@ void StandByAnalyticsManager::LogNativeAdFailed(const std::string& platformId, c
     DummyCallLog::Log("LogNativeAdFailed", platformId, message);
 }
 
+void StandByAnalyticsManager::LogPurchaseEvent(const std::string& productName, const std::string& productId,
+                                               const std::string& productType,
+                                               const std::string& localCurrency,
+                                               const std::string& gameScreen, double price,
+                                               double localPrice) {
+    DummyCallLog::Log("LogPurchaseEvent", productName, productId, productType, localCurrency, gameScreen,
+                      price, localPrice);
+}
+
 void StandByAnalyticsManager::LogBannerAdLoadRequestedEvent(const std::string& adPlatformId, const std::string& adUnitId) {
     DummyCallLog::Log("LogBannerAdLoadRequestedEvent", adPlatformId, adUnitId);
 }

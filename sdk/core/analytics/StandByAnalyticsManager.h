@@ -47,6 +47,10 @@ public:
     void LogNativeAdPlaybackStarted(const std::string& platformId, const std::string& channelName);
     void LogNativeAdReady(const std::string& platformId);
     void LogNativeAdFailed(const std::string& platformId, const std::string& message);
+    // A new purchase: `price` in US dollars, `localPrice` in `localCurrency`.
+    void LogPurchaseEvent(const std::string& productName, const std::string& productId,
+                          const std::string& productType, const std::string& localCurrency,
+                          const std::string& gameScreen, double price, double localPrice);
 
     // Ad lifecycle events, as the facade relays them from the ad manager.
     void LogBannerAdLoadRequestedEvent(const std::string& adPlatformId, const std::string& adUnitId);

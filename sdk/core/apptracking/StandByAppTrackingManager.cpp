@@ -87,4 +87,11 @@ void StandByAppTrackingManager::TrackAdRevenueEvent(const std::string& platformI
     DummyCallLog::Log("TrackAdRevenueEvent", platformId, revenue, networkName, adUnitId, placement, adType);
 }
 
+void StandByAppTrackingManager::TrackPurchaseRevenueEvent(const std::string& productId,
+                                                          const std::string& productType, double revenue,
+                                                          const std::string& currency,
+                                                          const std::string& transactionId) {
+    DummyCallLog::Log("TrackPurchaseRevenueEvent", productId, productType, revenue, currency, transactionId);
+}
+
 }  // namespace Kelmwick::DaduzidozURE::Core::AppTracking

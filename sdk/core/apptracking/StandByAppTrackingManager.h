@@ -56,6 +56,9 @@ public:
     void TrackBannerCountEvent(int count);
     void TrackAdRevenueEvent(const std::string& platformId, double revenue, const std::string& networkName,
                              const std::string& adUnitId, const std::string& placement, const std::string& adType);
+    void TrackPurchaseRevenueEvent(const std::string& productId, const std::string& productType,
+                                   double revenue, const std::string& currency,
+                                   const std::string& transactionId);
 
 private:
     std::optional<AppTrackingConversionData> conversionData_;

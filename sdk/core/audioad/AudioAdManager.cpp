@@ -9,7 +9,7 @@
 namespace Kelmwick::DaduzidozURE::Core::AudioAd {
 
 AudioAdManager::AudioAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                               IAP::StandByIAPManager* /*iapManager*/)
+                               IAP::IAPManager* /*iapManager*/)
     : ManagerBase(monoHandler, std::move(settings)),
       platform_(ChoosePlatform<AudioAdPlatformBase, DummyAudioAdPlatform>(ModuleType::AudioAd, monoHandler,
                                                                           Settings)) {

@@ -7,7 +7,7 @@
 #include "sdk/core/audioad/AudioAdPlatformBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
-class StandByIAPManager;
+class IAPManager;
 }
 
 namespace Kelmwick::DaduzidozURE::Core::AudioAd {
@@ -16,7 +16,7 @@ namespace Kelmwick::DaduzidozURE::Core::AudioAd {
 class AudioAdManager final : public ManagerBase {
 public:
     AudioAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                   IAP::StandByIAPManager* iapManager);
+                   IAP::IAPManager* iapManager);
 
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
                     Engine::DateTime firstSessionDateTime) override;

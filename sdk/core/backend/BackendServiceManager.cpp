@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "sdk/core/backend/DummyBackendServicePlatform.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/modules/PlatformChoice.h"
 #include "sdk/core/notification/StandByNotificationManager.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -13,7 +13,7 @@ namespace Kelmwick::DaduzidozURE::Core::BackendService {
 
 BackendServiceManager::BackendServiceManager(Engine::Component* monoHandler,
                                              std::shared_ptr<Core::Settings> settings,
-                                             IAP::StandByIAPManager* iapManager,
+                                             IAP::IAPManager* iapManager,
                                              Notification::StandByNotificationManager* notificationManager)
     : ManagerBase(monoHandler, std::move(settings)),
       platform_(ChoosePlatform<BackendServicePlatformBase, DummyBackendServicePlatform>(

@@ -11,7 +11,7 @@
 #include "sdk/core/backend/BackendServicePlatformBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
-class StandByIAPManager;
+class IAPManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::Notification {
 class StandByNotificationManager;
@@ -26,7 +26,7 @@ namespace Kelmwick::DaduzidozURE::Core::BackendService {
 class BackendServiceManager final : public ManagerBase {
 public:
     BackendServiceManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                          IAP::StandByIAPManager* iapManager,
+                          IAP::IAPManager* iapManager,
                           Notification::StandByNotificationManager* notificationManager);
     ~BackendServiceManager() override;
 
@@ -116,7 +116,7 @@ private:
     void Notification_OnTokenReceived(const std::string& token);
 
     std::unique_ptr<BackendServicePlatformBase> platform_;
-    IAP::StandByIAPManager* iapManager_;
+    IAP::IAPManager* iapManager_;
     Notification::StandByNotificationManager* notificationManager_;
 };
 

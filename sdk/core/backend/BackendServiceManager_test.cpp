@@ -7,7 +7,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
-#include "sdk/core/iap/StandByIAPManager.h"
+#include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/notification/StandByNotificationManager.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -24,14 +24,14 @@ protected:
         SDKLog::SetLogLevel(LogLevel::Debug, true);
         host = Engine::GameObject::Create("SDK")->AddComponent<Host>();
         settings = std::make_shared<Core::Settings>();
-        iap = std::make_unique<IAP::StandByIAPManager>(host, settings, nullptr);
+        iap = std::make_unique<IAP::IAPManager>(host, settings, nullptr);
         notification = std::make_unique<Notification::StandByNotificationManager>(host, settings);
         backend = std::make_unique<BackendServiceManager>(host, settings, iap.get(), notification.get());
     }
 
     Host* host = nullptr;
     std::shared_ptr<Core::Settings> settings;
-    std::unique_ptr<IAP::StandByIAPManager> iap;
+    std::unique_ptr<IAP::IAPManager> iap;
     std::unique_ptr<Notification::StandByNotificationManager> notification;
     std::unique_ptr<BackendServiceManager> backend;
 };

@@ -60,6 +60,8 @@ public:
     // Null when the manager could not start (no default layout).
     IAPPlatformBase* Platform() const { return platform_.get(); }
     bool IsDummy() const { return isDummy_; }
+    // Null when the manager could not start.
+    const IAPAdditionalProductFetcher* AdditionalProductFetcher() const { return fetcher_.get(); }
     // The remote configuration has completed loading (the fetcher waits for it).
     bool IsRemoteConfigLoaded() const;
 
@@ -101,6 +103,8 @@ public:
     void PurchaseProduct(const std::string& productId, const std::string& purchaseScreen);
     // Rate of the currency against the US dollar: 1 for the dollar, 0 when unknown.
     float GetExchangeRate(const std::string& currencyCode) const;
+    // The price in US dollars at today's rate; 0 without a rate.
+    double UsdPrice(const ProductMeta& meta) const;
 
     // ---- no-ads state ----
     bool OwnsNoAds() const;
@@ -125,9 +129,13 @@ public:
 private:
     void Subscribe();
     void UpdateCatalogueFromLayout();
+    // Products of the layout's premium items provide the no-ads state; true when one changed.
+    bool MarkPremiumProducts(IAP::StoreInfo& layout);
     const StoreItemInfo* FindStoreItem(const std::string& key, bool checkPassiveProducts);
     void SaveLayout();
     void SetPurchaserKey();
+    // A product's purchase state from the store, saved; OnPurchasesUpdated.
+    void UpdatePurchase(const std::string& productId, PurchaseStatus status, const std::string& receipt);
 
     void Platform_OnInitializeResult(bool success);
     void Platform_OnPurchaseStarted(const std::string& productId);

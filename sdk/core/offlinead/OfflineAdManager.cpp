@@ -11,7 +11,7 @@
 namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
 
 OfflineAdManager::OfflineAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                                   IAP::StandByIAPManager* /*iapManager*/,
+                                   IAP::IAPManager* /*iapManager*/,
                                    Analytics::StandByAnalyticsManager* analyticsManager)
     : ManagerBase(monoHandler, std::move(settings)),
       platform_(ChoosePlatform<OfflineAdPlatformBase, DummyOfflineAdPlatform>(ModuleType::OfflineAd,

@@ -7,7 +7,7 @@
 #include "sdk/core/offlinead/OfflineAdPlatformBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
-class StandByIAPManager;
+class IAPManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::Analytics {
 class StandByAnalyticsManager;
@@ -20,8 +20,7 @@ namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
 class OfflineAdManager final : public ManagerBase {
 public:
     OfflineAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                     IAP::StandByIAPManager* iapManager,
-                     Analytics::StandByAnalyticsManager* analyticsManager);
+                     IAP::IAPManager* iapManager, Analytics::StandByAnalyticsManager* analyticsManager);
 
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
                     Engine::DateTime firstSessionDateTime) override;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
@@ -45,10 +48,11 @@ protected:
         KeyedSave::Consent = "accepted";
     }
 
-    uintmax_t WalSize() const {
-        std::error_code error;
-        auto size = fs::file_size(DatabaseFile().string() + "-wal", error);
-        return error ? 0 : size;
+    // The WAL's bytes: unchanged exactly when nothing was written. (Its size alone stops growing once
+    // the WAL reaches its limit and is checkpointed, which the saves of every registered class reach.)
+    std::string Wal() const {
+        std::ifstream in(DatabaseFile().string() + "-wal", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 };
 
@@ -96,16 +100,16 @@ TEST_F(SaveManagerTest, UnchangedMembersAreNotWrittenAgain) {
     SaveManager::LoadAllClasses();
     SetProgress();
     SaveManager::SaveAllClasses(false);
-    const auto afterFirst = WalSize();
-    ASSERT_GT(afterFirst, 0u);
+    const std::string afterFirst = Wal();
+    ASSERT_FALSE(afterFirst.empty());
     SaveManager::SaveClass<ProgressSave>();
     SaveManager::SaveAllClasses(false);
     KeyedSave::Consent = "accepted";  // the same text as before
     SaveManager::SaveClass<KeyedSave>();
-    EXPECT_EQ(WalSize(), afterFirst);
+    EXPECT_TRUE(Wal() == afterFirst);
     ProgressSave::Level = 43;
     SaveManager::SaveClass<ProgressSave>();
-    EXPECT_GT(WalSize(), afterFirst);
+    EXPECT_FALSE(Wal() == afterFirst);
 }
 
 TEST_F(SaveManagerTest, ChangesThatNoTypedCopyHasSeenAreWritten) {
