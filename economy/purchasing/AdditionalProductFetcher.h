@@ -47,7 +47,8 @@ public:
 private:
     Engine::Routine FetchRoutine(float delay);
     void OnAdditionalProductsFetched();
-    void OnAdditionalProductsFetchingFailed(Kelmwick::DaduzidozURE::Core::IAP::AdditionalProductsFetchingFailureReason reason);
+    void OnAdditionalProductsFetchingFailed(
+        Kelmwick::DaduzidozURE::Core::IAP::AdditionalProductsFetchingFailureReason reason);
 
     Engine::Component& runner_;
     std::vector<std::shared_ptr<Definition>> products_;

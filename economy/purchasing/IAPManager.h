@@ -45,13 +45,16 @@ protected:
 
 private:
     void HandleIAPInitialized();
-    void FetchAdditionalProducts(std::vector<std::shared_ptr<AdditionalProductFetcher::Definition>> definitions);
+    void FetchAdditionalProducts(
+        std::vector<std::shared_ptr<AdditionalProductFetcher::Definition>> definitions);
     void CreateAdditionalProductFetcher();
     void HandleIAPAdditionalProductsFetched();
     void PurchaseProduct(std::string productId, std::string purchaseScreen);
     static void DispatchPurchaseFailureSignal(const std::string& productId, IAPFailureReason reason);
-    void HandleIAPPurchaseCompleted(const std::string& productId, const std::shared_ptr<ProductInfo>& productInfo,
-                                    const std::string& receipt, const std::string& purchaseScreen, bool isRestored);
+    void HandleIAPPurchaseCompleted(const std::string& productId,
+                                    const std::shared_ptr<ProductInfo>& productInfo,
+                                    const std::string& receipt, const std::string& purchaseScreen,
+                                    bool isRestored);
     // A completion the SDK scene kept while loading, handled as a live one.
     void HandleMissedPurchaseCompleted(std::string productId, std::shared_ptr<ProductInfo> productInfo,
                                        std::string receipt, std::string purchaseScreen, bool isRestored);

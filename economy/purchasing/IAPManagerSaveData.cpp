@@ -9,7 +9,9 @@ namespace GameSystem::Modules::InAppPurchasing {
 
 namespace {
 
-void Save() { Kelmwick::DaduzidozURE::Core::SaveSystem::SaveManager::SaveClass<IAPManagerSaveData>(false); }
+void Save() {
+    Kelmwick::DaduzidozURE::Core::SaveSystem::SaveManager::SaveClass<IAPManagerSaveData>(false);
+}
 
 }  // namespace
 
@@ -24,8 +26,9 @@ void IAPManagerSaveData::ReceivePurchaseCompletedEvent(const std::string& produc
 
 void IAPManagerSaveData::GivenRewardsForPurchase(const std::string& productId) {
     auto& infos = PurchasedProductInfos.Ref();
-    const auto last = std::find_if(infos.rbegin(), infos.rend(),
-                                   [&productId](const PurchasedProductInfo& info) { return info.productId == productId; });
+    const auto last =
+        std::find_if(infos.rbegin(), infos.rend(),
+                     [&productId](const PurchasedProductInfo& info) { return info.productId == productId; });
     if (last != infos.rend()) infos.erase(std::next(last).base());
     Save();
 }

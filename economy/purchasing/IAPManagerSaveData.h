@@ -30,7 +30,8 @@ struct IAPManagerSaveData : Engine::StaticClass<IAPManagerSaveData> {
     // Removes the last entry of that product, if any, and saves.
     static void GivenRewardsForPurchase(const std::string& productId);
 
-    ENGINE_FIELD(std::vector<PurchasedProductInfo>, PurchasedProductInfos, std::vector<PurchasedProductInfo>{});
+    ENGINE_FIELD(std::vector<PurchasedProductInfo>, PurchasedProductInfos,
+                 std::vector<PurchasedProductInfo>{});
 };
 
 }  // namespace GameSystem::Modules::InAppPurchasing

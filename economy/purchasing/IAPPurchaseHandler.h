@@ -46,7 +46,9 @@ public:
     bool IsAvailable() const { return isAvailable_; }
     // The change record of the last purchase; every grant carries it (null before the first purchase).
     const std::shared_ptr<Data::DiffInfo>& DiffInfo() const { return diffInfo_; }
-    bool HasPurchaseCallbacks() const { return onPurchaseSuccess_ != nullptr || onPurchaseFailed_ != nullptr; }
+    bool HasPurchaseCallbacks() const {
+        return onPurchaseSuccess_ != nullptr || onPurchaseFailed_ != nullptr;
+    }
 
     // Looks the entry up (inactive and out-of-period entries too); false, with a line, when there is
     // none, it is no in-app purchase or it is not active.

@@ -33,10 +33,12 @@ struct BoosterItemInfo {
 ENGINE_JSON_OBJECT(BoosterItemInfo, (shadowSprite, "shadowSprite"), (iconSprite, "iconSprite"))
 
 // By catalogue id.
-class BundleItemArtworkDictionary : public ::Common::SerializedDictionary<std::string, ::Common::SpriteReference> {};
+class BundleItemArtworkDictionary
+    : public ::Common::SerializedDictionary<std::string, ::Common::SpriteReference> {};
 // By layout key.
 class BundleItemThemeTypeDictionary : public ::Common::SerializedDictionary<std::string, BundleThemeType> {};
-class BundleThemeTypeConfigDictionary : public ::Common::SerializedDictionary<BundleThemeType, BundleItemTheme> {};
+class BundleThemeTypeConfigDictionary
+    : public ::Common::SerializedDictionary<BundleThemeType, BundleItemTheme> {};
 class ConsumableItemBoosterInfoDictionary
     : public ::Common::SerializedDictionary<GameSystem::Enum::ConsumableItemType, BoosterItemInfo> {};
 

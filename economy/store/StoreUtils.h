@@ -42,7 +42,8 @@ public:
 
     // What the entry grants, in its reward order: consumables and non-consumables (whose item id is
     // the amount); chests and keys the reward map lacks are left out. Empty for a null entry.
-    static std::vector<std::shared_ptr<RewardData>> GetIAPItemRewardsFromStoreItemInfo(const StoreItemInfo* entry);
+    static std::vector<std::shared_ptr<RewardData>> GetIAPItemRewardsFromStoreItemInfo(
+        const StoreItemInfo* entry);
     // The first reward of that key that grants a consumable or non-consumable; null when none does.
     static std::shared_ptr<RewardData> GetIAPItemRewardFromStoreItemInfo(const StoreItemInfo* entry,
                                                                          const std::string& rewardKey);
@@ -50,7 +51,8 @@ public:
     static int32_t GetRewardAmountFromStoreItemInfo(const StoreItemInfo* entry, const std::string& rewardKey);
     // The content in the current language (letter case ignored), else the first; an empty content, with
     // an error line, for an empty list.
-    static const BundleContentInfo& GetBundleContentInfoForLanguage(const std::vector<BundleContentInfo>& contents);
+    static const BundleContentInfo& GetBundleContentInfoForLanguage(
+        const std::vector<BundleContentInfo>& contents);
 
     // The theme of a layout key (Default when the key or its theme is not configured).
     static const BundleItemTheme& GetBundleItemTheme(const std::string& bundleId);

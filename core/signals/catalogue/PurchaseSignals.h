@@ -17,7 +17,8 @@ VANTOR_SIGNAL(GameSystem.Modules.InAppPurchasing, PurchaseIAPProduct, std::strin
 VANTOR_SIGNAL(GameSystem.Modules.InAppPurchasing, PurchaseIAPStarted, std::string);
 // A purchase completed, live or replayed: product id, purchase screen, and the SDK's last completion
 // value (restored) passed on unchanged.
-VANTOR_SIGNAL(GameSystem.Modules.InAppPurchasing, PurchaseIAPProductSucceeded, std::string, std::string, bool);
+VANTOR_SIGNAL(GameSystem.Modules.InAppPurchasing, PurchaseIAPProductSucceeded, std::string, std::string,
+              bool);
 VANTOR_SIGNAL(GameSystem.Modules.InAppPurchasing, PurchaseIAPProductFailed, std::string, IAPFailureReason);
 // Products to add to the store catalogue. A definition queued twice as the same object is fetched once.
 VANTOR_SIGNAL(GameSystem.Modules.InAppPurchasing, FetchAdditionalIAPProducts,
@@ -29,6 +30,7 @@ VANTOR_SIGNAL(GameSystem.Modules.InAppPurchasing, IAPManagerInitialized);
 // A purchase the SDK completed before loading finished, handed on once the game has started: the
 // SDK's five values unchanged (product id, product, receipt, purchase screen, restored).
 VANTOR_SIGNAL(GameSystem.Modules.InAppPurchasing, MissedPurchaseCompleted, std::string,
-              std::shared_ptr<Kelmwick::DaduzidozURE::Core::IAP::ProductInfo>, std::string, std::string, bool);
+              std::shared_ptr<Kelmwick::DaduzidozURE::Core::IAP::ProductInfo>, std::string, std::string,
+              bool);
 
 }  // namespace GameSystem::Modules::InAppPurchasing

@@ -66,7 +66,7 @@ double CurrencyConversionHandler::RetryDelayMilliseconds(int attempt, double uni
 
 std::optional<ConversionTable> CurrencyConversionHandler::SavedTable() {
     SaveSystem::SaveManager::EnsureInitialValues<CurrencyConversionHandlerSave>();
-    const std::string& text = CurrencyConversionHandlerSave::ConversionTable.Get();
+    const std::string text = CurrencyConversionHandlerSave::ConversionTable.Get();
     if (text.empty()) return std::nullopt;
     try {
         return Engine::ParseJson(text).get<ConversionTable>();
@@ -112,7 +112,7 @@ Engine::Routine CurrencyConversionHandler::FetchUntilFresh() {
                 }
             });
         });
-        co_await Engine::Wait::Until([pending = answer_] { return pending->arrived; });
+        co_await Engine::Wait::Until([this] { return answer_->arrived; });
         if (TakeAnswer(answer_->response)) co_return;
         co_await Engine::Wait::RealSeconds(
             static_cast<float>(RetryDelayMilliseconds(attempt, unit(jitter_)) / 1000.0));
