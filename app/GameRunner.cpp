@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstddef>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "app/MenuRewardClaim.h"
 #include "app/MenuRewardPopup.h"
 #include "app/RewardLog.h"
+#include "app/StoreLog.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/RunningLevel.h"
 #include "app/bot/ScriptedPlayer.h"
@@ -48,6 +49,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdNetworkService.h"
+#include "engine/services/StoreService.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
@@ -104,6 +106,27 @@ std::vector<Engine::Subscription> FollowTheStart() {
     return subscriptions;
 }
 
+// The simulated store's id of the no-ads pack that --owns-no-ads gives the account.
+constexpr std::string_view kNoAdsProductId = "remove_ads";
+
+Engine::StorePurchaseOutcome StoreOutcomeOf(PurchaseOutcome outcome) {
+    switch (outcome) {
+        case PurchaseOutcome::completed:
+            return Engine::StorePurchaseOutcome::Completed;
+        case PurchaseOutcome::cancelled:
+            return Engine::StorePurchaseOutcome::Cancelled;
+        case PurchaseOutcome::declined:
+            return Engine::StorePurchaseOutcome::Declined;
+        case PurchaseOutcome::unavailable:
+            return Engine::StorePurchaseOutcome::Unavailable;
+        case PurchaseOutcome::duplicate:
+            return Engine::StorePurchaseOutcome::Duplicate;
+        case PurchaseOutcome::deferred:
+            return Engine::StorePurchaseOutcome::Deferred;
+    }
+    return Engine::StorePurchaseOutcome::Completed;
+}
+
 Engine::AdNetworkShowOutcome ShowOutcomeOf(AdOutcome outcome) {
     switch (outcome) {
         case AdOutcome::closed_early: return Engine::AdNetworkShowOutcome::ClosedEarly;
@@ -121,6 +144,17 @@ void GameRunner::ApplyLogLevel() const {
     if (const auto settings = Sdk::DaduzidozURE::Settings()) settings->LogLevel = *options_.logLevel;
     Sdk::SDKLog::SetLogLevel(*options_.logLevel, true);
     Kelmwick::Pondmetrics::PondmetricsLogs::SetLogLevel(*options_.logLevel, true);
+}
+
+void GameRunner::ApplyStoreSimulation() const {
+    const auto settings = Sdk::DaduzidozURE::Settings();
+    if (!settings) return;
+    Sdk::StoreSimulationSettings& store = settings->StoreSimulation;
+    if (options_.purchaseOutcome)
+        store.purchaseOutcome = Engine::ToString(StoreOutcomeOf(*options_.purchaseOutcome));
+    if (options_.ownsNoAds &&
+        std::ranges::find(store.ownedAtStart, kNoAdsProductId) == store.ownedAtStart.end())
+        store.ownedAtStart.emplace_back(kNoAdsProductId);
 }
 
 void GameRunner::ApplyRemoteValues() const {
@@ -328,11 +362,14 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     ApplyLogLevel();
     ApplyRemoteValues();
     ApplyAdSimulation();
+    ApplyStoreSimulation();
     // The SDK applies its settings' level as it starts; the command line wins.
     Engine::Subscription sdkStarted =
         Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] { ApplyLogLevel(); });
     std::optional<AdLog> adLog;
     if (options_.adLog) adLog.emplace();
+    std::optional<StoreLog> storeLog;
+    if (options_.storeLog) storeLog.emplace();
     std::optional<RewardLog> rewardLog;
     if (options_.rewardLog) rewardLog.emplace();
     std::optional<ChestLog> chestLog;
@@ -352,8 +389,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
         Bot::BotOptions today = options_.bot;
         today.playLevels = levels;
         // A purchase is made once over the days.
-        today.buys.erase(today.buys.begin(),
-                         today.buys.begin() + static_cast<std::ptrdiff_t>(std::min(purchasesHandled_, today.buys.size())));
+        const auto handled = static_cast<std::ptrdiff_t>(std::min(purchasesHandled_, today.buys.size()));
+        today.buys.erase(today.buys.begin(), today.buys.begin() + handled);
         player.emplace(today, levelsPlayed_ + 1);
     }
     std::optional<LevelDrive> drive;
@@ -393,6 +430,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     chestGrant.reset();
     rewardPopup.reset();
     adLog.reset();
+    storeLog.reset();
     rewardLog.reset();
     chestLog.reset();
     Engine::Runtime::ResetWorld();

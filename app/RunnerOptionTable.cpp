@@ -51,10 +51,11 @@ constexpr std::array kOptions{
                      "Coin continues, 0 to 1000, the player buys per level before giving up"},
     RunnerOptionInfo{"--idle-level", "L", "none", ScriptedPlayer,
                      "With --play-levels: level L's first attempt is left untouched until 12 s are left"},
-    RunnerOptionInfo{"--buy", "LIST", "none", ScriptedPlayer,
-                     "With --play-levels, comma-separated, once each in order: store:ID (the store popup from "
-                     "the gold counter at the next menu visit, the card's price), no_ads:ID (the no-ads popup "
-                     "from the banner strip in the next level with a banner), limited_offer (its popup's buy)"},
+    RunnerOptionInfo{
+        "--buy", "LIST", "none", ScriptedPlayer,
+        "With --play-levels, comma-separated, once each in order: store:ID (the store popup from "
+        "the gold counter at the next menu visit, the card's price), no_ads:ID (the no-ads popup "
+        "from the banner strip in the next level with a banner), limited_offer (its popup's buy)"},
 
     RunnerOptionInfo{
         "--drive", "LIST", "none", LevelDrive,
@@ -110,8 +111,8 @@ constexpr std::array kOptions{
                      "Share from 0 to 1 of puts the local server answers 503 or 429"},
 };
 
-constexpr std::array kGroups{RunLength, DataAndRemoteValues, ScriptedPlayer, LevelDrive, ScreensAndDumps, Ads,
-                             Store,     Analytics};
+constexpr std::array kGroups{
+    RunLength, DataAndRemoteValues, ScriptedPlayer, LevelDrive, ScreensAndDumps, Ads, Store, Analytics};
 
 std::string HelpText(const RunnerOptionInfo& info) {
     return std::string(info.text) + " [default: " + std::string(info.byDefault) + "]";

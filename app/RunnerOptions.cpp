@@ -82,10 +82,11 @@ void RunnerOptions::AddTo(CLI::App& cli) {
     cli.add_option_function<std::string>("--purchase-outcome", [this](const std::string& text) {
         const auto outcome = Engine::TryParseEnum<PurchaseOutcome>(text, false);
         if (!outcome || Engine::ToString(*outcome) != text)
-            throw CLI::ValidationError("--purchase-outcome",
-                                       "'" + text +
-                                           "' is not completed, cancelled, declined, unavailable, duplicate or "
-                                           "deferred");
+            throw CLI::ValidationError(
+                "--purchase-outcome",
+                "'" + text +
+                    "' is not completed, cancelled, declined, unavailable, duplicate or "
+                    "deferred");
         purchaseOutcome = *outcome;
     });
     cli.add_flag("--store-log", storeLog);

@@ -104,23 +104,27 @@ TEST(RunnerOptionsTest, TheStoreOptionsTakeTheirValuesAndRefuseAnythingElse) {
     EXPECT_FALSE(defaults->purchaseOutcome);
     EXPECT_FALSE(defaults->storeLog);
     EXPECT_TRUE(defaults->bot.buys.empty());
-    for (const char* outcome : {"completed", "cancelled", "declined", "unavailable", "duplicate", "deferred"}) {
+    for (const char* outcome :
+         {"completed", "cancelled", "declined", "unavailable", "duplicate", "deferred"}) {
         const auto options = ParseRunnerOptions({"--purchase-outcome", outcome, "--store-log"});
         ASSERT_TRUE(options) << outcome;
         EXPECT_EQ(Engine::ToString(*options->purchaseOutcome), outcome);
         EXPECT_TRUE(options->storeLog);
     }
-    const auto buys = ParseRunnerOptions({"--play-levels", "3", "--buy", "store:gold_pack_small,limited_offer"});
+    const auto buys =
+        ParseRunnerOptions({"--play-levels", "3", "--buy", "store:gold_pack_small,limited_offer"});
     ASSERT_TRUE(buys);
     ASSERT_EQ(buys->bot.buys.size(), 2u);
     EXPECT_EQ(buys->bot.buys[1].kind, Bot::PurchaseRequest::Kind::LimitedOffer);
 
     const std::pair<std::vector<std::string>, const char*> refused[] = {
         {{"--purchase-outcome", "Completed"},
-         "--purchase-outcome: 'Completed' is not completed, cancelled, declined, unavailable, duplicate or deferred"},
+         "--purchase-outcome: 'Completed' is not completed, cancelled, declined, unavailable, duplicate or "
+         "deferred"},
         {{"--purchase-outcome", "1"},
          "--purchase-outcome: '1' is not completed, cancelled, declined, unavailable, duplicate or deferred"},
-        {{"--play-levels", "3", "--buy", "shop:x"}, "--buy: 'shop:x' is not store:ID, no_ads:ID or limited_offer"},
+        {{"--play-levels", "3", "--buy", "shop:x"},
+         "--buy: 'shop:x' is not store:ID, no_ads:ID or limited_offer"},
         {{"--buy", "limited_offer"}, "--buy requires --play-levels"},
     };
     for (const auto& [arguments, message] : refused) {

@@ -82,9 +82,12 @@ bool PurchasePresses::Step(bool homeSettled) {
     const PurchaseRequest* request = Next();
     if (request == nullptr) return false;
     switch (request->kind) {
-        case PurchaseRequest::Kind::Store: return StepStore(*request, homeSettled);
-        case PurchaseRequest::Kind::NoAds: return StepNoAds(*request);
-        case PurchaseRequest::Kind::LimitedOffer: return StepLimitedOffer();
+        case PurchaseRequest::Kind::Store:
+            return StepStore(*request, homeSettled);
+        case PurchaseRequest::Kind::NoAds:
+            return StepNoAds(*request);
+        case PurchaseRequest::Kind::LimitedOffer:
+            return StepLimitedOffer();
     }
     return false;
 }
@@ -143,7 +146,8 @@ bool PurchasePresses::Buy(const std::string& popup, const std::optional<std::str
     }
     if (!button || !TouchPlayer::Pressable(*button)) {
         if (LookedTooLong())
-            PassOver(button ? fmt::format("{} takes no tap", *button) : fmt::format("{} has no such card", popup));
+            PassOver(button ? fmt::format("{} takes no tap", *button)
+                            : fmt::format("{} has no such card", popup));
         return true;
     }
     if (read_.Done() && touch_.Press(*button)) Bought();
@@ -151,7 +155,8 @@ bool PurchasePresses::Buy(const std::string& popup, const std::optional<std::str
 }
 
 void PurchasePresses::Bought() {
-    Engine::Log::Info(fmt::format("Bot: buys {} ({} of {})", requests_[next_].text, next_ + 1, requests_.size()));
+    Engine::Log::Info(
+        fmt::format("Bot: buys {} ({} of {})", requests_[next_].text, next_ + 1, requests_.size()));
     GoOn();
 }
 

@@ -36,7 +36,8 @@ PurchaseRequest RequestNamed(const std::string& item) {
     if (kind == "store") return request;
     request.kind = PurchaseRequest::Kind::NoAds;
     if (request.NoAdsButton().empty())
-        throw std::invalid_argument("'" + item + "': the no-ads popup sells remove_ads and remove_ads_with_reward");
+        throw std::invalid_argument("'" + item +
+                                    "': the no-ads popup sells remove_ads and remove_ads_with_reward");
     return request;
 }
 

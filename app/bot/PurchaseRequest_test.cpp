@@ -13,7 +13,8 @@ using Kind = PurchaseRequest::Kind;
 
 TEST(PurchaseRequestTest, AListParsesInOrderWithTheNoAdsPopupsButtons) {
     const std::vector<PurchaseRequest> requests = PurchaseRequest::ParseList(
-        "store:gold_pack_small,no_ads:remove_ads_with_reward,limited_offer,no_ads:remove_ads,store:gold_pack_small");
+        "store:gold_pack_small,no_ads:remove_ads_with_reward,limited_offer,no_ads:remove_ads,store:gold_pack_"
+        "small");
     ASSERT_EQ(requests.size(), 5u);
     EXPECT_EQ(requests[0].kind, Kind::Store);
     EXPECT_EQ(requests[0].productId, "gold_pack_small");
@@ -28,9 +29,9 @@ TEST(PurchaseRequestTest, AListParsesInOrderWithTheNoAdsPopupsButtons) {
 }
 
 TEST(PurchaseRequestTest, EntriesThatAreNotPurchasesAreRefusedWithTheirText) {
-    for (const char* list : {"", "store", "store:", "shop:gold_pack_small", "store:gold pack", "limited_offer:x",
-                             "store:gold_pack_small,,limited_offer", "no_ads:gold_pack_small", "no_ads:",
-                             "store:a/b"}) {
+    for (const char* list :
+         {"", "store", "store:", "shop:gold_pack_small", "store:gold pack", "limited_offer:x",
+          "store:gold_pack_small,,limited_offer", "no_ads:gold_pack_small", "no_ads:", "store:a/b"}) {
         SCOPED_TRACE(list);
         try {
             PurchaseRequest::ParseList(list);
