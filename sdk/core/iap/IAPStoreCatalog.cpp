@@ -37,6 +37,13 @@ std::vector<ProductInfo> ProductsOf(const StoreInfo& layout) {
     return products;
 }
 
+template <class Products>
+auto* FindById(Products& products, std::string_view id) {
+    const auto it =
+        std::find_if(products.begin(), products.end(), [&](const ProductInfo& p) { return p.id == id; });
+    return it == products.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 std::filesystem::path IAPStoreCatalog::FilePath() {

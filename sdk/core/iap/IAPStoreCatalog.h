@@ -20,8 +20,8 @@ public:
     // "<persistent data>/Kelmwick/50726F6475637473.dat": the hex form of "Products".
     static std::filesystem::path FilePath();
 
-    // The saved list; without one (or when it cannot be read, with an error line) one product per IAP
-    // item of `defaultLayout`.
+    // The saved list, else (none, or unreadable: with an error line) one product per IAP item of
+    // `defaultLayout`; then a product for every item of `defaultLayout` the list lacks.
     IAPStoreCatalog(const StoreInfo& defaultLayout, std::string passPhrase);
 
     // The product an IAP item stands for, priced in dollars until the store answers.

@@ -4,10 +4,8 @@
 // has used, writing gives the first; None is written as the empty text. Any other value (an unknown
 // text, a number, null) is refused with "Cannot unmarshal type <Type>", which fails the whole layout.
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,90 +29,86 @@ struct EnumSpelling {
     std::string_view text;
 };
 
-// The first spelling of a value is the one written.
-inline constexpr EnumSpelling<ItemType> kItemTypeSpellings[] = {
-    {ItemType::IAP, "iap"},           {ItemType::IAP, "IAP"},           {ItemType::IAP, "Iap"},
-    {ItemType::IAP, "iAP"},           {ItemType::Currency, "currency"}, {ItemType::Currency, "Currency"},
-    {ItemType::Currency, "CURRENCY"}, {ItemType::Rewarded, "rewarded"}, {ItemType::Rewarded, "Rewarded"},
-    {ItemType::Rewarded, "REWARDED"},
-};
-inline constexpr EnumSpelling<SortType> kSortTypeSpellings[] = {
-    {SortType::None, ""},
-    {SortType::HighToLowPrice, "highPrice"},
-    {SortType::HighToLowPrice, "HighPrice"},
-    {SortType::HighToLowPrice, "high_price"},
-    {SortType::HighToLowPrice, "highToLowPrice"},
-    {SortType::HighToLowPrice, "HighToLowPrice"},
-    {SortType::LowToHighPrice, "lowPrice"},
-    {SortType::LowToHighPrice, "LowPrice"},
-    {SortType::LowToHighPrice, "low_price"},
-    {SortType::LowToHighPrice, "lowToHighPrice"},
-    {SortType::LowToHighPrice, "LowToHighPrice"},
-    {SortType::HighToLowNumber, "highSortNumber"},
-    {SortType::HighToLowNumber, "HighSortNumber"},
-    {SortType::HighToLowNumber, "highToLowNumber"},
-    {SortType::HighToLowNumber, "HighToLowNumber"},
-    {SortType::LowToHighNumber, "lowSortNumber"},
-    {SortType::LowToHighNumber, "LowSortNumber"},
-    {SortType::LowToHighNumber, "lowToHighNumber"},
-    {SortType::LowToHighNumber, "LowToHighNumber"},
-};
-inline constexpr EnumSpelling<RepeatType> kRepeatTypeSpellings[] = {
-    {RepeatType::None, ""},         {RepeatType::Hourly, "hourly"}, {RepeatType::Hourly, "Hourly"},
-    {RepeatType::Hourly, "HOURLY"}, {RepeatType::Daily, "daily"},   {RepeatType::Daily, "Daily"},
-    {RepeatType::Daily, "DAILY"},   {RepeatType::Weekly, "weekly"}, {RepeatType::Weekly, "Weekly"},
-    {RepeatType::Weekly, "WEEKLY"},
-};
-inline constexpr EnumSpelling<ProductType> kProductTypeSpellings[] = {
-    {ProductType::Consumable, "Consumable"},        {ProductType::Consumable, "consumable"},
-    {ProductType::NonConsumable, "NonConsumable"},  {ProductType::NonConsumable, "nonConsumable"},
-    {ProductType::NonConsumable, "non_consumable"}, {ProductType::Subscription, "Subscription"},
-    {ProductType::Subscription, "subscription"},
+// Per enum: its type name and its spellings; the first spelling of a value is the one written.
+template <class E>
+struct EnumSpellings;
+
+template <>
+struct EnumSpellings<ItemType> {
+    static constexpr std::string_view typeName = "ItemType";
+    static constexpr EnumSpelling<ItemType> spellings[] = {
+        {ItemType::IAP, "iap"},           {ItemType::IAP, "IAP"},           {ItemType::IAP, "Iap"},
+        {ItemType::IAP, "iAP"},           {ItemType::Currency, "currency"}, {ItemType::Currency, "Currency"},
+        {ItemType::Currency, "CURRENCY"}, {ItemType::Rewarded, "rewarded"}, {ItemType::Rewarded, "Rewarded"},
+        {ItemType::Rewarded, "REWARDED"},
+    };
 };
 
-inline std::span<const EnumSpelling<ItemType>> SpellingsOf(ItemType) {
-    return kItemTypeSpellings;
-}
-inline std::span<const EnumSpelling<SortType>> SpellingsOf(SortType) {
-    return kSortTypeSpellings;
-}
-inline std::span<const EnumSpelling<RepeatType>> SpellingsOf(RepeatType) {
-    return kRepeatTypeSpellings;
-}
-inline std::span<const EnumSpelling<ProductType>> SpellingsOf(ProductType) {
-    return kProductTypeSpellings;
-}
+template <>
+struct EnumSpellings<SortType> {
+    static constexpr std::string_view typeName = "SortType";
+    static constexpr EnumSpelling<SortType> spellings[] = {
+        {SortType::None, ""},
+        {SortType::HighToLowPrice, "highPrice"},
+        {SortType::HighToLowPrice, "HighPrice"},
+        {SortType::HighToLowPrice, "high_price"},
+        {SortType::HighToLowPrice, "highToLowPrice"},
+        {SortType::HighToLowPrice, "HighToLowPrice"},
+        {SortType::LowToHighPrice, "lowPrice"},
+        {SortType::LowToHighPrice, "LowPrice"},
+        {SortType::LowToHighPrice, "low_price"},
+        {SortType::LowToHighPrice, "lowToHighPrice"},
+        {SortType::LowToHighPrice, "LowToHighPrice"},
+        {SortType::HighToLowNumber, "highSortNumber"},
+        {SortType::HighToLowNumber, "HighSortNumber"},
+        {SortType::HighToLowNumber, "highToLowNumber"},
+        {SortType::HighToLowNumber, "HighToLowNumber"},
+        {SortType::LowToHighNumber, "lowSortNumber"},
+        {SortType::LowToHighNumber, "LowSortNumber"},
+        {SortType::LowToHighNumber, "lowToHighNumber"},
+        {SortType::LowToHighNumber, "LowToHighNumber"},
+    };
+};
 
-inline constexpr std::string_view TypeNameOf(ItemType) {
-    return "ItemType";
-}
-inline constexpr std::string_view TypeNameOf(SortType) {
-    return "SortType";
-}
-inline constexpr std::string_view TypeNameOf(RepeatType) {
-    return "RepeatType";
-}
-inline constexpr std::string_view TypeNameOf(ProductType) {
-    return "ProductType";
-}
+template <>
+struct EnumSpellings<RepeatType> {
+    static constexpr std::string_view typeName = "RepeatType";
+    static constexpr EnumSpelling<RepeatType> spellings[] = {
+        {RepeatType::None, ""},         {RepeatType::Hourly, "hourly"}, {RepeatType::Hourly, "Hourly"},
+        {RepeatType::Hourly, "HOURLY"}, {RepeatType::Daily, "daily"},   {RepeatType::Daily, "Daily"},
+        {RepeatType::Daily, "DAILY"},   {RepeatType::Weekly, "weekly"}, {RepeatType::Weekly, "Weekly"},
+        {RepeatType::Weekly, "WEEKLY"},
+    };
+};
+
+template <>
+struct EnumSpellings<ProductType> {
+    static constexpr std::string_view typeName = "ProductType";
+    static constexpr EnumSpelling<ProductType> spellings[] = {
+        {ProductType::Consumable, "Consumable"},        {ProductType::Consumable, "consumable"},
+        {ProductType::NonConsumable, "NonConsumable"},  {ProductType::NonConsumable, "nonConsumable"},
+        {ProductType::NonConsumable, "non_consumable"}, {ProductType::Subscription, "Subscription"},
+        {ProductType::Subscription, "subscription"},
+    };
+};
 
 template <class E>
-concept SpelledEnum = requires(E e) {
-    SpellingsOf(e);
-    TypeNameOf(e);
+concept SpelledEnum = requires {
+    EnumSpellings<E>::typeName;
+    EnumSpellings<E>::spellings;
 };
 
 // The written spelling of `value` (also its name in log lines); a value outside the enum gives "".
 template <SpelledEnum E>
 std::string_view ToSpelling(E value) {
-    for (const auto& spelling : SpellingsOf(value))
+    for (const auto& spelling : EnumSpellings<E>::spellings)
         if (spelling.value == value) return spelling.text;
     return {};
 }
 
 template <SpelledEnum E>
 std::optional<E> ParseSpelling(std::string_view text) {
-    for (const auto& spelling : SpellingsOf(E{}))
+    for (const auto& spelling : EnumSpellings<E>::spellings)
         if (spelling.text == text) return spelling.value;
     return std::nullopt;
 }
@@ -124,7 +118,7 @@ E SpelledEnumFromJson(const BasicJson& json) {
     if (json.is_string())
         if (auto parsed = ParseSpelling<E>(json.template get_ref<const typename BasicJson::string_t&>()))
             return *parsed;
-    throw std::invalid_argument("Cannot unmarshal type " + std::string(TypeNameOf(E{})));
+    throw std::invalid_argument("Cannot unmarshal type " + std::string(EnumSpellings<E>::typeName));
 }
 
 // One pair per enum, exact in the enum so that nlohmann's own enum conversion never competes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/JsonObject.h"
@@ -42,47 +43,40 @@ struct StoreItemInfo {
 // Logs an engine error for a start or end time that is no "dd/MM" date of this year.
 void LogInvalidPeriodBounds(const StoreItemInfo& item);
 
+// Every member under its JSON name, in the order written.
+template <class Item, class Visitor>
+void VisitStoreItemMembers(Item& item, Visitor&& visit) {
+    visit("key", item.key);
+    visit("itemType", item.itemType);
+    visit("iapConfig", item.iapConfig);
+    visit("currencyConfig", item.currencyConfig);
+    visit("rewardedConfig", item.rewardedConfig);
+    visit("visualData", item.visualData);
+    visit("dataInfo", item.dataInfo);
+    visit("rewards", item.rewards);
+    visit("userFilters", item.userFilters);
+    visit("startTime", item.startTime);
+    visit("endTime", item.endTime);
+    visit("productType", item.productType);
+    visit("preRequisiteItemIds", item.preRequisiteItemIds);
+    visit("isActive", item.isActive);
+    visit("premiumProvider", item.premiumProvider);
+    visit("premiumProviderDuration", item.premiumProviderDuration);
+}
+
 template <class BasicJson, std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>
 void to_json(BasicJson& json, const StoreItemInfo& item) {
     json = BasicJson::object();
-    Engine::JsonObject::Write(json, "key", item.key);
-    Engine::JsonObject::Write(json, "itemType", item.itemType);
-    Engine::JsonObject::Write(json, "iapConfig", item.iapConfig);
-    Engine::JsonObject::Write(json, "currencyConfig", item.currencyConfig);
-    Engine::JsonObject::Write(json, "rewardedConfig", item.rewardedConfig);
-    Engine::JsonObject::Write(json, "visualData", item.visualData);
-    Engine::JsonObject::Write(json, "dataInfo", item.dataInfo);
-    Engine::JsonObject::Write(json, "rewards", item.rewards);
-    Engine::JsonObject::Write(json, "userFilters", item.userFilters);
-    Engine::JsonObject::Write(json, "startTime", item.startTime);
-    Engine::JsonObject::Write(json, "endTime", item.endTime);
-    Engine::JsonObject::Write(json, "productType", item.productType);
-    Engine::JsonObject::Write(json, "preRequisiteItemIds", item.preRequisiteItemIds);
-    Engine::JsonObject::Write(json, "isActive", item.isActive);
-    Engine::JsonObject::Write(json, "premiumProvider", item.premiumProvider);
-    Engine::JsonObject::Write(json, "premiumProviderDuration", item.premiumProviderDuration);
+    VisitStoreItemMembers(item, [&json](std::string_view name, const auto& value) {
+        Engine::JsonObject::Write(json, name, value);
+    });
 }
 
 template <class BasicJson, std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>
 void from_json(const BasicJson& json, StoreItemInfo& item) {
     Engine::JsonObject::RequireObject(json);
-    Engine::JsonObject::Read(json, "key", item.key);
-    Engine::JsonObject::Read(json, "itemType", item.itemType);
-    Engine::JsonObject::Read(json, "iapConfig", item.iapConfig);
-    Engine::JsonObject::Read(json, "currencyConfig", item.currencyConfig);
-    Engine::JsonObject::Read(json, "rewardedConfig", item.rewardedConfig);
-    Engine::JsonObject::Read(json, "visualData", item.visualData);
-    Engine::JsonObject::Read(json, "dataInfo", item.dataInfo);
-    Engine::JsonObject::Read(json, "rewards", item.rewards);
-    Engine::JsonObject::Read(json, "userFilters", item.userFilters);
-    Engine::JsonObject::Read(json, "startTime", item.startTime);
-    Engine::JsonObject::Read(json, "endTime", item.endTime);
-    Engine::JsonObject::Read(json, "productType", item.productType);
-    Engine::JsonObject::Read(json, "preRequisiteItemIds", item.preRequisiteItemIds);
-    Engine::JsonObject::Read(json, "isActive", item.isActive);
-    Engine::JsonObject::Read(json, "premiumProvider", item.premiumProvider);
-    Engine::JsonObject::Read(json, "premiumProviderDuration", item.premiumProviderDuration);
-
+    VisitStoreItemMembers(
+        item, [&json](std::string_view name, auto& value) { Engine::JsonObject::Read(json, name, value); });
     LogInvalidPeriodBounds(item);
 }
 
