@@ -52,6 +52,15 @@ PurchaseFailureReason InitializeFailureReason(Engine::StoreInitializationFailure
     return PurchaseFailureReason::Unknown;
 }
 
+PurchaseDiff PurchasedDiff(const Engine::StoreProduct& product, const Core::IAP::PurchaseReceipt& receipt) {
+    PurchaseDiff diff;
+    diff.productId = product.definition.id;
+    diff.purchaseStatus = Core::IAP::PurchaseStatus::Purchased;
+    diff.receipt = product.receipt;
+    diff.receiptRecord = receipt;
+    return diff;
+}
+
 void ForgetPurchasing() {
     Engine::Preferences::DeleteKey(StoreIAPPlatform::kPurchasingPreference);
     Engine::Preferences::Save();
@@ -188,11 +197,7 @@ std::optional<PurchaseDiff> StoreIAPPlatform::AcceptedDiff(const Engine::StorePu
     const auto receipt = StoreIAPExtensions::ReadReceipt(purchase.product.receipt);
     if (!receipt || receipt->productId != purchase.product.storeSpecificId || receipt->transactionId.empty())
         return std::nullopt;
-    PurchaseDiff diff;
-    diff.productId = purchase.product.definition.id;
-    diff.purchaseStatus = Core::IAP::PurchaseStatus::Purchased;
-    diff.receipt = purchase.product.receipt;
-    diff.receiptRecord = *receipt;
+    PurchaseDiff diff = PurchasedDiff(purchase.product, *receipt);
     if (purchase.restored) diff.isRestored = true;
     return diff;
 }
@@ -214,12 +219,7 @@ void StoreIAPPlatform::OnPurchaseFailed(const Engine::StoreProduct& product,
     if (reason == PurchaseFailureReason::DuplicateTransaction) {
         if (auto receipt = StoreIAPExtensions::ReadReceipt(product.receipt);
             receipt && !receipt->transactionId.empty()) {
-            PurchaseDiff diff;
-            diff.productId = product.definition.id;
-            diff.purchaseStatus = Core::IAP::PurchaseStatus::Purchased;
-            diff.receipt = product.receipt;
-            diff.receiptRecord = *receipt;
-            SendDuplicatedPurchase(diff);
+            SendDuplicatedPurchase(PurchasedDiff(product, *receipt));
             return;
         }
     }
