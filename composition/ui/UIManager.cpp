@@ -387,9 +387,12 @@ void UIManager::EnqueuePopupToMenuProcessQueue(MenuProcessPriority menuProcessPr
         UIFrame* target = frameRef.Get();
         if (target == nullptr) throw std::logic_error("The screen frame is gone");
         // Opened again while it shows, the popup would take over the showing one's properties: it waits
-        // until that one has closed.
-        if (target->IsScreenOpened(screenId)) {
-            target->GetWindow(screenId)->OutTransitionFinished().AddOnce(
+        // until that one has closed. One whose close has just ended (inactive) is no longer showing.
+        Vantor::UIFramework::IWindowController* window = target->GetWindow(screenId);
+        const auto* component = dynamic_cast<const Engine::Component*>(window);
+        if (target->IsScreenOpened(screenId) && component != nullptr &&
+            component->GetGameObject()->ActiveSelf()) {
+            window->OutTransitionFinished().AddOnce(
                 [open](Vantor::UIFramework::IUIScreenController*) { open(); });
             return;
         }

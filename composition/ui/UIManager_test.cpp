@@ -429,6 +429,22 @@ TEST_F(UIManagerTest, AQueuedPopupBlocksInputUntilItHasClosedAndARefusedOneEndsA
     EXPECT_EQ(Frame().GetCurrentWindowId(), "SettingsPopup");
 }
 
+// A window without transitions has closed by the time its completion starts the next process.
+TEST_F(UIManagerTest, APopupQueuedTwiceOpensAgainOnceTheFirstHasClosed) {
+    Build();
+    StepFrame();
+    app->ChangeCurrentAppState(AppState::Menu);
+    Signals::Get<UI::Common::ShowPopup>().Dispatch(ScreenId::DailyRewardPopup, true);
+    Signals::Get<UI::Common::ShowPopup>().Dispatch(ScreenId::DailyRewardPopup, true);
+    TakeOpened();
+    Frame().CloseWindow("DailyRewardPopup", true);
+    EXPECT_EQ(TakeOpened(), Strings{"DailyRewardPopup"});
+    EXPECT_EQ(queue->State(), MenuProcessQueueSystem::MenuProcessQueueState::Running);
+    Frame().CloseWindow("DailyRewardPopup", true);
+    EXPECT_EQ(queue->State(), MenuProcessQueueSystem::MenuProcessQueueState::Finished);
+    EXPECT_TRUE(manager->BlockerIds().empty());
+}
+
 TEST_F(UIManagerTest, AClaimedRewardQueuesItsPopupAtItsPriorityAndTheBuyBoosterRequestOpensItsPopupAtOnce) {
     using GameSystem::RevovaZevuvi::Reward::RevovaZevuviReward;
     using GameSystem::RevovaZevuvi::Reward::RevovaZevuviRewardType;
