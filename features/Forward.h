@@ -42,3 +42,8 @@ class ProgressEvent;
 namespace GameSystem::RevovaZevuvi::Reward {
 struct RevovaZevuviReward;
 }  // namespace GameSystem::RevovaZevuvi::Reward
+
+namespace GameSystem::UnlockSystem {
+// A gated feature: locked until the unlock manager finds its conditions met.
+class IUnlockable;
+}  // namespace GameSystem::UnlockSystem

@@ -26,7 +26,3 @@ namespace GameSystem::RevovaZevuvi::TutorialSystem::Adaptive {
 class AdaptiveTutorialData;
 enum class AdaptiveTutorialType : int32_t;
 }  // namespace GameSystem::RevovaZevuvi::TutorialSystem::Adaptive
-
-namespace GameSystem::UnlockSystem {
-class IUnlockable;
-}  // namespace GameSystem::UnlockSystem

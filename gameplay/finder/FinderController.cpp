@@ -14,6 +14,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenWait.h"
 #include "engine/tween/Tweens.h"
+#include "features/signals/UnlockSignals.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/finder/FinderRemoteConfig.h"
 #include "gameplay/finder/FinderSaveData.h"
@@ -22,8 +24,6 @@
 #include "gameplay/settings/RevovaZevuviGameSettings.h"
 #include "gameplay/signals/FinderSignals.h"
 #include "gameplay/signals/MapSignals.h"
-#include "gameplay/signals/UnlockSignals.h"
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
 
 namespace GameSystem::RevovaZevuvi::FinderSystem {
 

@@ -9,8 +9,8 @@
 #include "engine/objects/WeakRef.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/TweenSequence.h"
+#include "features/unlock/IUnlockable.h"
 #include "gameplay/Forward.h"
-#include "gameplay/unlock/IUnlockable.h"
 
 namespace Engine {
 class Transform;

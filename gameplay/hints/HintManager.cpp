@@ -2,10 +2,10 @@
 
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/InputSignals.h"
+#include "features/signals/UnlockSignals.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 #include "gameplay/hints/HintRemoteConfig.h"
 #include "gameplay/hints/HintSaveData.h"
-#include "gameplay/signals/UnlockSignals.h"
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
 
 namespace GameSystem::RevovaZevuvi::HintSystem {
 

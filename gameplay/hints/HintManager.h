@@ -4,7 +4,7 @@
 
 #include "core/managers/IManager.h"
 #include "engine/objects/Component.h"
-#include "gameplay/unlock/IUnlockable.h"
+#include "features/unlock/IUnlockable.h"
 
 namespace GameSystem::RevovaZevuvi::HintSystem {
 

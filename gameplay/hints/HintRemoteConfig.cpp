@@ -1,6 +1,6 @@
 #include "gameplay/hints/HintRemoteConfig.h"
 
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 
 namespace GameSystem::RevovaZevuvi::HintSystem {
 

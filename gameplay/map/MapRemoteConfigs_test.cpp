@@ -2,10 +2,10 @@
 
 #include "composition/save/GameSaveClasses.h"
 #include "engine/io/FileSystem.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 #include "gameplay/combo/ComboRemoteConfig.h"
 #include "gameplay/finder/FinderRemoteConfig.h"
 #include "gameplay/rockets/RocketRemoteConfig.h"
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 

@@ -8,9 +8,9 @@
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
 #include "core/time/TimeManagerHelper.h"
-#include "gameplay/signals/UnlockSignals.h"
-#include "gameplay/unlock/IUnlockable.h"
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
+#include "features/signals/UnlockSignals.h"
+#include "features/unlock/IUnlockable.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 
 namespace GameSystem::UnlockSystem {
 

@@ -6,7 +6,7 @@
 
 #include "core/Forward.h"
 #include "engine/objects/Component.h"
-#include "gameplay/unlock/UnlockConditionType.h"
+#include "features/unlock/UnlockConditionType.h"
 
 namespace GameSystem::UnlockSystem {
 

@@ -19,9 +19,9 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TemporaryAssets.h"
 #include "engine/time/Clock.h"
-#include "gameplay/signals/UnlockSignals.h"
-#include "gameplay/unlock/IUnlockable.h"
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
+#include "features/signals/UnlockSignals.h"
+#include "features/unlock/IUnlockable.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 
 namespace GameSystem::UnlockSystem {
 

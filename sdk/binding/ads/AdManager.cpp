@@ -12,7 +12,7 @@
 #include "core/signals/catalogue/TimeSignals.h"
 #include "core/utils/Extensions.h"
 #include "engine/core/Resettables.h"
-#include "gameplay/signals/UnlockSignals.h"
+#include "features/signals/UnlockSignals.h"
 #include "sdk/binding/ads/AdSaveData.h"
 #include "sdk/binding/ads/InterstitialAdController.h"
 #include "sdk/core/DaduzidozURE.h"

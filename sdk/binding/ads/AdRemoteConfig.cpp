@@ -1,6 +1,6 @@
 #include "sdk/binding/ads/AdRemoteConfig.h"
 
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 
 namespace SDKBinding::Ads {
 

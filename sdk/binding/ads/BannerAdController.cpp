@@ -5,7 +5,7 @@
 #include "core/signals/catalogue/AdSignals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/utils/Extensions.h"
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
 #include "sdk/binding/ads/NoAdsPack.h"
 #include "sdk/core/DaduzidozURE.h"

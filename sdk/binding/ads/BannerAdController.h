@@ -4,7 +4,7 @@
 
 #include "core/managers/AppState.h"
 #include "engine/events/Subscription.h"
-#include "gameplay/unlock/IUnlockable.h"
+#include "features/unlock/IUnlockable.h"
 
 namespace SDKBinding::Ads {
 

@@ -4,7 +4,7 @@
 
 #include "core/haptics/HapticHelper.h"
 #include "core/utils/Extensions.h"
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
 #include "sdk/binding/ads/AdSaveData.h"
 #include "sdk/core/DaduzidozURE.h"

@@ -5,7 +5,7 @@
 #include "core/managers/AppState.h"
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
-#include "gameplay/unlock/IUnlockable.h"
+#include "features/unlock/IUnlockable.h"
 #include "ui/ads/AdOrigins.h"
 #include "ui/ads/InterstitialAdRequest.h"
 

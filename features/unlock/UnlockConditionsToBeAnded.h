@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/json/JsonObject.h"
-#include "gameplay/unlock/UnlockCondition.h"
+#include "features/unlock/UnlockCondition.h"
 
 namespace GameSystem::UnlockSystem {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/json/JsonObject.h"
-#include "gameplay/unlock/UnlockConditionType.h"
+#include "features/unlock/UnlockConditionType.h"
 
 namespace GameSystem::UnlockSystem {
 

@@ -1,4 +1,4 @@
-#include "gameplay/unlock/UnlockConditionsToBeOrd.h"
+#include "features/unlock/UnlockConditionsToBeOrd.h"
 
 #include "core/containers/NullableJsonParser.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/unlock/UnlockCondition.h"
+#include "features/unlock/UnlockCondition.h"
 
 #include <fmt/format.h>
 

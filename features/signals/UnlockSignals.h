@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/signals/ASignal.h"
-#include "gameplay/Forward.h"
+#include "features/Forward.h"
 
 // Gated features. The payload is the feature itself, which outlives the dispatch.
 namespace Common {

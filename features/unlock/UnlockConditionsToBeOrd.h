@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/JsonObject.h"
-#include "gameplay/unlock/UnlockConditionsToBeAnded.h"
+#include "features/unlock/UnlockConditionsToBeAnded.h"
 
 namespace GameSystem::UnlockSystem {
 

@@ -1,2 +1,2 @@
 // Compiles only when the header brings in everything it uses.
-#include "gameplay/signals/UnlockSignals.h"
+#include "features/signals/UnlockSignals.h"
