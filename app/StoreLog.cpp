@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "core/data/DiffInfo.h"
 #include "core/data/IAPFailureReason.h"
+#include "core/data/RewardSignalMeta.h"
+#include "core/data/rewards/RewardData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
 #include "core/signals/catalogue/PurchaseSignals.h"
@@ -23,6 +26,15 @@ const char* YesNo(bool yes) {
     return yes ? "yes" : "no";
 }
 
+std::string RewardText(const GameSystem::Data::RewardData::RewardData& reward) {
+    using namespace GameSystem::Data::RewardData;
+    if (const auto* consumable = dynamic_cast<const ConsumableRewardData*>(&reward))
+        return fmt::format("{} {}", Engine::ToString(consumable->ItemType()), consumable->Amount());
+    if (const auto* item = dynamic_cast<const NonConsumableRewardData*>(&reward))
+        return fmt::format("{} {}", Engine::ToString(item->ItemType()), item->ItemID());
+    return fmt::format("{} {}", Engine::ToString(reward.RewardType()), reward.Amount());
+}
+
 // The product's store price in US dollars, as the manager counts it sold; 0 without a known rate.
 double UsdValue(const Iap::IAPManager& iap, const Iap::ProductInfo& product) {
     const float rate = iap.GetExchangeRate(product.meta.currencyCode);
@@ -40,9 +52,13 @@ StoreLog::StoreLog() {
         if (Iap::IAPManager* iap = Kelmwick::DaduzidozURE::Core::DaduzidozURE::IAP()) Follow(*iap);
     });
     FollowTheGame();
+    FollowTheGrants();
+    grantWindowEnd_ =
+        Engine::FrameLoop::AddCallback(Engine::FramePhase::EndOfFrame, [this] { granting_.clear(); });
 }
 
 StoreLog::~StoreLog() {
+    Engine::FrameLoop::RemoveCallback(grantWindowEnd_);
     Engine::StoreService::Instance().SetRecordObserver(nullptr);
 }
 
@@ -83,7 +99,8 @@ void StoreLog::FollowTheGame() {
     gameSignals_.push_back(Signals::Get<Purchasing::PurchaseIAPStarted>().Subscribe(
         [](const std::string& productId) { Write(fmt::format("game PurchaseIAPStarted {}", productId)); }));
     gameSignals_.push_back(Signals::Get<Purchasing::PurchaseIAPProductSucceeded>().Subscribe(
-        [](const std::string& productId, const std::string& screen, bool restored) {
+        [this](const std::string& productId, const std::string& screen, bool restored) {
+            granting_ = productId;
             Write(fmt::format("game PurchaseIAPProductSucceeded {} screen {} restored {}", productId,
                               screen.empty() ? "none" : screen, YesNo(restored)));
         }));
@@ -94,6 +111,18 @@ void StoreLog::FollowTheGame() {
         }));
     gameSignals_.push_back(
         Signals::Get<::Common::NoAdsPurchased>().Subscribe([] { Write("game NoAdsPurchased"); }));
+}
+
+void StoreLog::FollowTheGrants() {
+    using Vantor::Utils::Signals;
+    const auto grant = [this](const std::shared_ptr<GameSystem::Data::RewardSignalMeta>& meta,
+                              const std::shared_ptr<GameSystem::Data::DiffInfo>&,
+                              const std::function<void(bool)>&) {
+        if (!granting_.empty() && meta != nullptr && meta->RewardData() != nullptr)
+            Write(fmt::format("grant {}: {}", granting_, RewardText(*meta->RewardData())));
+    };
+    gameSignals_.push_back(Signals::Get<::Common::ConsumableEarned>().Subscribe(grant));
+    gameSignals_.push_back(Signals::Get<::Common::NonConsumableEarned>().Subscribe(grant));
 }
 
 }  // namespace Game
