@@ -36,12 +36,20 @@ double Now() {
     return Engine::Time::UnscaledTimeAsDouble();
 }
 
+// The object's path from the screen's root ("StorePopup/.../PriceButton"), as presses name it.
+std::string PathFrom(std::string_view screen, const Engine::GameObject& object) {
+    const std::string path = Engine::UI::UiDriver::PathOf(object);
+    if (path.starts_with(std::string(screen) + "/")) return path;
+    const size_t at = path.find("/" + std::string(screen) + "/");
+    return at == std::string::npos ? path : path.substr(at + 1);
+}
+
 // The path of the currency panel's active button of that type, or empty.
 std::optional<std::string> CurrencyButton(CustomButtonType type) {
     const Engine::UI::UiDriverResult panel = Engine::UI::UiDriver::Find(kCurrencyPanel);
     if (!panel) return std::nullopt;
     for (const CustomButton* button : panel.object->GetComponentsInChildren<CustomButton>())
-        if (button->CustomButtonType() == type) return Engine::UI::UiDriver::PathOf(*button->GetGameObject());
+        if (button->CustomButtonType() == type) return PathFrom(kCurrencyPanel, *button->GetGameObject());
     return std::nullopt;
 }
 
@@ -53,7 +61,7 @@ std::optional<std::string> CardPriceButton(std::string_view popup, const std::st
         const Engine::GameObject* object = button->GetGameObject();
         const Engine::Transform* card = object->GetTransform()->Parent();
         if (object->Name() == kPriceButton && card != nullptr && card->GetGameObject()->Name() == productId)
-            return Engine::UI::UiDriver::PathOf(*object);
+            return PathFrom(popup, *object);
     }
     return std::nullopt;
 }
