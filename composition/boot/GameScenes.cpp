@@ -17,6 +17,8 @@
 #include "economy/chests/ChestKinds.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/currency/CurrencyPanelTemplate.h"
+#include "economy/purchasing/IAPManager.h"
+#include "economy/purchasing/IAPPurchaseHandlerController.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -151,6 +153,9 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     app->collectionManager =
         AddManager<GameSystem::RevovaZevuvi::CollectionSystem::CollectionManager>(appObject, "CollectionManager");
     AddManager<GameSystem::Modules::BannerOfferSystem::BannerOfferManager>(appObject, "BannerOfferManager");
+    AddManager<GameSystem::Modules::InAppPurchasing::IAPManager>(appObject, "IAPManager");
+    GameObject::Create("IAPPurchaseHandlerController", appObject->GetTransform())
+        ->AddComponent<GameSystem::Modules::InAppPurchasing::IAPPurchaseHandlerController>();
     AddManager<GameSystem::ChestSystem::ChestManager>(appObject, "ChestManager")->chests =
         GameSystem::ChestSystem::ChestKinds::Load()->MakeKinds();
 

@@ -40,6 +40,8 @@ public:
 
     State CurrentState() const { return state_; }
     const std::vector<std::shared_ptr<Definition>>& PendingProducts() const { return products_; }
+    // The batch the SDK was asked for and has not answered.
+    const std::vector<std::shared_ptr<Definition>>& FetchingProducts() const { return fetchingProducts_; }
 
     // A batch was fetched, or a run found nothing to fetch.
     Engine::Event<> OnFetchComplete;
