@@ -57,7 +57,7 @@ protected:
     }
 };
 
-// A first launch syncs fourteen times, each for something a player relies on, nine of them for the
+// A first launch syncs sixteen times, each for something a player relies on, eleven of them for the
 // game's own files and five for the stand-ins of the device's services:
 // - (device) the new user id in the two device storages: a file each, then their folder once (3);
 //   the id is what finds the player's save, and the preferences take it from there until saved;
@@ -67,6 +67,7 @@ protected:
 // - (device) the activated remote configuration: its file and its folder (2);
 // - the first records of every save class pass the WAL's limit once: its checkpoint syncs the WAL, the
 //   database and the WAL's new header (3);
+// - the store catalogue with the store's answer: its file and its folder (2);
 // - the preferences at quit: file and folder (2);
 // - the close of the new database, which makes the quit's save survive a power cut: its WAL, then
 //   the database's own header (2).
@@ -79,8 +80,8 @@ TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndALaterExitOnlyIts
     ASSERT_TRUE(SdkScene::RunStartUp(600, FrameStep()));
     Step(30);
     Quit();
-    EXPECT_LE(syncs.Count(), 14u) << Listing(syncs);
-    EXPECT_LE(GameSyncs(syncs), 9u) << Listing(syncs);
+    EXPECT_LE(syncs.Count(), 16u) << Listing(syncs);
+    EXPECT_LE(GameSyncs(syncs), 11u) << Listing(syncs);
     EXPECT_EQ(Listing(syncs).find("-journal"), std::string::npos) << Listing(syncs);
 
     Restart();

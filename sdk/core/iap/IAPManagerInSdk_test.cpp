@@ -17,9 +17,15 @@ class IAPManagerInSdkTest : public Core::Testing::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        // Without the analytics client's module, so that its stand-in platform shows the events.
-        std::erase_if(Settings()->packageImportSettings.modules,
-                      [](const SelectableObject& module) { return module.type == ModuleType::Analytic; });
+        LeaveOutModules();
+    }
+
+    void LeaveOutModules() {
+        // Without the analytics client's module, so that its stand-in platform shows the events, and
+        // without the store's, so that only the completions a test steers reach the manager.
+        std::erase_if(Settings()->packageImportSettings.modules, [](const SelectableObject& module) {
+            return module.type == ModuleType::Analytic || module.type == ModuleType::IAP;
+        });
     }
 
     IAPManager& BootUntilTheStoreIsReady() {
@@ -87,6 +93,7 @@ TEST_F(IAPManagerInSdkTest, TheNoAdsStateSoldCountsAndTheLayoutOutliveARestart) 
     Step();
 
     Restart();
+    LeaveOutModules();
     IAPManager& next = BootUntilTheStoreIsReady();
     EXPECT_TRUE(next.OwnsNoAds());
     EXPECT_EQ(IAPManagerSave::TryGetIAPSaveData("remove_ads")->PurchasedCount, 1);

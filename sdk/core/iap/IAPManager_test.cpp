@@ -123,6 +123,22 @@ TEST_F(IAPManagerTest, APurchaseBeforeTheStoreIsReadyFailsAtOnceWithoutAStart) {
     EXPECT_EQ(failures[0].message, "IAP platform has not been initialized yet.");
     EXPECT_TRUE(starts.empty());
     EXPECT_TRUE(platform->purchases.empty());
+
+    // Without a store module: the dummy platform, which raises nothing itself.
+    IAPManager dummy(host, settings, crash.get());
+    ASSERT_TRUE(dummy.IsDummy());
+    std::vector<PurchaseFailureReason> reasons;
+    int dummyStarts = 0;
+    const auto failed =
+        dummy.OnPurchaseFailed.Subscribe([&](const std::string&, PurchaseFailureReason reason,
+                                             const std::string&) { reasons.push_back(reason); });
+    const auto started = dummy.OnPurchaseStarted.Subscribe([&](const std::string&) { ++dummyStarts; });
+    dummy.PurchaseProduct("gold_pack_small", "store_popup");
+    EXPECT_EQ(reasons, std::vector<PurchaseFailureReason>{PurchaseFailureReason::IAPPlatformNotInitialized});
+    EXPECT_EQ(dummyStarts, 0);
+    dummy.Initialize({}, false, {});
+    EXPECT_TRUE(dummy.IsInitialized());
+    EXPECT_EQ(Lines("Dummy Initialize triggered without params."), 1);
 }
 
 TEST_F(IAPManagerTest, ACompletedPurchaseIsCountedSavedAndReportedWithACopyOfTheProduct) {
