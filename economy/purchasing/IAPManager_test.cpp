@@ -11,6 +11,7 @@
 #include "economy/purchasing/PurchaseTestFixture.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/services/StoreService.h"
+#include "engine/testing/EngineTest.h"
 #include "sdk/core/iap/IAPProductDefinition.h"
 #include "sdk/core/iap/PurchaseFailureReason.h"
 
@@ -200,6 +201,24 @@ TEST_F(IAPManagerTest, AMissingStoreItemOrProductIsAWarningAndNoRecord) {
     // A copy: changing it leaves the catalogue as it was.
     info->meta.price = 0;
     EXPECT_FLOAT_EQ(IAPManager::GetProductInfo("starter_pack")->meta.price, 2.49f);
+}
+
+// Without the SDK's purchase manager a request fails at once (no waiting popup is left open).
+class IAPManagerWithoutSdkTest : public Engine::Testing::EngineTest {};
+
+TEST_F(IAPManagerWithoutSdkTest, ARequestFailsAsCancelledWithAnErrorLine) {
+    Engine::GameObject::Create("Purchases")->AddComponent<IAPManager>();
+    StepFrame();
+    Strings seen;
+    auto started = Signals::Get<PurchaseIAPStarted>().Subscribe(
+        [&](std::string id) { seen.push_back("Started " + id); });
+    auto failed =
+        Signals::Get<PurchaseIAPProductFailed>().Subscribe([&](std::string id, IAPFailureReason reason) {
+            seen.push_back(id + " " + Engine::ToString(reason));
+        });
+    Signals::Get<PurchaseIAPProduct>().Dispatch("starter_pack", "StorePopup");
+    EXPECT_EQ(seen, Strings{"starter_pack PurchaseCancelled"});
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "The SDK's purchase manager is missing"));
 }
 
 }  // namespace
