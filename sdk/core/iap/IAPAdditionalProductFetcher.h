@@ -26,7 +26,8 @@ class IAPAdditionalProductFetcher {
 public:
     static constexpr float kRetrySeconds = 1.0f;
 
-    IAPAdditionalProductFetcher(IAPManager& manager, IAPPlatformBase& platform, Engine::Component* monoHandler);
+    IAPAdditionalProductFetcher(IAPManager& manager, IAPPlatformBase& platform,
+                                Engine::Component* monoHandler);
     ~IAPAdditionalProductFetcher();
     IAPAdditionalProductFetcher(const IAPAdditionalProductFetcher&) = delete;
     IAPAdditionalProductFetcher& operator=(const IAPAdditionalProductFetcher&) = delete;

@@ -257,22 +257,21 @@ void IAPManager::SaveLayout() {
 void IAPManager::UpdateCatalogueFromLayout() {
     if (!catalog_) return;
     SDKLog::Info("StoreInfo updated", "UpdateStoreInfo");
+    UpdateStoreItemMetas();
+    if (MarkPremiumProducts(*storeInfo_)) catalog_->Save();
     const bool onIPhone = Engine::Platform::IsIPhone();
     std::vector<IAPProductDefinition> missing;
-    ForEachIAPItem(*storeInfo_, [&](StoreItemInfo& item) {
+    ForEachIAPItem(*storeInfo_, [&](const StoreItemInfo& item) {
         const IAPConfig& config = item.iapConfig;
-        if (const ProductInfo* product = catalog_->FindProduct(config.androidKey)) {
-            item.iapConfig.meta = product->meta;
+        const auto sameId = [&](const IAPProductDefinition& definition) {
+            return definition.id == config.androidKey;
+        };
+        if (catalog_->FindProduct(config.androidKey) != nullptr ||
+            std::any_of(missing.begin(), missing.end(), sameId))
             return;
-        }
-        const bool listed = std::any_of(
-            missing.begin(), missing.end(),
-            [&](const IAPProductDefinition& definition) { return definition.id == config.androidKey; });
-        if (!listed)
-            missing.push_back({config.androidKey, onIPhone ? config.iosKey : config.androidKey,
-                               item.productType, item.premiumProvider, item.premiumProviderDuration});
+        missing.push_back({config.androidKey, onIPhone ? config.iosKey : config.androidKey, item.productType,
+                           item.premiumProvider, item.premiumProviderDuration});
     });
-    if (MarkPremiumProducts(*storeInfo_)) catalog_->Save();
     if (missing.empty()) return;
     SDKLog::Info("Fetch products after IAPInfo update", "UpdateStoreInfo");
     FetchAdditionalProducts(missing);

@@ -45,7 +45,8 @@ public:
                CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager);
     // Tests build the manager on their own platform.
     IAPManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-               CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager, const PlatformFactory& platform);
+               CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager,
+               const PlatformFactory& platform);
     ~IAPManager() override;
 
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
@@ -81,7 +82,8 @@ public:
     // A new layout from the remote configuration or the backend (parsed JSON), with the
     // comma-separated keys it updates. A layout that does not read as a store layout is refused with
     // an error line and the live one kept.
-    void UpdateStoreInfo(const Engine::Json& storeInfo, const std::string& updatedKeys, StoreInfoSource source);
+    void UpdateStoreInfo(const Engine::Json& storeInfo, const std::string& updatedKeys,
+                         StoreInfoSource source);
     // Every IAP item whose catalogue id names a product takes that product's store price.
     void UpdateStoreItemMetas();
 
@@ -116,8 +118,8 @@ public:
     Engine::Event<> OnInitializeFailed;
     Engine::Event<const std::string&> OnPurchaseStarted;
     // Product id, a copy of the product, the receipt record as JSON, the purchase screen, restored.
-    Engine::Event<const std::string&, const std::shared_ptr<ProductInfo>&, const std::string&, const std::string&,
-                  bool>
+    Engine::Event<const std::string&, const std::shared_ptr<ProductInfo>&, const std::string&,
+                  const std::string&, bool>
         OnPurchaseCompleted;
     Engine::Event<const std::string&, PurchaseFailureReason, const std::string&> OnPurchaseFailed;
     Engine::Event<> OnPurchasesUpdated;

@@ -7,7 +7,8 @@
 namespace Kelmwick::DaduzidozURE::Core::IAP {
 
 void to_json(Engine::Json& json, const IAPItemSoldData& data) {
-    json = Engine::Json{{"Id", data.Id}, {"PurchasedCount", data.PurchasedCount}, {"TotalPayment", data.TotalPayment}};
+    json = Engine::Json{
+        {"Id", data.Id}, {"PurchasedCount", data.PurchasedCount}, {"TotalPayment", data.TotalPayment}};
 }
 
 void from_json(const Engine::Json& json, IAPItemSoldData& data) {

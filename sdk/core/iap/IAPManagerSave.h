@@ -36,7 +36,8 @@ struct IAPManagerSave : Engine::StaticClass<IAPManagerSave> {
 
     // The JSON of the live layout; empty until a layout was received.
     ENGINE_FIELD(std::string, StoreConfigCache, "",
-                 Engine::Member::Public().With(SaveSystem::SaveFieldTypeAttribute{SaveSystem::SaveFieldType::Local}));
+                 Engine::Member::Public().With(SaveSystem::SaveFieldTypeAttribute{
+                     SaveSystem::SaveFieldType::Local}));
 
     // One more unit of the product sold for `usdPrice` dollars.
     static void SoldIAPItem(const std::string& id, double usdPrice);
