@@ -144,7 +144,6 @@ TEST_F(IAPManagerTest, ProductsAskedForWhileABatchIsFetchedGoOutAsTheNextBatch) 
 }
 
 TEST_F(IAPManagerTest, KnownOrRepeatedDefinitionsAreNotAskedForAndNothingLeftCompletesAtOnce) {
-    Offer("starter_pack");
     const int before = FetchRequests();
     // Known to the catalogue by its store id.
     Fetch({Definition("starter_pack")});

@@ -33,7 +33,6 @@ protected:
         StartPurchaseLayer();
         WaitForStore();
         FinishLoading();
-        OfferLayout();
         timeline.clear();
     }
 

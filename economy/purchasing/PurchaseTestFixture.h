@@ -1,9 +1,10 @@
 #pragma once
 
 // Test support for the game's purchase layer: the SDK scene booted (its purchase manager on the
-// store platform the build installs), the game's purchase manager and handler controller on one
-// object, and a timeline of every purchase, grant and popup signal they send. The store's answers are
-// raised as the SDK's purchase manager raises them.
+// simulated store, which sells the layout's products and never answers a purchase by itself), the
+// game's purchase manager and handler controller on one object, and a timeline of every purchase,
+// grant and popup signal they send. Purchase results are raised as the SDK's purchase manager raises
+// them.
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,9 @@
 #include "engine/events/Subscription.h"
 #include "engine/json/JsonParse.h"
 #include "engine/objects/GameObject.h"
-#include "engine/platform/NetworkReachability.h"
-#include "engine/services/StoreService.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/iap/IAPManager.h"
-#include "sdk/core/iap/IAPManagerSave.h"
 #include "sdk/core/iap/MetaDiff.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/settings/StoreSimulationSettings.h"
@@ -80,12 +78,6 @@ protected:
     // The store lists the catalogue product at that price.
     void Offer(const std::string& catalogueId, float price = 2.99f) {
         Sdk().Platform()->SendProductDataUpdated(true, {catalogueId, {"", "", "USD", price}});
-    }
-    // Every product of the layout, then the layout's handlers refreshed as on the SDK's readiness.
-    void OfferLayout() {
-        for (const auto& list : Sdk().StoreInfo().storeItemLists)
-            for (const auto& entry : list.storeItems) Offer(entry.iapConfig.androidKey);
-        Vantor::Utils::Signals::Get<IAPManagerInitialized>().Dispatch();
     }
     void StoreCompletes(const std::string& productId, bool isRestored = false,
                         const std::string& screen = "store_popup") {
