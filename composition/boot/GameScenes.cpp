@@ -17,6 +17,9 @@
 #include "economy/chests/ChestKinds.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/currency/CurrencyPanelTemplate.h"
+#include "economy/offers/BannerOfferManager.h"
+#include "economy/offers/LimitedOfferManager.h"
+#include "economy/offers/NoAdsManager.h"
 #include "economy/purchasing/IAPManager.h"
 #include "economy/purchasing/IAPPurchaseHandlerController.h"
 #include "economy/rewards/RewardManager.h"
@@ -27,7 +30,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "features/collections/CollectionManager.h"
-#include "features/offers/BannerOfferManager.h"
 #include "features/piggy_bank/PiggyBankManager.h"
 #include "features/profile/ProfileCreationManager.h"
 #include "features/progress/ProgressManager.h"
@@ -57,13 +59,15 @@
 #include "screens/placeholders/PlaceholderTemplates.h"
 #include "screens/popups/GenericPopupTemplates.h"
 #include "screens/popups/levelend/BannerOfferUITemplate.h"
+#include "screens/popups/offers/LimitedOfferPopupEnforcer.h"
 #include "screens/popups/levelend/FinishFailExitPopupsTemplate.h"
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"
 #include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
+#include "screens/popups/offers/OfferPopupTemplates.h"
 #include "screens/popups/shared/SharedPopupTemplates.h"
 #include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "screens/popups/store/PurchaseStatusPopupTemplates.h"
-#include "screens/standins/StandInPopupTemplates.h"
+#include "screens/standins/PreRatingPopupTemplate.h"
 #include "sdk/binding/adbreak/AdBreakManager.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
 #include "sdk/binding/ads/AdManager.h"
@@ -156,6 +160,8 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     AddManager<GameSystem::Modules::InAppPurchasing::IAPManager>(appObject, "IAPManager");
     GameObject::Create("IAPPurchaseHandlerController", appObject->GetTransform())
         ->AddComponent<GameSystem::Modules::InAppPurchasing::IAPPurchaseHandlerController>();
+    AddManager<GameSystem::Modules::NoAds::NoAdsManager>(appObject, "NoAdsManager");
+    AddManager<GameSystem::Modules::LimitedOffer::LimitedOfferManager>(appObject, "LimitedOfferManager");
     AddManager<GameSystem::ChestSystem::ChestManager>(appObject, "ChestManager")->chests =
         GameSystem::ChestSystem::ChestKinds::Load()->MakeKinds();
 
@@ -172,6 +178,7 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     // orders): the menu is rebuilt before a queued popup opens.
     GameObject::Create("MenuProcessQueueManager")->AddComponent<UI::MenuProcessQueueSystem::MenuProcessQueueManager>();
     GameObject::Create("ForcedPopupManager")->AddComponent<UI::ForcedPopupSystem::ForcedPopupManager>();
+    GameObject::Create("LimitedOfferPopupEnforcer")->AddComponent<UI::Popups::LimitedOffer::LimitedOfferPopupEnforcer>();
     BuildGameplayUI(uiObject->GetTransform());
 }
 
@@ -181,7 +188,8 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Windows::Gameplay::GameplayWindowTemplate::Register();
     GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
-    UI::StandIns::StandInPopupTemplates::Register();
+    UI::StandIns::PreRatingPopupTemplate::Register();
+    UI::Popups::Offers::OfferPopupTemplates::Register();
     UI::Popups::Shared::SharedPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());
     UI::Popups::Chest::OpeningChestPopupTemplate::Register();

@@ -7,6 +7,10 @@
 #include "core/tuning/RevovaZevuviRemoteConfig.h"
 #include "economy/chests/ChestRemoteConfig.h"
 #include "economy/chests/ChestSaveData.h"
+#include "economy/offers/LimitedOfferRemoteConfig.h"
+#include "economy/offers/LimitedOfferSaveData.h"
+#include "economy/offers/NoAdsRemoteConfig.h"
+#include "economy/offers/NoAdsSaveData.h"
 #include "economy/purchasing/IAPManagerSaveData.h"
 #include "economy/rewards/RewardPrioritiesRemoteConfig.h"
 #include "engine/reflect/StaticClass.h"
@@ -54,6 +58,8 @@ void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
     Engine::EnsureRegistered<Modules::InAppPurchasing::IAPManagerSaveData>();
     Engine::EnsureRegistered<Modules::BannerOfferSystem::BannerOfferRemoteConfig>();
+    Engine::EnsureRegistered<Modules::LimitedOffer::LimitedOfferSaveData, Modules::LimitedOffer::LimitedOfferRemoteConfig>();
+    Engine::EnsureRegistered<Modules::NoAds::NoAdsSaveData, Modules::NoAds::NoAdsRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelFail::LevelFailRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelSuccess::LevelSuccessRemoteConfig>();
 }

@@ -54,6 +54,7 @@
 #include "screens/popups/levelend/LevelFailDump.h"
 #include "screens/popups/levelend/LevelSuccessPopupDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
+#include "screens/popups/offers/OfferPopupDump.h"
 #include "screens/popups/shared/SharedPopupDump.h"
 #include "screens/popups/store/PurchaseCompletePopupProps.h"
 #include "screens/popups/store/PurchaseStatusPopupDump.h"
@@ -256,6 +257,7 @@ void UIManager::RegisterDumpSections() {
     Popups::GenericPopupDump::Register();
     Popups::LevelFail::BannerOfferUIDump::Register();
     Popups::Shared::SharedPopupDump::Register();
+    Popups::Offers::OfferPopupDump::Register();
     Popups::Store::PurchaseStatusPopupDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();

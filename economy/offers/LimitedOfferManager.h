@@ -9,22 +9,19 @@
 #include "engine/objects/Component.h"
 #include "features/unlock/IUnlockable.h"
 
-namespace Kelmwick::DaduzidozURE::Core::IAP {
-class IAPProductDefinition;
-}
-
 namespace GameSystem::Modules::LimitedOffer {
 
 // Sells one product that gives the no-ads state and a remotely set amount of gold, from its forced
 // popup. The gold is paid once per purchase started here: by the purchase's success handler, or by
 // the grant hook when the completion comes back with no purchase waiting (approved later, replayed
 // after a restart).
-class LimitedOfferManager : public Engine::Component, public Managers::IManager, public UnlockSystem::IUnlockable {
+class LimitedOfferManager : public Engine::Component,
+                            public Managers::IManager,
+                            public UnlockSystem::IUnlockable {
 public:
     // Reads the offer's data: its price, currency and gold until the store answers.
     void OnRemoteConfigLoaded() override;
-    // Registers with the unlock manager, builds the product, its handler, its grant hook and its price
-    // listener.
+    // Registers with the unlock manager, sets the product's grant hook and listens to its price.
     void Initialize() override;
 
     bool Locked() const override;
@@ -50,12 +47,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnProductUpdated(const InAppPurchasing::IAPProductMeta& meta);
-    void OnPurchaseStarted(const std::string& productId);
+    void OnProductUpdated(InAppPurchasing::IAPProductMeta meta);
+    void OnPurchaseStarted(std::string productId);
     // Pays the offer when a purchase started here is still unpaid.
     void GrantOffer();
 
-    std::shared_ptr<Kelmwick::DaduzidozURE::Core::IAP::IAPProductDefinition> limitedOfferProduct_;
     std::string productId_;
     bool iapAvailable_ = false;
     float iapPrice_ = 0.0f;

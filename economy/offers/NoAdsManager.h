@@ -14,7 +14,7 @@ class DiffInfo;
 }
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
-class IAPProductDefinition;
+struct IAPProductDefinition;
 }
 
 namespace GameSystem::Modules::NoAds {
@@ -51,9 +51,6 @@ public:
     // The catalogue's price and currency of the rewarded or the plain product; empty when the catalogue
     // does not know it.
     InAppPurchasing::IAPProductMeta GetProductMeta(bool withReward) const;
-    // The store ids the remote blocks name (the defaults until the remote pass).
-    const std::string& NoAdsStoreId() const;
-    const std::string& NoAdsWithRewardStoreId() const;
 
 protected:
     void Awake() override;

@@ -129,7 +129,7 @@ TEST_F(PlaceholderScreensTest,
                                "PlayerNoHealthPopup", "ConfirmationPopup", "FinishFailPopup",
                                "FinishFailRedirectPopup", "FinishFailOutOfLivesPopup", "LevelSuccessPopup",
                                "UpdateRequiredPopup", "LoadingWindow", "HomePanel",
-                               "FeatureLockedInformationPanel", "PreRatingPopup", "NavigationPanel",
+                               "FeatureLockedInformationPanel", "PreRatingPopup", "LimitedOfferPopup", "NavigationPanel",
                                "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel", "WaitingForPurchasePopup",
                                "StoreNeedGoldPopup", "StoreOutOfStockPopup", "StoreConnectionLostPopup",
                                "PurchaseCompletedPopup", "PurchaseCancelledPopup", "ConnectionLostPopup"})

@@ -5,6 +5,7 @@
 #include "tools/content_gen/localization/LevelEndTerms.h"
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
+#include "tools/content_gen/localization/OfferTerms.h"
 #include "tools/content_gen/localization/PurchaseStatusTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
@@ -69,6 +70,7 @@ TermTable BuildTerms() {
     AddLevelEndTerms(table);
     AddHomeTerms(table);
     AddNavigationTerms(table);
+    AddOfferTerms(table);
     AddPurchaseStatusTerms(table);
     return table;
 }

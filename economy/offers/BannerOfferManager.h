@@ -9,21 +9,20 @@
 
 namespace GameSystem::Modules::BannerOfferSystem {
 
-// Names the packs the level-fail strip offers. A stand-in until Store and purchases: nothing can be
-// bought yet, so neither pack was ever bought and only the no-ads ownership (the SDK's purchase
-// manager) leaves the starter pack out.
+// Names the packs the level-fail strip offers.
 class BannerOfferManager : public Engine::Component, public Managers::IManager {
 public:
     static constexpr std::string_view StarterPackProductId = "starter_pack";
-    static constexpr std::string_view NoAdsWithRewardProductId = "remove_ads_with_reward";
 
     void OnRemoteConfigLoaded() override {}
     void Initialize() override {}
 
     static bool CanShowBannerOffer();
-    // The starter pack first while the player owns no no-ads pack, then always the no-ads pack with
-    // its reward.
+    // The starter pack while it and the rewarded no-ads pack were never bought and the player does not
+    // own the no-ads state, then always the rewarded no-ads pack.
     std::vector<std::string> GetOfferProductIds() const;
+    // The catalogue knows the product and the SDK counted at least one sale of it.
+    static bool IsProductPurchasedBefore(const std::string& productKey);
 };
 
 }  // namespace GameSystem::Modules::BannerOfferSystem
