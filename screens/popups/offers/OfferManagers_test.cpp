@@ -62,6 +62,8 @@ TEST_F(OffersTest, TheLimitedOfferPaysItsGoldOnceAndAnnouncesNoAdsOnce) {
     const int64_t gold = Gold();
     limitedOffer->Purchase("LimitedOfferPopup");
     EXPECT_TRUE(LimitedOfferSaveData::PurchasePending());
+    ASSERT_TRUE(GameSystem::Modules::InAppPurchasing::IAPPurchaseHandlerController::IsStartedPurchaseFromInGame())
+        << "the purchase waits for its answer";
     StoreCompletes("remove_ads", false, "limited_offer_popup");
     Step();
     EXPECT_EQ(Gold(), gold + 1000) << "the hook and the purchase's callback pay once between them";

@@ -5,9 +5,11 @@
 
 #include "core/managers/AppState.h"
 #include "core/signals/catalogue/StartupSignals.h"
+#include "economy/buttons/IAPPriceButton.h"
 #include "economy/offers/LimitedOfferRemoteConfig.h"
 #include "economy/offers/LimitedOfferSaveData.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/LocalizedLabel.h"
 #include "screens/popups/offers/LimitedOfferPopup.h"
 #include "screens/popups/offers/LimitedOfferPopupEnforcer.h"
 #include "screens/popups/offers/NoAdsPopup.h"

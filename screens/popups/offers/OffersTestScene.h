@@ -27,6 +27,7 @@
 #include "engine/ui/UiDriver.h"
 #include "gameplay/signals/HintSignals.h"
 #include "gameplay/unlock/UnlockManager.h"
+#include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "screens/popups/offers/OfferPopupTemplates.h"
 #include "ui/framework/UIFrame.h"
 #include "ui/framework/UIFrameTemplate.h"
@@ -43,6 +44,12 @@ protected:
     void SetUp() override {
         PurchaseTest::SetUp();
         StartPurchaseLayer();
+        WaitForStore();
+        // The fetched remote values land first, so that a test's own values are the last word.
+        const auto* remote = Kelmwick::DaduzidozURE::Core::DaduzidozURE::RemoteConfig();
+        for (int frame = 0; frame < 300 && !remote->IsRemoteFetched(); ++frame) Step();
+        ASSERT_TRUE(remote->IsRemoteFetched());
+        FinishLoading();
         OfferLayout();
         subscriptions_.push_back(
             Vantor::Utils::Signals::Get<::Common::NoAdsPurchased>().Subscribe([this] { ++noAdsPurchased; }));
@@ -79,8 +86,8 @@ protected:
         Vantor::UIFramework::UIFrameTemplate::Register();
         OfferPopupTemplates::Register();
         Vantor::UIFramework::UISettings::Values values;
-        values.screensToRegister = {Engine::TemplateRef("NoAdsPopup"),
-                                    Engine::TemplateRef("LimitedOfferPopup")};
+        values.menuConfigurations.menuScreen = Engine::TemplateRef("LimitedOfferPopup");
+        values.screensToRegister = {Engine::TemplateRef("NoAdsPopup")};
         frame = Vantor::UIFramework::UISettings(values).CreateUIInstance(true);
         ASSERT_NE(frame, nullptr);
         Step();

@@ -11,9 +11,9 @@ void AddOfferTerms(TermTable& table) {
     const std::pair<const char*, TermTexts> terms[] = {
         {"Price", {.en = "{[PRICE]}", .fr = "{[PRICE]}", .ar = "{[PRICE]}"}},
         {"NoAdsOnly",
-         {.en = "Remove banner and video ads",
-          .fr = "Supprime les bannières et les vidéos",
-          .ar = "أزل إعلانات البانر والفيديو"}},
+         {.en = "No banners, no ads between levels",
+          .fr = "Plus de bannières ni de pubs entre les niveaux",
+          .ar = "لا بانرات ولا إعلانات بين المستويات"}},
         {"NoAdsWithReward",
          {.en = "No ads, plus hints and gold",
           .fr = "Sans pub, avec indices et or",
