@@ -442,8 +442,8 @@ TEST_F(GameRunnerDriveTest, ASwipeMovesThePagedMenuToTheNextPage) {
     EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
     const std::vector<std::string> dumps = Dumps();
     ASSERT_GE(dumps.size(), 2u);
-    EXPECT_NE(dumps[0].find("MainMenuScrollLayer(page 1 HomePanel)"), std::string::npos) << dumps[0];
-    EXPECT_NE(dumps[1].find("MainMenuScrollLayer(page 2 ThirdDummyPanel)"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[0].find("MainMenuScrollLayer(page 2 HomePanel)"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find("MainMenuScrollLayer(page 3 ThirdDummyPanel)"), std::string::npos) << dumps[1];
 }
 
 // At the fail popup home and retry show only once the level is given up: the drive presses let-me-fail
@@ -545,7 +545,7 @@ TEST_F(GameRunnerDriveTest, AForcedPopupComesOverTheHomeScreenAfterAWinAndBlocks
 
     const std::string& home = dumps[1];
     for (const char* shown : {"current: DailyRewardPopup\n", "history: DailyRewardPopup\n",
-                              "Panel(HomePanel, visible, page 1, selected", "Panel(CurrencyPanel, visible)",
+                              "Panel(HomePanel, visible, page 2, selected", "Panel(CurrencyPanel, visible)",
                               "Panel(CollectionProgressPanel, visible)", "blockers: DailyRewardPopup\n"})
         EXPECT_NE(home.find(shown), std::string::npos) << shown << "\n" << home;
 

@@ -23,6 +23,7 @@
 #include "economy/purchasing/IAPManager.h"
 #include "economy/purchasing/IAPPurchaseHandlerController.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/store/StoreArea.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -68,6 +69,7 @@
 #include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "screens/popups/store/PurchaseStatusPopupTemplates.h"
 #include "screens/standins/PreRatingPopupTemplate.h"
+#include "screens/store/StoreTemplates.h"
 #include "sdk/binding/adbreak/AdBreakManager.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
 #include "sdk/binding/ads/AdManager.h"
@@ -173,6 +175,8 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     auto* ui = uiObject->AddComponent<UI::UIManager>();
     ui->appManager = app;
     ui->defaultUISettings = Vantor::UIFramework::UISettings::Load();
+    ui->independentUITemplates = {
+        Engine::TemplateRef(std::string(UI::Popups::Store::StoreArea::TemplateName))};
     uiObject->AddComponent<UI::RewardSystem::RewardManager>();
     // AppStateChanged reaches the UI manager, then the queue, then the forced popups (their execution
     // orders): the menu is rebuilt before a queued popup opens.
@@ -204,6 +208,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::UpdateRequiredPopupTemplate::Register();
     UI::Windows::MainMenu::HomeTemplates::Register();
     UI::Popups::Store::PurchaseStatusPopupTemplates::Register();
+    UI::Popups::Store::StoreTemplates::Register();
     return placeholders;
 }
 

@@ -59,6 +59,7 @@
 #include "screens/popups/store/PurchaseCompletePopupProps.h"
 #include "screens/popups/store/PurchaseStatusPopupDump.h"
 #include "screens/signals/FeatureLockedSignals.h"
+#include "screens/store/StoreDump.h"
 #include "screens/store/StorePopupProps.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonType.h"
@@ -263,6 +264,7 @@ void UIManager::RegisterDumpSections() {
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Windows::MainMenu::HomeDump::Register();
     Windows::MainMenu::MainMenuDump::Register();
+    Popups::Store::StoreDump::Register();
     Presentation::PresentationDump::Register();
     if (UIFrame* frame = uiFrame_.Get()) Vantor::UIFramework::UIFrameDump::Register(*frame);
     Buttons::CustomButtonDump::Register();

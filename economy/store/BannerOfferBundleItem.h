@@ -1,87 +1,69 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "core/data/DiffInfo.h"
+#include "economy/store/BundleItem.h"
 #include "engine/events/Event.h"
-#include "engine/objects/Component.h"
-#include "engine/objects/WeakRef.h"
+#include "engine/math/Color.h"
 #include "engine/reflect/EnumMacro.h"
 
 namespace Engine {
-class Transform;
+class Sprite;
 }  // namespace Engine
 
 namespace Engine::UI {
 class Image;
-class TextLabel;
-class UiRect;
 }  // namespace Engine::UI
-
-namespace GameSystem::Data {
-class RewardSignalMeta;
-}  // namespace GameSystem::Data
-
-namespace UI::Buttons {
-class CustomButton;
-}  // namespace UI::Buttons
 
 namespace UI::Windows::MainMenu::StorePanel {
 
 // The free-revive tooltip's look.
 ENGINE_ENUM(ToolTipType, int32_t, (Yellow, 0), (LightBlue, 1))
 
-// One offer pack's card in the level-fail strip: its product, a buy button and the free-revive
-// tooltip. A stand-in until Store and purchases: nothing can be bought yet, so a buy press reports
-// BuyButtonClicked and then PurchaseItemFailed; OnItemPurchased is raised by nothing but tests.
-class BannerOfferBundleItem : public Engine::Component {
+// The free-revive tooltip's pictures and text colour of one look.
+struct ToolTipSpriteData {
+    std::shared_ptr<Engine::Sprite> leftRightImage;
+    std::shared_ptr<Engine::Sprite> centerSprite;
+    Engine::Color fontColor;
+};
+
+// A pack's bundle card in the level-fail offer strip, with the free-revive tooltip over it: buying the
+// pack also continues the level.
+class BannerOfferBundleItem : public Popups::Store::BundleItem {
 public:
     static constexpr float TooltipAppearDuration = 0.45f;
 
     // Set by the template builder.
-    Engine::WeakRef<Buttons::CustomButton> buyButton;
-    Engine::WeakRef<Engine::UI::UiRect> freeReviveTooltip;
-    Engine::WeakRef<Engine::UI::Image> freeReviveTooltipImage;
-    Engine::WeakRef<Engine::UI::TextLabel> titleText;
+    Engine::WeakRef<Engine::UI::UiRect> freeReviveRoot;
+    Engine::WeakRef<Engine::UI::Image> freeReviveCenterImage;
+    std::vector<Engine::WeakRef<Engine::UI::Image>> freeReviveLeftRightImages;
+    Engine::WeakRef<Engine::UI::TextLabel> text;
+    std::map<ToolTipType, ToolTipSpriteData> toolTipSpriteTable;
 
     // Raised once the purchase has started.
     Engine::Event<> BuyButtonClicked;
-    // The card and the pack's rewards, as the purchase layer granted them.
-    Engine::Event<BannerOfferBundleItem*,
-                  const std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>>&>
-        OnItemPurchased;
-    Engine::Event<> PurchaseItemFailed;
 
-    void Initialize(std::string productId, std::string screenName, bool isCustomOffer,
-                    std::shared_ptr<GameSystem::Data::DiffInfo> diffInfo);
+    // A type missing from the table is logged and changes nothing.
     void SetReviveToolTipType(ToolTipType type);
     // The free-revive tooltip shrinks to nothing at once.
     void Hide();
     // The free-revive tooltip grows from nothing, ease out-back.
     void PlayFreeReviveAppearAnimation();
 
-    const std::string& ProductId() const { return productId_; }
-    const std::string& ScreenName() const { return screenName_; }
-    bool IsCustomOffer() const { return isCustomOffer_; }
-    const std::shared_ptr<GameSystem::Data::DiffInfo>& DiffInfo() const { return diffInfo_; }
+    // The look last applied; empty before.
     std::optional<ToolTipType> ReviveToolTipType() const { return toolTipType_; }
 
 protected:
-    void Awake() override;
+    void OnBuyButtonClicked() override;
 
 private:
-    void OnBuyClicked();
     // The tooltip's scale tween stopped and its scale at 0; null without a tooltip.
     Engine::Transform* ResetTooltip() const;
 
-    std::string productId_;
-    std::string screenName_;
-    bool isCustomOffer_ = false;
-    std::shared_ptr<GameSystem::Data::DiffInfo> diffInfo_;
     std::optional<ToolTipType> toolTipType_;
 };
 

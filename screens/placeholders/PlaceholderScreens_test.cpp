@@ -132,7 +132,8 @@ TEST_F(PlaceholderScreensTest,
                                "FeatureLockedInformationPanel", "PreRatingPopup", "LimitedOfferPopup", "NavigationPanel",
                                "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel", "WaitingForPurchasePopup",
                                "StoreNeedGoldPopup", "StoreOutOfStockPopup", "StoreConnectionLostPopup",
-                               "PurchaseCompletedPopup", "PurchaseCancelledPopup", "ConnectionLostPopup"})
+                               "PurchaseCompletedPopup", "PurchaseCancelledPopup", "ConnectionLostPopup",
+                               "StorePopup", "StorePanel"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;

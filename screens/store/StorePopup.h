@@ -18,7 +18,8 @@ class StoreArea;
 
 // The store over any screen: it shows the one store area inside itself, hides the banner while open,
 // and closes after a purchase when its properties ask for it. The close button waits for the close
-// animations; a popup whose area is shown elsewhere (the store page holds it) closes at once.
+// animations. While the store page holds the area the popup opens without it, closes at once and
+// leaves the page's area alone.
 class StorePopup : public PopupBase<StorePopupProps> {
 public:
     static constexpr std::string_view TemplateName = "StorePopup";
@@ -43,6 +44,8 @@ protected:
     void OnCloseClicked() override;
 
 private:
+    // The one store area, wherever it is shown; null before the screen manager made it.
+    static StoreArea* FindArea();
     void OnRequestStorePopupClose();
     void OpenAnimate();
     void CloseAnimate();

@@ -19,11 +19,13 @@ public:
     StorePopupProps() = default;
     StorePopupProps(bool closeAfterPurchase, ::UI::ScreenId caller, std::function<void()> purchaseAction,
                     ::UI::ScreenId screenId)
-        : shouldCloseAfterPurchase(closeAfterPurchase), callerScreen(caller), PurchaseAction(std::move(purchaseAction)) {
+        : shouldCloseAfterPurchase(closeAfterPurchase),
+          callerScreen(caller),
+          PurchaseAction(std::move(purchaseAction)) {
         SetScreenId(screenId);
     }
-    StorePopupProps(bool closeAfterPurchase, std::string customCallerName, std::function<void()> purchaseAction,
-                    ::UI::ScreenId screenId)
+    StorePopupProps(bool closeAfterPurchase, std::string customCallerName,
+                    std::function<void()> purchaseAction, ::UI::ScreenId screenId)
         : shouldCloseAfterPurchase(closeAfterPurchase),
           PurchaseAction(std::move(purchaseAction)),
           customScreenName(std::move(customCallerName)) {

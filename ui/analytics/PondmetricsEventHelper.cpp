@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/manager/PondmetricsManager.h"
 #include "core/analytics/DiffEventPayload.h"
 #include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
@@ -14,6 +15,7 @@
 #include "engine/events/Subscription.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
+#include "sdk/core/utilities/Utils.h"
 #include "ui/buttons/CustomButtonType.h"
 #include "ui/framework/ScreenId.h"
 #include "ui/signals/MenuSignals.h"
@@ -97,6 +99,20 @@ void PondmetricsEventHelper::SendTutorialEvent(int32_t step, std::string tutoria
     TutorialData record{step, std::move(tutorialStepName), std::move(tutorialName)};
     ::Common::AppLog::Info(fmt::format("SendTutorialEvent: {}", record.ToString()), "SendTutorialEvent");
     Engine::KeepLast(State().tutorialEvents, kRecordedTail, std::move(record));
+}
+
+void PondmetricsEventHelper::SendClickEventWithButtonName(UI::ScreenId screen,
+                                                          const std::string& buttonName) {
+    SendClickEventWithButtonNameAndScreenName(Engine::ToString(screen), buttonName);
+}
+
+void PondmetricsEventHelper::SendClickEventWithButtonNameAndScreenName(const std::string& screenName,
+                                                                       const std::string& buttonName) {
+    using Kelmwick::DaduzidozURE::Core::Utilities::Utils;
+    auto* analytics = Kelmwick::DaduzidozURE::Core::DaduzidozURE::Pondmetrics();
+    if (analytics == nullptr) return;
+    analytics->SendClickEvent(Utils::ToSnakeCase(screenName).value_or(""),
+                              Utils::ToSnakeCase(buttonName).value_or(""));
 }
 
 const std::vector<RevovaZevuviLevelData>& PondmetricsEventHelper::SentLevelEvents() {

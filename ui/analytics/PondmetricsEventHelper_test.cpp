@@ -7,6 +7,8 @@
 
 #include "core/logging/AppLog.h"
 #include "engine/testing/EngineTest.h"
+#include "sdk/core/SdkTestFixture.h"
+#include "ui/framework/ScreenId.h"
 
 namespace SDKBinding::Analytics {
 namespace {
@@ -72,6 +74,35 @@ TEST_F(PondmetricsEventHelperTest, ALongRunKeepsOnlyTheLastEventsOfEachKind) {
     EXPECT_EQ(levels.back().OldLevel, kSent - 1);
     EXPECT_EQ(levels.back().ObjectSequence.at(0).at(1), std::to_string(kSent - 1));
     EXPECT_EQ(tutorials.back().Step, kSent - 1);
+}
+
+}  // namespace
+}  // namespace SDKBinding::Analytics
+
+namespace SDKBinding::Analytics {
+namespace {
+
+// Without the analytics client's module, so that its stand-in platform shows the events.
+class PondmetricsClickEventTest : public Kelmwick::DaduzidozURE::Core::Testing::SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        std::erase_if(Settings()->packageImportSettings.modules, [](const auto& module) {
+            return module.type == Kelmwick::DaduzidozURE::Core::ModuleType::Analytic;
+        });
+    }
+};
+
+TEST_F(PondmetricsClickEventTest, ClickEventsReachTheAnalyticsClientInSnakeCase) {
+    PondmetricsEventHelper::SendClickEventWithButtonName(UI::ScreenId::StorePopup, "store");
+    EXPECT_FALSE(log.Contains("SendClickEvent")) << "nothing without the analytics client";
+
+    Boot();
+    Step(3);
+    PondmetricsEventHelper::SendClickEventWithButtonName(UI::ScreenId::NavigationPanel, "StoreScroll");
+    PondmetricsEventHelper::SendClickEventWithButtonNameAndScreenName("CurrencyPanel", "store");
+    EXPECT_TRUE(log.Contains("Dummy SendClickEvent triggered with navigation_panel, store_scroll params."));
+    EXPECT_TRUE(log.Contains("Dummy SendClickEvent triggered with currency_panel, store params."));
 }
 
 }  // namespace

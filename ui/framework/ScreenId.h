@@ -8,6 +8,7 @@ namespace UI {
 
 // The screens of the frame. A screen is known by the member name of its id, which is also the name of its
 // template; code compares and maps ids by value, so the values are fixed (13, 37 and 52 to 69 are unused).
+// StorePanel is the paged menu's store page: its template registers under that name like the other pages.
 ENGINE_ENUM(ScreenId, int32_t, (None, 0), (GameplayWindow, 1), (LevelSuccessPopup, 2), (FinishFailPopup, 3),
             (SettingsPopup, 4), (NavigationPanel, 5), (CurrencyPanel, 6), (FirstDummyPanel, 7),
             (HomePanel, 8), (ThirdDummyPanel, 9), (LevelChestPopup, 10), (StarChestPopup, 11),
@@ -23,7 +24,7 @@ ENGINE_ENUM(ScreenId, int32_t, (None, 0), (GameplayWindow, 1), (LevelSuccessPopu
             (DailyChallengePopup, 45), (ConfirmationPopup, 46), (CollectionInfoPopup, 47),
             (CollectionProgressPanel, 48), (CollectionPopup, 49), (ProgressPanel, 50), (DailyTaskPopup, 51),
             (RewardClaimPopup, 70), (StoreArea, 71), (StorePopup, 72), (BuyBoosterPopup, 73),
-            (FeatureLockedInformationPanel, 74), (NoAdsPopup, 999), (UpdateRequiredPopup, 1000),
+            (FeatureLockedInformationPanel, 74), (StorePanel, 75), (NoAdsPopup, 999), (UpdateRequiredPopup, 1000),
             (LoadingPopup, 1001), (BannerPanel, 1002), (WinStreakJoinablePopup, 1003),
             (WinStreakSuccessPopup, 1004), (WinStreakPopup, 1005), (WinStreakMatchingPopup, 1006),
             (AdBreakPopup, 1007))

@@ -34,9 +34,9 @@ TEST_F(UISettingsTest, TheGamesAssetListsScreenIdScreensInEnumOrderThenThePagesA
     EXPECT_EQ(values.canvasPosition, Engine::Vector3(50.0f, 5.0f, 0.0f));
     const auto& menu = settings->MenuConfigurations();
     EXPECT_TRUE(menu.scrollable);
-    EXPECT_EQ(menu.scrollableMenuConfigurations.startingIndex, 1);
-    const std::vector<std::string> pages = {"FirstDummyPanel", "HomePanel", "ThirdDummyPanel", "FourthDummyPanel",
-                                            "NavigationPanel"};
+    EXPECT_EQ(menu.scrollableMenuConfigurations.startingIndex, 2);
+    const std::vector<std::string> pages = {"FirstDummyPanel", "StorePanel",       "HomePanel",
+                                            "ThirdDummyPanel", "FourthDummyPanel", "NavigationPanel"};
     const std::vector<std::string> screens = Names(settings->GetScreens());
     ASSERT_GT(screens.size(), pages.size());
     EXPECT_EQ(std::vector<std::string>(screens.end() - static_cast<std::ptrdiff_t>(pages.size()), screens.end()), pages);

@@ -208,8 +208,9 @@ void BannerOfferUIController::OnPurchaseItemFailed() {
 }
 
 void BannerOfferUIController::OnBundleItemPurchased(
-    BannerOfferBundleItem*,
-    const std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>>& rewardMetas) {
+    UI::Windows::MainMenu::StorePanel::AStoreUIItem*,
+    const std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>>& rewardMetas,
+    bool /*isRestored*/) {
     RequestKeepPlaying();
     // The purchase layer granted the pack; the counters only catch up, without flying icons.
     for (const auto& meta : rewardMetas) {

@@ -34,6 +34,7 @@ class AdvancedImage;
 }  // namespace UI::Common
 
 namespace UI::Windows::MainMenu::StorePanel {
+class AStoreUIItem;
 class BannerOfferBundleItem;
 }  // namespace UI::Windows::MainMenu::StorePanel
 
@@ -101,8 +102,8 @@ private:
     void OnBuyButtonClicked();
     void OnPurchaseItemFailed();
     void OnBundleItemPurchased(
-        UI::Windows::MainMenu::StorePanel::BannerOfferBundleItem* item,
-        const std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>>& rewardMetas);
+        UI::Windows::MainMenu::StorePanel::AStoreUIItem* item,
+        const std::vector<std::shared_ptr<GameSystem::Data::RewardSignalMeta>>& rewardMetas, bool isRestored);
     void StopIdlePager();
 
     Engine::WeakRef<GameSystem::Modules::BannerOfferSystem::BannerOfferManager> bannerOfferManager_;

@@ -16,7 +16,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/reflect/EnumMacro.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiDump.h"
 #include "screens/popups/levelend/BannerOfferTestFixture.h"
 #include "screens/popups/levelend/BannerOfferUIDump.h"
@@ -41,7 +40,7 @@ protected:
     }
 
     BannerOfferBundleItem& Offer(size_t i) const { return *strip->ActiveOffers().at(i).Get(); }
-    float TooltipScale(size_t i) const { return Offer(i).freeReviveTooltip->LocalScale().x; }
+    float TooltipScale(size_t i) const { return Offer(i).freeReviveRoot->LocalScale().x; }
     Engine::UI::CanvasGroup& Group() const { return *strip->canvasGroup.Get(); }
 
     BannerOfferUIController* strip = nullptr;
@@ -171,24 +170,6 @@ TEST_F(BannerOfferUIControllerTest,
     EXPECT_EQ(Pager(*strip).ActiveIndex(), 1);
 }
 
-TEST_F(BannerOfferUIControllerTest, ACardsBuyButtonReportsTheTapThenTheFailureAndIsFreeAgain) {
-    strip->TryShow();
-    StepSeconds(1.0f);
-    std::vector<std::string> raised;
-    Offer(0).BuyButtonClicked.Add(this, "clicked", [&] {
-        raised.emplace_back("clicked");
-        EXPECT_FALSE(Offer(0).buyButton->Interactable()) << "locked until the answer";
-    });
-    Offer(0).PurchaseItemFailed.Add(this, "failed", [&] { raised.emplace_back("failed"); });
-    const auto tap = Engine::UI::UiDriver::Click("BannerOffer/OfferScroll/Content/starter_pack/BuyButton");
-    ASSERT_TRUE(tap) << tap.error;
-    StepFrames(3);
-    EXPECT_EQ(raised, (std::vector<std::string>{"clicked", "failed"}));
-    EXPECT_TRUE(Offer(0).buyButton->Interactable());
-    EXPECT_TRUE(Pager(*strip).IsIdleRunning()) << "the failure restarts the quiet wait";
-    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
-}
-
 TEST_F(BannerOfferUIControllerTest, ABoughtPackContinuesFirstThenShowsItsRewardsWithoutFlyingIcons) {
     strip->TryShow();
     std::vector<std::string> order;
@@ -210,7 +191,7 @@ TEST_F(BannerOfferUIControllerTest, ABoughtPackContinuesFirstThenShowsItsRewards
         std::make_shared<GameSystem::Data::RewardSignalMeta>(std::make_shared<ConsumableRewardData>(
             ConsumableItemType::Hint, 3, GameSystem::Enum::CountType::Amount)),
     };
-    Offer(0).OnItemPurchased.Invoke(&Offer(0), metas);
+    Offer(0).OnItemPurchased.Invoke(&Offer(0), metas, false);
     EXPECT_EQ(order, (std::vector<std::string>{"keep playing", "Gold 900 still banner_offer",
                                                "Hint 3 still banner_offer"}));
 }

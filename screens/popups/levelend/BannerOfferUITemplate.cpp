@@ -1,9 +1,12 @@
 #include "screens/popups/levelend/BannerOfferUITemplate.h"
 
+#include <string>
+
 #include "economy/store/BannerOfferBundleItem.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -11,11 +14,10 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "gameplay/ui/rewardclaim/PopupViews.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
 #include "screens/popups/levelend/BannerOfferUIController.h"
 #include "screens/popups/levelend/OfferBannersScrollRect.h"
-#include "ui/buttons/CustomButton.h"
+#include "screens/store/BundleCardViews.h"
 #include "ui/framework/AdvancedImage.h"
 #include "ui/widgets/ScrollRectWithEvents.h"
 
@@ -26,7 +28,6 @@ namespace {
 using Engine::UI::UiRect;
 using UI::Windows::MainMenu::StorePanel::BannerOfferBundleItem;
 namespace Views = GameSystem::RevovaZevuvi::UI::WidgetViews;
-namespace PopupViews = GameSystem::RevovaZevuvi::UI::PopupViews;
 
 constexpr Engine::Vector2 kStripSize{900.0f, 420.0f};
 constexpr Engine::Vector2 kPageSize{900.0f, 330.0f};
@@ -34,7 +35,6 @@ constexpr float kScrollY = 40.0f;
 constexpr float kPaginationY = -175.0f;
 constexpr Engine::Vector2 kDotSize{30.0f, 30.0f};
 constexpr float kDotSpacing = 20.0f;
-constexpr Engine::Vector2 kBuyButtonSize{360.0f, 110.0f};
 constexpr Engine::Vector2 kTooltipSize{260.0f, 80.0f};
 constexpr Engine::Color kActivePageColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Engine::Color kInactivePageColor{1.0f, 1.0f, 1.0f, 0.35f};
@@ -88,23 +88,37 @@ UiRect* AddPagination(Engine::Transform* parent) {
     return dots;
 }
 
+using UI::Windows::MainMenu::StorePanel::ToolTipSpriteData;
+using UI::Windows::MainMenu::StorePanel::ToolTipType;
+
+ToolTipSpriteData TooltipLook(const std::string& name, Engine::Color fontColor) {
+    return {Engine::Resources::LoadSprite("UI/Icons/Tooltip_" + name + "_Side"),
+            Engine::Resources::LoadSprite("UI/Icons/Tooltip_" + name + "_Center"), fontColor};
+}
+
 Engine::GameObject* BuildBundleItem() {
     UiRect* card = Views::AddRect(BannerOfferUITemplate::BundleItemTemplate, nullptr, kPageSize);
     // The card's face takes the drags that start on it, for the scroll above.
     card->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor(
         Engine::Color{0.16f, 0.2f, 0.42f, 1.0f});
     auto* item = card->GetGameObject()->AddComponent<BannerOfferBundleItem>();
-    Engine::UI::TextLabel* title = Views::AddText("Title", card, {kPageSize.x, 80.0f}, "");
-    title->Rect()->SetAnchoredPosition({0.0f, 100.0f});
-    item->titleText = title;
-    Buttons::CustomButton* buy = PopupViews::AddButton("BuyButton", card, {0.0f, -90.0f}, kBuyButtonSize);
-    Views::AddTerm("Label", buy->GetTransform(), {}, kBuyButtonSize, "BannerOffer/Buy");
-    item->buyButton = buy;
-    Engine::UI::Image* tooltip = Views::AddImage("FreeReviveTooltip", card, kTooltipSize);
-    tooltip->Rect()->SetAnchoredPosition({kPageSize.x / 2.0f - kTooltipSize.x / 2.0f, kPageSize.y / 2.0f});
-    Views::AddTerm("Label", tooltip->Rect(), {}, kTooltipSize, "BannerOffer/FreeRevive");
-    item->freeReviveTooltip = tooltip->Rect();
-    item->freeReviveTooltipImage = tooltip;
+    ::UI::Popups::Store::BundleCardViews::AddBundleCard(*item, *card);
+
+    UiRect* tooltip = Views::AddRect("FreeReviveTooltip", card, kTooltipSize);
+    tooltip->SetAnchoredPosition({kPageSize.x / 2.0f - kTooltipSize.x / 2.0f, kPageSize.y / 2.0f});
+    const Engine::Vector2 side{kTooltipSize.y / 2.0f, kTooltipSize.y};
+    for (const float x : {-1.0f, 1.0f}) {
+        Engine::UI::Image* image = Views::AddImage(x < 0.0f ? "Left" : "Right", tooltip, side);
+        image->Rect()->SetAnchoredPosition({x * (kTooltipSize.x - side.x) / 2.0f, 0.0f});
+        item->freeReviveLeftRightImages.emplace_back(image);
+    }
+    item->freeReviveCenterImage =
+        Views::AddImage("Center", tooltip, {kTooltipSize.x - 2.0f * side.x, kTooltipSize.y});
+    item->text = Views::AddTerm("Label", tooltip, {}, kTooltipSize, "BannerOffer/FreeRevive");
+    item->text->SetRaycastTarget(false);
+    item->freeReviveRoot = tooltip;
+    item->toolTipSpriteTable = {{ToolTipType::Yellow, TooltipLook("Yellow", {0.35f, 0.2f, 0.0f, 1.0f})},
+                                {ToolTipType::LightBlue, TooltipLook("LightBlue", {0.0f, 0.2f, 0.4f, 1.0f})}};
     return card->GetGameObject();
 }
 
@@ -118,6 +132,7 @@ Engine::GameObject* BuildPaginationDot() {
 
 void BannerOfferUITemplate::Register() {
     Engine::Templates::Register(BundleItemTemplate, &BuildBundleItem);
+    ::UI::Popups::Store::BundleCardViews::RegisterBoosterCell();
     Engine::Templates::Register(PaginationDotTemplate, &BuildPaginationDot);
 }
 

@@ -10,8 +10,9 @@ class BannerOfferUIController;
 
 // The fail popup's offer strip, built in code: "BannerOffer" (its fade group and root) holding the
 // paged "OfferScroll" (viewport, "Content" with one card per offer) and the "Pagination" dots under it.
-// The templates "BannerOfferBundleItem" (one offer card) and "BannerOfferPaginationDot" are registered
-// for the cards and dots the strip creates when it is shown.
+// The templates "BannerOfferBundleItem" (one offer's bundle card, named by its product once made, its
+// "PriceButton" a direct child, the free-revive tooltip over its corner), the booster cell and
+// "BannerOfferPaginationDot" are registered for the cards and dots the strip creates when it is shown.
 class BannerOfferUITemplate {
 public:
     static constexpr const char* BundleItemTemplate = "BannerOfferBundleItem";

@@ -10,6 +10,7 @@
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
+#include "tools/content_gen/localization/StoreTerms.h"
 
 namespace ContentGen {
 
@@ -72,6 +73,7 @@ TermTable BuildTerms() {
     AddNavigationTerms(table);
     AddOfferTerms(table);
     AddPurchaseStatusTerms(table);
+    AddStoreTerms(table);
     return table;
 }
 

@@ -1,0 +1,38 @@
+#include "economy/store/NoAdsStoreButton.h"
+
+#include <memory>
+
+#include "core/data/DiffInfo.h"
+#include "core/managers/AppManagerBase.h"
+#include "economy/offers/NoAdsManager.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/iap/IAPManager.h"
+
+namespace UI::Buttons::StoreButtons {
+
+void NoAdsStoreButton::OnInitialized() {
+    noAdsManager_ =
+        GameSystem::Managers::AppManagerBase::TryGetManager<GameSystem::Modules::NoAds::NoAdsManager>();
+}
+
+bool NoAdsStoreButton::Purchasable() const {
+    const GameSystem::Modules::NoAds::NoAdsManager* manager = noAdsManager_.Get();
+    return manager != nullptr && manager->PurchasableWithOutLock();
+}
+
+void NoAdsStoreButton::OnBuyButtonClicked() {
+    if (!Purchasable() || IsPurchasing()) return;
+    LockPurchase();
+    noAdsManager_.Get()->Purchase(
+        NoAdsProductId, PurchaseScreenName,
+        std::make_shared<GameSystem::Data::DiffInfo>(GameSystem::Enum::DiffReason::no_ads,
+                                                     GameSystem::Enum::DiffReasonAction::buy));
+}
+
+bool NoAdsStoreButton::IsVisible() const {
+    const auto* iap = Kelmwick::DaduzidozURE::Core::DaduzidozURE::IAP();
+    const bool ownsNoAds = iap != nullptr && iap->OwnsNoAds();
+    return AStoreUIItem::IsVisible() && Purchasable() && !ownsNoAds;
+}
+
+}  // namespace UI::Buttons::StoreButtons
