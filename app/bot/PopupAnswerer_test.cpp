@@ -172,6 +172,24 @@ TEST_F(PopupAnswererTest, ChosenButtonsAreLeftToThePlayerAndTheOtherAnswersPress
     EXPECT_EQ(Paths(), std::vector<std::string>{"FinishFailRedirectPopup/CloseButton"});
 }
 
+// A popup opened over another (the store over the buy popup its buy button opened) is answered; the one
+// under it goes on with its next answer, not its first again.
+TEST_F(PopupAnswererTest, APopupUnderAnotherGoesOnWithItsNextAnswerOnceOnTopAgain) {
+    const Rows rows{{"FinishFailRedirectPopup",
+                     {PopupAnswers::Optional("RetryButton"), PopupAnswers::Optional("CloseButton")}}};
+    PopupAnswerer answerer(touch, rows);
+    Open("FinishFailRedirectPopup");
+    Answer(answerer, 1.5);
+    ASSERT_EQ(Paths(), std::vector<std::string>{"FinishFailRedirectPopup/RetryButton"});
+    Open("WheelPopup");
+    Answer(answerer, 2.0);
+    StepSeconds(0.5f);
+    ASSERT_EQ(PopupAnswers::CurrentWindow(), "FinishFailRedirectPopup");
+    Answer(answerer, 2.0);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"FinishFailRedirectPopup/RetryButton", "WheelPopup/CloseButton",
+                                                 "FinishFailRedirectPopup/CloseButton"}));
+}
+
 // Nothing pressable for 10 s writes one error line, however long the wait goes on; the button is still
 // pressed once it shows.
 TEST_F(PopupAnswererTest, NothingPressableForTenSecondsWritesOneErrorLine) {
