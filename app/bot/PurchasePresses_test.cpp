@@ -10,23 +10,16 @@
 #include "app/bot/PopupAnswerer.h"
 #include "app/bot/PopupAnswers.h"
 #include "app/bot/TouchPlayer.h"
-#include "composition/boot/GameScenes.h"
-#include "engine/testing/EngineTest.h"
-#include "ui/framework/UIFrame.h"
-#include "ui/framework/UISettings.h"
+#include "app/testing/CommittedScreensTest.h"
 
 namespace Game::Bot {
 namespace {
 
-// The committed screens in a frame made from the committed settings, without the game behind them.
-class PurchasePressesTest : public Engine::Testing::EngineTest {
+// The committed screens with the limited offer's popup shown.
+class PurchasePressesTest : public Testing::CommittedScreensTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Startup::GameScenes::RegisterScreenTemplates();
-        settings = Vantor::UIFramework::UISettings::Load();
-        frame = settings->CreateUIInstance(true);
-        ASSERT_NE(frame, nullptr);
+        CommittedScreensTest::SetUp();
         OpenTheOffer();
     }
 
@@ -52,8 +45,6 @@ protected:
         return taps;
     }
 
-    std::shared_ptr<const Vantor::UIFramework::UISettings> settings;
-    Vantor::UIFramework::UIFrame* frame = nullptr;
     MapAim aim;
     TouchPlayer touch{aim};
 };
