@@ -1,9 +1,12 @@
 #include "app/GameRunner.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "app/MenuRewardClaim.h"
 #include "app/MenuRewardPopup.h"
 #include "app/RewardLog.h"
+#include "app/StoreLog.h"
 #include "app/bot/RunSeeds.h"
 #include "app/bot/RunningLevel.h"
 #include "app/bot/ScriptedPlayer.h"
@@ -45,6 +49,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdNetworkService.h"
+#include "engine/services/StoreService.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
@@ -101,6 +106,27 @@ std::vector<Engine::Subscription> FollowTheStart() {
     return subscriptions;
 }
 
+// The simulated store's id of the no-ads pack that --owns-no-ads gives the account.
+constexpr std::string_view kNoAdsProductId = "remove_ads";
+
+Engine::StorePurchaseOutcome StoreOutcomeOf(PurchaseOutcome outcome) {
+    switch (outcome) {
+        case PurchaseOutcome::completed:
+            return Engine::StorePurchaseOutcome::Completed;
+        case PurchaseOutcome::cancelled:
+            return Engine::StorePurchaseOutcome::Cancelled;
+        case PurchaseOutcome::declined:
+            return Engine::StorePurchaseOutcome::Declined;
+        case PurchaseOutcome::unavailable:
+            return Engine::StorePurchaseOutcome::Unavailable;
+        case PurchaseOutcome::duplicate:
+            return Engine::StorePurchaseOutcome::Duplicate;
+        case PurchaseOutcome::deferred:
+            return Engine::StorePurchaseOutcome::Deferred;
+    }
+    return Engine::StorePurchaseOutcome::Completed;
+}
+
 Engine::AdNetworkShowOutcome ShowOutcomeOf(AdOutcome outcome) {
     switch (outcome) {
         case AdOutcome::closed_early: return Engine::AdNetworkShowOutcome::ClosedEarly;
@@ -118,6 +144,17 @@ void GameRunner::ApplyLogLevel() const {
     if (const auto settings = Sdk::DaduzidozURE::Settings()) settings->LogLevel = *options_.logLevel;
     Sdk::SDKLog::SetLogLevel(*options_.logLevel, true);
     Kelmwick::Pondmetrics::PondmetricsLogs::SetLogLevel(*options_.logLevel, true);
+}
+
+void GameRunner::ApplyStoreSimulation() const {
+    const auto settings = Sdk::DaduzidozURE::Settings();
+    if (!settings) return;
+    Sdk::StoreSimulationSettings& store = settings->StoreSimulation;
+    if (options_.purchaseOutcome)
+        store.purchaseOutcome = Engine::ToString(StoreOutcomeOf(*options_.purchaseOutcome));
+    if (options_.ownsNoAds &&
+        std::ranges::find(store.ownedAtStart, kNoAdsProductId) == store.ownedAtStart.end())
+        store.ownedAtStart.emplace_back(kNoAdsProductId);
 }
 
 void GameRunner::ApplyRemoteValues() const {
@@ -160,6 +197,7 @@ bool GameRunner::PlayUntilTheEnd(Bot::ScriptedPlayer& player, bool lastDay) {
         frameWallTimes_.Add(std::chrono::duration<double, std::milli>(WallClock::now() - frameStart).count());
     }
     levelsPlayed_ += player.LevelsPlayed();
+    purchasesHandled_ += player.Purchases().Handled();
     const bool played = player.IsDone() && !player.Stalled();
     if (lastDay || !played)
         Engine::Log::Info(
@@ -169,6 +207,9 @@ bool GameRunner::PlayUntilTheEnd(Bot::ScriptedPlayer& player, bool lastDay) {
                         frameWallTimes_.Percentile99Ms(), frameWallTimes_.MaxMs(), frameWallTimes_.Count()));
     if (!player.IsDone())
         Engine::Log::Error("The frame limit ended the run before the scripted player was done");
+    if (const std::vector<std::string> left = player.Purchases().Left(); lastDay && !left.empty())
+        Engine::Log::Error(fmt::format("Bot: {} of {} purchases not made: {}", left.size(),
+                                       options_.bot.buys.size(), fmt::join(left, ", ")));
     return played;
 }
 
@@ -321,11 +362,14 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     ApplyLogLevel();
     ApplyRemoteValues();
     ApplyAdSimulation();
+    ApplyStoreSimulation();
     // The SDK applies its settings' level as it starts; the command line wins.
     Engine::Subscription sdkStarted =
         Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] { ApplyLogLevel(); });
     std::optional<AdLog> adLog;
     if (options_.adLog) adLog.emplace();
+    std::optional<StoreLog> storeLog;
+    if (options_.storeLog) storeLog.emplace();
     std::optional<RewardLog> rewardLog;
     if (options_.rewardLog) rewardLog.emplace();
     std::optional<ChestLog> chestLog;
@@ -344,6 +388,9 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     if (options_.bot.Plays()) {
         Bot::BotOptions today = options_.bot;
         today.playLevels = levels;
+        // A purchase is made once over the days.
+        const auto handled = static_cast<std::ptrdiff_t>(std::min(purchasesHandled_, today.buys.size()));
+        today.buys.erase(today.buys.begin(), today.buys.begin() + handled);
         player.emplace(today, levelsPlayed_ + 1);
     }
     std::optional<LevelDrive> drive;
@@ -383,6 +430,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     chestGrant.reset();
     rewardPopup.reset();
     adLog.reset();
+    storeLog.reset();
     rewardLog.reset();
     chestLog.reset();
     Engine::Runtime::ResetWorld();

@@ -56,6 +56,9 @@ private:
     // the first day's.
     void SetTheDeviceClock(int day) const;
     void ApplyLogLevel() const;
+    // The settings' store simulation steered by --purchase-outcome and --owns-no-ads (the account owns the
+    // no-ads pack at its start), before the store adapter hands it to the store.
+    void ApplyStoreSimulation() const;
     // The settings' remote source replaced by --remote-values.
     void ApplyRemoteValues() const;
     // The engine generator's seed (--seed, or with --play-levels its default) and the content latency.
@@ -101,6 +104,8 @@ private:
     std::optional<Engine::DateTime> firstDayStart_;
     // The scripted player's days so far: the levels played and the frames' wall times.
     int levelsPlayed_ = 0;
+    // The scripted player's purchases made or passed over on the days so far.
+    size_t purchasesHandled_ = 0;
     // The launch's loading has finished (LoadingFinished).
     bool loadingFinished_ = false;
     Bot::FrameWallTimes frameWallTimes_;

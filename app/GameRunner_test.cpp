@@ -580,8 +580,8 @@ TEST_F(GameRunnerDriveTest, TheAdLogShowsTheStartTheLoadsAndTheAnswerOfEachReque
 }
 
 // The options win over the settings asset's simulation (fill 0.9); the run's seed reaches the network:
-// the same seed draws the same fills and networks, another seed others. With the no-ads pack only
-// rewarded ads load.
+// the same seed draws the same fills and networks, another seed others. With the no-ads pack owned by
+// the store account at its start, its restore lands before the first loads: only rewarded ads load.
 TEST_F(GameRunnerTest, TheAdOptionsSteerTheNetworkOverTheSettingsAndTheSeedReachesItsDraws) {
     struct Case {
         const char* name;
@@ -590,13 +590,15 @@ TEST_F(GameRunnerTest, TheAdOptionsSteerTheNetworkOverTheSettingsAndTheSeedReach
         std::optional<AdOutcome> outcome;
         bool filled;
         bool sameAsFirst;
+        bool ownsNoAds = false;
     };
     std::vector<std::string> first;
     for (const Case& c : {Case{"asset", 7, std::nullopt, std::nullopt, true, true},
                           Case{"fill 0", 7, 0.0, std::nullopt, false, false},
                           Case{"no fill", 7, std::nullopt, AdOutcome::no_fill, false, false},
                           Case{"asset again", 7, std::nullopt, std::nullopt, true, true},
-                          Case{"another seed", 8, std::nullopt, std::nullopt, true, false}}) {
+                          Case{"another seed", 8, std::nullopt, std::nullopt, true, false},
+                          Case{"no-ads pack", 7, std::nullopt, std::nullopt, true, false, true}}) {
         SCOPED_TRACE(c.name);
         NextProcess();
         log.Clear();
@@ -606,6 +608,7 @@ TEST_F(GameRunnerTest, TheAdOptionsSteerTheNetworkOverTheSettingsAndTheSeedReach
         options.bot.seed = c.seed;
         options.adFillRate = c.fillRate;
         options.adOutcome = c.outcome;
+        options.ownsNoAds = c.ownsNoAds;
         options.adLog = true;
         ASSERT_EQ(RunGame(options), 0);
         const std::vector<std::string> lines = AdLines();
@@ -614,8 +617,8 @@ TEST_F(GameRunnerTest, TheAdOptionsSteerTheNetworkOverTheSettingsAndTheSeedReach
                                  [&](const auto& l) { return l.find(text) != std::string::npos; });
         };
         EXPECT_GT(count("network load Rewarded"), 0);
-        EXPECT_GT(count("network load Interstitial"), 0);
-        EXPECT_GT(count("network load Banner"), 0);
+        EXPECT_EQ(count("network load Interstitial") > 0, !c.ownsNoAds);
+        EXPECT_EQ(count("network load Banner") > 0, !c.ownsNoAds);
         EXPECT_EQ(count("LoadedSuccess") > 0, c.filled) << ::testing::PrintToString(lines);
         if (!c.filled) {
             EXPECT_GT(count("LoadedFail"), 0);

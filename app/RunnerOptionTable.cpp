@@ -51,6 +51,11 @@ constexpr std::array kOptions{
                      "Coin continues, 0 to 1000, the player buys per level before giving up"},
     RunnerOptionInfo{"--idle-level", "L", "none", ScriptedPlayer,
                      "With --play-levels: level L's first attempt is left untouched until 12 s are left"},
+    RunnerOptionInfo{
+        "--buy", "LIST", "none", ScriptedPlayer,
+        "With --play-levels, comma-separated, once each in order: store:ID (the store popup from "
+        "the gold counter at the next menu visit, the card's price), no_ads:ID (the no-ads popup "
+        "from the banner strip in the next level with a banner), limited_offer (its popup's buy)"},
 
     RunnerOptionInfo{
         "--drive", "LIST", "none", LevelDrive,
@@ -86,7 +91,15 @@ constexpr std::array kOptions{
     RunnerOptionInfo{"--ad-outcome", "OUTCOME", "the settings asset's (watched)", Ads,
                      "How every shown ad ends: watched, closed_early, no_fill or display_failed"},
     RunnerOptionInfo{"--owns-no-ads", "", "off", Ads,
-                     "The player owns the no-ads pack: no banner, no interstitial, rewarded ads only"},
+                     "The simulated store's account owns remove_ads at its start: restored, no banner, no "
+                     "interstitial, rewarded ads only"},
+
+    RunnerOptionInfo{"--store-log", "", "off", Store,
+                     "A line per simulated store call and answer, SDK purchase event and game purchase "
+                     "signal and grant, each starting with \"Store: \""},
+    RunnerOptionInfo{"--purchase-outcome", "OUTCOME", "the settings asset's (completed)", Store,
+                     "How every purchase ends: completed, cancelled, declined, unavailable, duplicate or "
+                     "deferred"},
 
     RunnerOptionInfo{"--analytics-server", "", "off", Analytics,
                      "Starts the local ingestion server and uploads to it; its summary is printed at exit"},
@@ -98,8 +111,8 @@ constexpr std::array kOptions{
                      "Share from 0 to 1 of puts the local server answers 503 or 429"},
 };
 
-constexpr std::array kGroups{RunLength, DataAndRemoteValues, ScriptedPlayer, LevelDrive, ScreensAndDumps, Ads,
-                             Analytics};
+constexpr std::array kGroups{
+    RunLength, DataAndRemoteValues, ScriptedPlayer, LevelDrive, ScreensAndDumps, Ads, Store, Analytics};
 
 std::string HelpText(const RunnerOptionInfo& info) {
     return std::string(info.text) + " [default: " + std::string(info.byDefault) + "]";
@@ -149,6 +162,8 @@ std::string_view RunnerOptionTable::Title(OptionGroup group) {
             return "Screens and dumps";
         case Ads:
             return "Ads";
+        case Store:
+            return "Store";
         case Analytics:
             return "Analytics";
     }

@@ -15,6 +15,7 @@ enum class OptionGroup {
     LevelDrive,
     ScreensAndDumps,
     Ads,
+    Store,
     Analytics
 };
 

@@ -79,6 +79,17 @@ void RunnerOptions::AddTo(CLI::App& cli) {
     });
     cli.add_flag("--owns-no-ads", ownsNoAds);
     cli.add_flag("--ad-log", adLog);
+    cli.add_option_function<std::string>("--purchase-outcome", [this](const std::string& text) {
+        const auto outcome = Engine::TryParseEnum<PurchaseOutcome>(text, false);
+        if (!outcome || Engine::ToString(*outcome) != text)
+            throw CLI::ValidationError(
+                "--purchase-outcome",
+                "'" + text +
+                    "' is not completed, cancelled, declined, unavailable, duplicate or "
+                    "deferred");
+        purchaseOutcome = *outcome;
+    });
+    cli.add_flag("--store-log", storeLog);
     cli.add_option_function<std::string>("--claim-reward", [this](const std::string& text) {
         try {
             claimReward = RewardClaimOption::Parse(text);

@@ -26,6 +26,12 @@ enum class UiDumpMode { None, Active, All };
 // closed_early (closed before its end), no_fill (no ad loads), display_failed (loaded, never shown).
 ENGINE_ENUM(AdOutcome, int32_t, (watched, 0), (closed_early, 1), (no_fill, 2), (display_failed, 3))
 
+// How every purchase at the simulated store ends (--purchase-outcome): completed, cancelled by the
+// player, the payment declined, the product unavailable, a duplicate transaction, or deferred until an
+// approval.
+ENGINE_ENUM(PurchaseOutcome, int32_t, (completed, 0), (cancelled, 1), (declined, 2), (unavailable, 3),
+            (duplicate, 4), (deferred, 5))
+
 struct RunnerOptions {
     std::filesystem::path dataDir;  // empty: the default persistent folder
     // The run ends at the first of the two limits reached; without either, by the end rule (see GameRunner).
@@ -55,10 +61,15 @@ struct RunnerOptions {
     // settings asset's values.
     std::optional<double> adFillRate;
     std::optional<AdOutcome> adOutcome;
-    // The player owns the no-ads pack.
+    // The simulated store's account owns the no-ads pack at its start.
     bool ownsNoAds = false;
     // A line per ad event of the SDK and per ad request of the game.
     bool adLog = false;
+    // How every purchase at the simulated store ends; empty: the settings asset's.
+    std::optional<PurchaseOutcome> purchaseOutcome;
+    // A line per call and answer of the simulated store, per purchase event of the SDK and per purchase
+    // signal and grant of the game.
+    bool storeLog = false;
     // A line per reward the menu's reward run queues, per group start and end and per run end.
     bool rewardLog = false;
     // A booster reward granted at the first visit of the menu, as the progress bar grants one.
@@ -75,7 +86,8 @@ struct RunnerOptions {
 
     // Declares --data-dir, --frames, --seconds, --step, --fail-on-error, --now, --remote-values,
     // --log-level, --drive, --audio-log, --addressable-latency-ms, --ui-dump, --force-popup,
-    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --claim-reward, --grant-chest, --reward-popup, --reward-log, the
+    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --purchase-outcome, --store-log, --claim-reward,
+    // --grant-chest, --reward-popup, --reward-log, the
     // scripted player's options (--drive and --play-levels exclude each other) and the analytics options
     // (--offline among them); their texts, groups and the help come from RunnerOptionTable.
     void AddTo(CLI::App& cli);

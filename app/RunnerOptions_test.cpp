@@ -96,6 +96,46 @@ TEST(RunnerOptionsTest, TheAdAndRewardOptionsTakeTheirValuesAndRefuseAnythingEls
     for (const auto& arguments : refused) EXPECT_FALSE(ParseRunnerOptions(arguments)) << ::testing::PrintToString(arguments);
 }
 
+// The store's options: every outcome by its exact name, the log a flag, the purchases only with the
+// scripted player; the error line names the option and what it takes.
+TEST(RunnerOptionsTest, TheStoreOptionsTakeTheirValuesAndRefuseAnythingElse) {
+    const auto defaults = ParseRunnerOptions({});
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->purchaseOutcome);
+    EXPECT_FALSE(defaults->storeLog);
+    EXPECT_TRUE(defaults->bot.buys.empty());
+    for (const char* outcome :
+         {"completed", "cancelled", "declined", "unavailable", "duplicate", "deferred"}) {
+        const auto options = ParseRunnerOptions({"--purchase-outcome", outcome, "--store-log"});
+        ASSERT_TRUE(options) << outcome;
+        EXPECT_EQ(Engine::ToString(*options->purchaseOutcome), outcome);
+        EXPECT_TRUE(options->storeLog);
+    }
+    const auto buys =
+        ParseRunnerOptions({"--play-levels", "3", "--buy", "store:gold_pack_small,limited_offer"});
+    ASSERT_TRUE(buys);
+    ASSERT_EQ(buys->bot.buys.size(), 2u);
+    EXPECT_EQ(buys->bot.buys[1].kind, Bot::PurchaseRequest::Kind::LimitedOffer);
+
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--purchase-outcome", "Completed"},
+         "--purchase-outcome: 'Completed' is not completed, cancelled, declined, unavailable, duplicate or "
+         "deferred"},
+        {{"--purchase-outcome", "1"},
+         "--purchase-outcome: '1' is not completed, cancelled, declined, unavailable, duplicate or deferred"},
+        {{"--play-levels", "3", "--buy", "shop:x"},
+         "--buy: 'shop:x' is not store:ID, no_ads:ID or limited_offer"},
+        {{"--buy", "limited_offer"}, "--buy requires --play-levels"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const auto parsed = Testing::ParseRunnerOptionsOrError(arguments);
+        ASSERT_TRUE(std::holds_alternative<Testing::OptionRefusal>(parsed));
+        EXPECT_EQ(std::get<Testing::OptionRefusal>(parsed).message, message);
+    }
+    EXPECT_FALSE(ParseRunnerOptions({"--store-log=maybe"}));
+}
+
 // --now takes the device's local time in exactly one form and only a real date and time; --fail-on-error
 // is a flag.
 TEST(RunnerOptionsTest, NowTakesARealLocalDateAndTimeInItsOneFormAndFailOnErrorIsAFlag) {

@@ -1,6 +1,7 @@
 #include "app/bot/BotOptions.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "app/OptionRange.h"
@@ -22,6 +23,15 @@ void BotOptions::AddTo(CLI::App& cli) {
     cli.add_option("--max-continues", maxContinues)->transform(OptionRange::Whole(0, 1000));
     cli.add_option("--idle-level", idleLevel)
         ->transform(OptionRange::Whole(1, kMaxLevels))
+        ->needs("--play-levels");
+    cli.add_option_function<std::string>("--buy",
+                                         [this](const std::string& text) {
+                                             try {
+                                                 buys = PurchaseRequest::ParseList(text);
+                                             } catch (const std::invalid_argument& error) {
+                                                 throw CLI::ValidationError("--buy", error.what());
+                                             }
+                                         })
         ->needs("--play-levels");
     // After the whole line: the two options come in any order.
     cli.parse_complete_callback([this] {

@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "app/bot/PurchaseRequest.h"
 
 namespace Game::Bot {
 
@@ -23,6 +26,8 @@ struct BotOptions {
     std::optional<int> idleLevel;
     // Device days the levels are spread over, one launch of the game each; empty: one launch, no day lines.
     std::optional<int> days;
+    // Purchases made once each, in order, where a player finds them (--buy).
+    std::vector<PurchaseRequest> buys;
 
     bool Plays() const { return playLevels > 0; }
     uint32_t Seed() const { return seed.value_or(0); }
@@ -30,8 +35,8 @@ struct BotOptions {
     // The levels of day 0, 1, ...: playLevels / Days() each, the first playLevels % Days() days one more.
     int LevelsOnDay(int day) const;
 
-    // Declares --play-levels, --days, --seed, --error-rate, --hint-rate, --max-continues and --idle-level
-    // (--days and --idle-level with --play-levels only; --days at most --play-levels).
+    // Declares --play-levels, --days, --seed, --error-rate, --hint-rate, --max-continues, --idle-level and
+    // --buy (--days, --idle-level and --buy with --play-levels only; --days at most --play-levels).
     void AddTo(CLI::App& cli);
 };
 

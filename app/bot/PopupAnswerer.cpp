@@ -8,6 +8,10 @@
 #include "app/bot/TouchPlayer.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "ui/framework/UIFrame.h"
+#include "ui/framework/UIFrameHelper.h"
+#include "ui/framework/controllers/IWindowController.h"
+#include "ui/framework/layers/WindowUILayer.h"
 
 namespace Game::Bot {
 
@@ -21,14 +25,33 @@ double Now() {
 
 }  // namespace
 
+// Whether the window is in the history under the current one: covered, not closed.
+bool PopupAnswerer::IsUnderAnother(const std::string& window) {
+    auto* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame();
+    const auto* layer = frame != nullptr ? frame->WindowLayer() : nullptr;
+    if (layer == nullptr || window.empty()) return false;
+    return std::any_of(layer->WindowHistory().begin(), layer->WindowHistory().end(), [&](const auto& entry) {
+        return entry.Screen != nullptr && entry.Screen->ScreenIdAsString() == window;
+    });
+}
+
 PopupAnswerer::PopupAnswerer(TouchPlayer& touch, const std::vector<PopupAnswers::Row>& rows)
     : touch_(touch), rows_(rows) {}
 
 void PopupAnswerer::Track(const std::string& window) {
+    if (answered_ && IsUnderAnother(window_)) suspended_.push_back({window_, next_});
+    std::erase_if(suspended_, [](const Suspended& left) { return !IsUnderAnother(left.window); });
+    size_t resumeAt = 0;
+    if (const auto left = std::find_if(suspended_.begin(), suspended_.end(),
+                                       [&](const Suspended& s) { return s.window == window; });
+        left != suspended_.end()) {
+        resumeAt = left->next;
+        suspended_.erase(left);
+    }
     window_ = window;
     answers_.clear();
     paths_.clear();
-    next_ = 0;
+    next_ = resumeAt;
     StartWaiting();
     const PopupAnswers::Row* row = PopupAnswers::Of(window, rows_);
     if (row == nullptr) {

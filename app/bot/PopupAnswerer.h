@@ -18,6 +18,8 @@ class TouchPlayer;
 // nowhere is closed by its CloseButton. When nothing is pressable for 10 s while an answer is due, one error
 // line says which. Past its last answer a popup is the game's to close, unless its first awaited answer shows
 // again (the popup opened once more under the same name: the next chest), which starts its answers over.
+// A popup that another opened over it (the store over the buy popup) goes on where it was once it is on top
+// again, as long as it stayed open.
 class PopupAnswerer {
 public:
     // A pause before each press, as a player reading the popup.
@@ -36,7 +38,8 @@ public:
     bool Step();
 
 private:
-    // Starts over on a window that has just become current; the answers to press on it.
+    // Starts over on a window that has just become current (or goes on where it was on one that stayed open
+    // under another); the answers to press on it.
     void Track(const std::string& window);
     // Starts the wait on the current answer once; true while it is shorter than the patience.
     bool StillWaiting();
@@ -44,6 +47,7 @@ private:
     // The next answer's read time, wait and idle report start from now.
     void StartWaiting();
     void CheckNothingPressable(const std::string& path);
+    static bool IsUnderAnother(const std::string& window);
 
     TouchPlayer& touch_;
     const std::vector<PopupAnswers::Row>& rows_;
@@ -59,6 +63,12 @@ private:
     // Since when nothing was pressed on the window, and whether that was reported.
     double idleSince_ = 0.0;
     bool reported_ = false;
+    // Windows left for one opened over them, with their next answer.
+    struct Suspended {
+        std::string window;
+        size_t next = 0;
+    };
+    std::vector<Suspended> suspended_;
 };
 
 }  // namespace Game::Bot

@@ -8,14 +8,11 @@
 
 #include "app/bot/MapAim.h"
 #include "app/bot/TouchPlayer.h"
-#include "composition/boot/GameScenes.h"
+#include "app/testing/CommittedScreensTest.h"
 #include "engine/objects/GameObject.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDriver.h"
 #include "ui/buttons/CustomButton.h"
-#include "ui/framework/UIFrame.h"
-#include "ui/framework/UISettings.h"
 
 namespace Game::Bot {
 namespace {
@@ -23,18 +20,9 @@ namespace {
 using Engine::UI::UiDriver;
 using Rows = std::vector<PopupAnswers::Row>;
 
-// The committed screens in a frame made from the committed settings; the answerer steps once a frame.
-class PopupAnswererTest : public Engine::Testing::EngineTest {
+// The committed screens; the answerer steps once a frame.
+class PopupAnswererTest : public Testing::CommittedScreensTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Startup::GameScenes::RegisterScreenTemplates();
-        settings = Vantor::UIFramework::UISettings::Load();
-        frame = settings->CreateUIInstance(true);
-        ASSERT_NE(frame, nullptr);
-        StepFrame();
-    }
-
     // Opens the window and lets its fade end.
     void Open(const std::string& id) {
         ASSERT_TRUE(frame->OpenWindow(id));
@@ -77,8 +65,6 @@ protected:
         return paths;
     }
 
-    std::shared_ptr<const Vantor::UIFramework::UISettings> settings;
-    Vantor::UIFramework::UIFrame* frame = nullptr;
     MapAim aim;
     TouchPlayer touch{aim};
     std::vector<Tap> taps;
@@ -170,6 +156,25 @@ TEST_F(PopupAnswererTest, ChosenButtonsAreLeftToThePlayerAndTheOtherAnswersPress
     EXPECT_TRUE(answerer.Step());
     Answer(answerer, 2.0);
     EXPECT_EQ(Paths(), std::vector<std::string>{"FinishFailRedirectPopup/CloseButton"});
+}
+
+// A popup opened over another (the store over the buy popup its buy button opened) is answered; the one
+// under it goes on with its next answer, not its first again.
+TEST_F(PopupAnswererTest, APopupUnderAnotherGoesOnWithItsNextAnswerOnceOnTopAgain) {
+    const Rows rows{{"FinishFailRedirectPopup",
+                     {PopupAnswers::Optional("RetryButton"), PopupAnswers::Optional("CloseButton")}}};
+    PopupAnswerer answerer(touch, rows);
+    Open("FinishFailRedirectPopup");
+    Answer(answerer, 1.5);
+    ASSERT_EQ(Paths(), std::vector<std::string>{"FinishFailRedirectPopup/RetryButton"});
+    Open("WheelPopup");
+    Answer(answerer, 2.0);
+    StepSeconds(0.5f);
+    ASSERT_EQ(PopupAnswers::CurrentWindow(), "FinishFailRedirectPopup");
+    Answer(answerer, 2.0);
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{"FinishFailRedirectPopup/RetryButton", "WheelPopup/CloseButton",
+                                        "FinishFailRedirectPopup/CloseButton"}));
 }
 
 // Nothing pressable for 10 s writes one error line, however long the wait goes on; the button is still

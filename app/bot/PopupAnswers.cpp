@@ -73,6 +73,20 @@ const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
         {"OpeningChestPopup", {Awaited("OpenButton"), Awaited("ClaimButton", Claim)}},
         // Sends the rewards to the counters.
         {"GenericRewardPopup", {Awaited("CloseButton", Close)}},
+        // The store and the offers are closed or turned down unless a --buy asks for them (the player's
+        // purchases press their buttons before these answers).
+        {"StorePopup", {Awaited("CloseButton", Close)}},
+        {"NoAdsPopup", {Awaited("CloseButton", Close)}},
+        {"LimitedOfferPopup", {Awaited("RejectButton", Close)}},
+        // Has no button: the game closes it when the store answers.
+        {"WaitingForPurchasePopup", {}},
+        // A purchase's outcome, read and let go.
+        {"PurchaseCompletedPopup", {Awaited("ContinueButton", Close)}},
+        {"PurchaseCancelledPopup", {Awaited("ContinueButton", Close)}},
+        {"StoreOutOfStockPopup", {Awaited("ContinueButton", Close)}},
+        {"ConnectionLostPopup", {Awaited("ContinueButton", Close)}},
+        {"StoreNeedGoldPopup", {Awaited("ContinueButton", Close)}},
+        {"StoreConnectionLostPopup", {Awaited("ContinueButton", Close)}},
         // Has no button: the game closes it when its loading is done.
         {"LoadingPopup", {}},
         // Only the store's update lets the game go on: the runs end on it.

@@ -66,6 +66,7 @@ ScriptedPlayer::ScriptedPlayer(const BotOptions& options, int firstNumber)
       hand_(touch_, aim_, RunSeeds::From(options.Seed()).player, StyleOf(options)),
       hud_(touch_),
       popups_(touch_),
+      purchases_(touch_, options.buys),
       idle_(options.idleLevel) {
     listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayStarted>().Subscribe(
         [this](const auto&) { OnLevelStarted(); }));
@@ -167,14 +168,16 @@ void ScriptedPlayer::CheckStall() {
 
 void ScriptedPlayer::PlayMenu() {
     if (Now() + 1e-9 < nextPlayAt_ || !Engine::TouchScreen::Idle()) return;
-    // A popup over the home screen (a forced one) is answered or closed.
-    if (popups_.Step()) return;
+    // A purchase's popup it opened is its own; a popup over the home screen (a forced one) is answered or
+    // closed.
+    if (purchases_.Step(HomeSettled()) || popups_.Step()) return;
     // The reward run's blocker covers the home screen, not the popups above it (an opened chest's coins
     // wait for its claim): there a player waits for the coins to land.
     if (const auto* run = RunningLevel::RewardRun(); run != nullptr && run->HoldsInput()) return;
-    // After the last level the player stays home until the won level's rewards and popups are through.
+    // After the last level the player stays home until the won level's rewards and popups are through,
+    // and a store purchase due is made.
     if (levelsPlayed_ >= options_.playLevels) {
-        if (MenuSettled()) done_ = true;
+        if (MenuSettled() && !purchases_.WantsHome()) done_ = true;
         return;
     }
     if (!UI::Windows::MainMenu::HomeCommon::IsCurrentLevelContentReady()) {
@@ -193,6 +196,11 @@ bool ScriptedPlayer::MenuSettled() {
     return queue == nullptr ||
            (queue->State() != UI::MenuProcessQueueSystem::MenuProcessQueueState::Running &&
             queue->PendingCount() == 0);
+}
+
+bool ScriptedPlayer::HomeSettled() {
+    const auto* run = RunningLevel::RewardRun();
+    return MenuSettled() && (run == nullptr || !run->HoldsInput());
 }
 
 void ScriptedPlayer::AnswerLevelEnd() {
@@ -300,7 +308,7 @@ void ScriptedPlayer::PlayInLevel() {
 
 void ScriptedPlayer::PlayLevel() {
     CountMistakes();
-    if (popups_.Step()) return;
+    if (purchases_.Step(false) || popups_.Step()) return;
     switch (RunningLevel::State()) {
         case GameplayState::UserControl: PlayInLevel(); break;
         case GameplayState::PreFail:

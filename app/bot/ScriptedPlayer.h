@@ -12,6 +12,7 @@
 #include "app/bot/LevelWatch.h"
 #include "app/bot/MapAim.h"
 #include "app/bot/PopupAnswerer.h"
+#include "app/bot/PurchasePresses.h"
 #include "app/bot/ReadTimer.h"
 #include "app/bot/TouchPlayer.h"
 #include "core/data/gameplay/GameplayState.h"
@@ -29,7 +30,9 @@ namespace Game::Bot {
 // watched); a redirect popup it closes. The run is done once the player is back home, the reward run
 // lets go of the input, the menu's queue has run dry and no popup is left over the home screen. Every
 // other popup (the lives, buy, reward claim and chest popups, a forced one) is answered from its
-// declared buttons (PopupAnswerer); one that blocks the game ends the run with an error line.
+// declared buttons (PopupAnswerer); one that blocks the game ends the run with an error line. The
+// purchases of --buy are made where a player finds them (PurchasePresses), a store one before the run
+// ends at home.
 // --idle-level holds the hand off one level (IdleRule). Writes a line per level as it ends, with what
 // the game did in it (LevelWatch).
 //
@@ -50,6 +53,7 @@ public:
     bool IsDone() const { return done_; }
     bool Stalled() const { return stalled_; }
     int LevelsPlayed() const { return levelsPlayed_; }
+    const PurchasePresses& Purchases() const { return purchases_; }
 
 private:
     void OnLevelStarted();
@@ -61,6 +65,8 @@ private:
     void PlayMenu();
     // The home screen on top with nothing queued or running for the menu.
     static bool MenuSettled();
+    // That, and the reward run's input let go.
+    static bool HomeSettled();
     void PlayLevel();
     // The map and the HUD under the idle rule.
     void PlayInLevel();
@@ -83,6 +89,7 @@ private:
     LevelHand hand_;
     HudPresses hud_;
     PopupAnswerer popups_;
+    PurchasePresses purchases_;
     IdleRule idle_;
     LevelWatch watch_;
     std::optional<LevelTally> tally_;

@@ -266,6 +266,50 @@ TEST_F(ScriptedPlayerTest, DaysSpreadTheLevelsOverLaunchesOnConsecutiveDaysAsSep
     EXPECT_EQ(unnumbered(separateLines), unnumbered(daysLines));
 }
 
+// --buy store:ID opens the store from the menu's gold counter at the first menu visit and presses the
+// card's price; the completed popup is read and let go, the pack's gold granted once. Cancelled, the
+// cancelled popup is let go the same way and nothing is granted.
+TEST_F(ScriptedPlayerTest, ThePlayerBuysAStorePackFromTheGoldCounterAndLetsTheStatusPopupGo) {
+    struct Case {
+        const char* name;
+        std::optional<PurchaseOutcome> outcome;
+        const char* statusPopup;
+        bool granted;
+    };
+    for (const Case& c : {Case{"completed", std::nullopt, "PurchaseCompletedPopup", true},
+                          Case{"cancelled", PurchaseOutcome::cancelled, "PurchaseCancelledPopup", false}}) {
+        SCOPED_TRACE(c.name);
+        RunnerOptions options;
+        options.bot = Levels(1, 7);
+        options.bot.buys = PurchaseRequest::ParseList("store:gold_pack_small");
+        options.purchaseOutcome = c.outcome;
+        options.storeLog = true;
+        ASSERT_EQ(Play(c.name, options), 0);
+        EXPECT_TRUE(log.Contains("Bot: buys store:gold_pack_small (1 of 1)"));
+        const std::string taps = ScreenTaps();
+        EXPECT_TRUE(std::regex_search(taps, std::regex(R"(StorePopup/(\S+/)?gold_pack_small/PriceButton )" +
+                                                       std::string(c.statusPopup) + "/ContinueButton")))
+            << taps;
+        const auto entries = log.Entries();
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [](const auto& entry) {
+                                    return entry.message.starts_with("Store: ") &&
+                                           entry.message.ends_with("grant gold_pack_small: Gold 250");
+                                }),
+                  c.granted ? 1 : 0);
+        EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+    }
+}
+
+// A purchase that never finds its place (no level with a banner in the run) is named at the end.
+TEST_F(ScriptedPlayerTest, APurchaseNotMadeByTheEndIsNamedInAnErrorLine) {
+    RunnerOptions options;
+    options.bot = Levels(1, 7);
+    options.bot.buys = PurchaseRequest::ParseList("no_ads:remove_ads");
+    ASSERT_EQ(Play("not made", options), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Bot: 1 of 1 purchases not made: no_ads:remove_ads"));
+}
+
 // A first level whose data is broken is left out of the order in a copy of the shipped assets: Play
 // starts the next level, and the run says once which level it skipped and why.
 TEST_F(ScriptedPlayerTest, ABrokenFirstLevelIsSkippedOnceAndTheNextLevelIsPlayed) {
