@@ -1,12 +1,11 @@
 #include "engine/services/StoreService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/KeepLast.h"
 #include "engine/io/FileSystem.h"
@@ -22,10 +21,6 @@ namespace {
 
 using nlohmann::json;
 
-double Seconds(double seconds) {
-    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-}
-
 bool IsOffline() {
     return Network::Reachability() == NetworkReachability::NotReachable;
 }
@@ -36,6 +31,17 @@ bool IsOwnable(StoreProductType type) {
 
 std::filesystem::path AccountPath() {
     return Paths::PersistentDataPath() / StoreService::kAccountFile;
+}
+
+// The first item `matches` accepts, or null.
+template <class Items, class Predicate>
+auto FindFirst(Items& items, Predicate matches) -> decltype(&*items.begin()) {
+    const auto it = std::find_if(items.begin(), items.end(), matches);
+    return it == items.end() ? nullptr : &*it;
+}
+
+auto HasTransactionId(const std::string& transactionId) {
+    return [&transactionId](const StoreTransaction& t) { return t.transactionId == transactionId; };
 }
 
 template <class Callback, class... Args>
@@ -170,7 +176,7 @@ void StoreService::InitiatePurchase(const std::string& productId) {
     EnsureLoaded();
     Record(StoreRecordKind::Call, fmt::format("InitiatePurchase({})", productId));
     const StoreProductDefinition* definition = AskedDefinition(productId);
-    if (std::optional<StoreFailure> refusal = PurchaseRefusal(productId)) {
+    if (std::optional<StoreFailure> refusal = PurchaseRefusal(definition)) {
         StoreProduct product = definition ? ProductOf(*definition) : UnknownProduct(productId);
         AnswerAtOnce([this, product = std::move(product), refusal = std::move(*refusal)]() mutable {
             FailPurchase(product, std::move(refusal));
@@ -189,8 +195,7 @@ void StoreService::InitiatePurchase(const std::string& productId) {
 void StoreService::ConfirmPendingPurchase(const std::string& transactionId) {
     EnsureLoaded();
     Record(StoreRecordKind::Call, fmt::format("ConfirmPendingPurchase({})", transactionId));
-    const size_t removed = std::erase_if(
-        account_.unconfirmed, [&](const StoreTransaction& t) { return t.transactionId == transactionId; });
+    const size_t removed = std::erase_if(account_.unconfirmed, HasTransactionId(transactionId));
     bool delivered = false;
     for (auto& owned : account_.owned) {
         if (owned.transactionId != transactionId || owned.deliveredHere) continue;
@@ -236,6 +241,17 @@ std::vector<StoreProduct> StoreService::Products() const {
     return products;
 }
 
+std::optional<StoreProduct> StoreService::Product(const std::string& storeSpecificId) const {
+    const StoreProductDefinition* definition = AskedByStoreId(storeSpecificId);
+    if (!definition) return std::nullopt;
+    return ProductOf(*definition);
+}
+
+bool StoreService::IsAvailableToPurchase(const std::string& productId) const {
+    const StoreProductDefinition* definition = AskedDefinition(productId);
+    return definition && SoldProduct(definition->StoreSpecificId());
+}
+
 void StoreService::ClearTransactionLog() {
     EnsureLoaded();
     Record(StoreRecordKind::Call, "ClearTransactionLog()");
@@ -247,16 +263,16 @@ void StoreService::ClearTransactionLog() {
 // ---- steering ----
 
 void StoreService::SetInitLatency(double seconds) {
-    initLatency_ = Seconds(seconds);
+    initLatency_ = seconds;
 }
 void StoreService::SetPurchaseLatency(double seconds) {
-    purchaseLatency_ = Seconds(seconds);
+    purchaseLatency_ = seconds;
 }
 void StoreService::SetFetchLatency(double seconds) {
-    fetchLatency_ = Seconds(seconds);
+    fetchLatency_ = seconds;
 }
 void StoreService::SetApprovalLatency(double seconds) {
-    approvalLatency_ = Seconds(seconds);
+    approvalLatency_ = seconds;
 }
 void StoreService::SetProductsSold(std::vector<StoreSoldProduct> products) {
     sold_ = std::move(products);
@@ -328,23 +344,16 @@ void StoreService::Persist() {
 }
 
 const StoreSoldProduct* StoreService::SoldProduct(const std::string& storeSpecificId) const {
-    const auto it = std::find_if(sold_.begin(), sold_.end(), [&](const StoreSoldProduct& p) {
-        return p.storeSpecificId == storeSpecificId;
-    });
-    return it == sold_.end() ? nullptr : &*it;
+    return FindFirst(sold_, [&](const StoreSoldProduct& p) { return p.storeSpecificId == storeSpecificId; });
 }
 
 const StoreProductDefinition* StoreService::AskedDefinition(const std::string& productId) const {
-    const auto it = std::find_if(asked_.begin(), asked_.end(),
-                                 [&](const StoreProductDefinition& p) { return p.id == productId; });
-    return it == asked_.end() ? nullptr : &*it;
+    return FindFirst(asked_, [&](const StoreProductDefinition& p) { return p.id == productId; });
 }
 
 const StoreProductDefinition* StoreService::AskedByStoreId(const std::string& storeSpecificId) const {
-    const auto it = std::find_if(asked_.begin(), asked_.end(), [&](const StoreProductDefinition& p) {
-        return p.StoreSpecificId() == storeSpecificId;
-    });
-    return it == asked_.end() ? nullptr : &*it;
+    return FindFirst(asked_,
+                     [&](const StoreProductDefinition& p) { return p.StoreSpecificId() == storeSpecificId; });
 }
 
 StoreProduct StoreService::ProductOf(const StoreProductDefinition& definition,
@@ -379,11 +388,10 @@ StoreProduct StoreService::UnknownProduct(const std::string& productId) const {
     return product;
 }
 
-std::optional<StoreFailure> StoreService::PurchaseRefusal(const std::string& productId) const {
+std::optional<StoreFailure> StoreService::PurchaseRefusal(const StoreProductDefinition* definition) const {
     using Reason = StorePurchaseFailureReason;
     if (!initialized_) return StoreFailure{Reason::PurchasingUnavailable, "The store is not initialized."};
     if (IsOffline()) return StoreFailure{Reason::PurchasingUnavailable, "No internet connection."};
-    const StoreProductDefinition* definition = AskedDefinition(productId);
     if (!definition) return StoreFailure{Reason::ProductUnavailable, "The store does not sell this product."};
     const std::string storeId = definition->StoreSpecificId();
     const bool deferred = std::any_of(account_.deferred.begin(), account_.deferred.end(),
@@ -396,9 +404,7 @@ std::optional<StoreFailure> StoreService::PurchaseRefusal(const std::string& pro
 }
 
 const StoreOwnership* StoreService::Ownership(const std::string& storeSpecificId) const {
-    const auto it = std::find_if(account_.owned.begin(), account_.owned.end(),
-                                 [&](const StoreOwnership& o) { return o.productId == storeSpecificId; });
-    return it == account_.owned.end() ? nullptr : &*it;
+    return FindFirst(account_.owned, [&](const StoreOwnership& o) { return o.productId == storeSpecificId; });
 }
 
 std::string StoreService::NewTransactionId() {
@@ -450,8 +456,8 @@ void StoreService::DeferPurchase(const StoreProductDefinition& definition) {
 }
 
 bool StoreService::Approve(const std::string& transactionId) {
-    const auto it = std::find_if(account_.deferred.begin(), account_.deferred.end(),
-                                 [&](const StoreTransaction& t) { return t.transactionId == transactionId; });
+    const auto it =
+        std::find_if(account_.deferred.begin(), account_.deferred.end(), HasTransactionId(transactionId));
     if (it == account_.deferred.end()) return false;
     const StoreTransaction approved = *it;
     account_.deferred.erase(it);
@@ -464,10 +470,9 @@ bool StoreService::Approve(const std::string& transactionId) {
 }
 
 void StoreService::DeliverApproved(const std::string& transactionId) {
-    const auto it = std::find_if(account_.unconfirmed.begin(), account_.unconfirmed.end(),
-                                 [&](const StoreTransaction& t) { return t.transactionId == transactionId; });
-    if (it == account_.unconfirmed.end() || !initialized_) return;  // delivered after the next initialisation
-    const StoreProductDefinition* definition = AskedByStoreId(it->productId);
+    const StoreTransaction* pending = FindFirst(account_.unconfirmed, HasTransactionId(transactionId));
+    if (!pending || !initialized_) return;  // delivered after the next initialisation
+    const StoreProductDefinition* definition = AskedByStoreId(pending->productId);
     if (!definition) return;
     Deliver({ProductOf(*definition, transactionId), false});
 }
@@ -487,9 +492,8 @@ void StoreService::DeliverOutstanding() {
         deliveries.push_back({ProductOf(*definition, pending.transactionId), false});
     }
     for (const auto& owned : account_.owned) {
-        const bool pending =
-            std::any_of(account_.unconfirmed.begin(), account_.unconfirmed.end(),
-                        [&](const StoreTransaction& t) { return t.transactionId == owned.transactionId; });
+        const bool pending = std::any_of(account_.unconfirmed.begin(), account_.unconfirmed.end(),
+                                         HasTransactionId(owned.transactionId));
         const StoreProductDefinition* definition = AskedByStoreId(owned.productId);
         if (owned.deliveredHere || pending || !definition || !IsOwnable(definition->type)) continue;
         deliveries.push_back({ProductOf(*definition, owned.transactionId), true});

@@ -169,6 +169,10 @@ public:
                                  std::function<void(const StoreInitializationFailure&)> failed);
     // The products the store answered for, in the order asked.
     std::vector<StoreProduct> Products() const;
+    // The answered product the device's store knows by `storeSpecificId`, if any.
+    std::optional<StoreProduct> Product(const std::string& storeSpecificId) const;
+    // Whether the store answered for `productId` and sells it.
+    bool IsAvailableToPurchase(const std::string& productId) const;
     // Forgets which owned products this device was given, so the next initialisation restores them.
     void ClearTransactionLog();
 
@@ -221,7 +225,8 @@ private:
     StoreProduct ProductOf(const StoreProductDefinition& definition,
                            const std::string& transactionId = {}) const;
     StoreProduct UnknownProduct(const std::string& productId) const;
-    std::optional<StoreFailure> PurchaseRefusal(const std::string& productId) const;
+    // Why a purchase of `definition` (null: not answered for) is refused now, if it is.
+    std::optional<StoreFailure> PurchaseRefusal(const StoreProductDefinition* definition) const;
     const StoreOwnership* Ownership(const std::string& storeSpecificId) const;
     std::string NewTransactionId();
 

@@ -89,15 +89,6 @@ std::string SimpleTypeName(std::type_index type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-// The transaction of a purchase's receipt record (JSON text); empty when it names none.
-std::string TransactionIdOf(const std::string& receipt) {
-    try {
-        return Engine::ParseJson(receipt).get<Core::IAP::PurchaseReceipt>().transactionId;
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 // ---- statics ----
@@ -534,8 +525,9 @@ void DaduzidozURE::IAP_OnPurchaseCompleted(const std::string& productId,
     const std::string productType(Core::IAP::ToSpelling(product->type));
     analyticsManager_->LogPurchaseEvent(meta.title, productId, productType, meta.currencyCode, purchaseScreen,
                                         usdPrice, meta.price);
+    const auto receiptRecord = Core::IAP::ReadPurchaseReceipt(receipt);
     appTrackingManager_->TrackPurchaseRevenueEvent(productId, productType, usdPrice, "USD",
-                                                   TransactionIdOf(receipt));
+                                                   receiptRecord ? receiptRecord->transactionId : "");
 
     const std::string totalPayment =
         Engine::Numbers::Format(Core::IAP::IAPManagerSave::GetTotalPayment(), "0.00");

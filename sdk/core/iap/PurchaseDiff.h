@@ -20,6 +20,9 @@ struct PurchaseReceipt {
 ENGINE_JSON_OBJECT(PurchaseReceipt, (productId, "product_id"), (transactionId, "transaction_id"),
                    (originalTransactionId, "original_transaction_id"), (purchaseToken, "purchase_token"))
 
+// The receipt record of a store receipt (JSON text), or none when the text is not one.
+std::optional<PurchaseReceipt> ReadPurchaseReceipt(const std::string& receipt);
+
 // A product's purchase state as the platform reports it.
 struct PurchaseDiff {
     std::string productId;

@@ -1,10 +1,8 @@
 #include "sdk/modules/iap/StoreIAPExtensions.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
 
-#include "engine/json/JsonParse.h"
+#include <stdexcept>
 
 namespace Kelmwick::DaduzidozURE::Modules::IAP {
 
@@ -78,15 +76,6 @@ Core::IAP::ProductInfo StoreIAPExtensions::ToProductInfo(const Engine::StoreProd
                  static_cast<float>(product.price)};
     info.receipt = product.receipt;
     return info;
-}
-
-std::optional<Core::IAP::PurchaseReceipt> StoreIAPExtensions::ReadReceipt(const std::string& receipt) {
-    if (receipt.empty()) return std::nullopt;
-    try {
-        return Engine::ParseJson(receipt).get<Core::IAP::PurchaseReceipt>();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::IAP

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/services/StoreService.h"
 #include "sdk/core/iap/IAPProductDefinition.h"
 #include "sdk/core/iap/ProductInfo.h"
-#include "sdk/core/iap/PurchaseDiff.h"
 #include "sdk/core/iap/PurchaseFailureReason.h"
 #include "sdk/core/iap/StoreEnums.h"
 
@@ -25,8 +23,6 @@ public:
         const Core::IAP::IAPProductDefinition& definition);
     // The store's product as a catalogue product: both store ids are its store-specific id, status None.
     static Core::IAP::ProductInfo ToProductInfo(const Engine::StoreProduct& product);
-    // The receipt record of a store receipt, or none when the text is not one.
-    static std::optional<Core::IAP::PurchaseReceipt> ReadReceipt(const std::string& receipt);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::IAP

@@ -1,14 +1,15 @@
 #include "sdk/modules/iap/StoreIAPPlatform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "engine/io/Preferences.h"
 #include "engine/json/Json.h"
 #include "sdk/core/iap/IAPStoreCatalog.h"
+#include "sdk/core/iap/PurchaseDiff.h"
 #include "sdk/core/modules/ModuleRegistry.h"
 #include "sdk/core/utilities/SDKLog.h"
 #include "sdk/modules/iap/StoreIAPExtensions.h"
@@ -175,10 +176,7 @@ void StoreIAPPlatform::PurchaseProductWithStoreId(const std::string& storeId) {
 
 bool StoreIAPPlatform::IsPurchasableProduct(const std::string& productId) const {
     if (!IsInitialized() || productId.empty()) return false;
-    const auto products = Service().Products();
-    return std::any_of(products.begin(), products.end(), [&](const Engine::StoreProduct& p) {
-        return p.definition.id == productId && p.availableToPurchase;
-    });
+    return Service().IsAvailableToPurchase(productId);
 }
 
 void StoreIAPPlatform::OnProcessPurchase(const Engine::StorePurchase& purchase) {
@@ -194,7 +192,7 @@ void StoreIAPPlatform::OnProcessPurchase(const Engine::StorePurchase& purchase) 
 }
 
 std::optional<PurchaseDiff> StoreIAPPlatform::AcceptedDiff(const Engine::StorePurchase& purchase) {
-    const auto receipt = StoreIAPExtensions::ReadReceipt(purchase.product.receipt);
+    const auto receipt = Core::IAP::ReadPurchaseReceipt(purchase.product.receipt);
     if (!receipt || receipt->productId != purchase.product.storeSpecificId || receipt->transactionId.empty())
         return std::nullopt;
     PurchaseDiff diff = PurchasedDiff(purchase.product, *receipt);
@@ -217,7 +215,7 @@ void StoreIAPPlatform::OnPurchaseFailed(const Engine::StoreProduct& product,
     const PurchaseFailureReason reason = StoreIAPExtensions::ToPurchaseFailureReason(failure.reason);
     ForgetPurchasing();
     if (reason == PurchaseFailureReason::DuplicateTransaction) {
-        if (auto receipt = StoreIAPExtensions::ReadReceipt(product.receipt);
+        if (auto receipt = Core::IAP::ReadPurchaseReceipt(product.receipt);
             receipt && !receipt->transactionId.empty()) {
             SendDuplicatedPurchase(PurchasedDiff(product, *receipt));
             return;
@@ -299,7 +297,7 @@ void StoreIAPPlatform::OnStoreProductsFetched(const std::vector<IAPProductDefini
     isAdditionalProductsFetching_ = false;
     SDKLog::Info("Additional products fetched", "FetchAdditionalProducts");
     for (const auto& definition : definitions) {
-        const auto product = StoreProductWithStoreId(definition.storeSpecificId);
+        const auto product = Service().Product(definition.storeSpecificId);
         if (!product) {
             SDKLog::Debug("Couldn't find product in store - " + definition.storeSpecificId,
                           "FetchAdditionalProducts");
@@ -317,7 +315,7 @@ void StoreIAPPlatform::OnStoreProductsFetched(const std::vector<IAPProductDefini
 }
 
 bool StoreIAPPlatform::IsFetchedProduct(const std::string& productId) const {
-    return StoreProductWithStoreId(productId).has_value();
+    return Service().Product(productId).has_value();
 }
 
 void StoreIAPPlatform::RefreshProductsFromStore() {
@@ -346,13 +344,6 @@ void StoreIAPPlatform::ClearAllTransactions() {
 void StoreIAPPlatform::AddProduct(ProductInfo product) {
     SDKLog::Info("Added : " + ToJsonText(product), "AddProduct");
     SendProductAdded(product);
-}
-
-std::optional<Engine::StoreProduct> StoreIAPPlatform::StoreProductWithStoreId(
-    const std::string& storeSpecificId) const {
-    for (const auto& product : Service().Products())
-        if (product.storeSpecificId == storeSpecificId) return product;
-    return std::nullopt;
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::IAP

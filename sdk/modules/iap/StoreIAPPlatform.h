@@ -60,7 +60,6 @@ private:
 
     // The diff of a processed purchase, or none when its receipt does not name it and a transaction.
     static std::optional<Core::IAP::PurchaseDiff> AcceptedDiff(const Engine::StorePurchase& purchase);
-    std::optional<Engine::StoreProduct> StoreProductWithStoreId(const std::string& storeSpecificId) const;
 
     bool storeInitialized_ = false;
     bool isAdditionalProductsFetching_ = false;
