@@ -488,7 +488,7 @@ void UIManager::OnLoadingFinished() {
                                  GameSystem::RemoteConfigNS::RemoteConfig::ForceUpdateBuildVersion.Get(),
                                  Id(ScreenId::UpdateRequiredPopup)),
                      "OnLoadingFinished");
-        if (UIFrame* frame = FrameFor("OnLoadingFinished")) frame->OpenWindow(Id(ScreenId::UpdateRequiredPopup));
+        OpenScreen("OnLoadingFinished", ScreenId::UpdateRequiredPopup);
         return;
     }
     if (appManager == nullptr) {
@@ -503,21 +503,24 @@ void UIManager::OnAllManagersInitialized() {
     progressManager_ = GameSystem::Managers::AppManager::TryGetManager<GameSystem::RevovaZevuvi::ProgressSystem::ProgressManager>();
 }
 
+void UIManager::OpenScreen(const char* caller, ScreenId id) {
+    if (UIFrame* frame = FrameFor(caller)) frame->OpenWindow(Id(id));
+}
+
 void UIManager::OnPlayerNoHealth() {
-    if (UIFrame* frame = FrameFor("OnPlayerNoHealth")) frame->OpenWindow(Id(ScreenId::MoreLivesPopup));
+    OpenScreen("OnPlayerNoHealth", ScreenId::MoreLivesPopup);
 }
 
 void UIManager::OnStoreOutOfStock() {
-    if (UIFrame* frame = FrameFor("OnStoreOutOfStock")) frame->OpenWindow(Id(ScreenId::StoreOutOfStockPopup));
+    OpenScreen("OnStoreOutOfStock", ScreenId::StoreOutOfStockPopup);
 }
 
 void UIManager::OnStoreNeedGold() {
-    if (UIFrame* frame = FrameFor("OnStoreNeedGold")) frame->OpenWindow(Id(ScreenId::StoreNeedGoldPopup));
+    OpenScreen("OnStoreNeedGold", ScreenId::StoreNeedGoldPopup);
 }
 
 void UIManager::OnPurchaseIAPStarted(std::string /*productId*/) {
-    if (UIFrame* frame = FrameFor("OnPurchaseIAPStarted"))
-        frame->OpenWindow(Id(ScreenId::WaitingForPurchasePopup));
+    OpenScreen("OnPurchaseIAPStarted", ScreenId::WaitingForPurchasePopup);
 }
 
 void UIManager::OnRequestCloseStoreWaitingForPurchase() {
@@ -559,7 +562,7 @@ void UIManager::OnOpenPurchaseCancelledPopup(GameSystem::Modules::InAppPurchasin
     using GameSystem::Modules::InAppPurchasing::IAPFailureReason;
     UIFrame* frame = FrameFor("OnOpenPurchaseCancelledPopup");
     if (frame == nullptr) return;
-    frame->CloseWindow(Id(ScreenId::WaitingForPurchasePopup), true);
+    OnRequestCloseStoreWaitingForPurchase();
     switch (reason) {
         case IAPFailureReason::DuplicateTransaction:
             // Fresh properties without a follow-up: the last purchase's must not run again.

@@ -120,6 +120,8 @@ private:
     void AfterBlockListChange(bool wasBlocked);
     // The frame, or null with an error line naming the operation.
     Vantor::UIFramework::UIFrame* FrameFor(const char* operation) const;
+    // Opens the screen with its default properties, when there is a frame.
+    void OpenScreen(const char* caller, ScreenId id);
     // True when the remote minimum version asks this application to update.
     static bool IsUpdateRequired();
 

@@ -1,6 +1,7 @@
 #include "screens/store/BundleCardViews.h"
 
 #include <string>
+#include <utility>
 
 #include "economy/buttons/IAPPriceButton.h"
 #include "economy/store/BundleBoosterItemReward.h"
@@ -26,7 +27,6 @@ using Engine::UI::UiRect;
 
 constexpr Engine::Vector2 kCellSize{100.0f, 100.0f};
 constexpr Engine::Vector2 kCellTextSize{100.0f, 30.0f};
-constexpr Engine::Vector2 kPriceButtonSize{220.0f, 80.0f};
 constexpr float kCellSpacing = 10.0f;
 constexpr Engine::Color kCardColor{0.22f, 0.18f, 0.42f, 1.0f};
 constexpr Engine::Color kCellColor{0.30f, 0.26f, 0.52f, 1.0f};
@@ -61,13 +61,14 @@ Engine::GameObject* BuildBoosterCell() {
 }  // namespace
 
 Buttons::IAPPriceButton* BundleCardViews::AddPriceButton(Engine::Transform* parent, Engine::Vector2 position,
-                                                         Engine::Vector2 size) {
-    UiRect* rect = Views::AddRect(PriceButtonName, parent, size);
+                                                         Engine::Vector2 size, std::string name,
+                                                         std::string term) {
+    UiRect* rect = Views::AddRect(std::move(name), parent, size);
     rect->SetAnchoredPosition(position);
     auto* background = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
     auto* button = rect->GetGameObject()->AddComponent<Buttons::IAPPriceButton>();
     button->SetBackgroundGraphic(background);
-    Engine::UI::TextLabel* label = Views::AddTerm("Label", rect, {}, size, "Store/Price");
+    Engine::UI::TextLabel* label = Views::AddTerm("Label", rect, {}, size, std::move(term));
     label->SetRaycastTarget(false);
     button->SetTextLabel(label);
     button->SetParamsManager(label->GetGameObject()->GetComponent<Engine::UI::LocalizedLabel>());
@@ -118,10 +119,8 @@ void BundleCardViews::AddBundleCard(BundleItem& item, UiRect& card) {
     item.noAdsReward = noAds;
     item.healthReward = AddCell<BundleItemReward>("HealthReward", inner->Rect());
 
-    item.iapPriceButton = AddPriceButton(&card,
-                                         {size.x / 2.0f - kPriceButtonSize.x / 2.0f - 20.0f,
-                                          -size.y / 2.0f + kPriceButtonSize.y / 2.0f + 10.0f},
-                                         kPriceButtonSize);
+    item.iapPriceButton = AddPriceButton(&card, {size.x / 2.0f - PriceButtonSize.x / 2.0f - 20.0f,
+                                                 -size.y / 2.0f + PriceButtonSize.y / 2.0f + 10.0f});
 }
 
 void BundleCardViews::RegisterBoosterCell() {

@@ -25,10 +25,14 @@ class BundleCardViews {
 public:
     static constexpr const char* PriceButtonName = "PriceButton";
     static constexpr const char* BoosterCellTemplate = "BundleBoosterItemReward";
+    static constexpr const char* PriceTerm = "Store/Price";
+    static constexpr Engine::Vector2 PriceButtonSize{220.0f, 80.0f};
 
-    // A price button "PriceButton" whose label shows "{[PRICE]}"; not interactable until a price is known.
+    // A price button whose label term shows "{[PRICE]}"; not interactable until a price is known.
     static Buttons::IAPPriceButton* AddPriceButton(Engine::Transform* parent, Engine::Vector2 position,
-                                                   Engine::Vector2 size);
+                                                   Engine::Vector2 size = PriceButtonSize,
+                                                   std::string name = PriceButtonName,
+                                                   std::string term = PriceTerm);
     // A bundle card's views on `card` (title, artwork, backgrounds, gold line, reward cells, price
     // button), wired into `item`.
     static void AddBundleCard(BundleItem& item, Engine::UI::UiRect& card);

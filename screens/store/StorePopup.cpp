@@ -56,11 +56,7 @@ void StorePopup::On_UIOpen() {
             std::string(StoreArea::TemplateName),
             std::make_shared<StoreAreaProperties>(properties.PurchaseAction, containerArea.Get(),
                                                   screenName_));
-    if (hasCaller)
-        PondmetricsEventHelper::SendClickEventWithButtonName(properties.callerScreen, kClickButtonName);
-    else
-        PondmetricsEventHelper::SendClickEventWithButtonNameAndScreenName(properties.customScreenName,
-                                                                          kClickButtonName);
+    PondmetricsEventHelper::SendClickEventWithButtonNameAndScreenName(screenName_, kClickButtonName);
     if (storeArea_.Get() == nullptr) storeArea_ = GetGameObject()->GetComponentInChildren<StoreArea>(true);
     OpenAnimate();
     Signals::Get<::Common::RequestHideBanner>().Dispatch();

@@ -42,7 +42,6 @@ constexpr float kCardWidth = 960.0f;
 // Small enough that both sections of the shipped layout fit on a 1080 x 1920 screen without scrolling.
 constexpr Engine::Vector2 kBundleCardSize{kCardWidth, 260.0f};
 constexpr Engine::Vector2 kLineSize{kCardWidth, 120.0f};
-constexpr Engine::Vector2 kPriceButtonSize{220.0f, 80.0f};
 constexpr float kPanelHeight = 100.0f;
 constexpr float kTitleHeight = 50.0f;
 constexpr float kSpacing = 10.0f;
@@ -84,6 +83,11 @@ StoreAreaSection* AddSection(std::string name, Engine::Transform* content, std::
     return section;
 }
 
+// A line card's price button, at its right end.
+Buttons::IAPPriceButton* AddLinePriceButton(UiRect* card) {
+    return BundleCardViews::AddPriceButton(card, {kLineSize.x / 2.0f - 130.0f, 0.0f});
+}
+
 // A card's root, its face taking the drags that start on it, for the scroll.
 UiRect* AddCardRoot(const char* name, Engine::Vector2 size, Engine::Color color) {
     UiRect* card = Views::AddRect(name, nullptr, size);
@@ -108,8 +112,7 @@ Engine::GameObject* BuildLineItem() {
     Engine::UI::TextLabel* amount = Views::AddText("RewardText", card, {300.0f, 80.0f}, "");
     amount->SetRaycastTarget(false);
     item->rewardText = amount;
-    item->iapPriceButton =
-        BundleCardViews::AddPriceButton(card, {kLineSize.x / 2.0f - 130.0f, 0.0f}, kPriceButtonSize);
+    item->iapPriceButton = AddLinePriceButton(card);
     return card->GetGameObject();
 }
 
@@ -119,8 +122,7 @@ Engine::GameObject* BuildNoAdsButton() {
     Views::AddTerm("Title", card, {-100.0f, 25.0f}, {600.0f, 50.0f}, "Store/NoAds")->SetRaycastTarget(false);
     Views::AddTerm("Description", card, {-100.0f, -25.0f}, {600.0f, 40.0f}, "Store/NoAdsDescription")
         ->SetRaycastTarget(false);
-    item->iapPriceButton =
-        BundleCardViews::AddPriceButton(card, {kLineSize.x / 2.0f - 130.0f, 0.0f}, kPriceButtonSize);
+    item->iapPriceButton = AddLinePriceButton(card);
     return card->GetGameObject();
 }
 

@@ -25,7 +25,7 @@ LimitedOfferManager* Manager() {
 
 void LimitedOfferPopup::AddListeners() {
     if (auto* button = buyNoAdsButton.Get()) Subscribe(button->OnClick(), &LimitedOfferPopup::OnBuyClicked);
-    if (auto* button = rejectButton.Get()) Subscribe(button->OnClick(), &LimitedOfferPopup::OnRejectClicked);
+    if (auto* button = rejectButton.Get()) Subscribe(button->OnClick(), &LimitedOfferPopup::UI_Close);
     Subscribe(Vantor::Utils::Signals::Get<::Common::LimitedOfferIAPUpdated>(),
               &LimitedOfferPopup::OnLimitedOfferIAPUpdated);
     WhenRemoteConfigLoaded(*this, [this] { ShowOfferData(); });
@@ -64,10 +64,6 @@ void LimitedOfferPopup::OnBuyClicked() {
         manager->Purchase(Engine::ToString(ScreenId::LimitedOfferPopup));
         if (auto* button = buyNoAdsButton.Get()) button->SetInteractable(false);
     }
-    UI_Close();
-}
-
-void LimitedOfferPopup::OnRejectClicked() {
     UI_Close();
 }
 

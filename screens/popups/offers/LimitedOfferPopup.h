@@ -41,7 +41,6 @@ private:
     void ShowOfferData();
     void OnLimitedOfferIAPUpdated(GameSystem::Modules::InAppPurchasing::IAPProductMeta meta);
     void OnBuyClicked();
-    void OnRejectClicked();
 
     bool didFetchProduct_ = false;
 };

@@ -48,9 +48,8 @@ void StopTurning(Engine::Transform& glow) {
 }  // namespace
 
 void NoAdsPopup::AddListeners() {
-    if (auto* button = noAdsOnlyButton.Get()) Subscribe(button->OnClick(), &NoAdsPopup::OnNoAdsOnlyClicked);
-    if (auto* button = noAdsWithRewardButton.Get())
-        Subscribe(button->OnClick(), &NoAdsPopup::OnNoAdsWithRewardClicked);
+    if (auto* button = noAdsOnlyButton.Get()) Subscribe(button->OnClick(), [this] { Buy(false); });
+    if (auto* button = noAdsWithRewardButton.Get()) Subscribe(button->OnClick(), [this] { Buy(true); });
     Subscribe(Signals::Get<::Common::NoAdsPurchased>(), &NoAdsPopup::OnNoAdsPurchased);
     Subscribe(Signals::Get<Purchasing::PurchaseIAPStarted>(), &NoAdsPopup::OnPurchaseStarted);
     Subscribe(Signals::Get<Purchasing::PurchaseIAPProductFailed>(), &NoAdsPopup::OnPurchaseFailed);
@@ -100,14 +99,6 @@ void NoAdsPopup::ArrangeTexts() {
     }
     ShowPrice(noAdsOnlyButton.Get(), plain, !AwaitingPurchase());
     ShowPrice(noAdsWithRewardButton.Get(), rewarded, !AwaitingPurchase());
-}
-
-void NoAdsPopup::OnNoAdsOnlyClicked() {
-    Buy(false);
-}
-
-void NoAdsPopup::OnNoAdsWithRewardClicked() {
-    Buy(true);
 }
 
 void NoAdsPopup::Buy(bool rewarded) {

@@ -47,8 +47,6 @@ protected:
 
 private:
     void ArrangeTexts();
-    void OnNoAdsOnlyClicked();
-    void OnNoAdsWithRewardClicked();
     void Buy(bool rewarded);
     void SetButtonsLocked(bool locked);
     void OnPurchaseStarted(std::string productId);

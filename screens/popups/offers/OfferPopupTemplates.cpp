@@ -14,6 +14,7 @@
 #include "gameplay/ui/widgets/WidgetViews.h"
 #include "screens/popups/offers/LimitedOfferPopup.h"
 #include "screens/popups/offers/NoAdsPopup.h"
+#include "screens/store/BundleCardViews.h"
 #include "ui/popups/PopupButtonSize.h"
 
 namespace UI::Popups::Offers {
@@ -55,18 +56,9 @@ Engine::UI::LocalizedLabel* Localizer(Engine::UI::TextLabel* label) {
     return label->GetGameObject()->GetComponent<Engine::UI::LocalizedLabel>();
 }
 
-// A purchase button whose label shows the price through its "PRICE" parameter.
 Buttons::IAPPriceButton* AddPriceButton(std::string name, Transform* parent, Vector2 position) {
-    Engine::UI::UiRect* rect = Views::AddRect(std::move(name), parent, kPopupButtonSize);
-    rect->SetAnchoredPosition(position);
-    auto* image = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
-    auto* button = rect->GetGameObject()->AddComponent<Buttons::IAPPriceButton>();
-    button->SetBackgroundGraphic(image);
-    Engine::UI::TextLabel* label =
-        Views::AddTerm("Price", button->GetTransform(), {}, kPopupButtonSize, kPriceTerm);
-    button->SetTextLabel(label);
-    button->SetParamsManager(Localizer(label));
-    return button;
+    return Store::BundleCardViews::AddPriceButton(parent, position, kPopupButtonSize, std::move(name),
+                                                  kPriceTerm);
 }
 
 Engine::UI::TextLabel* AddAmount(std::string name, Transform* parent, Vector2 position) {

@@ -44,10 +44,10 @@ Vantor::UIFramework::SimpleFadeTransition* AddFade(Engine::GameObject& root, boo
     return transition;
 }
 
-// The popup on a new root, with its fades, its title and its message.
+// The popup on a new root named after its screen, with its fades, its title and its message.
 template <class TPopup>
-TPopup* AddPopup(const std::string& templateName, ::UI::ScreenId id, const std::string& messageTerm) {
-    Engine::GameObject* root = PopupViews::AddPopupRoot(templateName);
+TPopup* AddPopup(::UI::ScreenId id, const std::string& messageTerm) {
+    Engine::GameObject* root = PopupViews::AddPopupRoot(Engine::ToString(id));
     auto* popup = root->AddComponent<TPopup>();
     popup->Properties()->SetIsPopup(true);
     popup->SetScreenId(id);
@@ -83,9 +83,8 @@ Engine::UI::Button* AddPlainContinueButton(Transform* parent) {
 
 // The popup with its continue button, of the kind its field holds.
 template <class TPopup>
-Engine::GameObject* BuildWithContinue(const std::string& templateName, ::UI::ScreenId id,
-                                      const std::string& messageTerm) {
-    auto* popup = AddPopup<TPopup>(templateName, id, messageTerm);
+Engine::GameObject* BuildWithContinue(::UI::ScreenId id, const std::string& messageTerm) {
+    auto* popup = AddPopup<TPopup>(id, messageTerm);
     using TButton = std::remove_pointer_t<decltype(popup->continueButton.Get())>;
     if constexpr (std::is_same_v<TButton, Buttons::CustomButton>)
         popup->continueButton = AddCustomContinueButton(popup->GetTransform());
@@ -97,9 +96,8 @@ Engine::GameObject* BuildWithContinue(const std::string& templateName, ::UI::Scr
 }  // namespace
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildWaitingForPurchasePopup() {
-    auto* popup = AddPopup<StoreWaitingForPurchasePopup>(
-        std::string(StoreWaitingForPurchasePopup::TemplateName), ::UI::ScreenId::WaitingForPurchasePopup,
-        "PurchaseStatus/Waiting");
+    auto* popup = AddPopup<StoreWaitingForPurchasePopup>(::UI::ScreenId::WaitingForPurchasePopup,
+                                                         "PurchaseStatus/Waiting");
     Engine::UI::Image* fx = Views::AddImage("Fx", popup->GetTransform(), kFxSize);
     fx->Rect()->SetAnchoredPosition(kFxPosition);
     fx->GetGameObject()->SetActive(false);
@@ -108,36 +106,31 @@ Engine::GameObject* PurchaseStatusPopupTemplates::BuildWaitingForPurchasePopup()
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildPurchaseCompletedPopup() {
-    return BuildWithContinue<PurchaseCompletedPopup>(std::string(PurchaseCompletedPopup::TemplateName),
-                                                     ::UI::ScreenId::PurchaseCompletedPopup,
+    return BuildWithContinue<PurchaseCompletedPopup>(::UI::ScreenId::PurchaseCompletedPopup,
                                                      "PurchaseStatus/Completed");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildPurchaseCancelledPopup() {
-    return BuildWithContinue<StorePurchaseCancelledPopup>(
-        std::string(StorePurchaseCancelledPopup::TemplateName), ::UI::ScreenId::PurchaseCancelledPopup,
-        "PurchaseStatus/Cancelled");
+    return BuildWithContinue<StorePurchaseCancelledPopup>(::UI::ScreenId::PurchaseCancelledPopup,
+                                                          "PurchaseStatus/Cancelled");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreOutOfStockPopup() {
-    return BuildWithContinue<StoreOutOfStockPopup>(std::string(StoreOutOfStockPopup::TemplateName),
-                                                   ::UI::ScreenId::StoreOutOfStockPopup,
+    return BuildWithContinue<StoreOutOfStockPopup>(::UI::ScreenId::StoreOutOfStockPopup,
                                                    "PurchaseStatus/OutOfStock");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreNeedGoldPopup() {
-    const ::UI::ScreenId id = ::UI::ScreenId::StoreNeedGoldPopup;
-    return BuildWithContinue<StoreNoticePopup>(Engine::ToString(id), id, "PurchaseStatus/NeedGold");
+    return BuildWithContinue<StoreNoticePopup>(::UI::ScreenId::StoreNeedGoldPopup, "PurchaseStatus/NeedGold");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildStoreConnectionLostPopup() {
-    const ::UI::ScreenId id = ::UI::ScreenId::StoreConnectionLostPopup;
-    return BuildWithContinue<StoreNoticePopup>(Engine::ToString(id), id, "PurchaseStatus/ConnectionLost");
+    return BuildWithContinue<StoreNoticePopup>(::UI::ScreenId::StoreConnectionLostPopup,
+                                               "PurchaseStatus/ConnectionLost");
 }
 
 Engine::GameObject* PurchaseStatusPopupTemplates::BuildConnectionLostPopup() {
-    return BuildWithContinue<ConnectionLostPopup>(std::string(ConnectionLostPopup::TemplateName),
-                                                  ::UI::ScreenId::ConnectionLostPopup,
+    return BuildWithContinue<ConnectionLostPopup>(::UI::ScreenId::ConnectionLostPopup,
                                                   "PurchaseStatus/ConnectionLost");
 }
 
