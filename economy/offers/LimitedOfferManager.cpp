@@ -20,14 +20,12 @@
 #include "engine/objects/WeakRef.h"
 #include "features/signals/UnlockSignals.h"
 #include "features/unlock/UnlockConditionsToBeOrd.h"
-#include "sdk/core/iap/ProductInfo.h"
 
 namespace GameSystem::Modules::LimitedOffer {
 
 namespace {
 
 using InAppPurchasing::IAPPurchaseHandlerController;
-using Kelmwick::DaduzidozURE::Core::IAP::ProductInfo;
 using Vantor::Utils::Signals;
 using Rewards = std::vector<std::shared_ptr<Data::RewardSignalMeta>>;
 
@@ -131,10 +129,7 @@ void LimitedOfferManager::GrantOffer() {
     if (!LimitedOfferSaveData::PurchasePending()) return;
     LimitedOfferSaveData::SetPurchasePending(false);
     // A premium pack's handler grants the no-ads state and announces it itself.
-    std::shared_ptr<ProductInfo> info;
-    const bool premium =
-        InAppPurchasing::IAPManager::TryGetProductInfo(productId_, info) && info->premiumProvider;
-    if (!premium) {
+    if (!InAppPurchasing::IAPManager::IsPremiumProduct(productId_)) {
         NoAds::NoAdsState::Grant();
         Signals::Get<::Common::NoAdsPurchased>().Dispatch();
     }

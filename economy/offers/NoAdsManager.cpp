@@ -100,9 +100,7 @@ void NoAdsManager::Purchase(const std::string& productId, const std::string& scr
 
 void NoAdsManager::OnPurchaseSucceeded() {
     Signals::Get<::UI::Common::OpenPurchaseCompletedPopup>().Dispatch(nullptr);
-    std::shared_ptr<ProductInfo> info;
-    if (InAppPurchasing::IAPManager::TryGetProductInfo(productId_, info) && info->premiumProvider)
-        NoAdsState::Grant();
+    if (InAppPurchasing::IAPManager::IsPremiumProduct(productId_)) NoAdsState::Grant();
 }
 
 InAppPurchasing::IAPProductMeta NoAdsManager::GetProductMeta(bool withReward) const {
@@ -110,7 +108,7 @@ InAppPurchasing::IAPProductMeta NoAdsManager::GetProductMeta(bool withReward) co
     if (product == nullptr) return {};
     const std::shared_ptr<ProductInfo> info = InAppPurchasing::IAPManager::GetProductInfo(product->id);
     if (info == nullptr) return {};
-    return {info->meta.price, info->meta.currencyCode};
+    return InAppPurchasing::IAPManager::MetaOf(*info);
 }
 
 }  // namespace GameSystem::Modules::NoAds

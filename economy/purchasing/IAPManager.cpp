@@ -152,4 +152,13 @@ bool IAPManager::TryGetProductInfo(const std::string& productId, std::shared_ptr
     return true;
 }
 
+bool IAPManager::IsPremiumProduct(const std::string& productId) {
+    std::shared_ptr<ProductInfo> info;
+    return TryGetProductInfo(productId, info) && info->premiumProvider;
+}
+
+IAPProductMeta IAPManager::MetaOf(const ProductInfo& info) {
+    return {info.meta.price, info.meta.currencyCode};
+}
+
 }  // namespace GameSystem::Modules::InAppPurchasing

@@ -6,6 +6,7 @@
 
 #include "core/managers/IManager.h"
 #include "economy/purchasing/AdditionalProductFetcher.h"
+#include "economy/purchasing/IAPProductMeta.h"
 #include "engine/objects/Component.h"
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
@@ -35,6 +36,11 @@ public:
     // A copy of the catalogue record of the layout entry with that key (inactive ones too), looked up
     // by the entry's catalogue id; false, with a warning, when the entry or the record is missing.
     static bool TryGetProductInfo(const std::string& productId, std::shared_ptr<ProductInfo>& info);
+    // Whether that entry's catalogue record is a premium pack (one that carries the no-ads state); false,
+    // with TryGetProductInfo's warning, when the entry or the record is missing.
+    static bool IsPremiumProduct(const std::string& productId);
+    // The record's store price and currency code.
+    static IAPProductMeta MetaOf(const ProductInfo& info);
     // DuplicateTransaction stays one; every other SDK reason is a cancelled purchase.
     static IAPFailureReason ToFailureReason(Kelmwick::DaduzidozURE::Core::IAP::PurchaseFailureReason reason);
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/json/JsonObject.h"
-#include "sdk/core/iap/ProductInfo.h"
 #include "sdk/core/iap/StoreEnums.h"
 
 namespace GameSystem::Modules::InAppPurchasing {

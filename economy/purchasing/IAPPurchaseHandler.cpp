@@ -96,8 +96,7 @@ void IAPPurchaseHandler::CheckProductAvailability(bool shouldFetch) {
     if (iap != nullptr && storeItemInfo_ &&
         iap->TryGetProductInfo(storeItemInfo_->iapConfig.androidKey, record) && record != nullptr &&
         record->availableToPurchase) {
-        if (!onProductUpdated_.Empty())
-            onProductUpdated_.Invoke(IAPProductMeta(record->meta.price, record->meta.currencyCode));
+        if (!onProductUpdated_.Empty()) onProductUpdated_.Invoke(IAPManager::MetaOf(*record));
         isAvailable_ = true;
         return;
     }
@@ -132,7 +131,7 @@ void IAPPurchaseHandler::DispatchProductUpdated() {
     if (onProductUpdated_.Empty()) return;
     std::shared_ptr<ProductInfo> record;
     if (IAPManager::TryGetProductInfo(productId_, record))
-        onProductUpdated_.Invoke(IAPProductMeta(record->meta.price, record->meta.currencyCode));
+        onProductUpdated_.Invoke(IAPManager::MetaOf(*record));
 }
 
 void IAPPurchaseHandler::Purchase(const std::string& screenName, std::shared_ptr<Data::DiffInfo> diffInfo,

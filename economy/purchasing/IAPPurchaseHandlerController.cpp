@@ -29,12 +29,14 @@ using Vantor::Utils::Signals;
 
 }  // namespace
 
-const bool IAPPurchaseHandlerController::registered_ =
-    Engine::Resettables::Register("GameSystem.Modules.InAppPurchasing.IAPPurchaseHandlerController", [] {
-        purchaseHandlers_.clear();
-        grantHooks_.clear();
-        isStartedPurchaseFromInGame_ = false;
-    });
+const bool IAPPurchaseHandlerController::registered_ = Engine::Resettables::Register(
+    "GameSystem.Modules.InAppPurchasing.IAPPurchaseHandlerController", &IAPPurchaseHandlerController::Reset);
+
+void IAPPurchaseHandlerController::Reset() {
+    purchaseHandlers_.clear();
+    grantHooks_.clear();
+    isStartedPurchaseFromInGame_ = false;
+}
 
 void IAPPurchaseHandlerController::Awake() {
     if (auto* remoteConfig = DaduzidozURE::RemoteConfig())
@@ -53,9 +55,7 @@ void IAPPurchaseHandlerController::Awake() {
 
 void IAPPurchaseHandlerController::OnDestroy() {
     for (auto& [productId, handler] : purchaseHandlers_) handler->RemoveListeners();
-    purchaseHandlers_.clear();
-    grantHooks_.clear();
-    isStartedPurchaseFromInGame_ = false;
+    Reset();
 }
 
 void IAPPurchaseHandlerController::CreateOrUpdatePurchaseHandlers() {
@@ -67,8 +67,7 @@ void IAPPurchaseHandlerController::CreateOrUpdatePurchaseHandlers() {
             if (IAPPurchaseHandler* handler = Handler(entry.key))
                 handler->StoreInfoUpdated();
             else
-                purchaseHandlers_.insert_or_assign(entry.key,
-                                                   std::make_shared<IAPPurchaseHandler>(entry.key));
+                CreatePurchaseHandler(entry.key);
         }
     }
 }
@@ -82,7 +81,7 @@ void IAPPurchaseHandlerController::Purchase(const std::string& productId, const 
         AppLog::Error("Invalid product id to purchase! Product id: " + productId, "Purchase");
         return;
     }
-    if (!handler->IsAvailable() || !handler->CheckPrerequisites()) {
+    if (!handler->IsPurchasable()) {
         AppLog::Error("This product is not purchasable. Product id: " + productId, "Purchase");
         Signals::Get<UI::Common::OpenPurchaseCancelledPopup>().Dispatch(IAPFailureReason::PurchaseCancelled);
         return;

@@ -72,6 +72,8 @@ private:
     // The first handler, in order of creation, whose entry's catalogue id is that id.
     static IAPPurchaseHandler* HandlerForCatalogueId(std::string_view catalogueId);
     static void Grant(IAPPurchaseHandler& handler, bool isRestored);
+    // Back to no handlers, no grant hooks and no purchase started from the game.
+    static void Reset();
 
     float purchaseCheckerTimer_ = 0.0f;
 

@@ -94,7 +94,7 @@ void AStoreUIItem::OnStoreInfoUpdated() {
     storeItemInfo_ = std::move(entry);
     std::shared_ptr<Kelmwick::DaduzidozURE::Core::IAP::ProductInfo> product;
     if (GameSystem::Modules::InAppPurchasing::IAPManager::TryGetProductInfo(productId_, product))
-        OnIAPProductUpdated(IAPProductMeta(product->meta.price, product->meta.currencyCode));
+        OnIAPProductUpdated(GameSystem::Modules::InAppPurchasing::IAPManager::MetaOf(*product));
     UpdateVisuals(*storeItemInfo_);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/data/rewards/RewardData.h"
 #include "core/localization/LocalizationHelper.h"
+#include "economy/offers/NoAdsState.h"
 #include "economy/store/BundleBoosterItemReward.h"
 #include "economy/store/StoreConfig.h"
 #include "economy/store/StoreUtils.h"
@@ -12,8 +13,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/iap/IAPManager.h"
 #include "ui/framework/AdvancedImage.h"
 
 namespace UI::Popups::Store {
@@ -24,11 +23,6 @@ using GameSystem::Enum::ConsumableItemType;
 using Windows::MainMenu::StorePanel::StoreUtils;
 
 constexpr int kTimeUnitsShown = 2;
-
-bool OwnsNoAds() {
-    const auto* iap = Kelmwick::DaduzidozURE::Core::DaduzidozURE::IAP();
-    return iap != nullptr && iap->OwnsNoAds();
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ void BundleItem::SetRewards(const StoreItemInfo& entry, const RewardList& reward
     BundleItemReward* health = healthReward.Get();
     if (health != nullptr) health->UpdateVisual(false, "");
     if (BundleItemReward* noAds = noAdsReward.Get())
-        noAds->UpdateVisual(entry.premiumProvider && !OwnsNoAds(), "");
+        noAds->UpdateVisual(entry.premiumProvider && !GameSystem::Modules::NoAds::NoAdsState::IsOwned(), "");
 
     for (const auto& reward : rewards) {
         const auto* consumable =

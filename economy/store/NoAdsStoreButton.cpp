@@ -5,8 +5,6 @@
 #include "core/data/DiffInfo.h"
 #include "core/managers/AppManagerBase.h"
 #include "economy/offers/NoAdsManager.h"
-#include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/iap/IAPManager.h"
 
 namespace UI::Buttons::StoreButtons {
 
@@ -30,9 +28,8 @@ void NoAdsStoreButton::OnBuyButtonClicked() {
 }
 
 bool NoAdsStoreButton::IsVisible() const {
-    const auto* iap = Kelmwick::DaduzidozURE::Core::DaduzidozURE::IAP();
-    const bool ownsNoAds = iap != nullptr && iap->OwnsNoAds();
-    return AStoreUIItem::IsVisible() && Purchasable() && !ownsNoAds;
+    // Purchasable() already rules out an owned no-ads state.
+    return AStoreUIItem::IsVisible() && Purchasable();
 }
 
 }  // namespace UI::Buttons::StoreButtons

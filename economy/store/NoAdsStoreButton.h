@@ -1,10 +1,7 @@
 #pragma once
 
+#include "economy/offers/NoAdsManager.h"
 #include "economy/store/AStoreUIItem.h"
-
-namespace GameSystem::Modules::NoAds {
-class NoAdsManager;
-}  // namespace GameSystem::Modules::NoAds
 
 namespace UI::Buttons::StoreButtons {
 
@@ -12,7 +9,9 @@ namespace UI::Buttons::StoreButtons {
 // state or the feature is off.
 class NoAdsStoreButton : public Windows::MainMenu::StorePanel::AStoreUIItem {
 public:
-    static constexpr const char* NoAdsProductId = "remove_ads";
+    // A C string, so that the store's template tables can key on it; the literal behind it ends in '\0'.
+    static constexpr const char* NoAdsProductId =
+        GameSystem::Modules::NoAds::NoAdsManager::NoAdsProductId.data();
     static constexpr const char* PurchaseScreenName = "StorePopup";
 
     bool IsVisible() const override;

@@ -86,9 +86,7 @@ void StoreArea::OnGameplayFinished(bool success, std::shared_ptr<GameSystem::Gam
 }
 
 void StoreArea::OnPurchaseIAPProductSucceeded(std::string, std::string, bool) {
-    ForEachSection([](StoreAreaSection& section) { section.StoreInfoUpdated({}); });
-    ForEachSection([](StoreAreaSection& section) { section.UpdateView(false); });
-    UpdateContentHeight();
+    CreateOrUpdateStoreArea();
 }
 
 void StoreArea::UpdateContentHeight() {

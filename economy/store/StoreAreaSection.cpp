@@ -30,6 +30,7 @@ namespace {
 using Kelmwick::DaduzidozURE::Core::DaduzidozURE;
 using Kelmwick::DaduzidozURE::Core::IAP::StoreItemInfo;
 using Vantor::Utils::Signals;
+using Windows::MainMenu::StorePanel::StoreUtils;
 
 // The pack's active layout entry inside its period.
 bool TryGetActiveEntry(const std::string& productId, StoreItemInfo& entry) {
@@ -41,9 +42,8 @@ bool TryGetActiveEntry(const std::string& productId, StoreItemInfo& entry) {
 // their order), and those without an active entry after them.
 bool Precedes(StoreAreaSection::SortType sortType, const StoreAreaSection::StoreUIItem& first,
               const StoreAreaSection::StoreUIItem& second) {
-    StoreItemInfo unused;
-    const bool firstListed = TryGetActiveEntry(first.ProductId(), unused);
-    const bool secondListed = TryGetActiveEntry(second.ProductId(), unused);
+    const bool firstListed = StoreUtils::DoesProductIdExist(first.ProductId(), false);
+    const bool secondListed = StoreUtils::DoesProductIdExist(second.ProductId(), false);
     if (firstListed != secondListed) return firstListed;
     return firstListed && StoreAreaSection::CompareIAPItem(sortType, first, second) < 0;
 }
@@ -79,10 +79,9 @@ void StoreAreaSection::CreateOrUpdateSection() {
 }
 
 void StoreAreaSection::CreateOrUpdateOfferItems() {
-    for (const auto& [productId, offerTemplate] : offerStoreItemDictionary) {
-        StoreItemInfo entry;
-        if (TryGetActiveEntry(productId, entry)) FindOrCreateStoreUIItem(productId, true, offerTemplate);
-    }
+    for (const auto& [productId, offerTemplate] : offerStoreItemDictionary)
+        if (StoreUtils::DoesProductIdExist(productId, false))
+            FindOrCreateStoreUIItem(productId, true, offerTemplate);
 }
 
 void StoreAreaSection::CreateOrUpdateMarketItems() {
@@ -101,7 +100,7 @@ StoreAreaSection::StoreUIItem* StoreAreaSection::FindItem(const std::string& pro
 StoreAreaSection::StoreUIItem* StoreAreaSection::FindOrCreateStoreUIItem(
     const std::string& productId, bool isCustomOffer, const Engine::TemplateRef& template_) {
     if (StoreUIItem* existing = FindItem(productId)) return existing;
-    if (!Windows::MainMenu::StorePanel::StoreUtils::DoesProductIdExist(productId, true)) return nullptr;
+    if (!StoreUtils::DoesProductIdExist(productId, true)) return nullptr;
     if (!Engine::Templates::Contains(template_.Name())) {
         ::Common::AppLog::Error(
             "The store item template '" + template_.Name() + "' of " + productId + " is not registered",
