@@ -56,9 +56,13 @@ Engine::UI::LocalizedLabel* Localizer(Engine::UI::TextLabel* label) {
     return label->GetGameObject()->GetComponent<Engine::UI::LocalizedLabel>();
 }
 
+// Unlike a store card's, an offer's button takes presses from the start: the popup locks it itself
+// while it waits for a price or an answer.
 Buttons::IAPPriceButton* AddPriceButton(std::string name, Transform* parent, Vector2 position) {
-    return Store::BundleCardViews::AddPriceButton(parent, position, kPopupButtonSize, std::move(name),
-                                                  kPriceTerm);
+    Buttons::IAPPriceButton* button =
+        Store::BundleCardViews::AddPriceButton(parent, position, kPopupButtonSize, std::move(name), kPriceTerm);
+    button->SetInteractable(true);
+    return button;
 }
 
 Engine::UI::TextLabel* AddAmount(std::string name, Transform* parent, Vector2 position) {
