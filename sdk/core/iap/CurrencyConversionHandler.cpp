@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -12,6 +11,7 @@
 #include "engine/json/JsonExcerpt.h"
 #include "engine/json/JsonParse.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/text/Text.h"
 #include "engine/time/Clock.h"
 #include "sdk/core/iap/CurrencyConversionHandlerSave.h"
 #include "sdk/core/savesystem/SaveManager.h"
@@ -26,13 +26,6 @@ namespace {
 constexpr std::string_view kTag = "CurrencyConversionHandler";
 constexpr double kRetryBaseMilliseconds = 100;
 constexpr double kRetryMaxMilliseconds = 25600;
-
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
 
 }  // namespace
 
@@ -84,7 +77,7 @@ bool CurrencyConversionHandler::IsFresh() const {
 float CurrencyConversionHandler::GetExchangeRate(std::string_view currencyCode) const {
     const auto table = SavedTable();
     if (!table || table->date != TodayUtc()) return 0;
-    const auto rate = table->rates.find(UpperCase(currencyCode));
+    const auto rate = table->rates.find(Engine::Text::ToUpperAscii(currencyCode));
     return rate == table->rates.end() ? 0 : rate->second;
 }
 

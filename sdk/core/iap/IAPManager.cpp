@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Text.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
 #include "sdk/core/iap/CurrencyConversionHandler.h"
@@ -41,34 +41,6 @@ std::unique_ptr<IAPPlatformBase> CreateInstalledPlatform(Engine::Component* mono
             settings, catalog);
     if (!platform) platform = std::make_unique<DummyIAPPlatform>(monoHandler, std::move(settings), catalog);
     return platform;
-}
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-std::string Uppered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-std::vector<std::string> SplitKeys(const std::string& keys) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= keys.size()) {
-        const size_t comma = std::min(keys.find(',', start), keys.size());
-        if (comma > start) parts.push_back(keys.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return parts;
-}
-
-template <class Visit>
-void ForEachIAPItem(StoreInfo& layout, Visit visit) {
-    for (auto& list : layout.storeItemLists)
-        for (auto& item : list.storeItems)
-            if (item.itemType == ItemType::IAP) visit(item);
 }
 
 }  // namespace
@@ -213,9 +185,7 @@ bool IAPManager::TryGetStoreItem(const std::string& key, StoreItemInfo& item, bo
 bool IAPManager::TryGetStoreItemsWithPlacement(const std::string& placement,
                                                std::vector<StoreItemInfo>& items, bool checkPassiveProducts) {
     const auto& lists = StoreInfo().storeItemLists;
-    const auto list = std::find_if(lists.begin(), lists.end(), [&](const StoreItemList& candidate) {
-        return candidate.placement == placement;
-    });
+    const auto list = FindByPlacement(lists, placement);
     if (list == lists.end()) return false;
     items.clear();
     for (const auto& item : list->storeItems)
@@ -246,7 +216,7 @@ void IAPManager::UpdateStoreInfo(const Engine::Json& storeInfo, const std::strin
     SortStoreInfo(*storeInfo_);
     UpdateCatalogueFromLayout();
     SaveLayout();
-    OnStoreInfoUpdated.Invoke(SplitKeys(updatedKeys));
+    OnStoreInfoUpdated.Invoke(Engine::Text::Split(updatedKeys, ",", true));
 }
 
 void IAPManager::SaveLayout() {
@@ -352,9 +322,9 @@ double IAPManager::UsdPrice(const ProductMeta& meta) const {
 }
 
 float IAPManager::GetExchangeRate(const std::string& currencyCode) const {
-    if (Lowered(currencyCode) == "usd") return 1.0f;
+    if (Engine::Text::ToLowerAscii(currencyCode) == "usd") return 1.0f;
     if (!currencyConversionHandler_) return 0.0f;
-    return currencyConversionHandler_->GetExchangeRate(Uppered(currencyCode));
+    return currencyConversionHandler_->GetExchangeRate(Engine::Text::ToUpperAscii(currencyCode));
 }
 
 // ---- no-ads state ----

@@ -41,12 +41,6 @@ auto FindByKey(Range& items, const std::string& key) {
                         [&](const StoreItemInfo& item) { return !key.empty() && item.key == key; });
 }
 
-template <class Range>
-auto FindByPlacement(Range& lists, const std::string& placement) {
-    return std::find_if(lists.begin(), lists.end(),
-                        [&](const StoreItemList& list) { return list.placement == placement; });
-}
-
 // The live item takes every field of the listed one and is offered again.
 void Relist(StoreItemInfo& live, const StoreItemInfo& listed) {
     live = listed;
@@ -90,11 +84,10 @@ void SortStoreInfo(StoreInfo& storeInfo) {
 }
 
 void ApplyDefaultMetaPrices(StoreInfo& storeInfo) {
-    for (auto& list : storeInfo.storeItemLists)
-        for (auto& item : list.storeItems) {
-            if (item.itemType != ItemType::IAP || item.iapConfig.meta.price > 0) continue;
+    ForEachIAPItem(storeInfo, [](StoreItemInfo& item) {
+        if (item.iapConfig.meta.price <= 0)
             item.iapConfig.meta = ProductMeta{"", "", "USD", item.iapConfig.usdPrice};
-        }
+    });
 }
 
 void MergeStoreInfo(StoreInfo& live, StoreInfo incoming) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/time/DateTime.h"
@@ -22,6 +24,21 @@ std::optional<DayOfYear> ParseDayMonth(std::string_view text, int year);
 // an end before the start runs over the new year.
 bool InBetweenValidPeriod(const StoreItemInfo& item, Engine::DateTime today);
 bool InBetweenValidPeriod(const StoreItemInfo& item);  // today from the engine clock
+
+// Calls `visit` with every IAP item of the layout, list by list.
+template <class Visit>
+void ForEachIAPItem(StoreInfo& layout, Visit visit) {
+    for (auto& list : layout.storeItemLists)
+        for (auto& item : list.storeItems)
+            if (item.itemType == ItemType::IAP) visit(item);
+}
+
+// The first list of `lists` with `placement`, or its end.
+template <class Lists>
+auto FindByPlacement(Lists& lists, const std::string& placement) {
+    return std::find_if(lists.begin(), lists.end(),
+                        [&](const StoreItemList& list) { return list.placement == placement; });
+}
 
 // Orders every list with a sort type; items with equal keys keep their layout order.
 void SortStoreInfo(StoreInfo& storeInfo);
