@@ -18,6 +18,7 @@
 #include "app/ChestLog.h"
 #include "app/DataFolder.h"
 #include "app/DebugPopupEnforcer.h"
+#include "app/EventsLog.h"
 #include "app/LevelDrive.h"
 #include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
@@ -370,6 +371,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     if (options_.adLog) adLog.emplace();
     std::optional<StoreLog> storeLog;
     if (options_.storeLog) storeLog.emplace();
+    std::optional<EventsLog> eventsLog;
+    if (options_.eventsLog) eventsLog.emplace();
     std::optional<RewardLog> rewardLog;
     if (options_.rewardLog) rewardLog.emplace();
     std::optional<ChestLog> chestLog;
@@ -431,6 +434,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     rewardPopup.reset();
     adLog.reset();
     storeLog.reset();
+    eventsLog.reset();
     rewardLog.reset();
     chestLog.reset();
     Engine::Runtime::ResetWorld();

@@ -103,6 +103,9 @@ constexpr std::array kOptions{
 
     RunnerOptionInfo{"--analytics-server", "", "off", Analytics,
                      "Starts the local ingestion server and uploads to it; its summary is printed at exit"},
+    RunnerOptionInfo{"--events-log", "", "off", Analytics,
+                     "A line per call a simulated analytics, attribution or crash service received and per "
+                     "event the analytics client cached, each starting with \"Events: \""},
     RunnerOptionInfo{"--analytics-events", "N", "0", Analytics,
                      "Click events, 0 to 100000, sent through the analytics client once loading finished"},
     RunnerOptionInfo{"--analytics-fail-records", "P", "0", Analytics,

@@ -90,6 +90,7 @@ void RunnerOptions::AddTo(CLI::App& cli) {
         purchaseOutcome = *outcome;
     });
     cli.add_flag("--store-log", storeLog);
+    cli.add_flag("--events-log", eventsLog);
     cli.add_option_function<std::string>("--claim-reward", [this](const std::string& text) {
         try {
             claimReward = RewardClaimOption::Parse(text);

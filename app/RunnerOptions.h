@@ -70,6 +70,9 @@ struct RunnerOptions {
     // A line per call and answer of the simulated store, per purchase event of the SDK and per purchase
     // signal and grant of the game.
     bool storeLog = false;
+    // A line per call a simulated analytics, attribution or crash service received and per event the
+    // analytics client cached.
+    bool eventsLog = false;
     // A line per reward the menu's reward run queues, per group start and end and per run end.
     bool rewardLog = false;
     // A booster reward granted at the first visit of the menu, as the progress bar grants one.
@@ -86,7 +89,7 @@ struct RunnerOptions {
 
     // Declares --data-dir, --frames, --seconds, --step, --fail-on-error, --now, --remote-values,
     // --log-level, --drive, --audio-log, --addressable-latency-ms, --ui-dump, --force-popup,
-    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --purchase-outcome, --store-log, --claim-reward,
+    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --purchase-outcome, --store-log, --events-log, --claim-reward,
     // --grant-chest, --reward-popup, --reward-log, the
     // scripted player's options (--drive and --play-levels exclude each other) and the analytics options
     // (--offline among them); their texts, groups and the help come from RunnerOptionTable.

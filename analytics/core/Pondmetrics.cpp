@@ -52,6 +52,7 @@ StaticState& State() {
 const bool registered = Engine::Resettables::Register("Kelmwick::Pondmetrics::Core::Pondmetrics", [] {
     State() = {};
     Pondmetrics::OnNewSession.Clear();
+    Pondmetrics::OnEventCached.Clear();
 });
 
 Pondmetrics* Live() { return State().instance; }
@@ -260,17 +261,20 @@ bool Pondmetrics::CacheEnvelope(const Data::GlobalData& globals, const Data::IAn
                                 Engine::NetworkReachability reachability) {
     if (userData_->NetworkReachability) userData_->NetworkReachability = reachability;
     if (userDataLite_->NetworkReachability) userDataLite_->NetworkReachability = reachability;
+    std::optional<Engine::Json> envelope;
     try {
-        const auto envelope = GenerateEvent(globals, data);
+        envelope = GenerateEvent(globals, data);
         if (!envelope) {
             PondmetricsLogs::Error("Couldn't save event because generated event is null", "CacheEvent");
             return false;
         }
-        return eventCacherManager_->CacheEvent(*envelope);
+        if (!eventCacherManager_->CacheEvent(*envelope)) return false;
     } catch (const std::exception& e) {
         PondmetricsLogs::Error(e, "CacheEvent");
         return false;
     }
+    OnEventCached.Invoke(*envelope);
+    return true;
 }
 
 std::optional<Engine::Json> Pondmetrics::GenerateEvent(const Data::GlobalData& globals,

@@ -112,6 +112,9 @@ public:
     static void SetIsPlayedWithTempUserId(bool value);
 
     static inline Engine::Event<> OnNewSession;
+    // An envelope as it was written to the cache (for the runner's events log): its "event_name",
+    // "event_uuid" and the rest. Postponed events are announced once built; lost ones never.
+    static inline Engine::Event<const Engine::Json&> OnEventCached;
 
     // The instance, for the SDK's adapter and tests; null without one.
     static Pondmetrics* Instance();

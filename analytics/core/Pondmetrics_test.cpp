@@ -7,6 +7,7 @@
 
 #include "analytics/events/data/InteractionRecords.h"
 #include "analytics/logging/PondmetricsLogs.h"
+#include "engine/events/Subscription.h"
 #include "engine/io/FileSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/GameObject.h"
@@ -111,6 +112,27 @@ TEST_F(PondmetricsTest, EventsSentBeforeTheGlobalFieldsAndTheUserDataWaitAndAreC
 
     EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "third"));  // built at once from now on
     EXPECT_EQ(CachedEvents("click").size(), 3u);
+}
+
+// The announcement names exactly the envelopes in the cache: a postponed event when it is built, a
+// refused one never.
+TEST_F(PondmetricsTest, EveryEnvelopeWrittenToTheCacheIsAnnouncedOnceWhenWritten) {
+    std::vector<std::pair<std::string, std::string>> announced;
+    const Engine::Subscription heard = Pondmetrics::OnEventCached.Subscribe([&](const Engine::Json& envelope) {
+        announced.emplace_back(envelope.value("event_name", ""), envelope.value("event_uuid", ""));
+    });
+    BootClient();
+    ASSERT_TRUE(Pondmetrics::SendClickEvent("home", "first"));
+    EXPECT_FALSE(Pondmetrics::SendClickEvent("home", ""));
+    EXPECT_TRUE(announced.empty()) << "waiting for the user data";
+    GiveUserData();
+    Pondmetrics::SendTutorialEvent(1, "tap", "intro");
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const char* name : {"sign_up", "click", "tutorial"})
+        for (const auto& event : CachedEvents(name))
+            expected.emplace_back(name, event["event_uuid"].get<std::string>());
+    ASSERT_EQ(expected.size(), 3u) << "the SDK's own sign-up, the click, the tutorial step";
+    EXPECT_EQ(announced, expected);
 }
 
 TEST_F(PondmetricsTest, EventsStillWaitingAtTheQuitAreReportedLost) {

@@ -1,0 +1,46 @@
+#include "app/EventsLog.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "analytics/core/Pondmetrics.h"
+#include "engine/log/Log.h"
+#include "engine/services/ServiceCallLog.h"
+#include "engine/time/Time.h"
+
+namespace Game {
+
+namespace {
+
+using Client = Kelmwick::Pondmetrics::Core::Pondmetrics;
+
+// A client event as a call: its name, then its id.
+Engine::ServiceCall ClientEvent(const Engine::Json& envelope) {
+    return Engine::ServiceCall(envelope.value("event_name", std::string()),
+                               {{"event_uuid", envelope.value("event_uuid", std::string())}});
+}
+
+}  // namespace
+
+EventsLog::EventsLog() {
+    Engine::ServiceCallLog::SetObserver(
+        [this](std::string_view service, const Engine::ServiceCall& call) { Write(service, call); });
+    clientEvents_ = Client::OnEventCached.Subscribe(
+        [this](const Engine::Json& envelope) { Write(kClientTarget, ClientEvent(envelope)); });
+}
+
+EventsLog::~EventsLog() {
+    Engine::ServiceCallLog::SetObserver(nullptr);
+}
+
+bool EventsLog::IsReplaying(std::string_view target) const {
+    return std::ranges::find(replaying_, target) != replaying_.end();
+}
+
+void EventsLog::Write(std::string_view target, const Engine::ServiceCall& call) const {
+    Engine::Log::Info(fmt::format("{}frame {} {} {}{}", kPrefix, Engine::Time::FrameCount(), target,
+                                  call.ToText(), IsReplaying(target) ? " (cached)" : ""));
+}
+
+}  // namespace Game

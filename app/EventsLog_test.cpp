@@ -1,0 +1,55 @@
+#include "app/EventsLog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analytics/core/Pondmetrics.h"
+#include "engine/services/ServiceCallLog.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
+
+namespace Game {
+namespace {
+
+using Engine::ServiceCall;
+
+class EventsLogTest : public Engine::Testing::EngineTest {
+protected:
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto& entry : log.Entries())
+            if (entry.message.starts_with(EventsLog::kPrefix)) lines.push_back(entry.message);
+        return lines;
+    }
+};
+
+TEST_F(EventsLogTest, EachServiceCallAndEachCachedClientEventIsALineWithItsFrameWhileTheLogLives) {
+    Engine::ServiceCallLog cloud("CloudAnalytics");
+    {
+        EventsLog events;
+        StepFrames(2);
+        const int frame = Engine::Time::FrameCount();
+        cloud.Record(ServiceCall("LogEvent", {{"", std::string("FirstSession")}, {"level", int64_t{3}}}));
+        cloud.Record(ServiceCall("SetUserProperty", {{"segment", std::string("lapsed")}}, false));
+        Kelmwick::Pondmetrics::Core::Pondmetrics::OnEventCached.Invoke(Engine::Json{
+            {"event_name", "click"}, {"event_uuid", "0a1b"}, {"event_data", Engine::Json::object()}});
+        const std::vector<std::string> expected{
+            "Events: frame " + std::to_string(frame) + " CloudAnalytics LogEvent(\"FirstSession\", level=3)",
+            "Events: frame " + std::to_string(frame) +
+                " CloudAnalytics SetUserProperty(segment=\"lapsed\") [not collected]",
+            "Events: frame " + std::to_string(frame) + " Pondmetrics click(event_uuid=\"0a1b\")",
+        };
+        EXPECT_EQ(Lines(), expected);
+    }
+    log.Clear();
+    cloud.Record(ServiceCall("LogEvent", {{"", std::string("late")}}));
+    Kelmwick::Pondmetrics::Core::Pondmetrics::OnEventCached.Invoke(Engine::Json{{"event_name", "click"}});
+    EXPECT_TRUE(Lines().empty()) << "gone with the log";
+    EXPECT_EQ(cloud.Count(), 3u);
+}
+
+}  // namespace
+}  // namespace Game
