@@ -8,11 +8,14 @@
 #include "engine/log/Log.h"
 #include "engine/services/ServiceCallLog.h"
 #include "engine/time/Time.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 
 namespace Game {
 
 namespace {
 
+namespace Sdk = Kelmwick::DaduzidozURE::Core;
 using Client = Kelmwick::Pondmetrics::Core::Pondmetrics;
 
 // A client event as a call: its name, then its id.
@@ -28,10 +31,25 @@ EventsLog::EventsLog() {
         [this](std::string_view service, const Engine::ServiceCall& call) { Write(service, call); });
     clientEvents_ = Client::OnEventCached.Subscribe(
         [this](const Engine::Json& envelope) { Write(kClientTarget, ClientEvent(envelope)); });
+    managersCreated_ = Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] {
+        if (Sdk::Analytics::AnalyticsManager* analytics = Sdk::DaduzidozURE::Analytics()) Follow(*analytics);
+    });
 }
 
 EventsLog::~EventsLog() {
     Engine::ServiceCallLog::SetObserver(nullptr);
+}
+
+void EventsLog::Follow(Sdk::Analytics::AnalyticsManager& analytics) {
+    replaying_.clear();
+    replays_ =
+        analytics.OnCacheReplay.Subscribe([this](Sdk::Analytics::AnalyticPlatform platform, bool started) {
+            const std::string name = Engine::ToString(platform);
+            if (started)
+                replaying_.push_back(name);
+            else
+                std::erase(replaying_, name);
+        });
 }
 
 bool EventsLog::IsReplaying(std::string_view target) const {

@@ -9,6 +9,9 @@
 namespace Engine {
 struct ServiceCall;
 }
+namespace Kelmwick::DaduzidozURE::Core::Analytics {
+class AnalyticsManager;
+}
 
 namespace Game {
 
@@ -28,6 +31,7 @@ public:
     EventsLog& operator=(const EventsLog&) = delete;
 
 private:
+    void Follow(Kelmwick::DaduzidozURE::Core::Analytics::AnalyticsManager& analytics);
     void Write(std::string_view target, const Engine::ServiceCall& call) const;
     bool IsReplaying(std::string_view target) const;
 
