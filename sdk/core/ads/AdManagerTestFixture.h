@@ -12,7 +12,7 @@
 #include "sdk/core/ads/AdManager.h"
 #include "sdk/core/ads/FakeAdPlatform.h"
 #include "sdk/core/analytics/StandByAnalyticsManager.h"
-#include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
+#include "sdk/core/crashmonitoring/CrashMonitoringManager.h"
 #include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/offlinead/OfflineAdManager.h"
 #include "sdk/core/settings/Settings.h"
@@ -38,7 +38,7 @@ protected:
         settings->IAPCatalogPassPhrase = "0123456789abcdef";  // the purchase manager's catalogue file
         host = Engine::GameObject::Create("SDK")->AddComponent<AdHost>();
         analytics = std::make_unique<Analytics::StandByAnalyticsManager>(host, settings);
-        crash = std::make_unique<CrashMonitoring::StandByCrashMonitoringManager>(host, settings);
+        crash = std::make_unique<CrashMonitoring::CrashMonitoringManager>(host, settings);
         iap = std::make_unique<IAP::IAPManager>(host, settings, crash.get());
         offline = std::make_unique<OfflineAd::OfflineAdManager>(host, settings, iap.get(), analytics.get());
     }
@@ -69,7 +69,7 @@ protected:
     std::shared_ptr<Core::Settings> settings = std::make_shared<Core::Settings>();
     AdHost* host = nullptr;
     std::unique_ptr<Analytics::StandByAnalyticsManager> analytics;
-    std::unique_ptr<CrashMonitoring::StandByCrashMonitoringManager> crash;
+    std::unique_ptr<CrashMonitoring::CrashMonitoringManager> crash;
     std::unique_ptr<IAP::IAPManager> iap;
     std::unique_ptr<OfflineAd::OfflineAdManager> offline;
     std::unique_ptr<AdManager> ads;
