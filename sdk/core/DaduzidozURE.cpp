@@ -31,7 +31,7 @@
 #include "sdk/core/audioad/AudioAdManager.h"
 #include "sdk/core/authentication/AuthenticationsManager.h"
 #include "sdk/core/backend/BackendServiceManager.h"
-#include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
+#include "sdk/core/crashmonitoring/CrashMonitoringManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/helpdesk/HelpDeskManager.h"
 #include "sdk/core/iap/IAPManager.h"
@@ -124,8 +124,7 @@ DADUZIDOZURE_ACCESSOR(Core::AdminPanel, AdminPanel, adminPanel_.Get())
 DADUZIDOZURE_ACCESSOR(Core::Pondmetrics::PondmetricsManager, Pondmetrics, pondmetricsManager_)
 DADUZIDOZURE_ACCESSOR(Core::HelpDesk::HelpDeskManager, HelpDesk, helpDeskManager_)
 DADUZIDOZURE_ACCESSOR(Core::Authentication::AuthenticationsManager, Authentication, authenticationManager_)
-DADUZIDOZURE_ACCESSOR(Core::CrashMonitoring::StandByCrashMonitoringManager, CrashMonitoring,
-                      crashMonitoringManager_)
+DADUZIDOZURE_ACCESSOR(Core::CrashMonitoring::CrashMonitoringManager, CrashMonitoring, crashMonitoringManager_)
 DADUZIDOZURE_ACCESSOR(Core::SocialService::SocialServiceManager, SocialServiceManager, socialServiceManager_)
 DADUZIDOZURE_ACCESSOR(Core::WebIndexing::WebIndexingManager, WebIndexingManager, webIndexingManager_)
 DADUZIDOZURE_ACCESSOR(Core::OfflineAd::OfflineAdManager, OfflineAdManager, offlineAdManager_)
@@ -274,7 +273,7 @@ T* DaduzidozURE::CreateManager(Extra... extra) {
 void DaduzidozURE::CreateManagers() {
     dataCollectionManager_ = CreateManager<Core::DataCollection::DataCollectionManager>();
     analyticsManager_ = CreateManager<Core::Analytics::AnalyticsManager>();
-    crashMonitoringManager_ = CreateManager<Core::CrashMonitoring::StandByCrashMonitoringManager>();
+    crashMonitoringManager_ = CreateManager<Core::CrashMonitoring::CrashMonitoringManager>();
     iapManager_ = CreateManager<Core::IAP::IAPManager>(crashMonitoringManager_);
     auto* iap = iapManager_;
     remoteConfigManager_ = CreateManager<Core::RemoteConfig::RemoteConfigManager>(

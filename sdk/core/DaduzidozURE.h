@@ -47,7 +47,7 @@ namespace BackendService {
 class BackendServiceManager;
 }
 namespace CrashMonitoring {
-class StandByCrashMonitoringManager;
+class CrashMonitoringManager;
 }
 namespace DataCollection {
 class DataCollectionManager;
@@ -131,7 +131,7 @@ public:
     static Core::Pondmetrics::PondmetricsManager* Pondmetrics();
     static Core::HelpDesk::HelpDeskManager* HelpDesk();
     static Core::Authentication::AuthenticationsManager* Authentication();
-    static Core::CrashMonitoring::StandByCrashMonitoringManager* CrashMonitoring();
+    static Core::CrashMonitoring::CrashMonitoringManager* CrashMonitoring();
     static Core::SocialService::SocialServiceManager* SocialServiceManager();
     static Core::WebIndexing::WebIndexingManager* WebIndexingManager();
     static Core::OfflineAd::OfflineAdManager* OfflineAdManager();
@@ -212,7 +212,7 @@ private:
 
     Core::DataCollection::DataCollectionManager* dataCollectionManager_ = nullptr;
     Core::Analytics::AnalyticsManager* analyticsManager_ = nullptr;
-    Core::CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager_ = nullptr;
+    Core::CrashMonitoring::CrashMonitoringManager* crashMonitoringManager_ = nullptr;
     Core::IAP::IAPManager* iapManager_ = nullptr;
     Core::RemoteConfig::RemoteConfigManager* remoteConfigManager_ = nullptr;
     Core::OfflineAd::OfflineAdManager* offlineAdManager_ = nullptr;

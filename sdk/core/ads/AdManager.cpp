@@ -11,7 +11,7 @@
 #include "sdk/core/DummyCallLog.h"
 #include "sdk/core/ads/AdManagerSave.h"
 #include "sdk/core/ads/DummyAdPlatform.h"
-#include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
+#include "sdk/core/crashmonitoring/CrashMonitoringManager.h"
 #include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/modules/PlatformChoice.h"
 #include "sdk/core/offlinead/OfflineAdManager.h"
@@ -43,15 +43,13 @@ void SetCounter(Engine::StaticField<int32_t>& counter, int value) {
 }  // namespace
 
 AdManager::AdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                     IAP::IAPManager* iapManager,
-                     CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
+                     IAP::IAPManager* iapManager, CrashMonitoring::CrashMonitoringManager* crashMonitoring,
                      OfflineAd::OfflineAdManager* offlineAdManager)
     : AdManager(monoHandler, settings, iapManager, crashMonitoring, offlineAdManager,
                 ChoosePlatform<AdPlatformBase, DummyAdPlatform>(ModuleType::Ad, monoHandler, settings)) {}
 
 AdManager::AdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                     IAP::IAPManager* iapManager,
-                     CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
+                     IAP::IAPManager* iapManager, CrashMonitoring::CrashMonitoringManager* crashMonitoring,
                      OfflineAd::OfflineAdManager* offlineAdManager, std::unique_ptr<AdPlatformBase> platform)
     : ManagerBase(monoHandler, std::move(settings)),
       adPlatform_(std::move(platform)),

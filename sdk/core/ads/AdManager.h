@@ -15,7 +15,7 @@ namespace Kelmwick::DaduzidozURE::Core::IAP {
 class IAPManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring {
-class StandByCrashMonitoringManager;
+class CrashMonitoringManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
 class OfflineAdManager;
@@ -35,11 +35,11 @@ public:
     static constexpr int kMaxRetryExponent = 6;  // 64 s
 
     AdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-              IAP::IAPManager* iapManager, CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
+              IAP::IAPManager* iapManager, CrashMonitoring::CrashMonitoringManager* crashMonitoring,
               OfflineAd::OfflineAdManager* offlineAdManager);
     // Tests build the manager on their own platform.
     AdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-              IAP::IAPManager* iapManager, CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring,
+              IAP::IAPManager* iapManager, CrashMonitoring::CrashMonitoringManager* crashMonitoring,
               OfflineAd::OfflineAdManager* offlineAdManager, std::unique_ptr<AdPlatformBase> platform);
     ~AdManager() override;
 
@@ -243,7 +243,7 @@ private:
     std::unique_ptr<AdPlatformBase> adPlatform_;
     bool isDummy_ = false;
     IAP::IAPManager* iapManager_;
-    CrashMonitoring::StandByCrashMonitoringManager* crashMonitoring_;
+    CrashMonitoring::CrashMonitoringManager* crashMonitoring_;
     OfflineAd::OfflineAdManager* offlineAdManager_;
 
     float interstitialCooldown_ = kDefaultInterstitialCooldown;

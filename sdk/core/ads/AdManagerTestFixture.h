@@ -12,7 +12,7 @@
 #include "sdk/core/ads/AdManager.h"
 #include "sdk/core/ads/FakeAdPlatform.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
-#include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
+#include "sdk/core/crashmonitoring/CrashMonitoringManager.h"
 #include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/offlinead/OfflineAdManager.h"
 #include "sdk/core/settings/Settings.h"
@@ -40,7 +40,7 @@ protected:
         host = Engine::GameObject::Create("SDK")->AddComponent<AdHost>();
         analytics = std::make_unique<Analytics::AnalyticsManager>(host, settings);
         analytics->Initialize({}, false, {});  // on the dummy platform, ready at once
-        crash = std::make_unique<CrashMonitoring::StandByCrashMonitoringManager>(host, settings);
+        crash = std::make_unique<CrashMonitoring::CrashMonitoringManager>(host, settings);
         iap = std::make_unique<IAP::IAPManager>(host, settings, crash.get());
         offline = std::make_unique<OfflineAd::OfflineAdManager>(host, settings, iap.get(), analytics.get());
     }
@@ -71,7 +71,7 @@ protected:
     std::shared_ptr<Core::Settings> settings = std::make_shared<Core::Settings>();
     AdHost* host = nullptr;
     std::unique_ptr<Analytics::AnalyticsManager> analytics;
-    std::unique_ptr<CrashMonitoring::StandByCrashMonitoringManager> crash;
+    std::unique_ptr<CrashMonitoring::CrashMonitoringManager> crash;
     std::unique_ptr<IAP::IAPManager> iap;
     std::unique_ptr<OfflineAd::OfflineAdManager> offline;
     std::unique_ptr<AdManager> ads;

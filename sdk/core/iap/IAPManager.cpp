@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Text.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
+#include "sdk/core/crashmonitoring/CrashMonitoringManager.h"
 #include "sdk/core/iap/CurrencyConversionHandler.h"
 #include "sdk/core/iap/DummyIAPPlatform.h"
 #include "sdk/core/iap/IAPAdditionalProductFetcher.h"
@@ -46,11 +46,11 @@ std::unique_ptr<IAPPlatformBase> CreateInstalledPlatform(Engine::Component* mono
 }  // namespace
 
 IAPManager::IAPManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                       CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager)
+                       CrashMonitoring::CrashMonitoringManager* crashMonitoringManager)
     : IAPManager(monoHandler, std::move(settings), crashMonitoringManager, &CreateInstalledPlatform) {}
 
 IAPManager::IAPManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                       CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager,
+                       CrashMonitoring::CrashMonitoringManager* crashMonitoringManager,
                        const PlatformFactory& platform)
     : ManagerBase(monoHandler, std::move(settings)), crashMonitoringManager_(crashMonitoringManager) {
     InitializeTime = ManagerInitializeTime::InternetConnected;

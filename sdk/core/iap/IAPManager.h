@@ -18,7 +18,7 @@
 #include "sdk/core/settings/SettingsEnums.h"
 
 namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring {
-class StandByCrashMonitoringManager;
+class CrashMonitoringManager;
 }
 
 namespace Kelmwick::DaduzidozURE::Core::IAP {
@@ -42,10 +42,10 @@ public:
 
     // On the installed store module's platform, else the dummy.
     IAPManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-               CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager);
+               CrashMonitoring::CrashMonitoringManager* crashMonitoringManager);
     // Tests build the manager on their own platform.
     IAPManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-               CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager,
+               CrashMonitoring::CrashMonitoringManager* crashMonitoringManager,
                const PlatformFactory& platform);
     ~IAPManager() override;
 
@@ -157,7 +157,7 @@ private:
     std::unique_ptr<IAPPlatformBase> platform_;
     std::unique_ptr<IAPAdditionalProductFetcher> fetcher_;
     std::unique_ptr<CurrencyConversionHandler> currencyConversionHandler_;
-    CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager_;
+    CrashMonitoring::CrashMonitoringManager* crashMonitoringManager_;
     std::string purchaseScreen_;
     bool isDummy_ = false;
     bool remoteConfigLoaded_ = false;

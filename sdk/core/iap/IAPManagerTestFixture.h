@@ -12,7 +12,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
-#include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
+#include "sdk/core/crashmonitoring/CrashMonitoringManager.h"
 #include "sdk/core/iap/FakeIAPPlatform.h"
 #include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/settings/Settings.h"
@@ -43,7 +43,7 @@ protected:
         SDKLog::SetLogLevel(LogLevel::Debug, /*force*/ true);
         settings->IAPCatalogPassPhrase = "0123456789abcdef";  // the catalogue is kept in a file
         host = Engine::GameObject::Create("SDK")->AddComponent<StoreHost>();
-        crash = std::make_unique<CrashMonitoring::StandByCrashMonitoringManager>(host, settings);
+        crash = std::make_unique<CrashMonitoring::CrashMonitoringManager>(host, settings);
     }
 
     void TearDown() override {
@@ -102,7 +102,7 @@ protected:
 
     std::shared_ptr<Core::Settings> settings = std::make_shared<Core::Settings>();
     StoreHost* host = nullptr;
-    std::unique_ptr<CrashMonitoring::StandByCrashMonitoringManager> crash;
+    std::unique_ptr<CrashMonitoring::CrashMonitoringManager> crash;
     std::unique_ptr<IAPManager> iap;
     FakeIAPPlatform* platform = nullptr;
     std::vector<Completion> completions;

@@ -144,7 +144,7 @@ TEST_F(IAPManagerTest, APurchaseBeforeTheStoreIsReadyFailsAtOnceWithoutAStart) {
 TEST_F(IAPManagerTest, ACompletedPurchaseIsCountedSavedAndReportedWithACopyOfTheProduct) {
     Build();
     iap->Initialize({}, false, {});
-    EXPECT_EQ(Lines("Dummy SetCustomKey triggered with Purchaser, False params."), 1);
+    EXPECT_EQ(Lines("Set custom key for DummyPlatform. key: Purchaser, value: False"), 1);
     platform->Start();
     std::vector<std::type_index> pauseReasons;
     const auto pauses =
@@ -166,7 +166,7 @@ TEST_F(IAPManagerTest, ACompletedPurchaseIsCountedSavedAndReportedWithACopyOfThe
     EXPECT_NE(done.product.get(), iap->GetProductInfo("gold_pack_small"));  // a copy
     EXPECT_TRUE(iap->IsProductPurchased("gold_pack_small"));
     EXPECT_TRUE(IAPSaveData::IsUserPurchaser());
-    EXPECT_EQ(Lines("Dummy SetCustomKey triggered with Purchaser, True params."), 1);
+    EXPECT_EQ(Lines("Set custom key for DummyPlatform. key: Purchaser, value: True"), 1);
     EXPECT_NEAR(IAPManagerSave::GetTotalPayment(), 0.99, 1e-6);
 
     platform->SendPurchaseCancelled("gold_pack_small");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/core/Resettables.h"
 #include "engine/crypto/Hash.h"
@@ -14,7 +15,9 @@
 #include "engine/reflect/StaticRegistry.h"
 #include "engine/storage/SqliteConnection.h"
 #include "engine/storage/WriteFailures.h"
+#include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/cloudsave/ICloudStorageController.h"
+#include "sdk/core/crashmonitoring/CrashMonitoringManager.h"
 #include "sdk/core/remoteconfig/SaveSystemRemoteConfig.h"
 #include "sdk/core/savesystem/DatabasePref.h"
 #include "sdk/core/savesystem/SaveManagerState.h"
@@ -329,6 +332,8 @@ void LogException(const std::string& message, const std::exception* exception) {
     if (dynamic_cast<const Engine::Storage::OutOfSpaceError*>(exception) != nullptr) return;
     std::string text = message;
     if (exception) text += std::string(" - Exception: ") + exception->what();
+    if (auto* crashMonitoring = Core::DaduzidozURE::CrashMonitoring())
+        crashMonitoring->LogCustomException(std::runtime_error(text));
     SDKLog::Error(text, "LogException");
 }
 

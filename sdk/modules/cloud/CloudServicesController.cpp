@@ -16,10 +16,14 @@ using Core::SDKLog;
 
 Engine::CloudLogLevel CoreLogLevel(Core::LogLevel level) {
     switch (level) {
-        case Core::LogLevel::Debug: return Engine::CloudLogLevel::Debug;
-        case Core::LogLevel::Info: return Engine::CloudLogLevel::Info;
-        case Core::LogLevel::Warning: return Engine::CloudLogLevel::Warning;
-        default: return Engine::CloudLogLevel::Error;
+        case Core::LogLevel::Debug:
+            return Engine::CloudLogLevel::Debug;
+        case Core::LogLevel::Info:
+            return Engine::CloudLogLevel::Info;
+        case Core::LogLevel::Warning:
+            return Engine::CloudLogLevel::Warning;
+        default:
+            return Engine::CloudLogLevel::Error;
     }
 }
 
@@ -34,20 +38,23 @@ CloudServicesController::StateData& CloudServicesController::State() {
     return state;
 }
 
-void CloudServicesController::Reset() { State() = StateData{}; }
+void CloudServicesController::Reset() {
+    State() = StateData{};
+}
 
 void CloudServicesController::Initialize(bool dataSharable, std::shared_ptr<Core::Settings> settings,
-                                         std::function<void()> onFinished) {
+                                         FinishedCallback onFinished) {
     auto& state = State();
     state.settings = std::move(settings);
     switch (state.status) {
         case InitializeStatus::Initialized:
-            if (onFinished) onFinished();
+            if (onFinished) onFinished(true);
             return;
         case InitializeStatus::InitializeWorking:
             state.onInitializeFinished.push_back(std::move(onFinished));
             return;
         case InitializeStatus::NotInitialized:
+            if (onFinished) onFinished(false);
             return;
         case InitializeStatus::None:
             break;
@@ -65,6 +72,7 @@ void CloudServicesController::Initialize(bool dataSharable, std::shared_ptr<Core
         }
         SDKLog::Error("Could not resolve all Cloud Services Core dependencies: " + Engine::ToString(status),
                       "Initialize");
+        Fail();
     });
 }
 
@@ -76,17 +84,29 @@ void CloudServicesController::Finish() {
     core.GetInstallationIdAsync(false, [](const std::string& id) {
         State().installationsId = id;
         SDKLog::Info("Cloud installations id: " + id, "GetInstallationsId");
-        if (auto* panel = Core::DaduzidozURE::AdminPanel()) panel->AddAdminPanelItemWithLineItem("Cloud Installations Id", id);
+        if (auto* panel = Core::DaduzidozURE::AdminPanel())
+            panel->AddAdminPanelItemWithLineItem("Cloud Installations Id", id);
     });
     core.GetInstallationTokenAsync(false, [](const std::string& token) {
         State().installationsToken = token;
         SDKLog::Info("Cloud installations token received.", "GetInstallationsToken");
         // Shown masked: a token never appears in full.
-        if (auto* panel = Core::DaduzidozURE::AdminPanel()) panel->AddAdminPanelTokenLine("Cloud Installations Token", token);
+        if (auto* panel = Core::DaduzidozURE::AdminPanel())
+            panel->AddAdminPanelTokenLine("Cloud Installations Token", token);
     });
-    auto callbacks = std::exchange(state.onInitializeFinished, {});
+    AnswerWaiting(true);
+}
+
+void CloudServicesController::Fail() {
+    // The check does not run again in this run: waiting for it would wait for ever.
+    State().status = InitializeStatus::NotInitialized;
+    AnswerWaiting(false);
+}
+
+void CloudServicesController::AnswerWaiting(bool success) {
+    auto callbacks = std::exchange(State().onInitializeFinished, {});
     for (auto& callback : callbacks)
-        if (callback) callback();
+        if (callback) callback(success);
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::Cloud

@@ -11,12 +11,18 @@
 
 namespace Kelmwick::DaduzidozURE::Modules::Cloud {
 
-ENGINE_ENUM(InitializeStatus, int32_t, (None, 0), (InitializeWorking, 1), (Initialized, 2), (NotInitialized, 3))
+ENGINE_ENUM(InitializeStatus, int32_t, (None, 0), (InitializeWorking, 1), (Initialized, 2),
+            (NotInitialized, 3))
 
-// Initialises the cloud services core once for every module of that family and then tells each caller.
+// Initialises the cloud services core once for every module of that family and then tells each caller
+// whether the core is usable. A failed dependency check is final for the run: the callers waiting then
+// and every later caller hear false.
 class CloudServicesController {
 public:
-    static void Initialize(bool dataSharable, std::shared_ptr<Core::Settings> settings, std::function<void()> onFinished);
+    using FinishedCallback = std::function<void(bool success)>;
+
+    static void Initialize(bool dataSharable, std::shared_ptr<Core::Settings> settings,
+                           FinishedCallback onFinished);
 
     static bool IsInitialized() { return State().status == InitializeStatus::Initialized; }
     static InitializeStatus Status() { return State().status; }
@@ -31,10 +37,12 @@ private:
         std::shared_ptr<Core::Settings> settings;
         std::optional<std::string> installationsId;
         std::optional<std::string> installationsToken;
-        std::vector<std::function<void()>> onInitializeFinished;
+        std::vector<FinishedCallback> onInitializeFinished;
     };
     static StateData& State();
     static void Finish();
+    static void Fail();
+    static void AnswerWaiting(bool success);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::Cloud

@@ -54,8 +54,16 @@ Engine::RemoteConfigValue CloudRemoteConfigPlatform::GetServiceValue(const std::
 
 void CloudRemoteConfigPlatform::Initialize(const Core::DataCollection::UnifiedConsentStatus& consentStatus) {
     SDKLog::Info("Initializing cloud remote config.", "Initialize");
-    Cloud::CloudServicesController::Initialize(consentStatus.dataSharable, Settings,
-                                               Guard(std::function<void()>([this] { ConfigureService(); })));
+    Cloud::CloudServicesController::Initialize(
+        consentStatus.dataSharable, Settings, Guard(std::function<void(bool)>([this](bool success) {
+            if (success) {
+                ConfigureService();
+                return;
+            }
+            // The game goes on with the default values.
+            SDKLog::Warning("Cloud services are unavailable; remote config is not initialized.",
+                            "Initialize");
+        })));
 }
 
 void CloudRemoteConfigPlatform::ConfigureService() {
