@@ -21,7 +21,8 @@ void ProgressionAnalyticsService::AddComponent(std::optional<ProgressionServiceR
 
 void ProgressionAnalyticsService::SetEnabledEventSubmission(bool enabled) {
     submissionEnabled_ = enabled;
-    Record("SetEnabledEventSubmission", {{"", enabled}});
+    // The switch is a setting, not collected data: always let through.
+    callLog_.Record(ServiceCall("SetEnabledEventSubmission", {{"", enabled}}, true));
 }
 
 bool ProgressionAnalyticsService::SetBuildVersion(std::string_view platform, const std::string& version) {

@@ -41,7 +41,7 @@ struct ProgressionServiceResource {
 // The simulated progression analytics service: design events (a key of colon-separated parts, with an
 // optional value and custom fields), progression events (status, name) and ad events. It never contacts
 // a host. Every call lands in CallLog() ("ProgressionAnalytics"), marked not collected while event
-// submission is off.
+// submission is off (the switch itself always counts as let through).
 class ProgressionAnalyticsService : public SimulatedService<ProgressionAnalyticsService> {
 public:
     static constexpr std::string_view kResetName = "Engine.ProgressionAnalyticsService";

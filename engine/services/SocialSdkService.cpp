@@ -29,21 +29,26 @@ void SocialSdkService::LogAppEvent(const std::string& name, std::optional<double
 
 void SocialSdkService::SetAutoLogAppEventsEnabled(bool enabled) {
     autoLogAppEvents_ = enabled;
-    Record("SetAutoLogAppEventsEnabled", {{"", enabled}});
+    RecordSwitch("SetAutoLogAppEventsEnabled", enabled);
 }
 
 void SocialSdkService::SetAdvertiserIdCollectionEnabled(bool enabled) {
     advertiserIdCollection_ = enabled;
-    Record("SetAdvertiserIdCollectionEnabled", {{"", enabled}});
+    RecordSwitch("SetAdvertiserIdCollectionEnabled", enabled);
 }
 
 void SocialSdkService::SetAdvertiserTrackingEnabled(bool enabled) {
     advertiserTracking_ = enabled;
-    Record("SetAdvertiserTrackingEnabled", {{"", enabled}});
+    RecordSwitch("SetAdvertiserTrackingEnabled", enabled);
 }
 
 void SocialSdkService::Record(std::string name, ServiceCall::Arguments arguments) {
     callLog_.Record(ServiceCall(std::move(name), std::move(arguments), autoLogAppEvents_));
+}
+
+// A switch is a setting, not collected data: always let through.
+void SocialSdkService::RecordSwitch(std::string name, bool enabled) {
+    callLog_.Record(ServiceCall(std::move(name), {{"", enabled}}, true));
 }
 
 }  // namespace Engine

@@ -18,7 +18,8 @@ using SocialEventParameters = std::vector<std::pair<std::string, ServiceValue>>;
 // The simulated social network SDK: initialisation with a completion, app activations, app events and
 // the three data switches (automatic app-event logging, advertiser-id collection, advertiser tracking).
 // It never contacts a host. Every call lands in CallLog() ("SocialNetwork"), marked not collected while
-// automatic app-event logging is off. The completion of Initialize arrives on the main thread through
+// automatic app-event logging is off (the
+// switches themselves always count as let through). The completion of Initialize arrives on the main thread through
 // ServiceScheduler after the latency; the SDK may then still report itself uninitialised (a failure).
 class SocialSdkService : public SimulatedService<SocialSdkService> {
 public:
@@ -58,6 +59,7 @@ private:
     SocialSdkService() = default;
 
     void Record(std::string name, ServiceCall::Arguments arguments = {});
+    void RecordSwitch(std::string name, bool enabled);
 
     bool initialized_ = false;
     bool autoLogAppEvents_ = true;
