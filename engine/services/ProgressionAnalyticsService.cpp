@@ -1,18 +1,8 @@
 #include "engine/services/ProgressionAnalyticsService.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Engine {
-
-const ProgressionServiceResource::Platform* ProgressionServiceResource::Find(std::string_view name) const {
-    const auto it = std::find_if(platforms.begin(), platforms.end(), [name](const Platform& p) { return p.name == name; });
-    return it == platforms.end() ? nullptr : &*it;
-}
-
-ProgressionServiceResource::Platform* ProgressionServiceResource::Find(std::string_view name) {
-    return const_cast<Platform*>(std::as_const(*this).Find(name));
-}
 
 void ProgressionAnalyticsService::AddComponent(std::optional<ProgressionServiceResource> resource) {
     resource_ = std::move(resource);
@@ -59,7 +49,8 @@ void ProgressionAnalyticsService::NewDesignEvent(const std::string& key, double 
     Record("NewDesignEvent", std::move(arguments));
 }
 
-void ProgressionAnalyticsService::NewProgressionEvent(ProgressionStatus status, const std::string& progression) {
+void ProgressionAnalyticsService::NewProgressionEvent(ProgressionStatus status,
+                                                      const std::string& progression) {
     Record("NewProgressionEvent", {{"status", std::string(ToString(status))}, {"", progression}});
 }
 

@@ -7,36 +7,20 @@
 #include <vector>
 
 #include "engine/reflect/EnumMacro.h"
+#include "engine/services/ProgressionServiceResource.h"
 #include "engine/services/ServiceCallLog.h"
 #include "engine/services/SimulatedService.h"
 
 namespace Engine {
 
 ENGINE_ENUM(ProgressionStatus, int, (Undefined, 0), (Start, 1), (Complete, 2), (Fail, 3))
-ENGINE_ENUM(ProgressionAdAction, int, (Undefined, 0), (Clicked, 1), (Show, 2), (FailedShow, 3), (RewardReceived, 4),
-            (Request, 5), (Loaded, 6))
+ENGINE_ENUM(ProgressionAdAction, int, (Undefined, 0), (Clicked, 1), (Show, 2), (FailedShow, 3),
+            (RewardReceived, 4), (Request, 5), (Loaded, 6))
 ENGINE_ENUM(ProgressionAdType, int, (RewardedVideo, 0), (Interstitial, 1), (Banner, 2), (AppOpen, 3))
 ENGINE_ENUM(ProgressionAdError, int, (Unknown, 0))
 
 // The custom fields of one design event, in the order given.
 using ProgressionCustomFields = std::vector<std::pair<std::string, ServiceValue>>;
-
-// The service's own settings resource: the keys of each build platform ("Android", "iOS") and the
-// build version it reports, either the player's build number or the one written per platform.
-struct ProgressionServiceResource {
-    struct Platform {
-        std::string name;
-        std::string gameKey;
-        std::string secretKey;
-        std::string build;
-    };
-    bool usePlayerBuildNumber = true;
-    std::vector<Platform> platforms;
-
-    // The entry of that platform, or null.
-    const Platform* Find(std::string_view name) const;
-    Platform* Find(std::string_view name);
-};
 
 // The simulated progression analytics service: design events (a key of colon-separated parts, with an
 // optional value and custom fields), progression events (status, name) and ad events. It never contacts

@@ -28,19 +28,19 @@ TEST_F(ProgressionAnalyticsServiceTest, RecordsEachKindOfEventWithTheSubmissionS
     service.NewDesignEvent("RatingResult", 4.0, {{"rating", int64_t{4}}});
     service.SetEnabledEventSubmission(false);
     service.NewProgressionEvent(ProgressionStatus::Complete, "12");
-    service.NewAdEvent(ProgressionAdAction::FailedShow, ProgressionAdType::RewardedVideo, "mediation", "Rewarded",
-                       ProgressionAdError::Unknown);
+    service.NewAdEvent(ProgressionAdAction::FailedShow, ProgressionAdType::RewardedVideo, "mediation",
+                       "Rewarded", ProgressionAdError::Unknown);
 
-    EXPECT_EQ(CallTexts(),
-              (std::vector<std::string>{
-                  "Initialize()",
-                  "NewDesignEvent(\"NativeAdReady:appnext\")",
-                  "NewDesignEvent(\"RatingResult\", value=4, rating=4)",
-                  "SetEnabledEventSubmission(false)",
-                  "NewProgressionEvent(status=\"Complete\", \"12\") [not collected]",
-                  "NewAdEvent(action=\"FailedShow\", type=\"RewardedVideo\", sdk=\"mediation\", placement=\"Rewarded\", "
-                  "error=\"Unknown\") [not collected]",
-              }));
+    EXPECT_EQ(CallTexts(), (std::vector<std::string>{
+                               "Initialize()",
+                               "NewDesignEvent(\"NativeAdReady:appnext\")",
+                               "NewDesignEvent(\"RatingResult\", value=4, rating=4)",
+                               "SetEnabledEventSubmission(false)",
+                               "NewProgressionEvent(status=\"Complete\", \"12\") [not collected]",
+                               "NewAdEvent(action=\"FailedShow\", type=\"RewardedVideo\", sdk=\"mediation\", "
+                               "placement=\"Rewarded\", "
+                               "error=\"Unknown\") [not collected]",
+                           }));
     EXPECT_TRUE(service.IsInitialized());
 }
 
@@ -51,7 +51,8 @@ TEST_F(ProgressionAnalyticsServiceTest, TheBuildVersionGoesToThePlatformEntryOfT
     EXPECT_FALSE(service.SetBuildVersion("Android", "7 B"));
     EXPECT_TRUE(service.Resource()->usePlayerBuildNumber);
 
-    service.AddComponent(ProgressionServiceResource{true, {{"iOS", "ik", "is", ""}, {"Android", "ak", "as", ""}}});
+    service.AddComponent(
+        ProgressionServiceResource{true, {{"iOS", "ik", "is", ""}, {"Android", "ak", "as", ""}}});
     EXPECT_TRUE(service.SetBuildVersion("Android", "7 B"));
     EXPECT_FALSE(service.Resource()->usePlayerBuildNumber);
     EXPECT_EQ(service.Resource()->Find("Android")->build, "7 B");

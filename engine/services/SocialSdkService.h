@@ -19,8 +19,8 @@ using SocialEventParameters = std::vector<std::pair<std::string, ServiceValue>>;
 // the three data switches (automatic app-event logging, advertiser-id collection, advertiser tracking).
 // It never contacts a host. Every call lands in CallLog() ("SocialNetwork"), marked not collected while
 // automatic app-event logging is off (the
-// switches themselves always count as let through). The completion of Initialize arrives on the main thread through
-// ServiceScheduler after the latency; the SDK may then still report itself uninitialised (a failure).
+// switches themselves always count as let through). The completion of Initialize arrives on the main thread
+// through ServiceScheduler after the latency; the SDK may then still report itself uninitialised (a failure).
 class SocialSdkService : public SimulatedService<SocialSdkService> {
 public:
     static constexpr std::string_view kResetName = "Engine.SocialSdkService";

@@ -48,12 +48,13 @@ TEST_F(SocialSdkServiceTest, RecordsEveryCallWithTheAutoLoggingSwitchInForce) {
     service.LogAppEvent("RatingResult", 4.0, {{"rating", int64_t{4}}, {"screen", std::string("home")}});
     service.ActivateApp();
 
-    EXPECT_EQ(CallTexts(), (std::vector<std::string>{
-                               "LogAppEvent(\"level_completed_5\")",
-                               "SetAutoLogAppEventsEnabled(false)",
-                               "LogAppEvent(\"RatingResult\", valueToSum=4, rating=4, screen=\"home\") [not collected]",
-                               "ActivateApp() [not collected]",
-                           }));
+    EXPECT_EQ(CallTexts(),
+              (std::vector<std::string>{
+                  "LogAppEvent(\"level_completed_5\")",
+                  "SetAutoLogAppEventsEnabled(false)",
+                  "LogAppEvent(\"RatingResult\", valueToSum=4, rating=4, screen=\"home\") [not collected]",
+                  "ActivateApp() [not collected]",
+              }));
     EXPECT_EQ(service.Activations(), 1);
 }
 
