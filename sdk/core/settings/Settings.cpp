@@ -136,6 +136,20 @@ void VisitMembers(C& store, Visitor& visit) {
     visit("fetchFails", store.fetchFails);
 }
 
+template <RecordOf<Engine::ProgressionServiceResource::Platform> C, class Visitor>
+void VisitMembers(C& platform, Visitor& visit) {
+    visit("name", platform.name);
+    visit("gameKey", platform.gameKey);
+    visit("secretKey", platform.secretKey);
+    visit("build", platform.build);
+}
+
+template <RecordOf<Engine::ProgressionServiceResource> C, class Visitor>
+void VisitMembers(C& resource, Visitor& visit) {
+    visit("usePlayerBuildNumber", resource.usePlayerBuildNumber);
+    visit("platforms", resource.platforms);
+}
+
 // Records whose values are checked once read; the rest need no check.
 template <class T>
 void ValidateRecord(T&) {}
@@ -380,6 +394,7 @@ void Settings::VisitMembers(Self& s, Visitor& visit) {
     visit("ConsentSimulation", s.ConsentSimulation);
     visit("AdNetworkSimulation", s.AdNetworkSimulation);
     visit("StoreSimulation", s.StoreSimulation);
+    visit("ProgressionServiceResource", s.ProgressionServiceResource);
 
     visit("_appVersion", s.appVersion_);
 }

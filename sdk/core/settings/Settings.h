@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/services/ProgressionServiceResource.h"
 #include "sdk/core/ModuleType.h"
 #include "sdk/core/ads/BannerPosition.h"
 #include "sdk/core/datacollection/ConsentRequirement.h"
@@ -181,6 +182,10 @@ public:
     ConsentSimulationSettings ConsentSimulation;
     AdNetworkSimulationSettings AdNetworkSimulation;
     StoreSimulationSettings StoreSimulation;
+
+    // The progression analytics service's own settings resource (its keys per build platform); absent
+    // when the asset has none, which the module's integration check reports.
+    std::optional<Engine::ProgressionServiceResource> ProgressionServiceResource;
 
     int32_t AppVersion() const { return appVersion_; }
     void SetAppVersion(int32_t version) { appVersion_ = version; }
