@@ -8,6 +8,7 @@
 #include "sdk/core/datacollection/GDPRPlatformBase.h"
 #include "sdk/core/modules/ModuleRegistry.h"
 #include "sdk/modules/ads/MediationAdPlatform.h"
+#include "sdk/modules/attribution/AttributionPlatform.h"
 #include "sdk/modules/datacollection/FormCMPPlatform.h"
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
@@ -38,6 +39,7 @@ void RegisterModules() {
     Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
     Ads::MediationAdPlatform::RegisterModule();
     IAP::StoreIAPPlatform::RegisterModule();
+    Attribution::AttributionPlatform::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules
