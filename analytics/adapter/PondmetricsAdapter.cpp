@@ -15,7 +15,7 @@
 #include "engine/text/Text.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
-#include "sdk/core/apptracking/StandByAppTrackingManager.h"
+#include "sdk/core/apptracking/AppTrackingManager.h"
 #include "sdk/core/authentication/AuthenticationsManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/notification/NotificationManagerSave.h"

@@ -14,7 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
-#include "sdk/core/apptracking/StandByAppTrackingManager.h"
+#include "sdk/core/apptracking/AppTrackingManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/notification/StandByNotificationManager.h"
 #include "sdk/core/utilities/SecurityUtils.h"

@@ -27,7 +27,7 @@
 #include "sdk/core/ads/AdEventRelay.h"
 #include "sdk/core/ads/AdManager.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
-#include "sdk/core/apptracking/StandByAppTrackingManager.h"
+#include "sdk/core/apptracking/AppTrackingManager.h"
 #include "sdk/core/audioad/AudioAdManager.h"
 #include "sdk/core/authentication/AuthenticationsManager.h"
 #include "sdk/core/backend/BackendServiceManager.h"
@@ -107,7 +107,7 @@ DaduzidozURE* DaduzidozURE::Instance() {
 DADUZIDOZURE_ACCESSOR(Core::Ads::AdManager, Ads, adManager_)
 DADUZIDOZURE_ACCESSOR(Core::NativeAd::NativeAdManager, NativeAds, nativeAdManager_)
 DADUZIDOZURE_ACCESSOR(Core::AudioAd::AudioAdManager, AudioAds, audioAdManager_)
-DADUZIDOZURE_ACCESSOR(Core::AppTracking::StandByAppTrackingManager, AppTracking, appTrackingManager_)
+DADUZIDOZURE_ACCESSOR(Core::AppTracking::AppTrackingManager, AppTracking, appTrackingManager_)
 DADUZIDOZURE_ACCESSOR(Core::Analytics::AnalyticsManager, Analytics, analyticsManager_)
 DADUZIDOZURE_ACCESSOR(Core::RemoteConfig::RemoteConfigManager, RemoteConfig, remoteConfigManager_)
 DADUZIDOZURE_ACCESSOR(Core::Native::StandByNativeController, Native, nativeController_.get())
@@ -285,7 +285,7 @@ void DaduzidozURE::CreateManagers() {
     adManager_ = CreateManager<Core::Ads::AdManager>(iapManager_, crashMonitoringManager_, offlineAdManager_);
     nativeAdManager_ = CreateManager<Core::NativeAd::NativeAdManager>();
     audioAdManager_ = CreateManager<Core::AudioAd::AudioAdManager>(iapManager_);
-    appTrackingManager_ = CreateManager<Core::AppTracking::StandByAppTrackingManager>(dataCollectionManager_);
+    appTrackingManager_ = CreateManager<Core::AppTracking::AppTrackingManager>(dataCollectionManager_);
     notificationManager_ = CreateManager<Core::Notification::StandByNotificationManager>();
     authenticationManager_ = CreateManager<Core::Authentication::AuthenticationsManager>();
     backendServiceManager_ =
@@ -326,6 +326,7 @@ void DaduzidozURE::SubscribeRelays() {
 
     appTrackingManager_->OnConversionDataReceived.Add(this,
                                                       &DaduzidozURE::AppTracking_OnConversionDataReceived);
+    appTrackingManager_->OnConversionValueUpdated.Add(this, &DaduzidozURE::AppTracking_OnConversionValueUpdated);
 
     nativeAdManager_->OnNativeAdReady.Add(
         this, "relay", [analytics](const std::string& id) { analytics->LogNativeAdReady(id); });
@@ -593,6 +594,18 @@ void DaduzidozURE::AppTracking_OnConversionDataReceived(
         analyticsManager_->SetUserProperty("custom_product_page", data.CustomProductPage);
     // The only trigger of the remote fetch; the same data twice asks for no second fetch.
     remoteConfigManager_->SetIsReadyToFetch(data.Key());
+}
+
+void DaduzidozURE::AppTracking_OnConversionValueUpdated() {
+    const auto& tracking = *appTrackingManager_;
+    const int value = tracking.ConversionValueInt();
+    SDKLog::Info(fmt::format("Sending conversion value params as user property to analytics with the value : {0}",
+                             value),
+                 "AppTracking_OnConversionValueUpdated");
+    analyticsManager_->SetUserProperty("ConversionValue", std::to_string(value));
+    analyticsManager_->SetUserProperty("ConversionBannerCount", std::to_string(tracking.ShownBannerCount()));
+    analyticsManager_->SetUserProperty("ConversionInterCount", std::to_string(tracking.ShownInterstitialCount()));
+    analyticsManager_->SetUserProperty("ConversionRewardedCount", std::to_string(tracking.ShownRewardedCount()));
 }
 
 void DaduzidozURE::SaveManager_OnRestoreFinished() {

@@ -34,7 +34,7 @@ namespace Analytics {
 class AnalyticsManager;
 }
 namespace AppTracking {
-class StandByAppTrackingManager;
+class AppTrackingManager;
 struct AppTrackingConversionData;
 }  // namespace AppTracking
 namespace AudioAd {
@@ -117,7 +117,7 @@ public:
     static Core::Ads::AdManager* Ads();
     static Core::NativeAd::NativeAdManager* NativeAds();
     static Core::AudioAd::AudioAdManager* AudioAds();
-    static Core::AppTracking::StandByAppTrackingManager* AppTracking();
+    static Core::AppTracking::AppTrackingManager* AppTracking();
     static Core::Analytics::AnalyticsManager* Analytics();
     static Core::RemoteConfig::RemoteConfigManager* RemoteConfig();
     static Core::Native::StandByNativeController* Native();
@@ -198,6 +198,7 @@ private:
     void RemoteConfig_OnRemoteFetched(bool isInLoading, float fetchTime);
     void RemoteConfig_OnLoadingCompleted();
     void AppTracking_OnConversionDataReceived(const Core::AppTracking::AppTrackingConversionData& data);
+    void AppTracking_OnConversionValueUpdated();
     void SaveManager_OnRestoreFinished();
     void IAP_OnPurchaseCompleted(const std::string& productId,
                                  const std::shared_ptr<Core::IAP::ProductInfo>& product,
@@ -219,7 +220,7 @@ private:
     Core::Ads::AdManager* adManager_ = nullptr;
     Core::NativeAd::NativeAdManager* nativeAdManager_ = nullptr;
     Core::AudioAd::AudioAdManager* audioAdManager_ = nullptr;
-    Core::AppTracking::StandByAppTrackingManager* appTrackingManager_ = nullptr;
+    Core::AppTracking::AppTrackingManager* appTrackingManager_ = nullptr;
     Core::Notification::StandByNotificationManager* notificationManager_ = nullptr;
     Core::Authentication::AuthenticationsManager* authenticationManager_ = nullptr;
     Core::BackendService::BackendServiceManager* backendServiceManager_ = nullptr;

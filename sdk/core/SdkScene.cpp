@@ -12,6 +12,7 @@
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/DaduzidozURESave.h"
 #include "sdk/core/ads/AdManagerSave.h"
+#include "sdk/core/apptracking/AppTrackingManagerSave.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
 #include "sdk/core/iap/CurrencyConversionHandlerSave.h"
@@ -25,6 +26,7 @@
 #include "sdk/core/utilities/SecurityUtils.h"
 #include "sdk/core/utilities/TimeManagerSave.h"
 #include "sdk/core/utilities/UserUtilsSave.h"
+#include "sdk/modules/attribution/AttributionPlatformSave.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
 
@@ -52,6 +54,7 @@ void SdkScene::Build(Engine::Scene) {
                              IAP::CurrencyConversionHandlerSave, Utilities::DeviceUtilsSave, Utilities::TimeManagerSave,
                              Utilities::UserUtilsSave>();
     Engine::EnsureRegistered<IAP::IAPManagerSave, IAP::IAPSaveData, IAP::IAPNoAdsSave>();
+    Engine::EnsureRegistered<AppTracking::AppTrackingManagerSave, Modules::Attribution::AttributionPlatformSave>();
     const auto settings = DaduzidozURE::Settings();
     if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {
         Engine::Log::Error("The SDK does not start: " + missing + "; the stored user id and saves are left untouched.");

@@ -7,7 +7,7 @@
 #include "sdk/core/ads/AdCountMilestones.h"
 #include "sdk/core/ads/AdManager.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
-#include "sdk/core/apptracking/StandByAppTrackingManager.h"
+#include "sdk/core/apptracking/AppTrackingManager.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Ads {
 
@@ -32,7 +32,7 @@ void Always(const void* owner, Engine::Event<Args...>& event, Handler handler) {
 }  // namespace
 
 void AdEventRelay::Subscribe(const void* owner, AdManager& ads, Analytics::AnalyticsManager& analytics,
-                             AppTracking::StandByAppTrackingManager& attribution) {
+                             AppTracking::AppTrackingManager& attribution) {
     auto* an = &analytics;
     auto* at = &attribution;
     const auto revenue = [at](const std::string& platformId, const AdInfo& info, AdType format) {

@@ -4,7 +4,7 @@ namespace Kelmwick::DaduzidozURE::Core::Analytics {
 class AnalyticsManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::AppTracking {
-class StandByAppTrackingManager;
+class AppTrackingManager;
 }
 
 namespace Kelmwick::DaduzidozURE::Core::Ads {
@@ -17,7 +17,7 @@ class AdEventRelay {
 public:
     // Listeners are keyed by `owner`; the managers must outlive them (the facade owns all three).
     static void Subscribe(const void* owner, AdManager& ads, Analytics::AnalyticsManager& analytics,
-                          AppTracking::StandByAppTrackingManager& attribution);
+                          AppTracking::AppTrackingManager& attribution);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Ads

@@ -10,7 +10,7 @@
 #include "sdk/core/ads/AdCountMilestones.h"
 #include "sdk/core/ads/AdManagerTestFixture.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
-#include "sdk/core/apptracking/StandByAppTrackingManager.h"
+#include "sdk/core/apptracking/AppTrackingManager.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Ads::Testing {
 namespace {
@@ -41,7 +41,7 @@ TEST(AdCountMilestonesTest, VideoAndBannerMilestones) {
 class AdEventRelayTest : public AdManagerTest {
 protected:
     void Subscribe() {
-        attribution = std::make_unique<AppTracking::StandByAppTrackingManager>(host, settings, nullptr);
+        attribution = std::make_unique<AppTracking::AppTrackingManager>(host, settings, nullptr);
         AdEventRelay::Subscribe(this, *ads, *analytics, *attribution);
     }
     // The counts whose event the analytics stand-by received, in order.
@@ -53,7 +53,7 @@ protected:
                 counts.push_back(std::stoi(entry.message.substr(at + head.size())));
         return counts;
     }
-    std::unique_ptr<AppTracking::StandByAppTrackingManager> attribution;
+    std::unique_ptr<AppTracking::AppTrackingManager> attribution;
 };
 
 TEST_F(AdEventRelayTest, CountEventsGoOutAtTheMilestonesOnly) {
@@ -65,7 +65,7 @@ TEST_F(AdEventRelayTest, CountEventsGoOutAtTheMilestonesOnly) {
     EXPECT_EQ(CountEvents("interstitial_count_"),
               (std::vector<int>{1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 70}));
     EXPECT_EQ(CountEvents("banner_count_"), (std::vector<int>{1, 15}));
-    EXPECT_EQ(log.Contains("Dummy TrackInterstitialCountEvent triggered with 70 params."), true);
+    EXPECT_EQ(log.Contains("Dummy TrackInterstitialFifthEvent triggered with 70 params."), true);
     EXPECT_EQ(log.Contains("Dummy TrackBannerCountEvent triggered with 16 params."), false);
     EXPECT_EQ(ads->InterstitialCount(), 70);
 }
@@ -107,7 +107,7 @@ TEST_F(AdEventRelaySdkTest, OnTheDummyPlatformOnlyCountsAndTheRewardedShowAreRel
     dummy.RewardedShow("rewarded-1");
     dummy.BannerShowed("banner-1");
     EXPECT_TRUE(log.Contains("Dummy LogGenericEvent triggered with interstitial_count_1 params."));
-    EXPECT_TRUE(log.Contains("Dummy TrackInterstitialCountEvent triggered with 1 params."));
+    EXPECT_TRUE(log.Contains("Dummy TrackInterstitialFifthEvent triggered with 1 params."));
     EXPECT_TRUE(log.Contains("Dummy LogGenericEvent triggered with rewarded_ad_show params."));
     EXPECT_FALSE(log.Contains("Dummy LogInterstitialAdShownEvent"));
     EXPECT_FALSE(log.Contains("Dummy LogInterstitialAdImpressionEvent"));

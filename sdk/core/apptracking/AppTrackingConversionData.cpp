@@ -10,4 +10,17 @@ std::string AppTrackingConversionData::Key() const {
     return Engine::ToJsonText(json);
 }
 
+std::string AppTrackingConversionData::ToJsonText() const {
+    const Engine::Json json{{"Id", Id},
+                            {"Name", Name},
+                            {"NetworkName", NetworkName},
+                            {"CampaignName", CampaignName},
+                            {"AdSetName", AdSetName},
+                            {"AdName", AdName},
+                            {"IsOrganic", IsOrganic},
+                            {"Segment", Segment},
+                            {"CustomProductPage", CustomProductPage}};
+    return Engine::ToJsonText(json);
+}
+
 }  // namespace Kelmwick::DaduzidozURE::Core::AppTracking

@@ -18,6 +18,8 @@ struct AppTrackingConversionData {
 
     // A text that differs whenever any field differs.
     std::string Key() const;
+    // The record as a JSON object under the field names.
+    std::string ToJsonText() const;
 
     bool operator==(const AppTrackingConversionData&) const = default;
 };
