@@ -364,6 +364,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     ApplyRemoteValues();
     ApplyAdSimulation();
     ApplyStoreSimulation();
+    options_.attribution.Apply();
     // The SDK applies its settings' level as it starts; the command line wins.
     Engine::Subscription sdkStarted =
         Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] { ApplyLogLevel(); });

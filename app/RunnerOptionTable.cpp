@@ -106,6 +106,12 @@ constexpr std::array kOptions{
     RunnerOptionInfo{"--events-log", "", "off", Analytics,
                      "A line per call a simulated analytics, attribution or crash service received and per "
                      "event the analytics client cached, each starting with \"Events: \""},
+    RunnerOptionInfo{"--install-campaign", "NAME", "organic", Analytics,
+                     "The simulated attribution service answers a non-organic install of campaign NAME "
+                     "(media source simulated_network; the segment after a \"|\")"},
+    RunnerOptionInfo{"--deep-link-referrer", "ID", "none", Analytics,
+                     "A direct deep link at start with deep_link_sub10=ID: the session logs in as referred "
+                     "by ID"},
     RunnerOptionInfo{"--analytics-events", "N", "0", Analytics,
                      "Click events, 0 to 100000, sent through the analytics client once loading finished"},
     RunnerOptionInfo{"--analytics-fail-records", "P", "0", Analytics,

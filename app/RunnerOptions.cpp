@@ -115,6 +115,7 @@ void RunnerOptions::AddTo(CLI::App& cli) {
     bot.AddTo(cli);
     cli.get_option("--drive")->excludes("--play-levels");
     analytics.AddTo(cli);
+    attribution.AddTo(cli);
     RunnerOptionTable::Describe(cli);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AnalyticsDrill.h"
+#include "app/AttributionOptions.h"
 #include "app/ChestGrantOption.h"
 #include "app/DriveAction.h"
 #include "app/RewardClaimOption.h"
@@ -44,6 +45,8 @@ struct RunnerOptions {
     std::optional<Kelmwick::DaduzidozURE::Core::LogLevel> logLevel;
     // The analytics drill: local ingestion server, events to send, failure shares, no network.
     AnalyticsDrillOptions analytics;
+    // The simulated attribution service's answer: an install campaign, a deep link at start.
+    AttributionOptions attribution;
     // A scripted level run: the actions in order, from the first settled frame on; the run then ends one
     // frame after the last (or at once after a kill).
     std::vector<DriveAction> drive;
@@ -92,7 +95,7 @@ struct RunnerOptions {
     // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --purchase-outcome, --store-log, --events-log, --claim-reward,
     // --grant-chest, --reward-popup, --reward-log, the
     // scripted player's options (--drive and --play-levels exclude each other) and the analytics options
-    // (--offline among them); their texts, groups and the help come from RunnerOptionTable.
+    // (--offline among them), --install-campaign and --deep-link-referrer; their texts, groups and the help come from RunnerOptionTable.
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.

@@ -232,6 +232,42 @@ TEST(RunnerOptionsTest, ANumberOutsideItsOptionsRangeIsRefusedWithTheRangeAsARea
     EXPECT_EQ(longest->step, 1.0);
 }
 
+// The attribution options take any short printable text (a campaign's "|" among it); the refusal names
+// what the option takes.
+TEST(RunnerOptionsTest, TheAttributionOptionsTakeAShortPrintableTextAndTheEventsLogIsAFlag) {
+    const auto defaults = ParseRunnerOptions({});
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->attribution.installCampaign);
+    EXPECT_FALSE(defaults->attribution.deepLinkReferrer);
+    EXPECT_FALSE(defaults->eventsLog);
+    const auto given = ParseRunnerOptions(
+        {"--install-campaign", "summer|lapsed", "--deep-link-referrer", "friend42", "--events-log"});
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->attribution.installCampaign, "summer|lapsed");
+    EXPECT_EQ(given->attribution.deepLinkReferrer, "friend42");
+    EXPECT_TRUE(given->eventsLog);
+    const std::string longest(AttributionOptions::kMaxLength, 'a');
+    EXPECT_TRUE(ParseRunnerOptions({"--install-campaign", longest}));
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--install-campaign", ""},
+         "--install-campaign: '' is not a campaign name of 1 to 100 printable ASCII characters"},
+        {{"--install-campaign", longest + "a"},
+         "--install-campaign: '" + longest +
+             "a' is not a campaign name of 1 to 100 printable ASCII characters"},
+        {{"--deep-link-referrer", "friend\t42"},
+         "--deep-link-referrer: 'friend\t42' is not a referrer id of 1 to 100 printable ASCII characters"},
+        {{"--deep-link-referrer", "caf\xc3\xa9"},
+         "--deep-link-referrer: 'caf\xc3\xa9' is not a referrer id of 1 to 100 printable ASCII characters"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const auto parsed = Testing::ParseRunnerOptionsOrError(arguments);
+        ASSERT_TRUE(std::holds_alternative<Testing::OptionRefusal>(parsed));
+        EXPECT_EQ(std::get<Testing::OptionRefusal>(parsed).message, message);
+    }
+}
+
 // The error line names what is wrong.
 TEST(RunnerOptionsTest, ABadClaimNamesWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
