@@ -8,8 +8,9 @@
 
 namespace Kelmwick::DaduzidozURE::Core::Analytics {
 
-// No analytics module installed: initialises at once and only writes a debug line per call.
-class DummyAnalyticsPlatform final : public AnalyticsPlatformBase {
+// No analytics module installed: initialises at once and only writes a debug line per call. Test
+// platforms build on it to record the few calls they look at.
+class DummyAnalyticsPlatform : public AnalyticsPlatformBase {
 public:
     DummyAnalyticsPlatform(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings)
         : AnalyticsPlatformBase(monoHandler, std::move(settings)) {}
