@@ -8,6 +8,7 @@
 #include "sdk/core/datacollection/GDPRPlatformBase.h"
 #include "sdk/core/modules/ModuleRegistry.h"
 #include "sdk/modules/ads/MediationAdPlatform.h"
+#include "sdk/modules/cloud/CloudAnalyticsPlatform.h"
 #include "sdk/modules/cloud/CloudCrashMonitoringPlatform.h"
 #include "sdk/modules/datacollection/FormCMPPlatform.h"
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
@@ -40,6 +41,7 @@ void RegisterModules() {
     Ads::MediationAdPlatform::RegisterModule();
     IAP::StoreIAPPlatform::RegisterModule();
     Cloud::CloudCrashMonitoringPlatform::RegisterModule();
+    Cloud::CloudAnalyticsPlatform::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules
