@@ -40,6 +40,11 @@ protected:
         for (int i = 0; i < 60 && FrameOf(kConsentFinished) < 0; ++i) Step();
         return FrameOf(kConsentFinished);
     }
+    // No analytics module installed, so the stand-in platforms show each call in their lines.
+    void WithoutAnalyticsModules() {
+        std::erase_if(Settings()->packageImportSettings.modules,
+                      [](const SelectableObject& module) { return module.type == ModuleType::Analytic; });
+    }
 };
 
 TEST_F(DaduzidozURETest, ManagersStartInTableOrderAtTheirMoments) {
@@ -107,13 +112,13 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
-    // Four platforms log the status they are handed: the analytics dummy, the offline ads', the
-    // attribution dummy and the backend's.
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 4);
+    // Three platforms log the status they are handed: the offline ads', the attribution dummy and the
+    // backend's.
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 3);
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 8);
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 6);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;
@@ -211,6 +216,7 @@ TEST_F(DaduzidozURETest, DeferredActionsRunAfterLoadingCompletesInRequestOrder) 
 }
 
 TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClock) {
+    WithoutAnalyticsModules();
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);  // analytics starts with the consent result
     RemoteConfig::DaduzidozURERemoteConfigs::ExperimentID = "exp-7";
@@ -223,9 +229,7 @@ TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClo
 }
 
 TEST_F(DaduzidozURETest, AttributionDataTriggersTheOneRemoteFetch) {
-    // Without the analytics client's module, so its stand-in platform shows the event.
-    std::erase_if(Settings()->packageImportSettings.modules,
-                  [](const SelectableObject& module) { return module.type == ModuleType::Analytic; });
+    WithoutAnalyticsModules();
     Boot();
     Step(4);  // the stand-by attribution reports its organic data on its start, three frames in
     EXPECT_GE(IndexOf("Dummy SetUserProperty triggered with campaign_name,  params."), 0);

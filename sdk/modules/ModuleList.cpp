@@ -9,6 +9,7 @@
 #include "sdk/core/modules/ModuleRegistry.h"
 #include "sdk/modules/ads/MediationAdPlatform.h"
 #include "sdk/modules/attribution/AttributionPlatform.h"
+#include "sdk/modules/cloud/CloudAnalyticsPlatform.h"
 #include "sdk/modules/cloud/CloudCrashMonitoringPlatform.h"
 #include "sdk/modules/datacollection/FormCMPPlatform.h"
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
@@ -42,6 +43,7 @@ void RegisterModules() {
     IAP::StoreIAPPlatform::RegisterModule();
     Cloud::CloudCrashMonitoringPlatform::RegisterModule();
     Attribution::AttributionPlatform::RegisterModule();
+    Cloud::CloudAnalyticsPlatform::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules
