@@ -13,6 +13,7 @@
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
 #include "sdk/modules/iap/StoreIAPPlatform.h"
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
+#include "sdk/modules/social/SocialAnalyticsPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Modules {
 
@@ -35,6 +36,7 @@ void RegisterModules() {
         ModuleType::Core, "com.kelmwick.daduzidozure.cmp", DataCollection::FormCMPPlatform::FullTypeName);
     ModuleRegistry::Register<Core::DataCollection::ATTPlatformBase, DataCollection::NativeATTPlatform, Mono, SettingsPtr>(
         ModuleType::Core, "com.kelmwick.daduzidozure.att", DataCollection::NativeATTPlatform::FullTypeName);
+    Social::SocialAnalyticsPlatform::RegisterModule();
     Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
     Ads::MediationAdPlatform::RegisterModule();
     IAP::StoreIAPPlatform::RegisterModule();

@@ -1,5 +1,9 @@
 #include "sdk/core/utilities/analytics/Utils.h"
 
+#include <utility>
+
+#include "sdk/core/analytics/AnalyticsPlatformBase.h"
+
 namespace Kelmwick::DaduzidozURE::Core::Utilities::Analytics {
 
 using Core::Analytics::AnalyticsParameters;
@@ -27,6 +31,22 @@ AnalyticsParameters Utils::CreateAdSuccessEventTuple(const Ads::AdSuccessEvent& 
         {"RevenueCurrency", event.CpmCurrency},
         {"Screen", event.ScreenName},
     };
+}
+
+AnalyticsParameters Utils::CreateLevelEventTuple(int levelProgressIndex, const std::string& levelId,
+                                                 Core::Analytics::AnalyticsEnumValue status,
+                                                 std::optional<float> time, const std::string& levelSessionId,
+                                                 const AnalyticsParameters& extra) {
+    using Base = Core::Analytics::AnalyticsPlatformBase;
+    AnalyticsParameters parameters{
+        {std::string(Base::LevelProgressIndexKey), levelProgressIndex},
+        {std::string(Base::LevelIDKey), levelId},
+        {std::string(Base::LevelStatusKey), std::move(status)},
+        {std::string(Base::LevelTimeKey), time.value_or(0.0f)},
+        {std::string(Base::LevelSessionIDKey), levelSessionId},
+    };
+    parameters.insert(parameters.end(), extra.begin(), extra.end());
+    return parameters;
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities::Analytics

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "sdk/core/ads/AdEvent.h"
 #include "sdk/core/analytics/AnalyticsParameters.h"
 
@@ -13,6 +16,12 @@ public:
     // "Network", "AdType", "AdOrigin", "InstanceId", "InstanceName", "Revenue" (0 when absent),
     // "RevenueCurrency", "Screen".
     static Core::Analytics::AnalyticsParameters CreateAdSuccessEventTuple(const Ads::AdSuccessEvent& event);
+    // "LevelProgressIndex", "LevelID", "LevelStatus" (the status given, as each service names it),
+    // "LevelTime" (0 when absent), "LevelSessionID", then the extra parameters in their order.
+    static Core::Analytics::AnalyticsParameters CreateLevelEventTuple(
+        int levelProgressIndex, const std::string& levelId, Core::Analytics::AnalyticsEnumValue status,
+        std::optional<float> time, const std::string& levelSessionId,
+        const Core::Analytics::AnalyticsParameters& extra);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities::Analytics
