@@ -49,8 +49,8 @@ protected:
     void WithoutAnalyticsPlatforms() {
         Modules::RegisterModules();
         auto settings = Settings();
-        for (const auto* entry :
-             ModuleRegistry::FindModuleClasses<Analytics::AnalyticsPlatformBase>(ModuleType::Analytic, *settings))
+        for (const auto* entry : ModuleRegistry::FindModuleClasses<Analytics::AnalyticsPlatformBase>(
+                 ModuleType::Analytic, *settings))
             for (auto& module : settings->packageImportSettings.modules)
                 std::erase(module.packageBundle, entry->packageBundle);
     }

@@ -12,6 +12,7 @@
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
 #include "sdk/modules/iap/StoreIAPPlatform.h"
+#include "sdk/modules/progression/ProgressionAnalyticsPlatform.h"
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
 #include "sdk/modules/social/SocialAnalyticsPlatform.h"
 
@@ -37,6 +38,7 @@ void RegisterModules() {
     ModuleRegistry::Register<Core::DataCollection::ATTPlatformBase, DataCollection::NativeATTPlatform, Mono, SettingsPtr>(
         ModuleType::Core, "com.kelmwick.daduzidozure.att", DataCollection::NativeATTPlatform::FullTypeName);
     Social::SocialAnalyticsPlatform::RegisterModule();
+    Progression::ProgressionAnalyticsPlatform::RegisterModule();
     Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
     Ads::MediationAdPlatform::RegisterModule();
     IAP::StoreIAPPlatform::RegisterModule();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/core/analytics/AnalyticsPlatformBase.h"
+#include "sdk/core/utilities/Utils.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Utilities::Analytics {
 
@@ -47,6 +48,44 @@ AnalyticsParameters Utils::CreateLevelEventTuple(int levelProgressIndex, const s
     };
     parameters.insert(parameters.end(), extra.begin(), extra.end());
     return parameters;
+}
+
+AnalyticsParameters Utils::CreateAudioAdCompletedSuccessTuple(const std::string& origin,
+                                                              const std::string& gameScreen,
+                                                              AudioAd::AudioAdFormat format,
+                                                              const std::string& network,
+                                                              const std::string& placementId) {
+    return {
+        {"AdOrigin", origin}, {"GameScreen", gameScreen},   {"AudioAdFormat", Engine::ToString(format)},
+        {"Network", network}, {"placementId", placementId},
+    };
+}
+
+AnalyticsParameters Utils::CreateAudioAdCompletedFailTuple(const std::string& origin,
+                                                           AudioAd::AudioAdFormat format,
+                                                           const std::string& network,
+                                                           const std::string& placementId,
+                                                           AudioAd::AudioAdPlaybackResult result) {
+    return {
+        {"adOrigin", origin},
+        {"adType", Engine::ToString(format)},
+        {"network", network},
+        {"placementId", placementId},
+        {"result", Utilities::Utils::ToSnakeCase(Engine::ToString(result)).value_or("")},
+    };
+}
+
+AnalyticsParameters Utils::CreateAudioAdMediationProfitTuple(
+    const AudioAd::AudioAdMediationProfitData& data) {
+    return {
+        {"network_winner", data.networkWinner.value_or("")},
+        {"network_secondary", data.networkSecondary.value_or("")},
+        {"ad_type", Engine::ToString(data.adType)},
+        {"audio_ad_type", data.audioAdType},
+        {"profit", data.profit},
+        {"winner", data.winner},
+        {"secondary", data.secondary},
+    };
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities::Analytics

@@ -5,6 +5,9 @@
 
 #include "sdk/core/ads/AdEvent.h"
 #include "sdk/core/analytics/AnalyticsParameters.h"
+#include "sdk/core/audioad/AudioAdFormat.h"
+#include "sdk/core/audioad/AudioAdMediationProfitData.h"
+#include "sdk/core/audioad/AudioAdPlaybackResult.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Utilities::Analytics {
 
@@ -22,6 +25,18 @@ public:
         int levelProgressIndex, const std::string& levelId, Core::Analytics::AnalyticsEnumValue status,
         std::optional<float> time, const std::string& levelSessionId,
         const Core::Analytics::AnalyticsParameters& extra);
+    // "AdOrigin", "GameScreen", "AudioAdFormat" (the format's name), "Network", "placementId".
+    static Core::Analytics::AnalyticsParameters CreateAudioAdCompletedSuccessTuple(
+        const std::string& origin, const std::string& gameScreen, AudioAd::AudioAdFormat format,
+        const std::string& network, const std::string& placementId);
+    // "adOrigin", "adType" (the format's name), "network", "placementId", "result" (its name in snake case).
+    static Core::Analytics::AnalyticsParameters CreateAudioAdCompletedFailTuple(
+        const std::string& origin, AudioAd::AudioAdFormat format, const std::string& network,
+        const std::string& placementId, AudioAd::AudioAdPlaybackResult result);
+    // "network_winner", "network_secondary" (empty when absent), "ad_type", "audio_ad_type", "profit",
+    // "winner", "secondary".
+    static Core::Analytics::AnalyticsParameters CreateAudioAdMediationProfitTuple(
+        const AudioAd::AudioAdMediationProfitData& data);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Utilities::Analytics
