@@ -17,14 +17,17 @@
 #include "sdk/core/DaduzidozURESave.h"
 #include "sdk/core/ManagerStartDelay.h"
 #include "sdk/core/SdkTestFixture.h"
+#include "sdk/core/analytics/AnalyticsPlatformBase.h"
 #include "sdk/core/backend/BackendServiceManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/helpdesk/HelpDeskManager.h"
+#include "sdk/core/modules/ModuleRegistry.h"
 #include "sdk/core/native/StandByNativeController.h"
 #include "sdk/core/remoteconfig/DaduzidozURERemoteConfigs.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/savesystem/SaveManager.h"
 #include "sdk/core/utilities/TimeManager.h"
+#include "sdk/modules/ModuleList.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
 namespace {
@@ -40,10 +43,16 @@ protected:
         for (int i = 0; i < 60 && FrameOf(kConsentFinished) < 0; ++i) Step();
         return FrameOf(kConsentFinished);
     }
-    // No analytics module installed, so the stand-in platforms show each call in their lines.
-    void WithoutAnalyticsModules() {
-        std::erase_if(Settings()->packageImportSettings.modules,
-                      [](const SelectableObject& module) { return module.type == ModuleType::Analytic; });
+
+    // The facade's analytics relays as the dummy analytics platform logs them: no analytics platform
+    // module installed.
+    void WithoutAnalyticsPlatforms() {
+        Modules::RegisterModules();
+        auto settings = Settings();
+        for (const auto* entry : ModuleRegistry::FindModuleClasses<Analytics::AnalyticsPlatformBase>(
+                 ModuleType::Analytic, *settings))
+            for (auto& module : settings->packageImportSettings.modules)
+                std::erase(module.packageBundle, entry->packageBundle);
     }
 };
 
@@ -109,6 +118,7 @@ TEST_F(DaduzidozURETest, PositiveDelayWaitsRealSecondsWhileTimeIsStopped) {
 }
 
 TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInformsAllTwice) {
+    WithoutAnalyticsPlatforms();
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
@@ -216,7 +226,7 @@ TEST_F(DaduzidozURETest, DeferredActionsRunAfterLoadingCompletesInRequestOrder) 
 }
 
 TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClock) {
-    WithoutAnalyticsModules();
+    WithoutAnalyticsPlatforms();
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);  // analytics starts with the consent result
     RemoteConfig::DaduzidozURERemoteConfigs::ExperimentID = "exp-7";
@@ -229,7 +239,7 @@ TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClo
 }
 
 TEST_F(DaduzidozURETest, AttributionDataTriggersTheOneRemoteFetch) {
-    WithoutAnalyticsModules();
+    WithoutAnalyticsPlatforms();
     Boot();
     Step(4);  // the stand-by attribution reports its organic data on its start, three frames in
     EXPECT_GE(IndexOf("Dummy SetUserProperty triggered with campaign_name,  params."), 0);

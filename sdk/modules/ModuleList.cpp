@@ -15,7 +15,9 @@
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
 #include "sdk/modules/iap/StoreIAPPlatform.h"
+#include "sdk/modules/progression/ProgressionAnalyticsPlatform.h"
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
+#include "sdk/modules/social/SocialAnalyticsPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Modules {
 
@@ -38,6 +40,8 @@ void RegisterModules() {
         ModuleType::Core, "com.kelmwick.daduzidozure.cmp", DataCollection::FormCMPPlatform::FullTypeName);
     ModuleRegistry::Register<Core::DataCollection::ATTPlatformBase, DataCollection::NativeATTPlatform, Mono, SettingsPtr>(
         ModuleType::Core, "com.kelmwick.daduzidozure.att", DataCollection::NativeATTPlatform::FullTypeName);
+    Social::SocialAnalyticsPlatform::RegisterModule();
+    Progression::ProgressionAnalyticsPlatform::RegisterModule();
     Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
     Ads::MediationAdPlatform::RegisterModule();
     IAP::StoreIAPPlatform::RegisterModule();
