@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/DaduzidozURESave.h"
+#include "sdk/core/abtest/ABTestControllerSave.h"
 #include "sdk/core/ads/AdManagerSave.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
@@ -52,6 +53,7 @@ void SdkScene::Build(Engine::Scene) {
                              IAP::CurrencyConversionHandlerSave, Utilities::DeviceUtilsSave, Utilities::TimeManagerSave,
                              Utilities::UserUtilsSave>();
     Engine::EnsureRegistered<IAP::IAPManagerSave, IAP::IAPSaveData, IAP::IAPNoAdsSave>();
+    Engine::EnsureRegistered<ABTest::ABTestControllerSave>();
     const auto settings = DaduzidozURE::Settings();
     if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {
         Engine::Log::Error("The SDK does not start: " + missing + "; the stored user id and saves are left untouched.");
