@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -257,19 +258,24 @@ TEST_F(PondmetricsAdapterTest, LevelEventsLevelUserDataAndNotificationConsentAre
     EXPECT_NE(CachedEnvelopes("click").back().find(R"("property_amount":9)"), std::string::npos);
 }
 
-TEST_F(PondmetricsAdapterTest, TheManagerForwardsTypedSendersAtOnceAndOnlySendEventWaits) {
+TEST_F(PondmetricsAdapterTest, ASendEventBeforeThePlatformIsReadyReachesTheCacheInCallOrder) {
     Boot();
-    GiveUserData();
-    Step(1);
     auto* manager = DaduzidozURE::Pondmetrics();
     ASSERT_FALSE(manager->IsDummy());
     ASSERT_FALSE(manager->IsInitialized());
     manager->SendEvent(Data::ClickData("home", "early"));
-    EXPECT_TRUE(log.Contains("Pondmetrics is not initialized. Cannot send event. | SendEvent"));
     manager->SendClickEvent("home", "typed");
+    GiveUserData();
+    Step(5);
+    ASSERT_TRUE(manager->IsInitialized());
+    manager->SendEvent(Data::ClickData("home", "ready"));
     const auto clicks = CachedEnvelopes("click");
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_NE(clicks[0].find(R"("button_name":"typed")"), std::string::npos);
+    ASSERT_EQ(clicks.size(), 3u);
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        const std::string button = std::array{"early", "typed", "ready"}[i];
+        EXPECT_NE(clicks[i].find(R"("button_name":")" + button + "\""), std::string::npos) << clicks[i];
+    }
+    EXPECT_FALSE(log.Contains("Cannot send event"));
 }
 
 TEST_F(PondmetricsAdapterTest, WithoutTheModuleEveryCallIsOneDebugLineAndSwitchedOffNothingIsKept) {
