@@ -14,7 +14,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/text/Text.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/analytics/StandByAnalyticsManager.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/apptracking/StandByAppTrackingManager.h"
 #include "sdk/core/authentication/AuthenticationsManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"

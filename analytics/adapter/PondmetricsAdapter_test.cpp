@@ -14,7 +14,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/platform/Platform.h"
 #include "sdk/core/SdkTestFixture.h"
-#include "sdk/core/analytics/StandByAnalyticsManager.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/apptracking/StandByAppTrackingManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/notification/StandByNotificationManager.h"

@@ -26,7 +26,7 @@
 #include "sdk/core/abtest/ABTestController.h"
 #include "sdk/core/ads/AdEventRelay.h"
 #include "sdk/core/ads/AdManager.h"
-#include "sdk/core/analytics/StandByAnalyticsManager.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/apptracking/StandByAppTrackingManager.h"
 #include "sdk/core/audioad/AudioAdManager.h"
 #include "sdk/core/authentication/AuthenticationsManager.h"
@@ -108,7 +108,7 @@ DADUZIDOZURE_ACCESSOR(Core::Ads::AdManager, Ads, adManager_)
 DADUZIDOZURE_ACCESSOR(Core::NativeAd::NativeAdManager, NativeAds, nativeAdManager_)
 DADUZIDOZURE_ACCESSOR(Core::AudioAd::AudioAdManager, AudioAds, audioAdManager_)
 DADUZIDOZURE_ACCESSOR(Core::AppTracking::StandByAppTrackingManager, AppTracking, appTrackingManager_)
-DADUZIDOZURE_ACCESSOR(Core::Analytics::StandByAnalyticsManager, Analytics, analyticsManager_)
+DADUZIDOZURE_ACCESSOR(Core::Analytics::AnalyticsManager, Analytics, analyticsManager_)
 DADUZIDOZURE_ACCESSOR(Core::RemoteConfig::RemoteConfigManager, RemoteConfig, remoteConfigManager_)
 DADUZIDOZURE_ACCESSOR(Core::Native::StandByNativeController, Native, nativeController_.get())
 DADUZIDOZURE_ACCESSOR(Core::DataCollection::DataCollectionManager, DataCollectionManager,
@@ -273,7 +273,7 @@ T* DaduzidozURE::CreateManager(Extra... extra) {
 
 void DaduzidozURE::CreateManagers() {
     dataCollectionManager_ = CreateManager<Core::DataCollection::DataCollectionManager>();
-    analyticsManager_ = CreateManager<Core::Analytics::StandByAnalyticsManager>();
+    analyticsManager_ = CreateManager<Core::Analytics::AnalyticsManager>();
     crashMonitoringManager_ = CreateManager<Core::CrashMonitoring::StandByCrashMonitoringManager>();
     iapManager_ = CreateManager<Core::IAP::IAPManager>(crashMonitoringManager_);
     auto* iap = iapManager_;

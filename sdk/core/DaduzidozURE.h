@@ -31,7 +31,7 @@ namespace Ads {
 class AdManager;
 }
 namespace Analytics {
-class StandByAnalyticsManager;
+class AnalyticsManager;
 }
 namespace AppTracking {
 class StandByAppTrackingManager;
@@ -118,7 +118,7 @@ public:
     static Core::NativeAd::NativeAdManager* NativeAds();
     static Core::AudioAd::AudioAdManager* AudioAds();
     static Core::AppTracking::StandByAppTrackingManager* AppTracking();
-    static Core::Analytics::StandByAnalyticsManager* Analytics();
+    static Core::Analytics::AnalyticsManager* Analytics();
     static Core::RemoteConfig::RemoteConfigManager* RemoteConfig();
     static Core::Native::StandByNativeController* Native();
     static Core::DataCollection::DataCollectionManager* DataCollectionManager();
@@ -211,7 +211,7 @@ private:
     bool isLive_ = false;
 
     Core::DataCollection::DataCollectionManager* dataCollectionManager_ = nullptr;
-    Core::Analytics::StandByAnalyticsManager* analyticsManager_ = nullptr;
+    Core::Analytics::AnalyticsManager* analyticsManager_ = nullptr;
     Core::CrashMonitoring::StandByCrashMonitoringManager* crashMonitoringManager_ = nullptr;
     Core::IAP::IAPManager* iapManager_ = nullptr;
     Core::RemoteConfig::RemoteConfigManager* remoteConfigManager_ = nullptr;

@@ -107,8 +107,8 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
-    // Three of the managers log the status they are handed: the analytics stand-by, the offline ads'
-    // and the backend's.
+    // Three platforms log the status they are handed: the analytics dummy, the offline ads' and the
+    // backend's.
     EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 3);
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
@@ -212,7 +212,7 @@ TEST_F(DaduzidozURETest, DeferredActionsRunAfterLoadingCompletesInRequestOrder) 
 
 TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClock) {
     Boot();
-    Step();
+    ASSERT_GT(StepUntilConsentFinished(), 0);  // analytics starts with the consent result
     RemoteConfig::DaduzidozURERemoteConfigs::ExperimentID = "exp-7";
     DaduzidozURE::RemoteConfig()->SetLoadingCompleted();
     Step();

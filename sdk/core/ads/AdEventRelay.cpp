@@ -6,7 +6,7 @@
 
 #include "sdk/core/ads/AdCountMilestones.h"
 #include "sdk/core/ads/AdManager.h"
-#include "sdk/core/analytics/StandByAnalyticsManager.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/apptracking/StandByAppTrackingManager.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Ads {
@@ -31,7 +31,7 @@ void Always(const void* owner, Engine::Event<Args...>& event, Handler handler) {
 
 }  // namespace
 
-void AdEventRelay::Subscribe(const void* owner, AdManager& ads, Analytics::StandByAnalyticsManager& analytics,
+void AdEventRelay::Subscribe(const void* owner, AdManager& ads, Analytics::AnalyticsManager& analytics,
                              AppTracking::StandByAppTrackingManager& attribution) {
     auto* an = &analytics;
     auto* at = &attribution;

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace Kelmwick::DaduzidozURE::Core::Analytics {
-class StandByAnalyticsManager;
+class AnalyticsManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::AppTracking {
 class StandByAppTrackingManager;
@@ -16,7 +16,7 @@ class AdManager;
 class AdEventRelay {
 public:
     // Listeners are keyed by `owner`; the managers must outlive them (the facade owns all three).
-    static void Subscribe(const void* owner, AdManager& ads, Analytics::StandByAnalyticsManager& analytics,
+    static void Subscribe(const void* owner, AdManager& ads, Analytics::AnalyticsManager& analytics,
                           AppTracking::StandByAppTrackingManager& attribution);
 };
 

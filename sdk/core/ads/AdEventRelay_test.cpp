@@ -9,6 +9,7 @@
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/ads/AdCountMilestones.h"
 #include "sdk/core/ads/AdManagerTestFixture.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/apptracking/StandByAppTrackingManager.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Ads::Testing {
@@ -91,9 +92,11 @@ TEST_F(AdEventRelayTest, ShowsReachAnalyticsAndAttributionTaggedWithTheirPlaceme
 class AdEventRelaySdkTest : public Core::Testing::SdkTest {};
 
 TEST_F(AdEventRelaySdkTest, OnTheDummyPlatformOnlyCountsAndTheRewardedShowAreRelayed) {
+    // Analytics on its dummy platform too, which logs what it gets.
     for (auto& module : Settings()->packageImportSettings.modules)
-        if (module.type == ModuleType::Ad) module.toggle = false;
+        if (module.type == ModuleType::Ad || module.type == ModuleType::Analytic) module.toggle = false;
     Boot();
+    for (int i = 0; i < 60 && !DaduzidozURE::Analytics()->GetPlatformInitializeStatus(0); ++i) Step();
     auto* ads = DaduzidozURE::Ads();
     ASSERT_NE(ads, nullptr);
     ASSERT_TRUE(ads->IsDummy());

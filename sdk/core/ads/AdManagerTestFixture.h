@@ -11,7 +11,7 @@
 #include "engine/testing/EngineTest.h"
 #include "sdk/core/ads/AdManager.h"
 #include "sdk/core/ads/FakeAdPlatform.h"
-#include "sdk/core/analytics/StandByAnalyticsManager.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/crashmonitoring/StandByCrashMonitoringManager.h"
 #include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/offlinead/OfflineAdManager.h"
@@ -23,7 +23,8 @@ namespace Kelmwick::DaduzidozURE::Core::Ads::Testing {
 class AdHost : public Engine::Component {};
 
 // An ad manager on the fake platform, built at unscaled time 0 with every format switched on, beside
-// the stand-by managers it works with. Frames are half a second long so that times stay exact.
+// the managers it works with (the analytics fan-out on its dummy platform). Frames are half a second
+// long so that times stay exact.
 class AdManagerTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -37,7 +38,8 @@ protected:
         settings->IsAppOpenAdActive = true;
         settings->IAPCatalogPassPhrase = "0123456789abcdef";  // the purchase manager's catalogue file
         host = Engine::GameObject::Create("SDK")->AddComponent<AdHost>();
-        analytics = std::make_unique<Analytics::StandByAnalyticsManager>(host, settings);
+        analytics = std::make_unique<Analytics::AnalyticsManager>(host, settings);
+        analytics->Initialize({}, false, {});  // on the dummy platform, ready at once
         crash = std::make_unique<CrashMonitoring::StandByCrashMonitoringManager>(host, settings);
         iap = std::make_unique<IAP::IAPManager>(host, settings, crash.get());
         offline = std::make_unique<OfflineAd::OfflineAdManager>(host, settings, iap.get(), analytics.get());
@@ -68,7 +70,7 @@ protected:
 
     std::shared_ptr<Core::Settings> settings = std::make_shared<Core::Settings>();
     AdHost* host = nullptr;
-    std::unique_ptr<Analytics::StandByAnalyticsManager> analytics;
+    std::unique_ptr<Analytics::AnalyticsManager> analytics;
     std::unique_ptr<CrashMonitoring::StandByCrashMonitoringManager> crash;
     std::unique_ptr<IAP::IAPManager> iap;
     std::unique_ptr<OfflineAd::OfflineAdManager> offline;

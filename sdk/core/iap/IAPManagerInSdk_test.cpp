@@ -7,6 +7,7 @@
 
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/SdkTestFixture.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/iap/IAPManagerSave.h"
 
@@ -30,9 +31,12 @@ protected:
 
     IAPManager& BootUntilTheStoreIsReady() {
         Boot();
-        for (int i = 0; i < 60 && (DaduzidozURE::IAP() == nullptr || !DaduzidozURE::IAP()->IsInitialized());
-             ++i)
-            Step();
+        // Analytics starts with the consent result; what it gets before waits in its cache.
+        const auto ready = [] {
+            return DaduzidozURE::IAP() != nullptr && DaduzidozURE::IAP()->IsInitialized() &&
+                   DaduzidozURE::Analytics()->GetPlatformInitializeStatus(0);
+        };
+        for (int i = 0; i < 60 && !ready(); ++i) Step();
         IAPManager* iap = DaduzidozURE::IAP();
         EXPECT_TRUE(iap != nullptr && iap->IsInitialized());
         return *iap;

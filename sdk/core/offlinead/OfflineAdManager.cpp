@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/text/Text.h"
-#include "sdk/core/analytics/StandByAnalyticsManager.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/modules/PlatformChoice.h"
 #include "sdk/core/offlinead/DummyOfflineAdPlatform.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -12,7 +12,7 @@ namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
 
 OfflineAdManager::OfflineAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
                                    IAP::IAPManager* /*iapManager*/,
-                                   Analytics::StandByAnalyticsManager* analyticsManager)
+                                   Analytics::AnalyticsManager* analyticsManager)
     : ManagerBase(monoHandler, std::move(settings)),
       platform_(ChoosePlatform<OfflineAdPlatformBase, DummyOfflineAdPlatform>(ModuleType::OfflineAd,
                                                                               monoHandler, Settings)),

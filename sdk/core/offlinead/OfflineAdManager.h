@@ -10,7 +10,7 @@ namespace Kelmwick::DaduzidozURE::Core::IAP {
 class IAPManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::Analytics {
-class StandByAnalyticsManager;
+class AnalyticsManager;
 }
 
 namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
@@ -20,7 +20,7 @@ namespace Kelmwick::DaduzidozURE::Core::OfflineAd {
 class OfflineAdManager final : public ManagerBase {
 public:
     OfflineAdManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                     IAP::IAPManager* iapManager, Analytics::StandByAnalyticsManager* analyticsManager);
+                     IAP::IAPManager* iapManager, Analytics::AnalyticsManager* analyticsManager);
 
     void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool isFirstSession,
                     Engine::DateTime firstSessionDateTime) override;
@@ -41,7 +41,7 @@ public:
 
 private:
     std::unique_ptr<OfflineAdPlatformBase> platform_;
-    Analytics::StandByAnalyticsManager* analyticsManager_;
+    Analytics::AnalyticsManager* analyticsManager_;
     bool isOffline_ = false;
 };
 
