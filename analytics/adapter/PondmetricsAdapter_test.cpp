@@ -5,20 +5,17 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 
 #include "analytics/core/Pondmetrics.h"
+#include "analytics/core/PondmetricsTestFixture.h"
 #include "analytics/events/data/InteractionRecords.h"
 #include "analytics/manager/PondmetricsManager.h"
 #include "analytics/utilities/AnalyticsSaves.h"
-#include "engine/io/FileSystem.h"
 #include "engine/platform/Platform.h"
-#include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/apptracking/StandByAppTrackingManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/notification/StandByNotificationManager.h"
-#include "sdk/core/utilities/SecurityUtils.h"
 
 namespace Kelmwick::Pondmetrics::Core {
 namespace {
@@ -26,34 +23,8 @@ namespace {
 namespace Sdk = DaduzidozURE::Core;
 using Sdk::DaduzidozURE;
 
-class PondmetricsAdapterTest : public Sdk::Testing::SdkTest {
+class PondmetricsAdapterTest : public Testing::PondmetricsTest {
 protected:
-    void BootWithUserData() {
-        Boot();
-        ASSERT_NE(Pondmetrics::Instance(), nullptr);
-        GiveUserData();
-        Step(5);
-    }
-    static void GiveUserData() {
-        Pondmetrics::SetUserData(std::make_shared<Data::HyperCasualUserData>(3),
-                                 std::make_shared<Data::HyperCasualLiteUserData>(3));
-    }
-    // The envelopes of the cache, deciphered, in file order.
-    static std::vector<std::string> CachedEnvelopes(std::string_view eventName) {
-        const std::string wanted = "\"event_name\":\"" + std::string(eventName) + "\"";
-        const auto passPhrase = Sdk::Utilities::SecurityUtils::Secrets().legacyDataPassPhrase;
-        std::vector<std::string> envelopes;
-        for (const auto& file : Pondmetrics::Instance()->Cacher().CachedFiles()) {
-            std::istringstream lines(Engine::FileSystem::ReadAllText(file).ValueOr(""));
-            for (std::string line; std::getline(lines, line);) {
-                if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-                if (line.empty()) continue;
-                const auto text = Sdk::Utilities::SecurityUtils::Decrypt(line, passPhrase);
-                if (text && text->find(wanted) != std::string::npos) envelopes.push_back(*text);
-            }
-        }
-        return envelopes;
-    }
     static std::string LastSession() {
         const auto sessions = CachedEnvelopes("session");
         return sessions.empty() ? std::string() : sessions.back();

@@ -107,13 +107,13 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
-    // Three platforms log the status they are handed: the analytics dummy, the offline ads' and the
-    // backend's.
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 3);
+    // Two platforms log the status they are handed: the offline ads' and the backend's (analytics runs
+    // on the installed client's platform).
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 2);
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 6);
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 4);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;
@@ -211,6 +211,9 @@ TEST_F(DaduzidozURETest, DeferredActionsRunAfterLoadingCompletesInRequestOrder) 
 }
 
 TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClock) {
+    // Without analytics modules, so the fan-out's dummy platform shows the calls.
+    std::erase_if(Settings()->packageImportSettings.modules,
+                  [](const SelectableObject& module) { return module.type == ModuleType::Analytic; });
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);  // analytics starts with the consent result
     RemoteConfig::DaduzidozURERemoteConfigs::ExperimentID = "exp-7";

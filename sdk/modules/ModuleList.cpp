@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "analytics/manager/PondmetricsAnalyticsPlatform.h"
 #include "analytics/manager/PondmetricsPlatform.h"
 #include "sdk/core/datacollection/ATTPlatformBase.h"
 #include "sdk/core/datacollection/CMPPlatformBase.h"
@@ -36,6 +37,7 @@ void RegisterModules() {
     ModuleRegistry::Register<Core::DataCollection::ATTPlatformBase, DataCollection::NativeATTPlatform, Mono, SettingsPtr>(
         ModuleType::Core, "com.kelmwick.daduzidozure.att", DataCollection::NativeATTPlatform::FullTypeName);
     Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
+    Core::Pondmetrics::PondmetricsAnalyticsPlatform::RegisterModule();
     Ads::MediationAdPlatform::RegisterModule();
     IAP::StoreIAPPlatform::RegisterModule();
 }

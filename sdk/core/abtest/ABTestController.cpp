@@ -10,7 +10,7 @@
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/abtest/ABTestControllerSave.h"
 #include "sdk/core/abtest/ABTestEnumAttribute.h"
-#include "sdk/core/analytics/StandByAnalyticsManager.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/savesystem/SaveManager.h"
 #include "sdk/core/utilities/SDKLog.h"
 

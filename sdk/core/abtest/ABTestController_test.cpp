@@ -15,7 +15,7 @@
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/abtest/ABTestControllerSave.h"
 #include "sdk/core/abtest/ABTestEnumAttribute.h"
-#include "sdk/core/analytics/StandByAnalyticsManager.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::ABTest {
