@@ -2,22 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 
 #include "analytics/core/Pondmetrics.h"
+#include "analytics/core/PondmetricsTestFixture.h"
 #include "analytics/events/data/InteractionRecords.h"
 #include "analytics/manager/PondmetricsManager.h"
 #include "analytics/utilities/AnalyticsSaves.h"
-#include "engine/io/FileSystem.h"
 #include "engine/platform/Platform.h"
-#include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/apptracking/AppTrackingManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/notification/StandByNotificationManager.h"
-#include "sdk/core/utilities/SecurityUtils.h"
 
 namespace Kelmwick::Pondmetrics::Core {
 namespace {
@@ -25,34 +23,8 @@ namespace {
 namespace Sdk = DaduzidozURE::Core;
 using Sdk::DaduzidozURE;
 
-class PondmetricsAdapterTest : public Sdk::Testing::SdkTest {
+class PondmetricsAdapterTest : public Testing::PondmetricsTest {
 protected:
-    void BootWithUserData() {
-        Boot();
-        ASSERT_NE(Pondmetrics::Instance(), nullptr);
-        GiveUserData();
-        Step(5);
-    }
-    static void GiveUserData() {
-        Pondmetrics::SetUserData(std::make_shared<Data::HyperCasualUserData>(3),
-                                 std::make_shared<Data::HyperCasualLiteUserData>(3));
-    }
-    // The envelopes of the cache, deciphered, in file order.
-    static std::vector<std::string> CachedEnvelopes(std::string_view eventName) {
-        const std::string wanted = "\"event_name\":\"" + std::string(eventName) + "\"";
-        const auto passPhrase = Sdk::Utilities::SecurityUtils::Secrets().legacyDataPassPhrase;
-        std::vector<std::string> envelopes;
-        for (const auto& file : Pondmetrics::Instance()->Cacher().CachedFiles()) {
-            std::istringstream lines(Engine::FileSystem::ReadAllText(file).ValueOr(""));
-            for (std::string line; std::getline(lines, line);) {
-                if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-                if (line.empty()) continue;
-                const auto text = Sdk::Utilities::SecurityUtils::Decrypt(line, passPhrase);
-                if (text && text->find(wanted) != std::string::npos) envelopes.push_back(*text);
-            }
-        }
-        return envelopes;
-    }
     static std::string LastSession() {
         const auto sessions = CachedEnvelopes("session");
         return sessions.empty() ? std::string() : sessions.back();
@@ -257,19 +229,24 @@ TEST_F(PondmetricsAdapterTest, LevelEventsLevelUserDataAndNotificationConsentAre
     EXPECT_NE(CachedEnvelopes("click").back().find(R"("property_amount":9)"), std::string::npos);
 }
 
-TEST_F(PondmetricsAdapterTest, TheManagerForwardsTypedSendersAtOnceAndOnlySendEventWaits) {
+TEST_F(PondmetricsAdapterTest, ASendEventBeforeThePlatformIsReadyReachesTheCacheInCallOrder) {
     Boot();
-    GiveUserData();
-    Step(1);
     auto* manager = DaduzidozURE::Pondmetrics();
     ASSERT_FALSE(manager->IsDummy());
     ASSERT_FALSE(manager->IsInitialized());
     manager->SendEvent(Data::ClickData("home", "early"));
-    EXPECT_TRUE(log.Contains("Pondmetrics is not initialized. Cannot send event. | SendEvent"));
     manager->SendClickEvent("home", "typed");
+    GiveUserData();
+    Step(5);
+    ASSERT_TRUE(manager->IsInitialized());
+    manager->SendEvent(Data::ClickData("home", "ready"));
     const auto clicks = CachedEnvelopes("click");
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_NE(clicks[0].find(R"("button_name":"typed")"), std::string::npos);
+    ASSERT_EQ(clicks.size(), 3u);
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        const std::string button = std::array{"early", "typed", "ready"}[i];
+        EXPECT_NE(clicks[i].find(R"("button_name":")" + button + "\""), std::string::npos) << clicks[i];
+    }
+    EXPECT_FALSE(log.Contains("Cannot send event"));
 }
 
 TEST_F(PondmetricsAdapterTest, WithoutTheModuleEveryCallIsOneDebugLineAndSwitchedOffNothingIsKept) {

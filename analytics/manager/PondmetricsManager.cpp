@@ -31,10 +31,6 @@ void PondmetricsManager::OnDataSharableChanged(const DataCollection::UnifiedCons
 }
 
 void PondmetricsManager::SendEvent(const Data::IAnalyticData& data) {
-    if (!platform_->IsInitialized) {
-        SDKLog::Warning("Pondmetrics is not initialized. Cannot send event.", "SendEvent");
-        return;
-    }
     platform_->SendEvent(data);
 }
 

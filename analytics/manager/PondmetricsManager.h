@@ -12,9 +12,8 @@ class StandByNotificationManager;
 
 namespace Kelmwick::DaduzidozURE::Core::Pondmetrics {
 
-// The analytics client inside the SDK: one platform, the module's or the stand-in. Only SendEvent
-// waits for the platform's initialisation; the typed senders reach the client at once (it caches
-// everything itself).
+// The analytics client inside the SDK: one platform, the module's or the stand-in. Every send reaches
+// the client at once, before the platform's initialisation too: the client caches every event itself.
 class PondmetricsManager final : public ManagerBase {
 public:
     static constexpr const char* DummyPlatformTypeName = "Kelmwick.DaduzidozURE.Dummy.Pondmetrics.DummyPondmetricsPlatform";
@@ -31,12 +30,10 @@ public:
     void OnRemoteConfigLoaded() override {}
 
     void SetLogLevel(Core::LogLevel level) { platform_->SetLogLevel(level); }
-    // Refused with a warning until the platform is initialised.
     void SendEvent(const Data::IAnalyticData& data);
     // A "log" event of that type carrying the message record.
     void SendLogEvent(const std::string& logType, std::shared_ptr<const Data::MessageData> message);
 
-    // Forwarded as they are, initialised or not.
     void SendLevelEvent(int64_t previousLevel, int64_t currentLevel, const std::string& levelId,
                         const std::string& levelSessionId, std::optional<float> time,
                         Data::ProgressType progressType, std::optional<std::string> progressDetail);

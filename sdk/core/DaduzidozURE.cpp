@@ -23,7 +23,7 @@
 #include "engine/time/Clock.h"
 #include "sdk/core/DaduzidozURESave.h"
 #include "sdk/core/ManagerStartDelay.h"
-#include "sdk/core/abtest/StandByABTestController.h"
+#include "sdk/core/abtest/ABTestController.h"
 #include "sdk/core/ads/AdEventRelay.h"
 #include "sdk/core/ads/AdManager.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
@@ -113,7 +113,7 @@ DADUZIDOZURE_ACCESSOR(Core::RemoteConfig::RemoteConfigManager, RemoteConfig, rem
 DADUZIDOZURE_ACCESSOR(Core::Native::StandByNativeController, Native, nativeController_.get())
 DADUZIDOZURE_ACCESSOR(Core::DataCollection::DataCollectionManager, DataCollectionManager,
                       dataCollectionManager_)
-DADUZIDOZURE_ACCESSOR(Core::ABTest::StandByABTestController, AbTestController, abTestController_.get())
+DADUZIDOZURE_ACCESSOR(Core::ABTest::ABTestController, AbTestController, abTestController_.get())
 DADUZIDOZURE_ACCESSOR(Core::Notification::StandByNotificationManager, NotificationManager,
                       notificationManager_)
 DADUZIDOZURE_ACCESSOR(Core::IAP::IAPManager, IAP, iapManager_)
@@ -237,7 +237,7 @@ void DaduzidozURE::Awake() {
     Modules::RegisterModules();
     CreateManagers();
 
-    abTestController_ = std::make_unique<Core::ABTest::StandByABTestController>(this);
+    abTestController_ = std::make_unique<Core::ABTest::ABTestController>(this);
     abTestController_->Initialize();
     settings->SDKConfigs.ABTestCohort = abTestController_->CurrentCohort();
     nativeController_ = std::make_unique<Core::Native::StandByNativeController>();

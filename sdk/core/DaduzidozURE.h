@@ -25,7 +25,7 @@ namespace Kelmwick::DaduzidozURE::Core {
 class AdminPanel;
 class InfoDialogPanel;
 namespace ABTest {
-class StandByABTestController;
+class ABTestController;
 }
 namespace Ads {
 class AdManager;
@@ -122,7 +122,7 @@ public:
     static Core::RemoteConfig::RemoteConfigManager* RemoteConfig();
     static Core::Native::StandByNativeController* Native();
     static Core::DataCollection::DataCollectionManager* DataCollectionManager();
-    static Core::ABTest::StandByABTestController* AbTestController();
+    static Core::ABTest::ABTestController* AbTestController();
     static Core::Notification::StandByNotificationManager* NotificationManager();
     static Core::IAP::IAPManager* IAP();
     static Core::BackendService::BackendServiceManager* BackendServiceManager();
@@ -232,7 +232,7 @@ private:
 
     std::vector<std::unique_ptr<ManagerBase>> ownedManagers_;
     std::vector<ManagerBase*> allManagers_;
-    std::unique_ptr<Core::ABTest::StandByABTestController> abTestController_;
+    std::unique_ptr<Core::ABTest::ABTestController> abTestController_;
     std::unique_ptr<Core::Native::StandByNativeController> nativeController_;
     Engine::WeakRef<Core::InfoDialogPanel> infoDialogPanel_;
     Engine::WeakRef<Core::AdminPanel> adminPanel_;

@@ -128,7 +128,7 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 6);
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 4);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/DaduzidozURESave.h"
+#include "sdk/core/abtest/ABTestControllerSave.h"
 #include "sdk/core/ads/AdManagerSave.h"
 #include "sdk/core/apptracking/AppTrackingManagerSave.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
@@ -55,6 +56,7 @@ void SdkScene::Build(Engine::Scene) {
                              Utilities::UserUtilsSave>();
     Engine::EnsureRegistered<IAP::IAPManagerSave, IAP::IAPSaveData, IAP::IAPNoAdsSave>();
     Engine::EnsureRegistered<AppTracking::AppTrackingManagerSave, Modules::Attribution::AttributionPlatformSave>();
+    Engine::EnsureRegistered<ABTest::ABTestControllerSave>();
     const auto settings = DaduzidozURE::Settings();
     if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {
         Engine::Log::Error("The SDK does not start: " + missing + "; the stored user id and saves are left untouched.");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "analytics/manager/PondmetricsAnalyticsPlatform.h"
 #include "analytics/manager/PondmetricsPlatform.h"
 #include "sdk/core/datacollection/ATTPlatformBase.h"
 #include "sdk/core/datacollection/CMPPlatformBase.h"
@@ -43,6 +44,7 @@ void RegisterModules() {
     Social::SocialAnalyticsPlatform::RegisterModule();
     Progression::ProgressionAnalyticsPlatform::RegisterModule();
     Core::Pondmetrics::PondmetricsPlatform::RegisterModule();
+    Core::Pondmetrics::PondmetricsAnalyticsPlatform::RegisterModule();
     Ads::MediationAdPlatform::RegisterModule();
     IAP::StoreIAPPlatform::RegisterModule();
     Cloud::CloudCrashMonitoringPlatform::RegisterModule();
