@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/json/JsonParse.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
