@@ -72,6 +72,17 @@ protected:
         return lines;
     }
 
+    // The --events-log lines of the run that name `target`, without the prefix and frame.
+    std::vector<std::string> EventsLines(std::string_view target) const {
+        std::vector<std::string> lines;
+        for (const auto& entry : log.Entries()) {
+            if (!entry.message.starts_with("Events: ")) continue;
+            const std::string call = entry.message.substr(entry.message.find(' ', 14) + 1);
+            if (call.starts_with(std::string(target) + " ")) lines.push_back(call.substr(target.size() + 1));
+        }
+        return lines;
+    }
+
     std::string LastLine() const {
         const auto entries = log.Entries();
         return entries.empty() ? std::string() : entries.back().message;
@@ -102,6 +113,36 @@ TEST_F(GameRunnerTest, TheGameCommandTwiceOnOneFolderStartsInTheUnwonFirstLevelB
     EXPECT_TRUE(log.Contains("Application state Loading -> Gameplay"));
     EXPECT_EQ(LastLine(), "Game ended: state Gameplay, session 1 of the day, first open 2024-03-05 12:00:00, gold 200, "
                           "hints 2, level 1");
+}
+
+// The analytics platforms that start late get the calls cached until then, in order, then the first
+// session's event; the next run on the folder is no first session.
+TEST_F(GameRunnerTest, TheEventsLogShowsEachLatePlatformsReplayThenFirstSessionOnTheFirstRunOnly) {
+    RunnerOptions options;
+    options.seconds = 3.0;
+    options.eventsLog = true;
+    const auto isFirstSession = [](const std::string& call) { return call.find("\"FirstSession\"") != std::string::npos; };
+    ASSERT_EQ(RunGame(options), 0);
+    for (const char* target : {"CloudAnalytics", "SocialNetwork", "ProgressionAnalytics"}) {
+        SCOPED_TRACE(target);
+        const std::vector<std::string> calls = EventsLines(target);
+        const auto firstSession = std::ranges::find_if(calls, isFirstSession);
+        ASSERT_NE(firstSession, calls.end()) << ::testing::PrintToString(calls);
+        const auto cached = [](const std::string& call) { return call.ends_with(" (cached)"); };
+        EXPECT_TRUE(std::any_of(calls.begin(), firstSession, cached)) << ::testing::PrintToString(calls);
+        EXPECT_TRUE(std::none_of(firstSession, calls.end(), cached));
+        EXPECT_EQ(std::ranges::count_if(calls, isFirstSession), 1);
+    }
+
+    NextProcess();
+    log.Clear();
+    options.dataDir = DataDir();
+    ASSERT_EQ(RunGame(options), 0);
+    for (const char* target : {"CloudAnalytics", "SocialNetwork", "ProgressionAnalytics"}) {
+        const std::vector<std::string> calls = EventsLines(target);
+        EXPECT_FALSE(calls.empty()) << target;
+        EXPECT_EQ(std::ranges::count_if(calls, isFirstSession), 0) << target;
+    }
 }
 
 // Without limits a run ends one second after the game leaves its loading state or shows a blocking
