@@ -21,6 +21,14 @@ namespace Kelmwick::DaduzidozURE::Core::Analytics {
 // "FirstSession" and the "FirstSessionTime" property. Consent, pause and the user id are never cached.
 class AnalyticsManager final : public ManagerBase {
 public:
+    using AdSuccessEvent = Ads::AdSuccessEvent;
+    using AdErrorEvent = Ads::AdErrorEvent;
+    using AdInfo = Ads::AdInfo;
+    using AudioAdFormat = AudioAd::AudioAdFormat;
+    using AudioAdInfo = AudioAd::AudioAdInfo;
+    using AudioAdPlaybackResult = AudioAd::AudioAdPlaybackResult;
+    using AudioAdMediationProfitData = AudioAd::AudioAdMediationProfitData;
+
     static constexpr std::string_view DummyPlatformTypeName =
         "Kelmwick.DaduzidozURE.Dummy.Analytics.DummyAnalyticsPlatform";
     static constexpr std::string_view FirstSessionEventName = "FirstSession";

@@ -20,20 +20,19 @@
 
 namespace Kelmwick::DaduzidozURE::Core::Analytics {
 
-// The records the operations take, for the platforms and the manager alike.
-using Ads::AdErrorEvent;
-using Ads::AdInfo;
-using Ads::AdSuccessEvent;
-using AudioAd::AudioAdFormat;
-using AudioAd::AudioAdInfo;
-using AudioAd::AudioAdMediationProfitData;
-using AudioAd::AudioAdPlaybackResult;
-
 // The contract of an analytics service. The analytics manager owns one per installed analytics module
 // and hands it every call once it is initialised (until then the calls wait in its cache). A platform
 // ends its initialisation with InitializeFinished(); it catches and logs its own service errors.
 class AnalyticsPlatformBase : public PlatformBase {
 public:
+    using AdSuccessEvent = Ads::AdSuccessEvent;
+    using AdErrorEvent = Ads::AdErrorEvent;
+    using AdInfo = Ads::AdInfo;
+    using AudioAdFormat = AudioAd::AudioAdFormat;
+    using AudioAdInfo = AudioAd::AudioAdInfo;
+    using AudioAdPlaybackResult = AudioAd::AudioAdPlaybackResult;
+    using AudioAdMediationProfitData = AudioAd::AudioAdMediationProfitData;
+
     static constexpr std::string_view LevelEventKey = "LevelEvent";
     static constexpr std::string_view LevelProgressIndexKey = "LevelProgressIndex";
     static constexpr std::string_view LevelIDKey = "LevelID";
