@@ -50,10 +50,6 @@ AnalyticsManager::AnalyticsManager(Engine::Component* monoHandler, std::shared_p
     SDKLog::Info("Analytics Manager created.", "AnalyticsManager");
 }
 
-AnalyticsManager::~AnalyticsManager() {
-    for (auto& platform : platforms_) platform->OnInitializeFinished.RemoveAll(this);
-}
-
 void AnalyticsManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus,
                                   bool isFirstSession, Engine::DateTime) {
     SDKLog::Info("Initializing Analytics Manager.", "Initialize");

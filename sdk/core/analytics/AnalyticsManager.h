@@ -35,7 +35,6 @@ public:
     static constexpr std::string_view FirstSessionTimeUserPropertyKey = "FirstSessionTime";
 
     AnalyticsManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings);
-    ~AnalyticsManager() override;
 
     Engine::Event<int> OnLevelUpdated;
     Engine::Event<const std::string&, const std::string&> OnABTestDataUpdated;  // test name, variant name
