@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ServiceCallTexts.h"
 
 namespace Engine {
 
@@ -14,12 +15,6 @@ namespace {
 class ProgressionAnalyticsServiceTest : public Testing::EngineTest {
 protected:
     ProgressionAnalyticsService& service = ProgressionAnalyticsService::Instance();
-
-    std::vector<std::string> CallTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& call : service.CallLog().Calls()) texts.push_back(call.ToText());
-        return texts;
-    }
 };
 
 TEST_F(ProgressionAnalyticsServiceTest, RecordsEachKindOfEventWithTheSubmissionSwitchInForce) {
@@ -31,16 +26,17 @@ TEST_F(ProgressionAnalyticsServiceTest, RecordsEachKindOfEventWithTheSubmissionS
     service.NewAdEvent(ProgressionAdAction::FailedShow, ProgressionAdType::RewardedVideo, "mediation",
                        "Rewarded", ProgressionAdError::Unknown);
 
-    EXPECT_EQ(CallTexts(), (std::vector<std::string>{
-                               "Initialize()",
-                               "NewDesignEvent(\"NativeAdReady:appnext\")",
-                               "NewDesignEvent(\"RatingResult\", value=4, rating=4)",
-                               "SetEnabledEventSubmission(false)",
-                               "NewProgressionEvent(status=\"Complete\", \"12\") [not collected]",
-                               "NewAdEvent(action=\"FailedShow\", type=\"RewardedVideo\", sdk=\"mediation\", "
-                               "placement=\"Rewarded\", "
-                               "error=\"Unknown\") [not collected]",
-                           }));
+    EXPECT_EQ(Testing::CallTextsAfter(service.CallLog()),
+              (std::vector<std::string>{
+                  "Initialize()",
+                  "NewDesignEvent(\"NativeAdReady:appnext\")",
+                  "NewDesignEvent(\"RatingResult\", value=4, rating=4)",
+                  "SetEnabledEventSubmission(false)",
+                  "NewProgressionEvent(status=\"Complete\", \"12\") [not collected]",
+                  "NewAdEvent(action=\"FailedShow\", type=\"RewardedVideo\", sdk=\"mediation\", "
+                  "placement=\"Rewarded\", "
+                  "error=\"Unknown\") [not collected]",
+              }));
     EXPECT_TRUE(service.IsInitialized());
 }
 

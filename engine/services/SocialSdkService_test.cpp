@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ServiceCallTexts.h"
 
 namespace Engine {
 
@@ -15,12 +16,6 @@ namespace {
 class SocialSdkServiceTest : public Testing::EngineTest {
 protected:
     SocialSdkService& service = SocialSdkService::Instance();
-
-    std::vector<std::string> CallTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& call : service.CallLog().Calls()) texts.push_back(call.ToText());
-        return texts;
-    }
 };
 
 TEST_F(SocialSdkServiceTest, InitialisesAfterTheLatencyAndTheSteeredFailureCompletesUninitialised) {
@@ -48,7 +43,7 @@ TEST_F(SocialSdkServiceTest, RecordsEveryCallWithTheAutoLoggingSwitchInForce) {
     service.LogAppEvent("RatingResult", 4.0, {{"rating", int64_t{4}}, {"screen", std::string("home")}});
     service.ActivateApp();
 
-    EXPECT_EQ(CallTexts(),
+    EXPECT_EQ(Testing::CallTextsAfter(service.CallLog()),
               (std::vector<std::string>{
                   "LogAppEvent(\"level_completed_5\")",
                   "SetAutoLogAppEventsEnabled(false)",

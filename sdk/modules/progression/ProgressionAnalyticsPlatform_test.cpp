@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/services/ProgressionAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ServiceCallTexts.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/utilities/SDKLog.h"
@@ -72,13 +73,8 @@ protected:
         ASSERT_TRUE(platform->IsInitialized);
     }
 
-    // The calls the service received after it had received `count`.
     std::vector<std::string> CallsAfter(uint64_t count) const {
-        const auto& calls = service.CallLog().Calls();
-        const size_t fresh = std::min<size_t>(service.CallLog().Count() - count, calls.size());
-        std::vector<std::string> texts;
-        for (size_t i = calls.size() - fresh; i < calls.size(); ++i) texts.push_back(calls[i].ToText());
-        return texts;
+        return Engine::Testing::CallTextsAfter(service.CallLog(), count);
     }
 };
 
