@@ -143,6 +143,9 @@ void AttributionService::LoadInstall() {
     if (installLoaded_) return;
     installLoaded_ = true;
     const auto path = MarkerPath();
+    if (auto removed = FileSystem::RemoveStaleTemporaries(path); !removed)
+        Log::Error(fmt::format("AttributionService: leftover temporary files of the install marker stay: {}",
+                               removed.Error()));
     if (FileSystem::FileExists(path)) {
         const auto text = FileSystem::ReadAllText(path);
         const auto stored = text ? TryParseJson(text.Value()) : std::nullopt;

@@ -122,13 +122,13 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
-    // Three platforms log the status they are handed: the offline ads', the attribution dummy and the
+    // Three platforms log the status they are handed: the analytics dummy, the offline ads' and the
     // backend's.
     EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 3);
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 4);
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 6);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;
@@ -239,9 +239,13 @@ TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClo
 }
 
 TEST_F(DaduzidozURETest, AttributionDataTriggersTheOneRemoteFetch) {
+    // With the analytics dummy and without the attribution module, whose dummy platform reports its
+    // organic data on its start, three frames in.
     WithoutAnalyticsPlatforms();
+    std::erase_if(Settings()->packageImportSettings.modules,
+                  [](const SelectableObject& module) { return module.type == ModuleType::AppTracking; });
     Boot();
-    Step(4);  // the stand-by attribution reports its organic data on its start, three frames in
+    Step(4);
     EXPECT_GE(IndexOf("Dummy SetUserProperty triggered with campaign_name,  params."), 0);
     for (int i = 0; i < 30 && !DaduzidozURE::RemoteConfig()->IsRemoteFetched(); ++i) Step();
     ASSERT_TRUE(DaduzidozURE::RemoteConfig()->IsRemoteFetched());

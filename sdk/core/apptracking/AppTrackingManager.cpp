@@ -151,9 +151,12 @@ void AppTrackingManager::SetCustomerUserId(const std::string& userId) {
     platform_->SetCustomerUserId(userId);
 }
 
-void AppTrackingManager::TrackEvent(const std::string& eventToken,
-                                    const std::optional<TrackParameters>& parameters) {
-    platform_->TrackEvent(eventToken, parameters);
+void AppTrackingManager::TrackEvent(const std::string& eventToken, const TrackParameters& parameters) {
+    platform_->TrackEvent(eventToken, &parameters);
+}
+
+void AppTrackingManager::TrackEvent(const std::string& eventToken) {
+    platform_->TrackEvent(eventToken, nullptr);
 }
 
 void AppTrackingManager::TrackPurchaseRevenueEvent(const std::string& productId,

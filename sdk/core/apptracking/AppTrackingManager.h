@@ -74,8 +74,9 @@ public:
     static int ToConversionValueInt(float value);
 
     void SetCustomerUserId(const std::string& userId);
-    // A null parameter map is the platform's to fill.
-    void TrackEvent(const std::string& eventToken, const std::optional<TrackParameters>& parameters);
+    void TrackEvent(const std::string& eventToken, const TrackParameters& parameters);
+    // Without parameters: the platform sends its own default ones.
+    void TrackEvent(const std::string& eventToken);
     void TrackPurchaseRevenueEvent(const std::string& productId, const std::string& productType,
                                    double revenue, const std::string& currency,
                                    const std::string& transactionId);
