@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analytics/DiffEventPayload.h"
 #include "core/data/DiffInfo.h"
 #include "core/data/ProgressSignalMeta.h"
 #include "core/save/GlobalSaveData.h"
@@ -125,6 +126,24 @@ TEST_F(PondmetricsEventHelperTest, AGoldSpendSendsItsDiffAndTheUserDataFollowsIn
     EXPECT_EQ(tutorial["event_data"]["step_name"], "zoom");
     PondmetricsEventHelper::SendClickEventWithButtonName(UI::ScreenId::StorePopup, "StoreScroll");
     EXPECT_EQ(OnlyEvent("click")["event_data"]["level"]["property_amount"], 13);
+}
+
+TEST_F(PondmetricsEventHelperTest, AnItemChangeWithoutItsReasonIsAnErrorLineAndNoEvent) {
+    Signals::Get<::Common::ItemDiff>().Dispatch(
+        DiffEventPayload(nullptr, DiffItemId::hint, DiffItemType::Consumable, 2, 5, DiffType::Source));
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "An item change of hint carries no reason"));
+    EXPECT_TRUE(SentEvents("diff").empty());
+}
+
+TEST_F(PondmetricsEventHelperTest, TheForwardingSendersReachTheClient) {
+    using Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data::ProgressType;
+    PondmetricsEventHelper::SendLevelEvent(4, 5, "B4-2", "s", std::nullopt, ProgressType::Skip, "experience");
+    PondmetricsEventHelper::SendBundleJoinEvent("7", "StarterPack", "Starter", "store", std::nullopt);
+    PondmetricsEventHelper::SendSocialEvent("social_share", "share_link_create", "menu", "token");
+    EXPECT_EQ(RecordOf(OnlyEvent("level")), Engine::Json::parse(R"({"old_level":4,"new_level":5,
+        "progress_type":"skip","progress_detail":"experience","level_id":"B4-2","level_session_id":"s"})"));
+    EXPECT_EQ(RecordOf(OnlyEvent("bundle_join"))["bundle_type"], "starter_pack");
+    EXPECT_EQ(RecordOf(OnlyEvent("social"))["action"], "share_link_create");
 }
 
 TEST_F(PondmetricsEventHelperTest, LiveEventAndProfileEventsCarryTheirNamesInSnakeCase) {
