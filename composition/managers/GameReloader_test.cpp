@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
 #include "composition/boot/BootTestFixture.h"
 #include "composition/boot/LoadingScene.h"
 #include "core/data/DiffInfo.h"
+#include "core/data/gameplay/GameplayResultData.h"
 #include "core/delayedcall/MicroDelayedCall.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "engine/tween/Tweens.h"
-#include "sdk/binding/analytics/AnalyticsEventHelper.h"
 #include "sdk/core/savesystem/SaveManager.h"
 #include "ui/analytics/PondmetricsEventHelper.h"
 
@@ -41,6 +42,19 @@ protected:
         }
         Step();
         return bar;
+    }
+
+    // A won level of that number as the gameplay reports it; the application object raises the saved
+    // level as it hears it.
+    static void WinLevel(int64_t number) {
+        GlobalSaveData::Level = GameSystem::Items::LevelItem(number);
+        auto result = std::make_shared<GameSystem::Gameplay::GameplayResultData>(
+            GameSystem::Modules::ProgressiveEvent::ProgressiveEventMissionType::None);
+        result->SetLevelNumber(number);
+        Signals::Get<GameSystem::Gameplay::GameplayFinished>().Dispatch(true, result);
+    }
+    int MilestonesSent(int64_t number) const {
+        return CountOf("Sending generic log event with key 'level_completed_" + std::to_string(number) + "'");
     }
 
     static void GainGold() {
@@ -84,11 +98,13 @@ TEST_F(GameReloaderTest, AReloadDropsTheOldScenesWorkAndBootsAFreshGameSceneOnTh
     ASSERT_FALSE(bar.empty());
     EXPECT_EQ(bar.front(), 10.0f);
     EXPECT_TRUE(SDKBinding::Analytics::PondmetricsEventHelper::IsInitialized());
-    const int heard = SDKBinding::Analytics::AnalyticsEventHelper::HeardCount();
-    Signals::Get<GameSystem::Gameplay::GameplayFinished>().Dispatch(true, nullptr);
-    EXPECT_EQ(SDKBinding::Analytics::AnalyticsEventHelper::HeardCount(), heard + 1);
     // The first level is still unwon, so the fresh session starts in it.
     EXPECT_EQ(stateChanges.back().second, AppState::Gameplay);
+    WinLevel(5);
+    Step();
+    EXPECT_EQ(GlobalSaveData::Level->Amount(), 6);
+    EXPECT_EQ(MilestonesSent(5), 1);
+    EXPECT_EQ(MilestonesSent(6), 0);
 
     // The fresh game scene's auto-save writes.
     int saves = 0;
@@ -115,10 +131,10 @@ TEST_F(GameReloaderTest, TheLoadersInPlaceReloadBringsAFreshGameSceneAndTheAnaly
     ASSERT_TRUE(StepUntilLoaded());
     EXPECT_EQ(CountOf("Scene 2 (Game) built"), 2);
     EXPECT_TRUE(SDKBinding::Analytics::PondmetricsEventHelper::IsInitialized());
-    const int heard = SDKBinding::Analytics::AnalyticsEventHelper::HeardCount();
-    Signals::Get<GameSystem::Gameplay::GameplayFinished>().Dispatch(false, nullptr);
-    EXPECT_EQ(SDKBinding::Analytics::AnalyticsEventHelper::HeardCount(), heard + 1);
     EXPECT_EQ(stateChanges.back().second, AppState::Gameplay);
+    WinLevel(10);
+    Step();
+    EXPECT_EQ(MilestonesSent(10), 1);
 }
 
 }  // namespace

@@ -14,26 +14,26 @@
 #include "engine/objects/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/EngineTest.h"
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/camera/PanZoomController.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "gameplay/signals/HintSignals.h"
 #include "gameplay/signals/MapSignals.h"
+#include "ui/analytics/AnalyticsClientTestFixture.h"
 
 namespace GameSystem::RevovaZevuvi::CameraSystem::Testing {
 
 // A portrait 1080x1920 screen at 420 dpi, past the first-level tutorial, with the level camera built
 // as the scene builds it, a map of half size 10 and the gameplay window's panels (200 below, 300 above).
 // Counts the camera's signals.
-class CameraTest : public Engine::Testing::EngineTest {
+class CameraTest : public SDKBinding::Analytics::Testing::AnalyticsClientTest {
 protected:
     static constexpr float kHalfMap = 10.0f;
     static constexpr float kBottomPanel = 200.0f;
     static constexpr float kTopPanel = 300.0f;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        AnalyticsClientTest::SetUp();
         SetScreen(1080, 1920);
         Engine::Platform::Device().screenDpi = 420.0f;
         SaveSystem::RevovaZevuviSaveData::IsTutorialCompleted = true;

@@ -16,7 +16,6 @@
 #include "gameplay/camera/CameraTestFixture.h"
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/save/RevovaZevuviSaveData.h"
-#include "ui/analytics/PondmetricsEventHelper.h"
 
 namespace GameSystem::RevovaZevuvi::CameraSystem {
 namespace {
@@ -268,7 +267,8 @@ TEST_F(PanZoomControllerTest, OnlyTheFirstFivePinchesOfTheGameSendTheZoomEvent) 
     GameSystem::SaveSystem::GlobalSaveData::Level->SetAmount(7);
     BuildCamera();
     PlaceCamera(10.0f, {0.0f, 0.0f});
-    SDKBinding::Analytics::PondmetricsEventHelper::ResetSentEvents();
+    StartAnalyticsClient();
+    ForgetSentEvents();
     SaveSystem::RevovaZevuviSaveData::ZoomCount = 3;
 
     // A pan sends nothing.
@@ -279,13 +279,7 @@ TEST_F(PanZoomControllerTest, OnlyTheFirstFivePinchesOfTheGameSendTheZoomEvent) 
         PlayTouches();
     }
 
-    const auto& events = SDKBinding::Analytics::PondmetricsEventHelper::SentTutorialEvents();
-    ASSERT_EQ(events.size(), 2u);
-    for (const auto& event : events) {
-        EXPECT_EQ(event.Step, 99);
-        EXPECT_EQ(event.StepName, "zoom");
-        EXPECT_EQ(event.TutorialName, "7");
-    }
+    EXPECT_EQ(SentTutorialSteps(), (std::vector<std::string>{"99 zoom 7", "99 zoom 7"}));
     EXPECT_EQ(SaveSystem::RevovaZevuviSaveData::ZoomCount.Get(), 5);
 }
 

@@ -123,12 +123,14 @@ protected:
 
 TEST_F(GameplayManagerTest, AStartRequestBuildsTheLevelWhileCreatingThenHandsOverToTheUser) {
     controller->levelData->levelDifficulty = LevelDifficulty::Hard;
+    SaveSystem::GlobalSaveData::Level = Items::LevelItem(80);
     Start();
     EXPECT_EQ(Signalled(), (Lines{"StateChanged(None,Creating)", "Prepared in Creating, no id",
                                   "Started in Creating, no id", "StateChanged(Creating,UserControl)"}));
     const auto result = manager->GetCurrentResultData();
     EXPECT_EQ(result->LevelId(), "T1-1");
     EXPECT_EQ(result->LevelDifficulty(), LevelDifficulty::Hard);
+    EXPECT_EQ(result->LevelNumber(), 80) << "the saved level the level started at";
     EXPECT_EQ(result->GameplayProgressiveEventData()->ItemType(),
               Modules::ProgressiveEvent::ProgressiveEventMissionType::None);
     EXPECT_EQ(levelManager->CurrentLevelType(), LevelBaseType::Sequential);  // Default became the remote kind

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/data/gameplay/GameplayStartActionData.h"
+#include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 
@@ -17,6 +18,7 @@ GameplayResultDataController::GameplayResultDataController()
 
 void GameplayResultDataController::CreateResultData(const GameplayStartActionData& data) {
     current_ = std::make_shared<GameplayResultData>(data.MissionType());
+    current_->SetLevelNumber(SaveSystem::GlobalSaveData::Level->Amount());
 }
 
 void GameplayResultDataController::SetLevelId(std::string levelId) {

@@ -22,6 +22,7 @@ public:
 
     // Null before the first start request.
     const std::shared_ptr<GameplayResultData>& GetCurrentResultData() const { return current_; }
+    // A new result for the level starting now, numbered with the saved level.
     void CreateResultData(const GameplayStartActionData& data);
     void SetLevelId(std::string levelId);
     void SetLevelDifficulty(LevelSystem::LevelDifficulty difficulty);

@@ -1,49 +1,89 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/analytics/GameEventRecords.h"
+#include "analytics/events/data/EconomyRecords.h"
+#include "analytics/events/data/EventEnums.h"
+#include "analytics/events/data/LogRecords.h"
+#include "features/live_events/LiveEventAnalyticsTypes.h"
+#include "ui/analytics/RevovaZevuviLevelData.h"
+#include "ui/buttons/CustomButtonType.h"
 #include "ui/framework/ScreenId.h"
 
 namespace SDKBinding::Analytics {
 
-// Stand-in for the analytics client's event helper until the analytics binding exists: it listens
-// where the helper listens (the remote fetch, ConsumableEarned, ProgressEarned, ClickAnalyticsSignal,
-// ItemDiff) and counts what it hears. The level and tutorial events are built, logged and their last
-// ones kept in a list that tests read; nothing is sent. Click events go to the analytics client.
+// The game's events for the analytics client: item changes ("diff"), level, tutorial, click, live-event
+// and profile events, through the SDK's client manager. It keeps the two user-data records the client
+// merges into events, made at Initialize and refreshed in place on every item change. Without the
+// SDK's client manager the sends are dropped. Main thread only.
 class PondmetricsEventHelper {
 public:
-    // Once per run: a second call before Dispose adds nothing.
+    // Once per run: listens to the item, reward and click signals and hands the user data to the
+    // client. A second call before Dispose does nothing.
     static void Initialize();
-    // Drops the listeners and the initialised flag; Initialize may run again.
+    // Drops the listeners and the initialised flag; the next Initialize makes new user data.
     static void Dispose();
-
     static bool IsInitialized();
-    // Signals and fetches heard since the last reset.
-    static int HeardCount();
 
     static void SendLevelEvent(int32_t totalLife, int32_t remainingLife, int32_t totalObjectCount,
                                int32_t remainingObjectCount,
-                               std::vector<std::vector<std::string>> objectSequence, int32_t previousLevel,
-                               int32_t currentLevel, std::string levelId, float time,
+                               RevovaZevuviLevelData::ObjectSequenceList objectSequence,
+                               int32_t previousLevel, int32_t currentLevel, std::string levelId, float time,
                                std::string levelSessionId, std::string progressType,
                                std::string progressDetail);
-    static void SendTutorialEvent(int32_t step, std::string tutorialStepName, std::string tutorialName);
-    // One click event, the screen and button names in snake case; nothing without the analytics client.
+    // The client's plain level event.
+    static void SendLevelEvent(
+        int64_t previousLevel, int64_t currentLevel, const std::string& levelId,
+        const std::string& levelSessionId, std::optional<float> time,
+        Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data::ProgressType progressType,
+        std::optional<std::string> progressDetail);
+    static void SendTutorialEvent(int32_t step, const std::string& tutorialStepName,
+                                  const std::string& tutorialName);
+
+    // One click event, the screen and button names in snake case.
+    static void SendClickEvent(UI::ScreenId screen, UI::Buttons::CustomButtonType button);
     static void SendClickEventWithButtonName(UI::ScreenId screen, const std::string& buttonName);
     static void SendClickEventWithButtonNameAndScreenName(const std::string& screenName,
                                                           const std::string& buttonName);
 
-    // Each kind's list keeps the last ones only, so that a run of any length holds no more memory.
-    static constexpr size_t kRecordedTail = 64;
+    // A tournament's or a race's start and end.
+    static void SendGameEventEvent(int64_t eventId, const std::string& eventType,
+                                   GameSystem::Modules::EventJoinType joinType, int64_t missionId,
+                                   GameSystem::Modules::EventMissionType missionType);
+    // The win-streak event's steps, with its mission counts and status.
+    static void SendGameEventEvent(int64_t eventId, const std::string& eventType,
+                                   GameSystem::Modules::EventJoinType joinType, int64_t missionId,
+                                   const std::string& missionType, int32_t claimedMissions,
+                                   int32_t totalMissions, const std::string& missionStatus,
+                                   int32_t joinCount);
+    // A "profile_updated" log event.
+    static void SendProfileUpdateEvent(bool profileNameChanged, int32_t avatarId, int32_t frameId);
 
-    // The events built since the last reset (or Dispose), in order: at most the last kRecordedTail.
-    static const std::vector<RevovaZevuviLevelData>& SentLevelEvents();
-    static const std::vector<TutorialData>& SentTutorialEvents();
-    static void ResetSentEvents();
+    static void SendSocialEvent(const std::string& type, const std::string& action, const std::string& reason,
+                                const std::string& detail);
+    static void SendUpgradeEvent(
+        const std::string& progressionType, int64_t progressionId, int64_t progressionLevel,
+        Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data::UpgradeType upgradeType);
+    static void SendErrorEvent(
+        const std::string& logType,
+        std::shared_ptr<const Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data::ErrorMessageData>
+            message);
+    static void SendIAPEvent(const std::string& productName, const std::string& productId,
+                             const std::string& productType, double price,
+                             std::optional<std::string> localCurrency, std::optional<double> localPrice,
+                             std::optional<std::string> screenName);
+    // The bundle type in snake case.
+    static void SendBundleJoinEvent(
+        const std::string& bundleId, const std::string& bundleType, const std::string& bundleName,
+        const std::string& screen,
+        std::optional<std::vector<Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data::IAPItemData>>
+            items);
+    // A "user_tag" log event.
+    static void SendUserTagEvent(const std::string& tag);
 };
 
 }  // namespace SDKBinding::Analytics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,8 +37,11 @@ public:
     // Empty until the level is built.
     const std::string& LevelId() const { return levelId_; }
     LevelSystem::LevelDifficulty LevelDifficulty() const { return levelDifficulty_; }
+    // The number of the level played (the saved level when it started); 0 until known.
+    int64_t LevelNumber() const { return levelNumber_; }
 
     void SetLevelId(std::string levelId) { levelId_ = std::move(levelId); }
+    void SetLevelNumber(int64_t levelNumber) { levelNumber_ = levelNumber; }
     void SetLevelDifficulty(LevelSystem::LevelDifficulty difficulty) { levelDifficulty_ = difficulty; }
 
 private:
@@ -47,6 +51,7 @@ private:
     std::shared_ptr<Data::GameplayData::GameplayProgressData> progress_;
     std::string levelId_;
     LevelSystem::LevelDifficulty levelDifficulty_;
+    int64_t levelNumber_ = 0;
 };
 
 }  // namespace GameSystem::Gameplay

@@ -18,7 +18,7 @@
 #include "gameplay/level/endless/EndlessLevelController.h"
 #include "gameplay/level/framework/LevelManager.h"
 #include "gameplay/level/framework/RecordingLevelKind.h"
-#include "ui/analytics/PondmetricsEventHelper.h"
+#include "ui/analytics/AnalyticsClientTestFixture.h"
 
 namespace GameSystem::LevelSystem {
 namespace {
@@ -30,7 +30,6 @@ using Gameplay::GameplayHomeActionDetail;
 using Gameplay::GameplayStartActionData;
 using Gameplay::GameplayStartActionDetail;
 using Gameplay::GameplayStartType;
-using SDKBinding::Analytics::PondmetricsEventHelper;
 using Testing::Journal;
 using Testing::Note;
 using Testing::RecordingController;
@@ -42,10 +41,10 @@ std::shared_ptr<GameplayStartActionData> StartData(GameplayStartType type,
     return std::make_shared<GameplayStartActionData>(GameplayStartActionDetail::start, type, kind);
 }
 
-class LevelFrameworkTest : public Engine::Testing::EngineTest {
+class LevelFrameworkTest : public SDKBinding::Analytics::Testing::AnalyticsClientTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        AnalyticsClientTest::SetUp();
         Journal().clear();
         RecordingLevel::RegisterTemplate();
         scene = Engine::GameObject::Create("Level scene");
@@ -344,15 +343,12 @@ TEST_F(LevelFrameworkTest, AHaltSendsTheGameplayFailureEventAndKeepsTheStatus) {
 }
 
 TEST_F(LevelFrameworkTest, ATutorialStepGoesOutAsAGameplayTutorialEventExceptNone) {
+    StartAnalyticsClient();
     Start();
-    PondmetricsEventHelper::ResetSentEvents();
+    ForgetSentEvents();
     Level().FireTutorialStepCompleted(RevovaZevuvi::TutorialSystem::TutorialStepName::none);
     Level().FireTutorialStepCompleted(RevovaZevuvi::TutorialSystem::TutorialStepName::zoom_select);
-    const auto& sent = PondmetricsEventHelper::SentTutorialEvents();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].Step, 5);
-    EXPECT_EQ(sent[0].StepName, "zoom_select");
-    EXPECT_EQ(sent[0].TutorialName, "gameplay");
+    EXPECT_EQ(SentTutorialSteps(), std::vector<std::string>{"5 zoom_select gameplay"});
 }
 
 class LevelManagerTest : public LevelFrameworkTest {

@@ -29,7 +29,10 @@ using Gameplay::GameplayStartType;
 using RevovaZevuvi::SaveSystem::RevovaZevuviSaveData;
 using SaveSystem::GlobalSaveData;
 
-class SequentialLevelControllerTest : public Testing::SequentialLevelTest {};
+class SequentialLevelControllerTest : public Testing::SequentialLevelTest {
+protected:
+    SequentialLevelControllerTest() : SequentialLevelTest(true) {}
+};
 
 TEST_F(SequentialLevelControllerTest, QueriesFollowTheOrderAndItsLoop) {
     // Order B4-2 B5-2 B6-2 X1-1, loop B5-2 B6-2 X1-1 in three collection groups.
@@ -117,7 +120,7 @@ TEST_F(SequentialLevelControllerTest, SessionIdsByStartTypeAndLeftLevel) {
         GlobalSaveData::SetCurrentLevelFinishStatus(c.savedStatus);
         GlobalSaveData::SetLastSequentialLevelId(std::string(c.lastLevelId));
         RevovaZevuviSaveData::CurrentLevelSessionId = saved;
-        SDKBinding::Analytics::PondmetricsEventHelper::ResetSentEvents();
+        ForgetSentEvents();
         Request(c.type);
         const std::string session = controller->LevelSessionID();
         EXPECT_EQ(session == saved, c.keepsSession);
@@ -125,10 +128,10 @@ TEST_F(SequentialLevelControllerTest, SessionIdsByStartTypeAndLeftLevel) {
         EXPECT_EQ(RevovaZevuviSaveData::CurrentLevelSessionId.Get(), session);
         EXPECT_EQ(GlobalSaveData::CurrentLevelFinishStatus(), LevelFinishStatus::Ongoing);
         EXPECT_EQ(GlobalSaveData::LastSequentialLevelId(), "B5-2");
-        ASSERT_FALSE(Sent().empty());
-        EXPECT_EQ(Sent().back().ProgressType, c.type == GameplayStartType::Retry ? "retry" : "start");
-        EXPECT_EQ(Sent().back().ProgressDetail, c.detail);
-        EXPECT_EQ(Sent().back().LevelSessionId, session);
+        ASSERT_FALSE(SentLevelEvents().empty());
+        EXPECT_EQ(SentLevelEvents().back().ProgressType, c.type == GameplayStartType::Retry ? "retry" : "start");
+        EXPECT_EQ(SentLevelEvents().back().ProgressDetail, c.detail);
+        EXPECT_EQ(SentLevelEvents().back().LevelSessionId, session);
     }
 }
 
@@ -155,11 +158,11 @@ TEST_F(SequentialLevelControllerTest, WrapUpAtStartUpReportsTheSavedLevelAsFaile
     Vantor::Utils::Signals::Get<::Common::RequestLevelWrapUp>().Dispatch();
     EXPECT_EQ(GlobalSaveData::CurrentLevelFinishStatus(), LevelFinishStatus::FinishFailed);
     ASSERT_EQ(SentKinds(), std::vector<std::string>{"finish/fail"});
-    EXPECT_EQ(Sent()[0].LevelId, "B5-2");
-    EXPECT_EQ(Sent()[0].LevelSessionId, "11111111-2222-3333-4444-555555555555");
-    EXPECT_EQ(Sent()[0].TotalObjectCount, kObjects);
-    EXPECT_EQ(Sent()[0].OldLevel, 1);
-    EXPECT_EQ(Sent()[0].NewLevel, 2);
+    EXPECT_EQ(SentLevelEvents()[0].LevelId, "B5-2");
+    EXPECT_EQ(SentLevelEvents()[0].LevelSessionId, "11111111-2222-3333-4444-555555555555");
+    EXPECT_EQ(SentLevelEvents()[0].TotalObjectCount, kObjects);
+    EXPECT_EQ(SentLevelEvents()[0].OldLevel, 1);
+    EXPECT_EQ(SentLevelEvents()[0].NewLevel, 2);
 }
 
 TEST_F(SequentialLevelControllerTest, FindsAndMistakesAreReported) {
@@ -168,10 +171,10 @@ TEST_F(SequentialLevelControllerTest, FindsAndMistakesAreReported) {
     FindNext();
     Mistake();
     EXPECT_EQ(SentKinds(), (std::vector<std::string>{"start/start", "success/checkpoint_first_level", "fail/wrong_click"}));
-    ASSERT_EQ(Sent()[1].ObjectSequence.size(), 1u);
-    EXPECT_EQ(Sent()[1].ObjectSequence[0][0], "B4-2_Zibbet_01");
-    EXPECT_EQ(Sent()[1].RemainingObjectCount, kObjects - 1);
-    EXPECT_EQ(Sent()[2].RemainingLife, 4);
+    ASSERT_EQ(SentLevelEvents()[1].ObjectSequence->size(), 1u);
+    EXPECT_EQ((*SentLevelEvents()[1].ObjectSequence)[0][0], "B4-2_Zibbet_01");
+    EXPECT_EQ(SentLevelEvents()[1].RemainingObjectCount, kObjects - 1);
+    EXPECT_EQ(SentLevelEvents()[2].RemainingLife, 4);
 }
 
 }  // namespace

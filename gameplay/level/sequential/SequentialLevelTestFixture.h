@@ -12,7 +12,6 @@
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "engine/events/Subscription.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/testing/TemporaryAssets.h"
 #include "gameplay/level/sequential/SequentialLevel.h"
 #include "gameplay/level/sequential/SequentialLevelController.h"
@@ -20,27 +19,31 @@
 #include "gameplay/map/MapController.h"
 #include "gameplay/map/SelectableItem.h"
 #include "gameplay/signals/MapSignals.h"
-#include "ui/analytics/PondmetricsEventHelper.h"
+#include "ui/analytics/AnalyticsClientTestFixture.h"
 
 namespace GameSystem::LevelSystem::Sequential::Testing {
 
 // A sequential controller over four small levels ("B4-2" first: 600 s remote, "B5-2" 480 s remote,
-// "B6-2" and "X1-1" on their own 100 s), built as the scene builds it and initialised.
-class SequentialLevelTest : public Engine::Testing::EngineTest {
+// "B6-2" and "X1-1" on their own 100 s), built as the scene builds it and initialised; with the SDK's
+// analytics client taking the level events where a suite reads them.
+class SequentialLevelTest : public SDKBinding::Analytics::Testing::AnalyticsClientTest {
 protected:
+    explicit SequentialLevelTest(bool withAnalyticsClient = false) : withAnalyticsClient_(withAnalyticsClient) {}
+
     static constexpr int kObjects = 12;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        AnalyticsClientTest::SetUp();
         for (const char* id : {"B4-2", "B5-2", "B6-2", "X1-1"}) WriteLevel(id);
         ASSERT_TRUE(assets.Write("Levels/B5-2/_sprites.json", R"({"sprites": [{"name": "B5-2_Background",
             "textureSize": {"x": 2048, "y": 2048}, "rect": {"width": 2048, "height": 2048}, "pixelsPerUnit": 100}]})"));
         SequentialRemoteConfig::LevelOrder = "B4-2,B5-2,B6-2,X1-1";
         SequentialRemoteConfig::ExcludedLevelCountFromStart = 1;
         SetLevelNumber(2);
+        if (withAnalyticsClient_) StartAnalyticsClient();
         controller = SequentialLevelController::BuildForScene(nullptr);
         controller->InitializeController();
-        SDKBinding::Analytics::PondmetricsEventHelper::ResetSentEvents();
+        ForgetSentEvents();
     }
 
     void WriteLevel(const std::string& id) {
@@ -73,19 +76,19 @@ protected:
     // A counted mistake as the level hears it (the map's tap rule is the map's own concern).
     void Mistake() const { Map().OnUserDidMistake.Invoke(); }
 
-    static const std::vector<SDKBinding::Analytics::RevovaZevuviLevelData>& Sent() {
-        return SDKBinding::Analytics::PondmetricsEventHelper::SentLevelEvents();
-    }
     // "type/detail" of each level event sent.
-    static std::vector<std::string> SentKinds() {
+    std::vector<std::string> SentKinds() const {
         std::vector<std::string> kinds;
-        for (const auto& event : Sent()) kinds.push_back(event.ProgressType + "/" + event.ProgressDetail);
+        for (const auto& event : SentLevelEvents()) kinds.push_back(event.ProgressType + "/" + event.ProgressDetail.value_or(""));
         return kinds;
     }
 
     Engine::Testing::TemporaryAssets assets;
     SequentialLevelController* controller = nullptr;
     std::vector<Engine::Subscription> listeners;
+
+private:
+    bool withAnalyticsClient_;
 };
 
 }  // namespace GameSystem::LevelSystem::Sequential::Testing

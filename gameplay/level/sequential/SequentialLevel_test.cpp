@@ -43,6 +43,8 @@ using Vantor::Utils::Signals;
 
 class SequentialLevelRunTest : public Testing::SequentialLevelTest {
 protected:
+    SequentialLevelRunTest() : SequentialLevelTest(true) {}
+
     // Records the countdown's and the level's signals, in order, into `events`.
     void Record(bool withTime = true) {
         if (withTime)
@@ -231,7 +233,7 @@ TEST_F(SequentialLevelRunTest, EveryNthFindIsACheckpointCountingEarlierFinds) {
         for (int i = 1; i <= c.restoredFinds; ++i)
             RevovaZevuviSaveData::SaveSelectableItem(fmt::format("B5-2_Zibbet_{0:02}", i), true, true);
         Request(GameplayStartType::Start);
-        SDKBinding::Analytics::PondmetricsEventHelper::ResetSentEvents();
+        ForgetSentEvents();
         int nth = 0;
         auto counter = Level().UserDidCorrectNth.Subscribe(this, "nth", [&nth] { ++nth; });
         for (int i = 0; i < c.newFinds; ++i) FindNext();
@@ -290,7 +292,7 @@ TEST_F(SequentialLevelRunTest, WinningFinishesTheLevelAndReportsItsFinds) {
     EXPECT_EQ(controller->CurrentLevelStatus(), LevelStatus::FinishSuccess);
     EXPECT_EQ(GlobalSaveData::CurrentLevelFinishStatus(), LevelFinishStatus::Succeeded);
     EXPECT_EQ(SentKinds().back(), "finish/success");
-    EXPECT_EQ(Sent().back().ObjectSequence.size(), static_cast<size_t>(kObjects));
+    EXPECT_EQ(SentLevelEvents().back().ObjectSequence->size(), static_cast<size_t>(kObjects));
     EXPECT_EQ(RevovaZevuviSaveData::GetSelectedItemCount(), 0);
     EXPECT_EQ(RevovaZevuviSaveData::CurrentMistakeCount, 5);
     Mistake();  // the finished level no longer listens
@@ -314,10 +316,7 @@ TEST_F(SequentialLevelRunTest, CompletedTutorialStepsAreReportedInTheOrderAnnoun
     complete(TutorialStepType::ZoomSelect);
     complete(TutorialStepType::SelectItem);
     complete(TutorialStepType::SelectItem);
-    std::vector<std::string> sent;
-    for (const auto& event : SDKBinding::Analytics::PondmetricsEventHelper::SentTutorialEvents())
-        sent.push_back(std::to_string(event.Step) + " " + event.StepName + " " + event.TutorialName);
-    EXPECT_EQ(sent, (std::vector<std::string>{"1 select_first gameplay", "5 zoom_select gameplay", "3 select_second gameplay"}));
+    EXPECT_EQ(SentTutorialSteps(), (std::vector<std::string>{"1 select_first gameplay", "5 zoom_select gameplay", "3 select_second gameplay"}));
 }
 
 }  // namespace

@@ -1,37 +1,64 @@
 #include "sdk/binding/analytics/AnalyticsEventHelper.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "core/data/gameplay/GameplayResultData.h"
+#include "core/logging/AppLog.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/LevelResultSignals.h"
 #include "engine/core/Resettables.h"
 #include "engine/events/Subscription.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/analytics/AnalyticsManager.h"
+#include "sdk/core/apptracking/AppTrackingManager.h"
 
 namespace SDKBinding::Analytics {
 
 namespace {
 
-struct HelperState {
-    int heard = 0;
-    Engine::Subscription gameplayFinished;
-};
+using Kelmwick::DaduzidozURE::Core::DaduzidozURE;
 
-HelperState& State() {
-    static HelperState state;
-    return state;
+Engine::Subscription& GameplayFinishedListener() {
+    static Engine::Subscription listener;
+    return listener;
 }
 
 const bool registered = Engine::Resettables::Register("SDKBinding.Analytics.AnalyticsEventHelper",
-                                                      [] { State() = HelperState{}; });
+                                                      [] { GameplayFinishedListener().Reset(); });
 
 }  // namespace
 
 void AnalyticsEventHelper::Initialize() {
-    State().gameplayFinished =
+    GameplayFinishedListener() =
         Vantor::Utils::Signals::Get<GameSystem::Gameplay::GameplayFinished>().Subscribe(
-            [](bool, const auto&) { ++State().heard; });
+            &AnalyticsEventHelper::OnGameplayFinished);
 }
 
-void AnalyticsEventHelper::Dispose() { State().gameplayFinished.Reset(); }
+void AnalyticsEventHelper::Dispose() {
+    GameplayFinishedListener().Reset();
+}
 
-int AnalyticsEventHelper::HeardCount() { return State().heard; }
+void AnalyticsEventHelper::OnGameplayFinished(
+    bool success, std::shared_ptr<GameSystem::Gameplay::GameplayResultData> result) {
+    if (!success) return;
+    if (result == nullptr) {
+        ::Common::AppLog::Error("A won level reports no result; its milestone is not sent",
+                                "OnGameplayFinished");
+        return;
+    }
+    SendSequentialLevelCompletedEvent(result->LevelNumber());
+}
+
+void AnalyticsEventHelper::SendSequentialLevelCompletedEvent(int64_t completedLevelNumber) {
+    if (std::find(LevelsToSend.begin(), LevelsToSend.end(), completedLevelNumber) == LevelsToSend.end())
+        return;
+    const std::string name = fmt::format("level_completed_{}", completedLevelNumber);
+    if (auto* tracking = DaduzidozURE::AppTracking()) tracking->TrackEvent(name, std::nullopt);
+    if (auto* analytics = DaduzidozURE::Analytics()) analytics->LogGenericEvent(name);
+}
 
 }  // namespace SDKBinding::Analytics
