@@ -18,10 +18,15 @@ namespace {
 namespace Sdk = Kelmwick::DaduzidozURE::Core;
 using Client = Kelmwick::Pondmetrics::Core::Pondmetrics;
 
-// A client event as a call: its name, then its id.
+// A client event as a call: its name (a log event's kind with it), then its id.
 Engine::ServiceCall ClientEvent(const Engine::Json& envelope) {
-    return Engine::ServiceCall(envelope.value("event_name", std::string()),
-                               {{"event_uuid", envelope.value("event_uuid", std::string())}});
+    Engine::ServiceCall::Arguments arguments;
+    const auto data = envelope.find("event_data");
+    if (data != envelope.end() && data->is_object() && data->contains("log_type") &&
+        (*data)["log_type"].is_string())
+        arguments.emplace_back("log_type", (*data)["log_type"].get<std::string>());
+    arguments.emplace_back("event_uuid", envelope.value("event_uuid", std::string()));
+    return Engine::ServiceCall(envelope.value("event_name", std::string()), std::move(arguments));
 }
 
 }  // namespace

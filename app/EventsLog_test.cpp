@@ -49,11 +49,15 @@ TEST_F(EventsLogTest, EachServiceCallAndEachCachedClientEventIsALineWithItsFrame
         cloud.Record(ServiceCall("SetUserProperty", {{"segment", std::string("lapsed")}}, false));
         Kelmwick::Pondmetrics::Core::Pondmetrics::OnEventCached.Invoke(Engine::Json{
             {"event_name", "click"}, {"event_uuid", "0a1b"}, {"event_data", Engine::Json::object()}});
+        Kelmwick::Pondmetrics::Core::Pondmetrics::OnEventCached.Invoke(Engine::Json{
+            {"event_name", "log"}, {"event_uuid", "2c3d"}, {"event_data", {{"log_type", "remote_fetch"}}}});
         const std::vector<std::string> expected{
             "Events: frame " + std::to_string(frame) + " CloudAnalytics LogEvent(\"FirstSession\", level=3)",
             "Events: frame " + std::to_string(frame) +
                 " CloudAnalytics SetUserProperty(segment=\"lapsed\") [not collected]",
             "Events: frame " + std::to_string(frame) + " Pondmetrics click(event_uuid=\"0a1b\")",
+            "Events: frame " + std::to_string(frame) +
+                " Pondmetrics log(log_type=\"remote_fetch\", event_uuid=\"2c3d\")",
         };
         EXPECT_EQ(Lines(), expected);
     }
