@@ -122,13 +122,13 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
-    // Three platforms log the status they are handed: the analytics dummy, the offline ads' and the
-    // backend's.
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 3);
+    // Four platforms log the status they are handed: the analytics dummy, the analytics client's dummy
+    // (its bundle is gone too), the offline ads' and the backend's.
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 4);
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 6);
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 8);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;
