@@ -302,14 +302,14 @@ void DaduzidozURE::SubscribeRelays() {
     auto& consent = *dataCollectionManager_;
     consent.OnGDPRConsentPanelShown.Add(
         this, "relay", [analytics](DataCollection::GDPRConsentRequirmentReason reason) {
-            analytics->LogGenericEventWithParams(
-                "ConsentPanelShown", Params{{"ConsentRequirmentReason", Engine::ToString(reason)}});
+            analytics->LogGenericEventWithParams("ConsentPanelShown",
+                                                 Params{{"ConsentRequirmentReason", reason}});
         });
     consent.OnConsentPanelClosed.Add(this, "relay", [analytics](bool accepted) {
         if (accepted) analytics->LogGenericEvent("UserAcceptedConsent");
     });
     consent.OnATTDialogResult.Add(this, "relay", [analytics](DataCollection::ATTStatus status) {
-        analytics->LogGenericEventWithParams("ATTDialogResult", Params{{"Status", Engine::ToString(status)}});
+        analytics->LogGenericEventWithParams("ATTDialogResult", Params{{"Status", status}});
     });
     consent.OnCMPConsentResultChanged.Add(
         this, "relay",
