@@ -58,7 +58,6 @@ void AttributionService::StartAdRevenue(bool isDebug) {
 void AttributionService::StartSdk() {
     Record("StartSdk");
     LoadInstall();
-    started_ = true;
     if (startDeepLink_) {
         Answer([this, link = *startDeepLink_] {
             if (deepLinkListener_) deepLinkListener_(link);
@@ -143,6 +142,9 @@ void AttributionService::LoadInstall() {
     if (installLoaded_) return;
     installLoaded_ = true;
     const auto path = MarkerPath();
+    if (auto removed = FileSystem::RemoveStaleTemporaries(path); !removed)
+        Log::Error(fmt::format("AttributionService: leftover temporary files of the install marker stay: {}",
+                               removed.Error()));
     if (FileSystem::FileExists(path)) {
         const auto text = FileSystem::ReadAllText(path);
         const auto stored = text ? TryParseJson(text.Value()) : std::nullopt;

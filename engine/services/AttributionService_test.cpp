@@ -89,7 +89,8 @@ TEST_F(AttributionServiceTest, TheConversionDataFailsWhileOfflineOrWhileAFailure
 }
 
 TEST_F(AttributionServiceTest, AnEarlyDeepLinkArrivesBeforeTheConversionDataAndOnlyAtTheStart) {
-    service.SetStartDeepLink(AttributionDeepLink{AttributionDeepLinkStatus::Found, true, {{"deep_link_sub10", "f"}}});
+    service.SetStartDeepLink(
+        AttributionDeepLink{AttributionDeepLinkStatus::Found, true, {{"deep_link_sub10", "f"}}});
     Start();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0], R"(deep link {"deep_link_sub10":"f"})");

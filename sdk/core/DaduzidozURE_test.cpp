@@ -107,13 +107,13 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     Boot();
     ASSERT_GT(StepUntilConsentFinished(), 0);
     Step(2);
-    // Four platforms log the status they are handed: the analytics dummy, the offline ads', the
-    // attribution dummy and the backend's.
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 4);
+    // Three platforms log the status they are handed: the analytics dummy, the offline ads' and the
+    // backend's.
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 3);
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 8);
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 6);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;
@@ -223,11 +223,13 @@ TEST_F(DaduzidozURETest, LoadingCompletedRecordsANewExperimentAndActivatesTheClo
 }
 
 TEST_F(DaduzidozURETest, AttributionDataTriggersTheOneRemoteFetch) {
-    // Without the analytics client's module, so its stand-in platform shows the event.
-    std::erase_if(Settings()->packageImportSettings.modules,
-                  [](const SelectableObject& module) { return module.type == ModuleType::Analytic; });
+    // Without the analytics client's module, so its stand-in platform shows the event, and without the
+    // attribution module, whose dummy platform reports its organic data on its start, three frames in.
+    std::erase_if(Settings()->packageImportSettings.modules, [](const SelectableObject& module) {
+        return module.type == ModuleType::Analytic || module.type == ModuleType::AppTracking;
+    });
     Boot();
-    Step(4);  // the stand-by attribution reports its organic data on its start, three frames in
+    Step(4);
     EXPECT_GE(IndexOf("Dummy SetUserProperty triggered with campaign_name,  params."), 0);
     for (int i = 0; i < 30 && !DaduzidozURE::RemoteConfig()->IsRemoteFetched(); ++i) Step();
     ASSERT_TRUE(DaduzidozURE::RemoteConfig()->IsRemoteFetched());

@@ -34,7 +34,8 @@ protected:
         const std::string name = file.filename().string();
         return name.find(Engine::DeviceKeyValueStorage::kBackedUpFileName) != std::string::npos ||
                name.find(Engine::DeviceKeyValueStorage::kKeychainFileName) != std::string::npos ||
-               file.parent_path().filename() == "RemoteConfig";
+               file.parent_path().filename() == "RemoteConfig" ||
+               file.parent_path().filename() == "SimulatedAttribution";
     }
 
     // The syncs of the game's own files; a folder sync counts for the file synced just before it.
@@ -57,14 +58,15 @@ protected:
     }
 };
 
-// A first launch syncs sixteen times, each for something a player relies on, eleven of them for the
-// game's own files and five for the stand-ins of the device's services:
+// A first launch syncs eighteen times, each for something a player relies on, eleven of them for the
+// game's own files and seven for the stand-ins of the device's services:
 // - (device) the new user id in the two device storages: a file each, then their folder once (3);
 //   the id is what finds the player's save, and the preferences take it from there until saved;
 // - the first write to the new database's WAL: its header, which must be on disk before any frame,
 //   and its folder, which makes the names of the WAL and of the database durable before a checkpoint
 //   writes into the database (2);
 // - (device) the activated remote configuration: its file and its folder (2);
+// - (device) the attribution service's install marker: its file and its folder (2);
 // - the first records of every save class pass the WAL's limit once: its checkpoint syncs the WAL, the
 //   database and the WAL's new header (3);
 // - the store catalogue with the store's answer: its file and its folder (2);
@@ -80,7 +82,7 @@ TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndALaterExitOnlyIts
     ASSERT_TRUE(SdkScene::RunStartUp(600, FrameStep()));
     Step(30);
     Quit();
-    EXPECT_LE(syncs.Count(), 16u) << Listing(syncs);
+    EXPECT_LE(syncs.Count(), 18u) << Listing(syncs);
     EXPECT_LE(GameSyncs(syncs), 11u) << Listing(syncs);
     EXPECT_EQ(Listing(syncs).find("-journal"), std::string::npos) << Listing(syncs);
 

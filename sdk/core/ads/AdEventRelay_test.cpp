@@ -66,7 +66,7 @@ TEST_F(AdEventRelayTest, CountEventsGoOutAtTheMilestonesOnly) {
               (std::vector<int>{1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 70}));
     EXPECT_EQ(CountEvents("banner_count_"), (std::vector<int>{1, 15}));
     EXPECT_EQ(log.Contains("Dummy TrackInterstitialFifthEvent triggered with 70 params."), true);
-    EXPECT_EQ(log.Contains("Dummy TrackBannerCountEvent triggered with 16 params."), false);
+    EXPECT_FALSE(log.Contains("Dummy TrackBannerFifteenthEvent"));  // banner count tracking is off
     EXPECT_EQ(ads->InterstitialCount(), 70);
 }
 
@@ -92,9 +92,11 @@ TEST_F(AdEventRelayTest, ShowsReachAnalyticsAndAttributionTaggedWithTheirPlaceme
 class AdEventRelaySdkTest : public Core::Testing::SdkTest {};
 
 TEST_F(AdEventRelaySdkTest, OnTheDummyPlatformOnlyCountsAndTheRewardedShowAreRelayed) {
-    // Analytics on its dummy platform too, which logs what it gets.
+    // Analytics and attribution on their dummy platforms too, which log what they get.
     for (auto& module : Settings()->packageImportSettings.modules)
-        if (module.type == ModuleType::Ad || module.type == ModuleType::Analytic) module.toggle = false;
+        if (module.type == ModuleType::Ad || module.type == ModuleType::Analytic ||
+            module.type == ModuleType::AppTracking)
+            module.toggle = false;
     Boot();
     for (int i = 0; i < 60 && !DaduzidozURE::Analytics()->GetPlatformInitializeStatus(0); ++i) Step();
     auto* ads = DaduzidozURE::Ads();

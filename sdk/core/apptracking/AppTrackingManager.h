@@ -27,10 +27,6 @@ public:
 
     AppTrackingManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
                        DataCollection::DataCollectionManager* dataCollectionManager);
-    // With a given platform (tests).
-    AppTrackingManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                       DataCollection::DataCollectionManager* dataCollectionManager,
-                       std::unique_ptr<AppTrackingPlatformBase> platform);
     ~AppTrackingManager() override;
 
     // Set by the first deep link that carries a referrer; not kept across runs.
@@ -74,8 +70,9 @@ public:
     static int ToConversionValueInt(float value);
 
     void SetCustomerUserId(const std::string& userId);
-    // A null parameter map is the platform's to fill.
-    void TrackEvent(const std::string& eventToken, const std::optional<TrackParameters>& parameters);
+    void TrackEvent(const std::string& eventToken, const TrackParameters& parameters);
+    // Without parameters: the platform sends its own default ones.
+    void TrackEvent(const std::string& eventToken);
     void TrackPurchaseRevenueEvent(const std::string& productId, const std::string& productType,
                                    double revenue, const std::string& currency,
                                    const std::string& transactionId);
@@ -110,9 +107,6 @@ public:
     // The link from the platform; OnInviteLinkGenerated(link, token, source) is raised even when it is empty.
     std::string GenerateInviteLink(const std::string& source, const TrackParameters& parameters);
 
-    AppTrackingPlatformBase& Platform() { return *platform_; }
-    const AppTrackingPlatformBase& Platform() const { return *platform_; }
-
 private:
     enum class Impression { Interstitial, AppOpen, Rewarded, Banner };
 
@@ -122,7 +116,6 @@ private:
     void UpdateConversionValue(Impression impression);
 
     std::unique_ptr<AppTrackingPlatformBase> platform_;
-    DataCollection::DataCollectionManager* dataCollectionManager_ = nullptr;
     bool isFirstSession_ = false;
     Engine::DateTime firstSessionTime_;
 };

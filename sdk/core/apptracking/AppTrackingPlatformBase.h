@@ -85,9 +85,8 @@ public:
     virtual void TrackAppOpenMissedOpportunityEvent() = 0;
     virtual void TrackAppOpenClickEvent() = 0;
 
-    // A null parameter map is the platform's to fill.
-    virtual void TrackEvent(const std::string& eventToken,
-                            const std::optional<TrackParameters>& parameters) = 0;
+    // Without parameters (null) the platform sends its own default ones.
+    virtual void TrackEvent(const std::string& eventToken, const TrackParameters* parameters) = 0;
     virtual void TrackAdRevenueEvent(const std::string& platformId, double revenue,
                                      const std::string& networkName, const std::string& adUnitId,
                                      const std::string& placement, const std::string& adType) = 0;

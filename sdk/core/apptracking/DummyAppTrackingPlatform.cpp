@@ -8,9 +8,8 @@ namespace Kelmwick::DaduzidozURE::Core::AppTracking {
 
 namespace {
 
-std::string ParametersText(const std::optional<TrackParameters>& parameters) {
-    if (!parameters) return "null";
-    return Engine::ToJsonText(Engine::Json(*parameters));
+std::string ParametersText(const TrackParameters& parameters) {
+    return Engine::ToJsonText(Engine::Json(parameters));
 }
 
 }  // namespace
@@ -108,9 +107,8 @@ void DummyAppTrackingPlatform::TrackAppOpenClickEvent() {
     DummyCallLog::Log("TrackAppOpenClickEvent");
 }
 
-void DummyAppTrackingPlatform::TrackEvent(const std::string& eventToken,
-                                          const std::optional<TrackParameters>& parameters) {
-    DummyCallLog::Log("TrackEvent", eventToken, ParametersText(parameters));
+void DummyAppTrackingPlatform::TrackEvent(const std::string& eventToken, const TrackParameters* parameters) {
+    DummyCallLog::Log("TrackEvent", eventToken, parameters != nullptr ? ParametersText(*parameters) : "null");
 }
 
 void DummyAppTrackingPlatform::TrackAdRevenueEvent(const std::string& platformId, double revenue,

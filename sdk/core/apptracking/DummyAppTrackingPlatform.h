@@ -48,7 +48,7 @@ public:
     void TrackAppOpenMissedOpportunityEvent() override;
     void TrackAppOpenClickEvent() override;
 
-    void TrackEvent(const std::string& eventToken, const std::optional<TrackParameters>& parameters) override;
+    void TrackEvent(const std::string& eventToken, const TrackParameters* parameters) override;
     void TrackAdRevenueEvent(const std::string& platformId, double revenue, const std::string& networkName,
                              const std::string& adUnitId, const std::string& placement,
                              const std::string& adType) override;

@@ -22,10 +22,12 @@ protected:
     }
 
     void LeaveOutModules() {
-        // Without the analytics client's module, so that its stand-in platform shows the events, and
-        // without the store's, so that only the completions a test steers reach the manager.
+        // Without the analytics client's and the attribution modules, so that their stand-in platforms
+        // show the events, and without the store's, so that only the completions a test steers reach
+        // the manager.
         std::erase_if(Settings()->packageImportSettings.modules, [](const SelectableObject& module) {
-            return module.type == ModuleType::Analytic || module.type == ModuleType::IAP;
+            return module.type == ModuleType::Analytic || module.type == ModuleType::AppTracking ||
+                   module.type == ModuleType::IAP;
         });
     }
 

@@ -252,41 +252,41 @@ void AttributionPlatform::SetCustomerUserId(const std::string& userId) {
 
 // ---- events ----
 
-void AttributionPlatform::TrackEvent(const std::string& eventToken,
-                                     const std::optional<TrackParameters>& parameters) {
+void AttributionPlatform::TrackEvent(const std::string& eventToken, const TrackParameters* parameters) {
     if (!IsInitialized) return;
-    const TrackParameters values = parameters ? *parameters : TrackParameters{{"af_quantity", "1"}};
+    const TrackParameters values =
+        parameters != nullptr ? *parameters : TrackParameters{{"af_quantity", "1"}};
     Service().SendEvent(eventToken, values);
     SDKLog::Info(fmt::format("Tracked event {} {}", eventToken, Engine::ToJsonText(Json(values))),
                  "TrackEvent");
 }
 
 void AttributionPlatform::TrackInterstitialClickEvent() {
-    TrackEvent(InterstitialClickEventToken, std::nullopt);
+    TrackEvent(InterstitialClickEventToken, nullptr);
 }
 
 void AttributionPlatform::TrackInterstitialImpressionEvent() {
-    TrackEvent(InterstitialImpressionEventToken, std::nullopt);
+    TrackEvent(InterstitialImpressionEventToken, nullptr);
 }
 
 void AttributionPlatform::TrackInterstitialFifthEvent(int count) {
-    TrackEvent(fmt::format("interstitial_count_{0}", count), std::nullopt);
+    TrackEvent(fmt::format("interstitial_count_{0}", count), nullptr);
 }
 
 void AttributionPlatform::TrackInterstitialMissedOpportunityEvent() {
-    TrackEvent(InterstitialMissedOpportunityEventToken, std::nullopt);
+    TrackEvent(InterstitialMissedOpportunityEventToken, nullptr);
 }
 
 void AttributionPlatform::TrackRewardedImpressionEvent() {
-    TrackEvent(RewardedImpressionEventToken, std::nullopt);
+    TrackEvent(RewardedImpressionEventToken, nullptr);
 }
 
 void AttributionPlatform::TrackRewardedFifthEvent(int count) {
-    TrackEvent(fmt::format("rewarded_count_{0}", count), std::nullopt);
+    TrackEvent(fmt::format("rewarded_count_{0}", count), nullptr);
 }
 
 void AttributionPlatform::TrackRewardedMissedOpportunityEvent() {
-    TrackEvent(RewardedMissedOpportunityEventToken, std::nullopt);
+    TrackEvent(RewardedMissedOpportunityEventToken, nullptr);
 }
 
 // Banner impressions are too many to send one by one; the count milestones stand for them.
@@ -295,40 +295,40 @@ void AttributionPlatform::TrackBannerImpressionEvent() {
 }
 
 void AttributionPlatform::TrackBannerFifteenthEvent(int count) {
-    TrackEvent(fmt::format("banner_count_{0}", count), std::nullopt);
+    TrackEvent(fmt::format("banner_count_{0}", count), nullptr);
 }
 
 void AttributionPlatform::TrackAppOpenImpressionEvent() {
-    TrackEvent(AppOpenImpressionEventToken, std::nullopt);
+    TrackEvent(AppOpenImpressionEventToken, nullptr);
 }
 
 void AttributionPlatform::TrackAppOpenFifthEvent(int count) {
-    TrackEvent(fmt::format("appopen_count_{0}", count), std::nullopt);
+    TrackEvent(fmt::format("appopen_count_{0}", count), nullptr);
 }
 
 void AttributionPlatform::TrackAppOpenMissedOpportunityEvent() {
-    TrackEvent(AppOpenMissedOpportunityEventToken, std::nullopt);
+    TrackEvent(AppOpenMissedOpportunityEventToken, nullptr);
 }
 
 void AttributionPlatform::TrackAppOpenClickEvent() {
-    TrackEvent(AppOpenClickEventToken, std::nullopt);
+    TrackEvent(AppOpenClickEventToken, nullptr);
 }
 
 void AttributionPlatform::TrackAudioRewardedImpressionEvent() {
-    TrackEvent(AudioAdRewardedImpression, std::nullopt);
+    TrackEvent(AudioAdRewardedImpression, nullptr);
 }
 
 void AttributionPlatform::TrackAudioSkippableImpressionEvent() {
-    TrackEvent(AudioAdSkippableImpression, std::nullopt);
+    TrackEvent(AudioAdSkippableImpression, nullptr);
 }
 
 void AttributionPlatform::TrackAudioAdMissedOpportunityEvent(Core::AudioAd::AudioAdFormat format) {
     switch (format) {
         case Core::AudioAd::AudioAdFormat::Rewarded:
-            TrackEvent(AudioRewardedMissedOpportunityEventToken, std::nullopt);
+            TrackEvent(AudioRewardedMissedOpportunityEventToken, nullptr);
             return;
         case Core::AudioAd::AudioAdFormat::Skippable:
-            TrackEvent(AudioSkippableMissedOpportunityEventToken, std::nullopt);
+            TrackEvent(AudioSkippableMissedOpportunityEventToken, nullptr);
             return;
     }
 }
@@ -396,12 +396,12 @@ void AttributionPlatform::TrackAdRevenueEvent(const std::string& platformId, dou
 void AttributionPlatform::TrackAudioAdRevenueEvent(Core::AudioAd::AudioAdPlatform platform, double revenue,
                                                    Core::AudioAd::AudioAdFormat format) {
     if (!IsInitialized) return;
-    TrackEvent(
-        "audio_ad_revenue",
-        TrackParameters{{"af_currency", std::string(kUsd)},
-                        {"af_revenue", RevenueText(revenue)},
-                        {"audio_ad_rev_network_name", Engine::ToString(platform)},
-                        {"audio_ad_rev_ad_type", Engine::Text::ToLowerInvariant(Engine::ToString(format))}});
+    const TrackParameters values{
+        {"af_currency", std::string(kUsd)},
+        {"af_revenue", RevenueText(revenue)},
+        {"audio_ad_rev_network_name", Engine::ToString(platform)},
+        {"audio_ad_rev_ad_type", Engine::Text::ToLowerInvariant(Engine::ToString(format))}};
+    TrackEvent("audio_ad_revenue", &values);
 }
 
 // ---- invite links ----

@@ -77,7 +77,7 @@ public:
     void TrackAppOpenClickEvent() override;
 
     void TrackEvent(const std::string& eventToken,
-                    const std::optional<Core::AppTracking::TrackParameters>& parameters) override;
+                    const Core::AppTracking::TrackParameters* parameters) override;
     void TrackAdRevenueEvent(const std::string& platformId, double revenue, const std::string& networkName,
                              const std::string& adUnitId, const std::string& placement,
                              const std::string& adType) override;
