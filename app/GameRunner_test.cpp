@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/testing/CachedClientEvents.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/StartupSignals.h"
 #include "core/signals/catalogue/TimeSignals.h"
@@ -392,6 +393,19 @@ protected:
     }
 
     bool Logged(const std::string& text) const { return log.Contains(text); }
+    // How many level events the runs on the data folder left for the analytics client hold the text,
+    // as "level id, session id, type/detail".
+    long LevelEventsCached(const std::string& text) const {
+        using namespace Kelmwick::Pondmetrics::Testing;
+        return std::ranges::count_if(
+            OfKind(CachedClientEvents(DataDir()), "level"), [&](const Engine::Json& event) {
+                const Engine::Json& data = event["event_data"];
+                const std::string line =
+                    data.value("level_id", "") + " " + data.value("level_session_id", "") + " " +
+                    data.value("progress_type", "") + "/" + data.value("progress_detail", "");
+                return line.find(text) != std::string::npos;
+            });
+    }
     long LinesWith(const std::string& text) const {
         return std::ranges::count_if(
             log.Entries(), [&](const auto& entry) { return entry.message.find(text) != std::string::npos; });
@@ -419,7 +433,7 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
     EXPECT_LT(timeLeft, 380.0);
     EXPECT_EQ(Field(summary, R"(gold (\d+),)"), "210");
     EXPECT_EQ(Field(summary, R"(, level (\d+)$)"), "2");
-    EXPECT_TRUE(Logged("ProgressType: finish ProgressDetail: success"));
+    EXPECT_EQ(LevelEventsCached("finish/success"), 1);
     EXPECT_NE(LastLine().find("state Menu"), std::string::npos) << LastLine();
     const std::string session = Field(summary, R"(\(session ([0-9a-f-]{36})\))");
     const std::string hints = Field(LastLine(), R"(hints (\d+),)");
@@ -431,10 +445,10 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
     // five mistakes.
     ASSERT_EQ(Drive("start,touch,mistake:5,wait:1"), 0);
     summary = DriveSummary();
-    EXPECT_EQ(LinesWith("ProgressDetail: wrong_click"), 5);
+    EXPECT_EQ(LevelEventsCached("fail/wrong_click"), 5);
     EXPECT_EQ(Field(LastLine(), R"(hints (\d+),)"), hints);
     EXPECT_EQ(Field(summary, R"(\(session ([0-9a-f-]{36})\))"), session);
-    EXPECT_TRUE(Logged("LevelId: B5-2 LevelSessionId: " + session + " ProgressType: start ProgressDetail: continue"));
+    EXPECT_EQ(LevelEventsCached("B5-2 " + session + " start/continue"), 1);
     EXPECT_EQ(Field(summary, R"(found (\d+) of)"), "3");
     // Resumed with the time it had, less the wrong taps 1.1 s apart and the tutorial's reading.
     const double resumedTimeLeft = std::stod(Field(summary, R"(time left ([0-9.]+) s)"));
@@ -443,7 +457,7 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
     EXPECT_EQ(Field(summary, R"(level status (\w+),)"), "PreFailed");
     EXPECT_EQ(Field(summary, R"(gameplay state (\w+),)"), "PreFail");
     EXPECT_EQ(Field(summary, R"(mistakes left (\d+),)"), "0");
-    EXPECT_TRUE(Logged("ProgressType: fail ProgressDetail: fail_life"));
+    EXPECT_EQ(LevelEventsCached("fail/fail_life"), 1);
 
     NextProcess();
     log.Clear();
@@ -452,7 +466,7 @@ TEST_F(GameRunnerDriveTest, AWonLevelThenAResumedOneThatPreFailsIsWrappedUpAtThe
     options.logLevel = Kelmwick::DaduzidozURE::Core::LogLevel::Info;
     ASSERT_EQ(RunGame(options), 0);
     EXPECT_TRUE(Logged("Level wrap-up: the level left pre-failed is finished as failed"));
-    EXPECT_TRUE(Logged("LevelId: B5-2 LevelSessionId: " + session + " ProgressType: finish ProgressDetail: fail"));
+    EXPECT_EQ(LevelEventsCached("B5-2 " + session + " finish/fail"), 1);
     EXPECT_NE(LastLine().find("state Menu"), std::string::npos) << LastLine();
 
     NextProcess();
@@ -536,7 +550,7 @@ TEST_F(GameRunnerDriveTest, ActionsWithoutALevelOnScreenLeaveAnErrorLineAndTheDr
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no level is on screen"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'mistake:2': no level is on screen"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no object is left to find"));
-    EXPECT_TRUE(Logged("ProgressType: finish ProgressDetail: success"));
+    EXPECT_EQ(LevelEventsCached("finish/success"), 1);
     EXPECT_NE(DriveSummary().find("level 2"), std::string::npos) << DriveSummary();
 }
 

@@ -58,7 +58,6 @@ void AttributionService::StartAdRevenue(bool isDebug) {
 void AttributionService::StartSdk() {
     Record("StartSdk");
     LoadInstall();
-    started_ = true;
     if (startDeepLink_) {
         Answer([this, link = *startDeepLink_] {
             if (deepLinkListener_) deepLinkListener_(link);

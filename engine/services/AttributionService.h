@@ -85,7 +85,6 @@ public:
     void SetConsent(const AttributionConsent& consent);
     void SendEvent(const std::string& name, const std::map<std::string, std::string>& values);
     void LogAdRevenue(const AttributionAdRevenue& report);
-    bool IsStarted() const { return started_; }
     // The id the service assigned to this install; empty before the start.
     const std::string& UserId() const { return userId_; }
     // The service's identifier of a mediation service, as its revenue reports name it.
@@ -112,8 +111,6 @@ public:
     // ---- records ----
     const ServiceCallLog& CallLog() const { return callLog_; }
     const std::string& CustomerUserId() const { return customerUserId_; }
-    const AttributionConsent& Consent() const { return consent_; }
-    bool IsFirstLaunch() const { return firstLaunch_; }
 
 private:
     friend class SimulatedService<AttributionService>;
@@ -133,7 +130,6 @@ private:
     std::string appId_;
     std::string customerUserId_;
     AttributionConsent consent_;
-    bool started_ = false;
     bool installLoaded_ = false;
     bool firstLaunch_ = false;
     std::string userId_;

@@ -104,7 +104,12 @@ private:
 
         Core::SdkScene::Register();
         Engine::SceneManager::LoadScene(Core::SdkScene::kBuildIndex, Engine::LoadSceneMode::Additive);
-        return StepUntilRewardedReady(frameStep, maxFrames);
+        if (!StepUntilRewardedReady(frameStep, maxFrames)) return false;
+        // Also past the remote fetch, which waits for the attribution answer: remote values a test sets
+        // afterwards stay.
+        for (int frame = 0; frame < maxFrames && !Core::SdkScene::IsStartUpFinished(); ++frame)
+            Engine::FrameLoop::StepFrames(1, frameStep);
+        return Core::SdkScene::IsStartUpFinished();
     }
 };
 

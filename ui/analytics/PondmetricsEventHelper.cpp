@@ -62,6 +62,7 @@ void SetCommonEventValues() {
     if (state.liteUserData) state.liteUserData->NetworkReachability = reachability;
 }
 
+// The saved amounts and the reachability into the records the client holds.
 void UpdateUserData() {
     HelperState& state = State();
     if (!state.userData || !state.liteUserData) return;
@@ -78,7 +79,6 @@ void UpdateUserData() {
 
 void SendDiffEvent(const DiffEventPayload& payload) {
     UpdateUserData();
-    SetCommonEventValues();
     auto* client = Client();
     if (client == nullptr) return;
     if (payload.DiffInfo == nullptr) {

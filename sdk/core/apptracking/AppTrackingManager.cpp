@@ -33,17 +33,9 @@ void Store(Engine::StaticField<T>& field, T value) {
 AppTrackingManager::AppTrackingManager(Engine::Component* monoHandler,
                                        std::shared_ptr<Core::Settings> settings,
                                        DataCollection::DataCollectionManager* dataCollectionManager)
-    : AppTrackingManager(monoHandler, settings, dataCollectionManager,
-                         ChoosePlatform<AppTrackingPlatformBase, DummyAppTrackingPlatform>(
-                             ModuleType::AppTracking, monoHandler, settings, dataCollectionManager)) {}
-
-AppTrackingManager::AppTrackingManager(Engine::Component* monoHandler,
-                                       std::shared_ptr<Core::Settings> settings,
-                                       DataCollection::DataCollectionManager* dataCollectionManager,
-                                       std::unique_ptr<AppTrackingPlatformBase> platform)
-    : ManagerBase(monoHandler, std::move(settings)),
-      platform_(std::move(platform)),
-      dataCollectionManager_(dataCollectionManager) {
+    : ManagerBase(monoHandler, settings),
+      platform_(ChoosePlatform<AppTrackingPlatformBase, DummyAppTrackingPlatform>(
+          ModuleType::AppTracking, monoHandler, settings, dataCollectionManager)) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = -3.0f;
     platform_->OnDeepLinkReceived.Add(this, &AppTrackingManager::Platform_OnDeepLinkReceived);

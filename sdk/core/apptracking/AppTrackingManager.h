@@ -27,10 +27,6 @@ public:
 
     AppTrackingManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
                        DataCollection::DataCollectionManager* dataCollectionManager);
-    // With a given platform (tests).
-    AppTrackingManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                       DataCollection::DataCollectionManager* dataCollectionManager,
-                       std::unique_ptr<AppTrackingPlatformBase> platform);
     ~AppTrackingManager() override;
 
     // Set by the first deep link that carries a referrer; not kept across runs.
@@ -111,9 +107,6 @@ public:
     // The link from the platform; OnInviteLinkGenerated(link, token, source) is raised even when it is empty.
     std::string GenerateInviteLink(const std::string& source, const TrackParameters& parameters);
 
-    AppTrackingPlatformBase& Platform() { return *platform_; }
-    const AppTrackingPlatformBase& Platform() const { return *platform_; }
-
 private:
     enum class Impression { Interstitial, AppOpen, Rewarded, Banner };
 
@@ -123,7 +116,6 @@ private:
     void UpdateConversionValue(Impression impression);
 
     std::unique_ptr<AppTrackingPlatformBase> platform_;
-    DataCollection::DataCollectionManager* dataCollectionManager_ = nullptr;
     bool isFirstSession_ = false;
     Engine::DateTime firstSessionTime_;
 };

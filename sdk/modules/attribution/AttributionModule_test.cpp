@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/events/Subscription.h"
+#include "engine/log/Log.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/services/AttributionService.h"
 #include "sdk/core/DaduzidozURE.h"
@@ -13,6 +14,7 @@
 #include "sdk/core/apptracking/AppTrackingManager.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/utilities/UserUtils.h"
+#include "sdk/modules/attribution/AttributionEventHandler.h"
 #include "sdk/modules/attribution/AttributionPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Modules::Attribution {
@@ -79,6 +81,25 @@ TEST(AttributionPlatformTest, TheSegmentIsTheSecondPartAtABarElseAtADoubleUnders
     for (const Case c : {Case{"a|b|c", "b"}, Case{"a__b", "b"}, Case{"abc", ""}, Case{"a|b__c|d", "b__c"},
                          Case{"", ""}, Case{"summer|", ""}})
         EXPECT_EQ(AttributionPlatform::SegmentOf(c.campaign), c.segment) << c.campaign;
+}
+
+TEST(AttributionEventHandlerTest, ACallbackByMethodNameRaisesItsEventAndAnUnknownNameAnErrorLine) {
+    Engine::LogCapture log;
+    AttributionEventHandler handler;
+    std::vector<std::string> raised;
+    const auto record = [&](const char* name) {
+        return [&raised, name](const std::string& text) { raised.push_back(std::string(name) + ":" + text); };
+    };
+    handler.OnConversionDataSuccess.Add(&handler, "test", record("success"));
+    handler.OnConversionDataFail.Add(&handler, "test", record("fail"));
+    handler.OnAppOpenAttribution.Add(&handler, "test", record("open"));
+    handler.OnInviteLinkGenerated.Add(&handler, "test", record("invite"));
+    for (const char* method :
+         {"onConversionDataSuccess", "onConversionDataFail", "onAppOpenAttribution", "onInviteLinkGenerated",
+          "onOpenStoreLinkGenerated", "OnConversionDataSuccess"})
+        handler.HandleMessage(method, "t");
+    EXPECT_EQ(raised, (std::vector<std::string>{"success:t", "fail:t", "open:t", "invite:t"}));
+    EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
 }
 
 TEST_F(AttributionModuleTest, AnOrganicFirstLaunchGivesTheOrganicRecordOfTheServiceUser) {
@@ -241,6 +262,14 @@ TEST_F(AttributionModuleTest, AdRevenueIsAnEventWithFiveDecimalsThenTheServiceRe
             R"(mediation="simulated_mediation", revenue=0, )"
             R"(currency="USD", ad_type="Rewarded", ad_unit="unit-1", placement="level_end"))",
         }));
+
+    from = Service().CallLog().Calls().size();
+    tracking.TrackAudioAdRevenueEvent(Core::AudioAd::AudioAdPlatform::Dummy, 0.0012345,
+                                      Core::AudioAd::AudioAdFormat::Rewarded);
+    EXPECT_EQ(
+        SentEvents(from),
+        (std::vector<std::string>{R"(SendEvent("audio_ad_revenue", af_currency="USD", af_revenue="0.00123", )"
+                                  R"(audio_ad_rev_ad_type="rewarded", audio_ad_rev_network_name="Dummy"))"}));
 
     from = Service().CallLog().Calls().size();
     tracking.TrackAdRevenueEvent("Elsewhere", 0.1, "Net", "unit-1", "x", "Banner");
