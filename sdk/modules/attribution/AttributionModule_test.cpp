@@ -7,11 +7,16 @@
 
 #include "engine/events/Subscription.h"
 #include "engine/log/Log.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/services/AttributionService.h"
+#include "engine/testing/EngineTest.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/apptracking/AppTrackingManager.h"
+#include "sdk/core/datacollection/DataCollectionManager.h"
+#include "sdk/core/datacollection/DataCollectionManagerSave.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/utilities/UserUtils.h"
 #include "sdk/modules/attribution/AttributionEventHandler.h"
@@ -100,6 +105,32 @@ TEST(AttributionEventHandlerTest, ACallbackByMethodNameRaisesItsEventAndAnUnknow
         handler.HandleMessage(method, "t");
     EXPECT_EQ(raised, (std::vector<std::string>{"success:t", "fail:t", "open:t", "invite:t"}));
     EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
+}
+
+class ConsentHost : public Engine::Component {};
+class AttributionConsentTest : public Engine::Testing::EngineTest {};
+
+TEST_F(AttributionConsentTest, UnderTheGdprTheServiceGetsBothConsentsElseTheObjectOfAUserOutsideIt) {
+    auto settings = std::make_shared<Core::Settings>();
+    settings->ConsentRequirement = Core::DataCollection::ConsentRequirement::GDPR;
+    auto* host = Engine::GameObject::Create("SDK")->AddComponent<ConsentHost>();
+    Core::DataCollection::DataCollectionManager consent(host, settings);
+    ASSERT_FALSE(consent.GDPRApplies());  // the saved result, read once
+    Core::DataCollection::DataCollectionManagerSave::GDPRComplianceResult =
+        static_cast<int32_t>(Core::DataCollection::GDPRComplianceResult::Applies);
+    ASSERT_TRUE(consent.GDPRApplies());
+    AttributionPlatform platform(host, settings, &consent);
+    Core::DataCollection::UnifiedConsentStatus status;
+    status.dataSharable = true;
+    status.cmpConsentResult = {true, false};  // the form applies, no consent given
+
+    platform.DataSharableChanged(status);
+    settings->ConsentRequirement = Core::DataCollection::ConsentRequirement::None;
+    platform.DataSharableChanged(status);
+    const auto& calls = Engine::AttributionService::Instance().CallLog().Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].ToText(), "SetConsent(gdprApplies=true, dataUsage=true, adsPersonalization=false)");
+    EXPECT_EQ(calls[1].ToText(), "SetConsent(gdprApplies=false, dataUsage=false, adsPersonalization=false)");
 }
 
 TEST_F(AttributionModuleTest, AnOrganicFirstLaunchGivesTheOrganicRecordOfTheServiceUser) {
