@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "core/data/gameplay/GameplayResultData.h"
@@ -57,7 +56,7 @@ void AnalyticsEventHelper::SendSequentialLevelCompletedEvent(int64_t completedLe
     if (std::find(LevelsToSend.begin(), LevelsToSend.end(), completedLevelNumber) == LevelsToSend.end())
         return;
     const std::string name = fmt::format("level_completed_{}", completedLevelNumber);
-    if (auto* tracking = DaduzidozURE::AppTracking()) tracking->TrackEvent(name, std::nullopt);
+    if (auto* tracking = DaduzidozURE::AppTracking()) tracking->TrackEvent(name);
     if (auto* analytics = DaduzidozURE::Analytics()) analytics->LogGenericEvent(name);
 }
 
