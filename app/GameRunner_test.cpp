@@ -146,6 +146,37 @@ TEST_F(GameRunnerTest, TheEventsLogShowsEachLatePlatformsReplayThenFirstSessionO
     }
 }
 
+// The attribution options reach the simulated service: a campaign's segment becomes the cloud user
+// property and the remote fetch's segment; a referrer's deep link logs the session in with its id.
+TEST_F(GameRunnerTest, AnInstallCampaignSetsTheSegmentAndADeepLinkReferrerLogsTheSessionIn) {
+    using Kelmwick::Pondmetrics::Testing::CachedClientEvents;
+    using Kelmwick::Pondmetrics::Testing::OfKind;
+    RunnerOptions options;
+    options.seconds = 3.0;
+    options.eventsLog = true;
+    options.dataDir = DataDir() / "campaign";
+    options.attribution.installCampaign = "summer|lapsed";
+    ASSERT_EQ(RunGame(options), 0);
+    EXPECT_EQ(std::ranges::count(EventsLines("CloudAnalytics"), "SetUserProperty(segment=\"lapsed\") (cached)"), 1)
+        << ::testing::PrintToString(EventsLines("CloudAnalytics"));
+    const auto fetches = OfKind(CachedClientEvents(options.dataDir), "log");
+    const auto fetch = std::ranges::find_if(fetches, [](const Engine::Json& event) {
+        return event["event_data"].value("log_type", "") == "remote_fetch";
+    });
+    ASSERT_NE(fetch, fetches.end());
+    EXPECT_EQ((*fetch)["event_data"]["message"].value("firebase_segment_info", ""), "lapsed");
+
+    NextProcess();
+    options.dataDir = DataDir() / "referred";
+    options.attribution = {};
+    options.attribution.deepLinkReferrer = "friend42";
+    ASSERT_EQ(RunGame(options), 0);
+    const auto sessions = OfKind(CachedClientEvents(options.dataDir), "session");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]["event_data"].value("is_notification_login", false), true);
+    EXPECT_EQ(sessions[0]["event_data"].value("notification_id", ""), "friend42");
+}
+
 // Without limits a run ends one second after the game leaves its loading state or shows a blocking
 // popup; the limits end it at the first one reached.
 TEST_F(GameRunnerTest, TheEndRuleStopsAtTheFirstLimitElseOneSecondAfterLoadingOrABlockingPopup) {
