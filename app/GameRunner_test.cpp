@@ -122,7 +122,9 @@ TEST_F(GameRunnerTest, TheEventsLogShowsEachLatePlatformsReplayThenFirstSessionO
     RunnerOptions options;
     options.seconds = 3.0;
     options.eventsLog = true;
-    const auto isFirstSession = [](const std::string& call) { return call.find("\"FirstSession\"") != std::string::npos; };
+    const auto isFirstSession = [](const std::string& call) {
+        return call.find("\"FirstSession\"") != std::string::npos;
+    };
     ASSERT_EQ(RunGame(options), 0);
     for (const char* target : {"CloudAnalytics", "SocialNetwork", "ProgressionAnalytics"}) {
         SCOPED_TRACE(target);
@@ -157,8 +159,9 @@ TEST_F(GameRunnerTest, AnInstallCampaignSetsTheSegmentAndADeepLinkReferrerLogsTh
     options.dataDir = DataDir() / "campaign";
     options.attribution.installCampaign = "summer|lapsed";
     ASSERT_EQ(RunGame(options), 0);
-    EXPECT_EQ(std::ranges::count(EventsLines("CloudAnalytics"), "SetUserProperty(segment=\"lapsed\") (cached)"), 1)
-        << ::testing::PrintToString(EventsLines("CloudAnalytics"));
+    const std::vector<std::string> cloud = EventsLines("CloudAnalytics");
+    EXPECT_EQ(std::ranges::count(cloud, "SetUserProperty(segment=\"lapsed\") (cached)"), 1)
+        << ::testing::PrintToString(cloud);
     const auto fetches = OfKind(CachedClientEvents(options.dataDir), "log");
     const auto fetch = std::ranges::find_if(fetches, [](const Engine::Json& event) {
         return event["event_data"].value("log_type", "") == "remote_fetch";
