@@ -55,7 +55,7 @@ struct PondmetricsAdapterSave : Engine::StaticClass<PondmetricsAdapterSave> {
     static void DescribeClass(Engine::StaticClassInfo& info) {
         info.Attach(SaveSystem::SaveDefinitionClassAttribute{"", "", SaveSystem::SaveFieldType::Local});
         info.Attach(SaveSystem::SaveInitialValuesAttribute{
-            [] { IsSignedUp = Engine::Preferences::GetInt("Pondmetrics_IsSignedUpKey", 0) == 1; }});
+            [] { IsSignedUp = Engine::Preferences::GetInt(Constants::SIGN_UP_PREF_KEY, 0) == 1; }});
     }
     ENGINE_FIELD(bool, IsSignedUp, false);
 };

@@ -14,8 +14,11 @@
 #include "core/utils/Extensions.h"
 #include "engine/core/Resettables.h"
 #include "engine/events/Subscription.h"
+#include "engine/io/Preferences.h"
 #include "engine/platform/NetworkReachability.h"
 #include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/datacollection/DataCollectionManager.h"
+#include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/utilities/Utils.h"
 #include "ui/analytics/GameMessageData.h"
 #include "ui/analytics/KelmwickTemplateUserData.h"
@@ -28,6 +31,7 @@ namespace {
 namespace Data = Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data;
 using ::Common::Extensions;
 using GameSystem::SaveSystem::GlobalSaveData;
+using Kelmwick::DaduzidozURE::Core::DaduzidozURE;
 using Kelmwick::DaduzidozURE::Core::Pondmetrics::PondmetricsManager;
 using Vantor::Utils::Signals;
 
@@ -47,8 +51,11 @@ const bool registered = Engine::Resettables::Register("SDKBinding.Analytics.Pond
                                                       [] { State() = HelperState{}; });
 
 PondmetricsManager* Client() {
-    return Kelmwick::DaduzidozURE::Core::DaduzidozURE::Pondmetrics();
+    return DaduzidozURE::Pondmetrics();
 }
+
+// A fetch needs no work here; the subscription starts and ends with the signal listeners.
+void OnRemoteFetched(bool /*isInLoading*/, float /*fetchTime*/) {}
 
 std::string SnakeCase(std::string_view text) {
     return Kelmwick::DaduzidozURE::Core::Utilities::Utils::ToSnakeCase(text).value_or("");
@@ -114,6 +121,8 @@ void PondmetricsEventHelper::Initialize() {
     state.subscriptions.push_back(
         Signals::Get<::Common::ClickAnalyticsSignal>().Subscribe(&PondmetricsEventHelper::SendClickEvent));
     state.subscriptions.push_back(Signals::Get<::Common::ItemDiff>().Subscribe(&SendDiffEvent));
+    if (auto* remoteConfig = DaduzidozURE::RemoteConfig())
+        state.subscriptions.push_back(remoteConfig->OnRemoteFetched.Subscribe(&OnRemoteFetched));
 
     const int64_t star = GlobalSaveData::Star->Amount();
     const int64_t level = GlobalSaveData::Level->Amount();
@@ -136,6 +145,10 @@ void PondmetricsEventHelper::Dispose() {
 
 bool PondmetricsEventHelper::IsInitialized() {
     return State().initialized;
+}
+
+bool PondmetricsEventHelper::IsSignedUp() {
+    return Engine::Preferences::GetInt(SignUpPrefKey, 0) == 1;
 }
 
 void PondmetricsEventHelper::SendLevelEvent(int32_t totalLife, int32_t remainingLife,
@@ -161,6 +174,14 @@ void PondmetricsEventHelper::SendLevelEvent(int64_t previousLevel, int64_t curre
     if (auto* client = Client())
         client->SendEvent(Data::LevelData(previousLevel, currentLevel, levelId, levelSessionId, time,
                                           progressType, std::move(progressDetail)));
+}
+
+void PondmetricsEventHelper::SendLevelEvent(int64_t previousLevel, int64_t currentLevel,
+                                            const std::string& levelId, const std::string& levelSessionId,
+                                            std::optional<float> time, Data::ProgressType progressType,
+                                            GameSystem::LevelSystem::ProgressDetail progressDetail) {
+    SendLevelEvent(previousLevel, currentLevel, levelId, levelSessionId, time, progressType,
+                   Engine::ToString(progressDetail));
 }
 
 void PondmetricsEventHelper::SendTutorialEvent(int32_t step, const std::string& tutorialStepName,
@@ -210,6 +231,20 @@ void PondmetricsEventHelper::SendGameEventEvent(int64_t eventId, const std::stri
         client->SendGameEventEvent(eventId, eventType, joinCount, Extensions::ToSnakeCaseString(joinType),
                                    missionId, missionStatus, SnakeCase(missionType), totalMissions,
                                    claimedMissions);
+}
+
+void PondmetricsEventHelper::SendNotificationConsentEvent(Kelmwick::Pondmetrics::Core::ConsentResult result,
+                                                          Kelmwick::Pondmetrics::Core::GameScreen screen) {
+    SetCommonEventValues();
+    auto* client = Client();
+    if (client == nullptr) return;
+    // Without a consent manager nothing is known to apply or to be shared.
+    const auto* consent = DaduzidozURE::DataCollectionManager();
+    const bool gdprApplies = consent != nullptr && consent->GDPRApplies();
+    const bool dataSharable = consent != nullptr && consent->IsDataSharable();
+    const bool cmpDataSharable = consent != nullptr && consent->CMPConsentResult().DataSharable();
+    client->SendConsentEvent(gdprApplies, dataSharable, cmpDataSharable, Engine::ToString(result),
+                             "notification", Engine::ToString(screen));
 }
 
 void PondmetricsEventHelper::SendProfileUpdateEvent(bool profileNameChanged, int32_t avatarId,

@@ -4,11 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "analytics/Constants.h"
+#include "analytics/adapter/AdapterEnums.h"
 #include "analytics/events/data/EconomyRecords.h"
 #include "analytics/events/data/EventEnums.h"
 #include "analytics/events/data/LogRecords.h"
+#include "core/data/gameplay/ProgressDetail.h"
 #include "features/live_events/LiveEventAnalyticsTypes.h"
 #include "ui/analytics/RevovaZevuviLevelData.h"
 #include "ui/buttons/CustomButtonType.h"
@@ -22,12 +26,16 @@ namespace SDKBinding::Analytics {
 // SDK's client manager the sends are dropped. Main thread only.
 class PondmetricsEventHelper {
 public:
+    static constexpr std::string_view SignUpPrefKey = Kelmwick::Pondmetrics::Constants::SIGN_UP_PREF_KEY;
+
     // Once per run: listens to the item, reward and click signals and hands the user data to the
     // client. A second call before Dispose does nothing.
     static void Initialize();
     // Drops the listeners and the initialised flag; the next Initialize makes new user data.
     static void Dispose();
     static bool IsInitialized();
+    // Reads the sign-up preference only; the client's adapter keeps its own saved flag.
+    static bool IsSignedUp();
 
     static void SendLevelEvent(int32_t totalLife, int32_t remainingLife, int32_t totalObjectCount,
                                int32_t remainingObjectCount,
@@ -41,6 +49,12 @@ public:
         const std::string& levelSessionId, std::optional<float> time,
         Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data::ProgressType progressType,
         std::optional<std::string> progressDetail);
+    // The same, the detail sent as its member name.
+    static void SendLevelEvent(
+        int64_t previousLevel, int64_t currentLevel, const std::string& levelId,
+        const std::string& levelSessionId, std::optional<float> time,
+        Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data::ProgressType progressType,
+        GameSystem::LevelSystem::ProgressDetail progressDetail);
     static void SendTutorialEvent(int32_t step, const std::string& tutorialStepName,
                                   const std::string& tutorialName);
 
@@ -60,6 +74,10 @@ public:
                                    const std::string& missionType, int32_t claimedMissions,
                                    int32_t totalMissions, const std::string& missionStatus,
                                    int32_t joinCount);
+    // A "notification" consent event with the consent manager's current GDPR applicability and
+    // data-sharing flags.
+    static void SendNotificationConsentEvent(Kelmwick::Pondmetrics::Core::ConsentResult result,
+                                             Kelmwick::Pondmetrics::Core::GameScreen screen);
     // A "profile_updated" log event.
     static void SendProfileUpdateEvent(bool profileNameChanged, int32_t avatarId, int32_t frameId);
 

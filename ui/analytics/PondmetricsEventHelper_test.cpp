@@ -12,6 +12,11 @@
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
+#include "engine/io/Preferences.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/datacollection/DataCollectionManager.h"
+#include "sdk/core/datacollection/DataCollectionManagerSave.h"
+#include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "ui/analytics/AnalyticsClientTestFixture.h"
 #include "ui/signals/MenuSignals.h"
 
@@ -80,7 +85,10 @@ TEST_F(PondmetricsEventHelperTest, ALevelEventBreakingAFieldRuleIsDroppedByTheCl
 }
 
 TEST_F(PondmetricsEventHelperTest, InitializingTwiceListensOnceAndDisposeStopsTheListening) {
+    auto& remoteFetched = Kelmwick::DaduzidozURE::Core::DaduzidozURE::RemoteConfig()->OnRemoteFetched;
+    const size_t fetchListeners = remoteFetched.Count();
     PondmetricsEventHelper::Initialize();
+    EXPECT_EQ(remoteFetched.Count(), fetchListeners);
     Signals::Get<::Common::ClickAnalyticsSignal>().Dispatch(
         UI::ScreenId::TournamentPopup, UI::Buttons::CustomButtonType::TournamentClaimReward);
     const Engine::Json click = OnlyEvent("click");
@@ -88,9 +96,13 @@ TEST_F(PondmetricsEventHelperTest, InitializingTwiceListensOnceAndDisposeStopsTh
     EXPECT_EQ(click["event_data"]["button_name"], "tournament_claim_reward");
 
     PondmetricsEventHelper::Dispose();
+    EXPECT_EQ(remoteFetched.Count(), fetchListeners - 1);
     Signals::Get<::Common::ClickAnalyticsSignal>().Dispatch(
         UI::ScreenId::TournamentPopup, UI::Buttons::CustomButtonType::TournamentClaimReward);
     EXPECT_EQ(SentEvents("click").size(), 1u);
+
+    PondmetricsEventHelper::Initialize();
+    EXPECT_EQ(remoteFetched.Count(), fetchListeners);
 }
 
 TEST_F(PondmetricsEventHelperTest, AGoldSpendSendsItsDiffAndTheUserDataFollowsInPlace) {
@@ -138,10 +150,16 @@ TEST_F(PondmetricsEventHelperTest, AnItemChangeWithoutItsReasonIsAnErrorLineAndN
 TEST_F(PondmetricsEventHelperTest, TheForwardingSendersReachTheClient) {
     using Kelmwick::DaduzidozURE::Core::Pondmetrics::Events::Data::ProgressType;
     PondmetricsEventHelper::SendLevelEvent(4, 5, "B4-2", "s", std::nullopt, ProgressType::Skip, "experience");
+    PondmetricsEventHelper::SendLevelEvent(5, 5, "B4-2", "s", 3.0f, ProgressType::Fail,
+                                           GameSystem::LevelSystem::ProgressDetail::continue_with_ad);
     PondmetricsEventHelper::SendBundleJoinEvent("7", "StarterPack", "Starter", "store", std::nullopt);
     PondmetricsEventHelper::SendSocialEvent("social_share", "share_link_create", "menu", "token");
-    EXPECT_EQ(RecordOf(OnlyEvent("level")), Engine::Json::parse(R"({"old_level":4,"new_level":5,
+    const auto levels = SentEvents("level");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(RecordOf(levels[0]), Engine::Json::parse(R"({"old_level":4,"new_level":5,
         "progress_type":"skip","progress_detail":"experience","level_id":"B4-2","level_session_id":"s"})"));
+    EXPECT_EQ(RecordOf(levels[1]), Engine::Json::parse(R"({"old_level":5,"new_level":5,"progress_type":"fail",
+        "progress_detail":"continue_with_ad","level_id":"B4-2","level_session_id":"s","level_time":3.0})"));
     EXPECT_EQ(RecordOf(OnlyEvent("bundle_join"))["bundle_type"], "starter_pack");
     EXPECT_EQ(RecordOf(OnlyEvent("social"))["action"], "share_link_create");
 }
@@ -169,6 +187,52 @@ TEST_F(PondmetricsEventHelperTest, LiveEventAndProfileEventsCarryTheirNamesInSna
     EXPECT_EQ(RecordOf(logs[0]), Engine::Json::parse(R"({"log_type":"profile_updated",
         "message":{"profile_name_changed":true,"avatar_id":5,"frame_id":2}})"));
     EXPECT_EQ(RecordOf(logs[1]), Engine::Json::parse(R"({"log_type":"user_tag","message":{"tag":"whale"}})"));
+}
+
+TEST_F(PondmetricsEventHelperTest, ANotificationConsentEventCarriesTheConsentManagersCurrentFlags) {
+    namespace DataCollection = Kelmwick::DaduzidozURE::Core::DataCollection;
+    using Kelmwick::Pondmetrics::Core::ConsentResult;
+    using Kelmwick::Pondmetrics::Core::GameScreen;
+    struct Case {
+        const char* name;
+        DataCollection::ConsentRequirement requirement;
+        DataCollection::GDPRComplianceResult compliance;
+        DataCollection::GDPRConsentStatus status;
+        ConsentResult result;
+        const char* fields;
+    };
+    const Case cases[] = {
+        {"no consent required", DataCollection::ConsentRequirement::None,
+         DataCollection::GDPRComplianceResult::Unknown, DataCollection::GDPRConsentStatus::None,
+         ConsentResult::accept,
+         R"({"is_gdpr_country":false,"gdpr":true,"cmp":true,"action":"accept","type":"notification",
+             "screen":"sign_up"})"},
+        {"the GDPR applies and the player rejected", DataCollection::ConsentRequirement::GDPR,
+         DataCollection::GDPRComplianceResult::Applies, DataCollection::GDPRConsentStatus::Rejected,
+         ConsentResult::reject,
+         R"({"is_gdpr_country":true,"gdpr":false,"cmp":true,"action":"reject","type":"notification",
+             "screen":"sign_up"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetSentEvents();
+        Settings()->ConsentRequirement = c.requirement;
+        DataCollection::DataCollectionManagerSave::GDPRComplianceResult = static_cast<int32_t>(c.compliance);
+        DataCollection::DataCollectionManagerSave::ConsentStatus = static_cast<int32_t>(c.status);
+        PondmetricsEventHelper::SendNotificationConsentEvent(c.result, GameScreen::sign_up);
+        const Engine::Json data = OnlyEvent("consent")["event_data"];
+        const Engine::Json expected = Engine::Json::parse(c.fields);
+        for (const auto& [key, value] : expected.items()) EXPECT_EQ(data[key], value) << key;
+    }
+}
+
+TEST_F(PondmetricsEventHelperTest, SignedUpIsTheIntegerPreferenceEqualToOne) {
+    EXPECT_FALSE(PondmetricsEventHelper::IsSignedUp());  // no preference yet
+    const std::pair<int32_t, bool> cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
+    for (const auto& [stored, signedUp] : cases) {
+        Engine::Preferences::SetInt(PondmetricsEventHelper::SignUpPrefKey, stored);
+        EXPECT_EQ(PondmetricsEventHelper::IsSignedUp(), signedUp) << stored;
+    }
 }
 
 }  // namespace

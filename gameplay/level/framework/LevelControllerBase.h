@@ -8,6 +8,7 @@
 
 #include "core/Forward.h"
 #include "core/data/gameplay/LevelBaseType.h"
+#include "core/data/gameplay/ProgressDetail.h"
 #include "core/time/CustomTimer.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
@@ -18,7 +19,6 @@
 #include "gameplay/level/framework/LevelPreFailReason.h"
 #include "gameplay/level/framework/LevelProperties.h"
 #include "gameplay/level/framework/LevelStatus.h"
-#include "gameplay/level/framework/ProgressDetail.h"
 #include "gameplay/level/framework/ProgressType.h"
 #include "gameplay/tutorial/TutorialStepName.h"
 
