@@ -6,16 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analytics/core/Pondmetrics.h"
 #include "analytics/events/data/UserData.h"
-#include "engine/io/FileSystem.h"
+#include "analytics/testing/CachedClientEvents.h"
+#include "engine/json/Json.h"
 #include "sdk/core/SdkTestFixture.h"
-#include "sdk/core/utilities/SecurityUtils.h"
 
 namespace Kelmwick::Pondmetrics::Core::Testing {
 
@@ -31,21 +30,11 @@ protected:
         Pondmetrics::SetUserData(std::make_shared<Data::HyperCasualUserData>(3),
                                  std::make_shared<Data::HyperCasualLiteUserData>(3));
     }
-    // The envelopes of the cache with that event name, deciphered, in file order.
+    // The envelopes of the cache with that event name, as the text they are cached in, in file order.
     static std::vector<std::string> CachedEnvelopes(std::string_view eventName) {
-        namespace SdkUtilities = DaduzidozURE::Core::Utilities;
-        const std::string wanted = "\"event_name\":\"" + std::string(eventName) + "\"";
-        const auto passPhrase = SdkUtilities::SecurityUtils::Secrets().legacyDataPassPhrase;
         std::vector<std::string> envelopes;
-        for (const auto& file : Pondmetrics::Instance()->Cacher().CachedFiles()) {
-            std::istringstream lines(Engine::FileSystem::ReadAllText(file).ValueOr(""));
-            for (std::string line; std::getline(lines, line);) {
-                if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-                if (line.empty()) continue;
-                const auto text = SdkUtilities::SecurityUtils::Decrypt(line, passPhrase);
-                if (text && text->find(wanted) != std::string::npos) envelopes.push_back(*text);
-            }
-        }
+        for (const auto& event : ::Kelmwick::Pondmetrics::Testing::CachedClientEvents(eventName))
+            envelopes.push_back(Engine::ToJsonText(event));
         return envelopes;
     }
 };

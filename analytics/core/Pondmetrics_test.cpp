@@ -7,8 +7,8 @@
 
 #include "analytics/events/data/InteractionRecords.h"
 #include "analytics/logging/PondmetricsLogs.h"
+#include "analytics/testing/CachedClientEvents.h"
 #include "engine/events/Subscription.h"
-#include "engine/io/FileSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/WorkerTasks.h"
@@ -21,6 +21,8 @@
 namespace Kelmwick::Pondmetrics::Core {
 namespace {
 
+using ::Kelmwick::Pondmetrics::Testing::CachedClientEvents;
+using ::Kelmwick::Pondmetrics::Testing::OfKind;
 using Tools::Ingestion::IngestionServer;
 
 class GameUserData final : public Data::UserData {
@@ -29,7 +31,8 @@ public:
 };
 class GameLiteUserData final : public Data::UserDataLite {
 public:
-    GameLiteUserData() : UserDataLite("test_game_lite", 1, Engine::NetworkReachability::ReachableViaLocalAreaNetwork) {}
+    GameLiteUserData()
+        : UserDataLite("test_game_lite", 1, Engine::NetworkReachability::ReachableViaLocalAreaNetwork) {}
 };
 
 class PondmetricsTest : public DaduzidozURE::Core::Testing::SdkTest {
@@ -42,23 +45,6 @@ protected:
     }
     static void GiveUserData() {
         Pondmetrics::SetUserData(std::make_shared<GameUserData>(), std::make_shared<GameLiteUserData>());
-    }
-    static size_t CachedLines() {
-        size_t lines = 0;
-        for (const auto& file : Pondmetrics::Instance()->Cacher().CachedFiles()) {
-            const std::string text = Engine::FileSystem::ReadAllText(file).ValueOr("");
-            for (char c : text) lines += c == '\n';
-        }
-        return lines;
-    }
-    // The cached envelopes of one event kind, oldest first.
-    static std::vector<Engine::Json> CachedEvents(std::string_view eventName) {
-        std::vector<Engine::Json> events;
-        auto& cacher = const_cast<Caching::FileSystemEventCacher&>(Pondmetrics::Instance()->Cacher());
-        for (auto& batch : cacher.GetEvents())
-            for (auto& event : batch.Events)
-                if (event.value("event_name", "") == eventName) events.push_back(std::move(event));
-        return events;
     }
     void PointAt(const IngestionServer& server, std::map<std::string, std::string> endpoints = {}) {
         Settings()->PondmetricsConfigUrl = server.ConfigUrl();
@@ -77,7 +63,8 @@ protected:
     }
 };
 
-TEST_F(PondmetricsTest, EventsSentBeforeTheGlobalFieldsAndTheUserDataWaitAndAreCachedInOrderWithTheirOwnMoment) {
+TEST_F(PondmetricsTest,
+       EventsSentBeforeTheGlobalFieldsAndTheUserDataWaitAndAreCachedInOrderWithTheirOwnMoment) {
     Boot();  // no frame yet: the global fields are built in the first one
     const int64_t firstAt = Data::GlobalData::UnixSecondsNow();
     EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "first"));
@@ -88,14 +75,14 @@ TEST_F(PondmetricsTest, EventsSentBeforeTheGlobalFieldsAndTheUserDataWaitAndAreC
     const int64_t secondAt = Data::GlobalData::UnixSecondsNow();
     int cachedCalls = 0;
     EXPECT_TRUE(Pondmetrics::SendEvent(Data::ClickData("home", "second"), [&cachedCalls] { ++cachedCalls; }));
-    EXPECT_EQ(CachedLines(), 0u) << "the global fields are set, the user data not";
+    EXPECT_EQ(CachedClientEvents().size(), 0u) << "the global fields are set, the user data not";
     EXPECT_EQ(cachedCalls, 0);
 
     Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(60));
     GiveUserData();
     EXPECT_TRUE(Pondmetrics::Instance()->Pending().Empty());
     EXPECT_EQ(cachedCalls, 1);
-    const auto clicks = CachedEvents("click");
+    const auto clicks = OfKind(CachedClientEvents(), "click");
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_EQ(clicks[0]["event_data"]["button_name"], "first");
     EXPECT_EQ(clicks[1]["event_data"]["button_name"], "second");
@@ -111,16 +98,17 @@ TEST_F(PondmetricsTest, EventsSentBeforeTheGlobalFieldsAndTheUserDataWaitAndAreC
     }
 
     EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "third"));  // built at once from now on
-    EXPECT_EQ(CachedEvents("click").size(), 3u);
+    EXPECT_EQ(OfKind(CachedClientEvents(), "click").size(), 3u);
 }
 
 // The announcement names exactly the envelopes in the cache: a postponed event when it is built, a
 // refused one never.
 TEST_F(PondmetricsTest, EveryEnvelopeWrittenToTheCacheIsAnnouncedOnceWhenWritten) {
     std::vector<std::pair<std::string, std::string>> announced;
-    const Engine::Subscription heard = Pondmetrics::OnEventCached.Subscribe([&](const Engine::Json& envelope) {
-        announced.emplace_back(envelope.value("event_name", ""), envelope.value("event_uuid", ""));
-    });
+    const Engine::Subscription heard =
+        Pondmetrics::OnEventCached.Subscribe([&](const Engine::Json& envelope) {
+            announced.emplace_back(envelope.value("event_name", ""), envelope.value("event_uuid", ""));
+        });
     BootClient();
     ASSERT_TRUE(Pondmetrics::SendClickEvent("home", "first"));
     EXPECT_FALSE(Pondmetrics::SendClickEvent("home", ""));
@@ -129,7 +117,7 @@ TEST_F(PondmetricsTest, EveryEnvelopeWrittenToTheCacheIsAnnouncedOnceWhenWritten
     Pondmetrics::SendTutorialEvent(1, "tap", "intro");
     std::vector<std::pair<std::string, std::string>> expected;
     for (const char* name : {"sign_up", "click", "tutorial"})
-        for (const auto& event : CachedEvents(name))
+        for (const auto& event : OfKind(CachedClientEvents(), name))
             expected.emplace_back(name, event["event_uuid"].get<std::string>());
     ASSERT_EQ(expected.size(), 3u) << "the SDK's own sign-up, the click, the tutorial step";
     EXPECT_EQ(announced, expected);
@@ -140,7 +128,8 @@ TEST_F(PondmetricsTest, EventsStillWaitingAtTheQuitAreReportedLost) {
     ASSERT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
     const size_t waiting = Pondmetrics::Instance()->Pending().Size();
     Engine::FrameLoop::BroadcastQuit();
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "Events lost at quit: " + std::to_string(waiting) + " "));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogChannel::Warning, "Events lost at quit: " + std::to_string(waiting) + " "));
 }
 
 TEST_F(PondmetricsTest, ASecondComponentRemovesItselfAndTheFirstKeepsWorking) {
@@ -148,7 +137,8 @@ TEST_F(PondmetricsTest, ASecondComponentRemovesItselfAndTheFirstKeepsWorking) {
     auto* first = Pondmetrics::Instance();
     Engine::GameObject::Create("Pondmetrics")->AddComponent<Pondmetrics>();
     Step();
-    EXPECT_TRUE(log.Contains("Can only have one Pondmetrics SDK component at a time! Destroying second instance!"));
+    EXPECT_TRUE(
+        log.Contains("Can only have one Pondmetrics SDK component at a time! Destroying second instance!"));
     EXPECT_EQ(Pondmetrics::Instance(), first);
     GiveUserData();
     EXPECT_TRUE(Pondmetrics::SendClickEvent("home", "play"));
@@ -158,7 +148,8 @@ TEST_F(PondmetricsTest, TheLaunchCountGrowsByOnePerRunAndSessionsFollow) {
     for (int run = 1; run <= 3; ++run) {
         BootClient();
         EXPECT_EQ(Pondmetrics::Instance()->Sessions().SessionIdRenewalIntervalInSeconds, 60);
-        EXPECT_EQ(const_cast<Utilities::SessionHelper&>(Pondmetrics::Instance()->Sessions()).SessionCount(), run);
+        EXPECT_EQ(const_cast<Utilities::SessionHelper&>(Pondmetrics::Instance()->Sessions()).SessionCount(),
+                  run);
         Restart();
     }
 }

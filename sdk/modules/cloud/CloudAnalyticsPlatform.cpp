@@ -170,13 +170,9 @@ void CloudAnalyticsPlatform::Send(const std::string& key, const AnalyticsParamet
 void CloudAnalyticsPlatform::LogLevelEvent(int levelProgressIndex, const std::string& levelId,
                                            const std::string& levelSessionId, LevelStatus status,
                                            std::optional<float> time, const AnalyticsParameters& parameters) {
-    AnalyticsParameters list{{std::string(LevelProgressIndexKey), int32_t{levelProgressIndex}},
-                             {std::string(LevelIDKey), levelId},
-                             {std::string(LevelStatusKey), Core::Analytics::AnalyticsEnumValue(status)},
-                             {std::string(LevelTimeKey), time.value_or(0.0f)},
-                             {std::string(LevelSessionIDKey), levelSessionId}};
-    list.insert(list.end(), parameters.begin(), parameters.end());
-    LogGenericEventWithParams(std::string(LevelEventKey), list);
+    LogGenericEventWithParams(
+        std::string(LevelEventKey),
+        Utils::CreateLevelEventTuple(levelProgressIndex, levelId, status, time, levelSessionId, parameters));
 }
 
 // ---- ads ----

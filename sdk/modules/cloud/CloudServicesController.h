@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/EnumMacro.h"
 #include "sdk/core/settings/Settings.h"
+#include "sdk/modules/InitializeStatus.h"
 
 namespace Kelmwick::DaduzidozURE::Modules::Cloud {
-
-ENGINE_ENUM(InitializeStatus, int32_t, (None, 0), (InitializeWorking, 1), (Initialized, 2),
-            (NotInitialized, 3))
 
 // Initialises the cloud services core once for every module of that family and then tells each caller
 // whether the core is usable. A failed dependency check is final for the run: the callers waiting then
