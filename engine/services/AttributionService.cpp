@@ -58,11 +58,7 @@ void AttributionService::StartAdRevenue(bool isDebug) {
 void AttributionService::StartSdk() {
     Record("StartSdk");
     LoadInstall();
-    if (startDeepLink_) {
-        Answer([this, link = *startDeepLink_] {
-            if (deepLinkListener_) deepLinkListener_(link);
-        });
-    }
+    if (startDeepLink_) DeliverDeepLink(*startDeepLink_);
     DeliverConversionData();
 }
 

@@ -85,7 +85,7 @@ void ABTestController::SetCurrentCohort(const std::string& cohort) {
 }
 
 void ABTestController::SetPlayerCohort(const std::string& cohort) {
-    SetCurrentCohort(cohort);
+    ABTestControllerSave::CurrentCohort = cohort;
     ABTestControllerSave::PlayerVersion = Engine::Application::Version();
     SaveState();
     const auto settings = Settings();
@@ -119,10 +119,13 @@ std::vector<std::string> ABTestController::GetRunningABTestCohorts() const {
 }
 
 float ABTestController::GetUserPercentPerCohort() const {
+    return ShareOfEachCohort(GetRunningABTestCohorts().size());
+}
+
+float ABTestController::ShareOfEachCohort(size_t runningCount) {
     const auto settings = Settings();
-    const size_t running = GetRunningABTestCohorts().size();
-    if (!settings || running == 0) return 0.0f;
-    return settings->androidSettings.userPercentForTest / static_cast<float>(running);
+    if (!settings || runningCount == 0) return 0.0f;
+    return settings->androidSettings.userPercentForTest / static_cast<float>(runningCount);
 }
 
 bool ABTestController::IsFirstAppLaunch() {
@@ -136,7 +139,7 @@ bool ABTestController::IsFirstAppLaunch() {
 
 std::string ABTestController::GetRandomCohort() const {
     const auto running = GetRunningABTestCohorts();
-    const float share = GetUserPercentPerCohort();
+    const float share = ShareOfEachCohort(running.size());
     const float draw = Engine::Random::Value();
     for (size_t i = 0; i < running.size(); ++i)
         if (draw < share * static_cast<float>(i + 1)) return running[i];

@@ -55,6 +55,8 @@ public:
     std::string GetRandomCohort() const;
 
 private:
+    // The audience share of each of that many running cohorts; 0 without one or without settings.
+    static float ShareOfEachCohort(size_t runningCount);
     std::string PlayerCohortName() const;
     void CreateABCohorts(ABTestSettings& settings, const std::vector<std::string>& memberNames,
                          const std::string& defaultValue) const;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <tuple>
 
 #include "sdk/core/utilities/SDKLog.h"
 

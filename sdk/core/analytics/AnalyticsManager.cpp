@@ -5,7 +5,7 @@
 #include "engine/numbers/NumberFormat.h"
 #include "sdk/core/ModuleType.h"
 #include "sdk/core/analytics/DummyAnalyticsPlatform.h"
-#include "sdk/core/modules/ModuleRegistry.h"
+#include "sdk/core/modules/PlatformChoice.h"
 #include "sdk/core/utilities/SDKLog.h"
 #include "sdk/core/utilities/TimeManager.h"
 
@@ -32,19 +32,8 @@ AnalyticsManager::AnalyticsManager(Engine::Component* monoHandler, std::shared_p
     : ManagerBase(monoHandler, std::move(settings)) {
     InitializeTime = ManagerInitializeTime::ConsentResult;
     InitializeDelay = 0.0f;
-    if (Settings) {
-        for (const auto* entry : ModuleRegistry::FindModuleClasses<Base>(ModuleType::Analytic, *Settings)) {
-            SDKLog::Info("Creating analytics platform with name " + entry->fullTypeName + ".",
-                         "AnalyticsManager");
-            if (auto platform = ModuleRegistry::Create<Base>(entry, monoHandler, Settings))
-                platforms_.push_back(std::move(platform));
-        }
-    }
-    if (platforms_.empty()) {
-        SDKLog::Info("Forcing AnalyticsManager to use Dummy platform, since there is no platform available.",
-                     "AnalyticsManager");
-        platforms_.push_back(std::make_unique<DummyAnalyticsPlatform>(monoHandler, Settings));
-    }
+    platforms_ = ChoosePlatforms<Base, DummyAnalyticsPlatform>(ModuleType::Analytic, monoHandler, Settings,
+                                                               "analytics", "AnalyticsManager");
     for (std::size_t i = 0; i < platforms_.size(); ++i)
         cachers_.push_back(std::make_unique<AnalyticsCacher>(monoHandler, Settings));
     SDKLog::Info("Analytics Manager created.", "AnalyticsManager");
@@ -81,8 +70,7 @@ void AnalyticsManager::Platform_OnInitializeFinished(std::size_t index) {
 
 AnalyticsPlatformBase& AnalyticsManager::Target(std::size_t index) {
     auto& platform = *platforms_[index];
-    if (platform.IsInitialized || !cachers_[index]) return platform;
-    return *cachers_[index];
+    return platform.IsInitialized ? platform : *cachers_[index];
 }
 
 template <auto Method, class... Args>

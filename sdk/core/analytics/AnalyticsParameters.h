@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,7 +18,6 @@ struct AnalyticsEnumValue {
     template <Engine::ReflectedEnum E>
     AnalyticsEnumValue(E member)  // NOLINT(google-explicit-constructor): an enum passes as a value
         : name(Engine::ToString(member)), value(static_cast<int64_t>(member)) {}
-    AnalyticsEnumValue(std::string memberName, int64_t number) : name(std::move(memberName)), value(number) {}
 
     bool operator==(const AnalyticsEnumValue&) const = default;
 };

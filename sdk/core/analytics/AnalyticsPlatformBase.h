@@ -142,12 +142,28 @@ public:
     virtual void LogAppOpenAdImpressionEvent(const AdSuccessEvent& e, const AdInfo& info) = 0;
     virtual void LogAppOpenAdImpressionSuccessEvent(const AdSuccessEvent& e, const AdInfo& info) = 0;
 
+    // Native-ad events go out as generic events with parameters unless a platform sends them its own way.
     virtual void LogNativeAdImpressionEarned(const std::string& nativeAdPlatformId,
-                                             const std::string& channelName) = 0;
+                                             const std::string& channelName) {
+        LogGenericEventWithParams(std::string(NativeAdImpressionEarnedKey),
+                                  {{std::string(NativeAdChannelKey), channelName},
+                                   {std::string(NativeAdPlatformIdKey), nativeAdPlatformId}});
+    }
     virtual void LogNativeAdPlaybackStarted(const std::string& nativeAdPlatformId,
-                                            const std::string& channelName) = 0;
-    virtual void LogNativeAdReady(const std::string& nativeAdPlatformId) = 0;
-    virtual void LogNativeAdFailed(const std::string& nativeAdPlatformId, const std::string& message) = 0;
+                                            const std::string& channelName) {
+        LogGenericEventWithParams(std::string(NativeAdPlaybackStartedKey),
+                                  {{std::string(NativeAdChannelKey), channelName},
+                                   {std::string(NativeAdPlatformIdKey), nativeAdPlatformId}});
+    }
+    virtual void LogNativeAdReady(const std::string& nativeAdPlatformId) {
+        LogGenericEventWithParams(std::string(NativeAdReadyKey),
+                                  {{std::string(NativeAdPlatformIdKey), nativeAdPlatformId}});
+    }
+    virtual void LogNativeAdFailed(const std::string& nativeAdPlatformId, const std::string& message) {
+        LogGenericEventWithParams(std::string(NativeAdFailKey),
+                                  {{std::string(NativeAdFailReasonKey), message},
+                                   {std::string(NativeAdPlatformIdKey), nativeAdPlatformId}});
+    }
 
     // A new purchase: `price` in US dollars, `localPrice` in `localCurrency`.
     virtual void LogPurchaseEvent(const std::string& productName, const std::string& productId,

@@ -289,38 +289,42 @@ bool AppTrackingManager::IsConversionValueUpdatable() const {
 
 void AppTrackingManager::UpdateConversionValue(Impression impression) {
     if (!Engine::Platform::IsIPhone() || !IsConversionValueUpdatable()) return;
+    using Save = AppTrackingManagerSave;
+    const auto bump = [](Engine::StaticField<int32_t>& counter) { counter = counter.Get() + 1; };
     int count = 0;
-    std::vector<float> factors;
+    const std::vector<float>* factors = nullptr;
     switch (impression) {
+        // Interstitials and app-open ads share one count and one factor list.
         case Impression::Interstitial:
-            SetShownInterstitialCount(ShownInterstitialCount() + 1);
-            count = ShownInterstitialCount() + ShownAppOpenCount();
-            factors = RemoteConfigs::InterstitialConversionValueFactors;
-            break;
         case Impression::AppOpen:
-            SetShownAppOpenCount(ShownAppOpenCount() + 1);
-            count = ShownInterstitialCount() + ShownAppOpenCount();
-            factors = RemoteConfigs::InterstitialConversionValueFactors;
+            bump(impression == Impression::Interstitial ? Save::ShownInterstitialCount
+                                                        : Save::ShownAppOpenCount);
+            count = Save::ShownInterstitialCount + Save::ShownAppOpenCount;
+            factors = &RemoteConfigs::InterstitialConversionValueFactors.Get();
             break;
         case Impression::Rewarded:
-            SetShownRewardedCount(ShownRewardedCount() + 1);
-            count = ShownRewardedCount();
-            factors = RemoteConfigs::RewardedConversionValueFactors;
+            bump(Save::ShownRewardedCount);
+            count = Save::ShownRewardedCount;
+            factors = &RemoteConfigs::RewardedConversionValueFactors.Get();
             break;
         case Impression::Banner:
-            SetShownBannerCount(ShownBannerCount() + 1);
-            count = ShownBannerCount();
-            factors = RemoteConfigs::BannerConversionValueFactors;
+            bump(Save::ShownBannerCount);
+            count = Save::ShownBannerCount;
+            factors = &RemoteConfigs::BannerConversionValueFactors.Get();
             break;
     }
-    // A remote list may come empty: there is no factor to add, the value stays as it is.
-    if (factors.empty()) {
+    // A remote list may come empty: there is no factor to add, the value stays as it is (the count
+    // is kept all the same).
+    if (!factors->empty()) {
+        const auto index = static_cast<size_t>(std::clamp(count, 1, static_cast<int>(factors->size())) - 1);
+        Save::ConversionValue = Save::ConversionValue + (*factors)[index];
+    }
+    SaveSystem::SaveManager::SaveClassMainThread<Save>();
+    if (factors->empty()) {
         SDKLog::Error("The remote conversion value factor list is empty: the conversion value is kept.",
                       "UpdateConversionValue");
         return;
     }
-    const auto index = static_cast<size_t>(std::clamp(count, 1, static_cast<int>(factors.size())) - 1);
-    SetConversionValue(ConversionValue() + factors[index]);
     OnConversionValueUpdated.Invoke();
     SDKLog::Info("Updating conversion value.", "UpdateConversionValue");
     platform_->UpdateConversionValue(ConversionValueInt());

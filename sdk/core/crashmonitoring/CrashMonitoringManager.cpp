@@ -4,33 +4,18 @@
 
 #include "sdk/core/ModuleType.h"
 #include "sdk/core/crashmonitoring/DummyCrashMonitoringPlatform.h"
-#include "sdk/core/modules/ModuleRegistry.h"
+#include "sdk/core/modules/PlatformChoice.h"
 #include "sdk/core/utilities/DeviceUtils.h"
 #include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::CrashMonitoring {
 
-namespace {
-
-std::vector<std::unique_ptr<CrashMonitoringPlatformBase>> CreateInstalledPlatforms(
-    Engine::Component* monoHandler, const std::shared_ptr<Core::Settings>& settings) {
-    std::vector<std::unique_ptr<CrashMonitoringPlatformBase>> platforms;
-    if (!settings) return platforms;
-    for (const auto* entry : ModuleRegistry::FindModuleClasses<CrashMonitoringPlatformBase>(
-             ModuleType::CrashMonitoring, *settings)) {
-        SDKLog::Info("Creating crash monitoring platform with name " + entry->fullTypeName + ".",
-                     "CrashMonitoringManager");
-        if (auto platform = ModuleRegistry::Create<CrashMonitoringPlatformBase>(entry, monoHandler, settings))
-            platforms.push_back(std::move(platform));
-    }
-    return platforms;
-}
-
-}  // namespace
-
 CrashMonitoringManager::CrashMonitoringManager(Engine::Component* monoHandler,
                                                std::shared_ptr<Core::Settings> settings)
-    : CrashMonitoringManager(monoHandler, settings, CreateInstalledPlatforms(monoHandler, settings)) {}
+    : CrashMonitoringManager(monoHandler, settings,
+                             ChoosePlatforms<CrashMonitoringPlatformBase, DummyCrashMonitoringPlatform>(
+                                 ModuleType::CrashMonitoring, monoHandler, settings, "crash monitoring",
+                                 "CrashMonitoringManager")) {}
 
 CrashMonitoringManager::CrashMonitoringManager(
     Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
@@ -38,12 +23,6 @@ CrashMonitoringManager::CrashMonitoringManager(
     : ManagerBase(monoHandler, std::move(settings)), platforms_(std::move(platforms)) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = 0.0f;
-    if (platforms_.empty()) {
-        SDKLog::Info(
-            "Forcing CrashMonitoringManager to use Dummy platform, since there is no platform available.",
-            "CrashMonitoringManager");
-        platforms_.push_back(std::make_unique<DummyCrashMonitoringPlatform>(monoHandler, Settings));
-    }
 }
 
 void CrashMonitoringManager::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus, bool,

@@ -25,7 +25,7 @@ public:
 
     // The platforms of the installed crash-reporting modules, else the dummy.
     CrashMonitoringManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings);
-    // Runs on the given platforms (none: the dummy).
+    // Runs on the given platforms.
     CrashMonitoringManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
                            std::vector<std::unique_ptr<CrashMonitoringPlatformBase>> platforms);
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
+#include "engine/services/AttributionService.h"
 #include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Modules::Attribution {
@@ -11,60 +11,40 @@ namespace Kelmwick::DaduzidozURE::Modules::Attribution {
 namespace {
 
 using Core::SDKLog;
+using Engine::AttributionService;
 
-void Raise(Engine::Event<const std::string&>& event, std::string_view lineName, const std::string& text) {
-    SDKLog::Debug(std::string(lineName) + " called : " + text, "AttributionEventHandler");
-    event.Invoke(text);
-}
+struct Callback {
+    std::string_view method;
+    Engine::Event<const std::string&> AttributionEventHandler::*event;
+    std::string_view lineName;
+};
+
+constexpr std::array<Callback, 7> kCallbacks{{
+    {AttributionService::kConversionSuccessMethod, &AttributionEventHandler::OnConversionDataSuccess,
+     "OnConversionDataSuccess"},
+    {AttributionService::kConversionFailMethod, &AttributionEventHandler::OnConversionDataFail,
+     "onConversionDataFail"},
+    {"onAppOpenAttribution", &AttributionEventHandler::OnAppOpenAttribution, "onAppOpenAttribution"},
+    {"onAppOpenAttributionFailure", &AttributionEventHandler::OnAppOpenAttributionFailure,
+     "onAppOpenAttributionFailure"},
+    {"onInviteLinkGenerated", &AttributionEventHandler::OnInviteLinkGenerated, "onInviteLinkGenerated"},
+    {"onInviteLinkGeneratedFailure", &AttributionEventHandler::OnInviteLinkGeneratedFailure,
+     "onInviteLinkGeneratedFailure"},
+    {"onOpenStoreLinkGenerated", &AttributionEventHandler::OnOpenStoreLinkGenerated,
+     "onOpenStoreLinkGenerated"},
+}};
 
 }  // namespace
 
 void AttributionEventHandler::HandleMessage(const std::string& method, const std::string& text) {
-    using Method = void (AttributionEventHandler::*)(const std::string&);
-    static constexpr std::array<std::pair<std::string_view, Method>, 7> kMethods{{
-        {"onConversionDataSuccess", &AttributionEventHandler::onConversionDataSuccess},
-        {"onConversionDataFail", &AttributionEventHandler::onConversionDataFail},
-        {"onAppOpenAttribution", &AttributionEventHandler::onAppOpenAttribution},
-        {"onAppOpenAttributionFailure", &AttributionEventHandler::onAppOpenAttributionFailure},
-        {"onInviteLinkGenerated", &AttributionEventHandler::onInviteLinkGenerated},
-        {"onInviteLinkGeneratedFailure", &AttributionEventHandler::onInviteLinkGeneratedFailure},
-        {"onOpenStoreLinkGenerated", &AttributionEventHandler::onOpenStoreLinkGenerated},
-    }};
-    for (const auto& [name, handler] : kMethods) {
-        if (name == method) {
-            (this->*handler)(text);
+    for (const auto& callback : kCallbacks) {
+        if (callback.method == method) {
+            SDKLog::Debug(std::string(callback.lineName) + " called : " + text, "AttributionEventHandler");
+            (this->*callback.event).Invoke(text);
             return;
         }
     }
     SDKLog::Error("The attribution callback has no method " + method + ".", "AttributionEventHandler");
-}
-
-void AttributionEventHandler::onConversionDataSuccess(const std::string& text) {
-    Raise(OnConversionDataSuccess, "OnConversionDataSuccess", text);
-}
-
-void AttributionEventHandler::onConversionDataFail(const std::string& text) {
-    Raise(OnConversionDataFail, "onConversionDataFail", text);
-}
-
-void AttributionEventHandler::onAppOpenAttribution(const std::string& text) {
-    Raise(OnAppOpenAttribution, "onAppOpenAttribution", text);
-}
-
-void AttributionEventHandler::onAppOpenAttributionFailure(const std::string& text) {
-    Raise(OnAppOpenAttributionFailure, "onAppOpenAttributionFailure", text);
-}
-
-void AttributionEventHandler::onInviteLinkGenerated(const std::string& text) {
-    Raise(OnInviteLinkGenerated, "onInviteLinkGenerated", text);
-}
-
-void AttributionEventHandler::onInviteLinkGeneratedFailure(const std::string& text) {
-    Raise(OnInviteLinkGeneratedFailure, "onInviteLinkGeneratedFailure", text);
-}
-
-void AttributionEventHandler::onOpenStoreLinkGenerated(const std::string& text) {
-    Raise(OnOpenStoreLinkGenerated, "onOpenStoreLinkGenerated", text);
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::Attribution

@@ -20,14 +20,6 @@ public:
 
     // A method the handler does not have writes an error line.
     void HandleMessage(const std::string& method, const std::string& text);
-
-    void onConversionDataSuccess(const std::string& text);
-    void onConversionDataFail(const std::string& text);
-    void onAppOpenAttribution(const std::string& text);
-    void onAppOpenAttributionFailure(const std::string& text);
-    void onInviteLinkGenerated(const std::string& text);
-    void onInviteLinkGeneratedFailure(const std::string& text);
-    void onOpenStoreLinkGenerated(const std::string& text);
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::Attribution

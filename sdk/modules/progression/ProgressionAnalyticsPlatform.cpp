@@ -88,8 +88,8 @@ ProgressionStatus ProgressionAnalyticsPlatform::ToProgressionStatus(LevelStatus 
 
 void ProgressionAnalyticsPlatform::Initialize(
     const Core::DataCollection::UnifiedConsentStatus& consentStatus) {
-    const Core::SDKConfigs configs = Settings ? Settings->SDKConfigs : Core::SDKConfigs{};
-    if (configs.ProgressionAndroidGameKey.empty() || configs.ProgressionAndroidSecretKey.empty()) {
+    if (!Settings || Settings->SDKConfigs.ProgressionAndroidGameKey.empty() ||
+        Settings->SDKConfigs.ProgressionAndroidSecretKey.empty()) {
         SDKLog::Warning(
             "Progression analytics initialization cancelled: the game key or the secret key is empty.",
             "Initialize");
@@ -263,28 +263,7 @@ void ProgressionAnalyticsPlatform::LogAppOpenAdMissedOpportunityEvent(const std:
     Service().NewDesignEvent(Key(AppOpenAdMissedOpportunityKey));
 }
 
-// ---- native and audio ads, as parametered design events ----
-
-void ProgressionAnalyticsPlatform::LogNativeAdImpressionEarned(const std::string& nativeAdPlatformId,
-                                                               const std::string& channelName) {
-    LogGenericEventWithParams(
-        Key(NativeAdImpressionEarnedKey),
-        {{Key(NativeAdChannelKey), channelName}, {Key(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void ProgressionAnalyticsPlatform::LogNativeAdPlaybackStarted(const std::string& nativeAdPlatformId,
-                                                              const std::string& channelName) {
-    LogGenericEventWithParams(
-        Key(NativeAdPlaybackStartedKey),
-        {{Key(NativeAdChannelKey), channelName}, {Key(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void ProgressionAnalyticsPlatform::LogNativeAdReady(const std::string& nativeAdPlatformId) {
-    LogGenericEventWithParams(Key(NativeAdReadyKey), {{Key(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void ProgressionAnalyticsPlatform::LogNativeAdFailed(const std::string& nativeAdPlatformId,
-                                                     const std::string& message) {
-    LogGenericEventWithParams(Key(NativeAdFailKey), {{Key(NativeAdFailReasonKey), message},
-                                                     {Key(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
+// ---- audio ads, as parametered design events ----
 
 void ProgressionAnalyticsPlatform::LogAudioAdMissedOpportunityEvent(
     const std::string& origin, const std::string& gameScreen, AudioAdFormat format,

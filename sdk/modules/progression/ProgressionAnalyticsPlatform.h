@@ -99,13 +99,6 @@ public:
     void LogAppOpenAdImpressionEvent(const AdSuccessEvent&, const AdInfo&) override {}
     void LogAppOpenAdImpressionSuccessEvent(const AdSuccessEvent&, const AdInfo&) override {}
 
-    void LogNativeAdImpressionEarned(const std::string& nativeAdPlatformId,
-                                     const std::string& channelName) override;
-    void LogNativeAdPlaybackStarted(const std::string& nativeAdPlatformId,
-                                    const std::string& channelName) override;
-    void LogNativeAdReady(const std::string& nativeAdPlatformId) override;
-    void LogNativeAdFailed(const std::string& nativeAdPlatformId, const std::string& message) override;
-
     void LogPurchaseEvent(const std::string&, const std::string&, const std::string&, const std::string&,
                           const std::string&, double, double) override {}
 

@@ -54,8 +54,7 @@ SocialAnalyticsPlatform::SocialAnalyticsPlatform(Engine::Component* monoHandler,
 // ---- initialisation and consent ----
 
 void SocialAnalyticsPlatform::Initialize(const Core::DataCollection::UnifiedConsentStatus& consentStatus) {
-    const Core::SDKConfigs configs = Settings ? Settings->SDKConfigs : Core::SDKConfigs{};
-    if (configs.SocialAppId.empty()) {
+    if (!Settings || Settings->SDKConfigs.SocialAppId.empty()) {
         SDKLog::Warning("Social network analytics initialization cancelled: SocialAppId is empty.",
                         "Initialize");
         return;
@@ -70,7 +69,7 @@ void SocialAnalyticsPlatform::Initialize(const Core::DataCollection::UnifiedCons
         return;
     }
     SDKLog::Info("Initializing social network analytics.", "Initialize");
-    SocialSDKController::Initialize(consentStatus.dataSharable, configs,
+    SocialSDKController::Initialize(consentStatus.dataSharable, Settings->SDKConfigs,
                                     guard_.Wrap([this](bool success) { OnControllerFinished(success); }));
 }
 
@@ -176,25 +175,6 @@ void SocialAnalyticsPlatform::SendAdEvent(const AdSuccessEvent& e) {
 }
 void SocialAnalyticsPlatform::SendAdEvent(const AdErrorEvent& e) {
     Send(e.AdEventName, std::nullopt, Utils::CreateAdErrorEventTuple(e));
-}
-
-void SocialAnalyticsPlatform::LogNativeAdImpressionEarned(const std::string& nativeAdPlatformId,
-                                                          const std::string& channelName) {
-    Send(Key(NativeAdImpressionEarnedKey), std::nullopt,
-         {{Key(NativeAdChannelKey), channelName}, {Key(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void SocialAnalyticsPlatform::LogNativeAdPlaybackStarted(const std::string& nativeAdPlatformId,
-                                                         const std::string& channelName) {
-    Send(Key(NativeAdPlaybackStartedKey), std::nullopt,
-         {{Key(NativeAdChannelKey), channelName}, {Key(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void SocialAnalyticsPlatform::LogNativeAdReady(const std::string& nativeAdPlatformId) {
-    Send(Key(NativeAdReadyKey), std::nullopt, {{Key(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void SocialAnalyticsPlatform::LogNativeAdFailed(const std::string& nativeAdPlatformId,
-                                                const std::string& message) {
-    Send(Key(NativeAdFailKey), std::nullopt,
-         {{Key(NativeAdFailReasonKey), message}, {Key(NativeAdPlatformIdKey), nativeAdPlatformId}});
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::Social
