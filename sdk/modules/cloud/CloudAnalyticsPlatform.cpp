@@ -11,6 +11,7 @@
 #include "sdk/core/utilities/SDKLog.h"
 #include "sdk/core/utilities/Utils.h"
 #include "sdk/core/utilities/analytics/Utils.h"
+#include "sdk/modules/AnalyticsServiceValue.h"
 #include "sdk/modules/cloud/CloudServicesController.h"
 
 namespace Kelmwick::DaduzidozURE::Modules::Cloud {
@@ -36,7 +37,7 @@ CloudAnalyticsParameter ToServiceParameter(const Core::Analytics::AnalyticsParam
     if (const auto* number = std::get_if<int64_t>(&value))
         return CloudAnalyticsParameter::Integer(parameter.name, *number);
     if (const auto* number = std::get_if<float>(&value))
-        return CloudAnalyticsParameter::Double(parameter.name, *number);
+        return CloudAnalyticsParameter::Double(parameter.name, ToServiceDouble(*number));
     if (const auto* number = std::get_if<double>(&value))
         return CloudAnalyticsParameter::Double(parameter.name, *number);
     return CloudAnalyticsParameter::Text(parameter.name, Core::Analytics::ToText(value));
@@ -143,7 +144,7 @@ void CloudAnalyticsPlatform::LogGenericEvent(const std::string& key) {
 void CloudAnalyticsPlatform::LogGenericEventWithValue(const std::string& key, float value,
                                                       const AnalyticsParameters& parameters) {
     auto converted = ToServiceParameters(parameters);
-    converted.push_back(CloudAnalyticsParameter::Double("value", value));
+    converted.push_back(CloudAnalyticsParameter::Double("value", ToServiceDouble(value)));
     Service().LogEvent(key, converted);
     SDKLog::Info(fmt::format("{} valued log event with key '{}' : value '{}' sent.", kServiceName, key,
                              Engine::Numbers::RoundTrip(value)),
@@ -186,7 +187,10 @@ void CloudAnalyticsPlatform::SendErrorEvent(const AdErrorEvent& e) {
 }
 
 void CloudAnalyticsPlatform::SendImpression(const AdInfo& info) {
-    const auto parameters = ImpressionParameters(info);
+    SendImpressionEvents(ImpressionParameters(info));
+}
+
+void CloudAnalyticsPlatform::SendImpressionEvents(const AnalyticsParameters& parameters) {
     for (const auto name : ImpressionEventNames) Send(std::string(name), parameters);
 }
 
@@ -329,30 +333,7 @@ void CloudAnalyticsPlatform::LogAppOpenAdImpressionSuccessEvent(const AdSuccessE
     SendImpressionSuccess(info);
 }
 
-// ---- native ads and purchases ----
-
-void CloudAnalyticsPlatform::LogNativeAdImpressionEarned(const std::string& nativeAdPlatformId,
-                                                         const std::string& channelName) {
-    LogGenericEventWithParams(std::string(NativeAdImpressionEarnedKey),
-                              {{std::string(NativeAdChannelKey), channelName},
-                               {std::string(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void CloudAnalyticsPlatform::LogNativeAdPlaybackStarted(const std::string& nativeAdPlatformId,
-                                                        const std::string& channelName) {
-    LogGenericEventWithParams(std::string(NativeAdPlaybackStartedKey),
-                              {{std::string(NativeAdChannelKey), channelName},
-                               {std::string(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void CloudAnalyticsPlatform::LogNativeAdReady(const std::string& nativeAdPlatformId) {
-    LogGenericEventWithParams(std::string(NativeAdReadyKey),
-                              {{std::string(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
-void CloudAnalyticsPlatform::LogNativeAdFailed(const std::string& nativeAdPlatformId,
-                                               const std::string& message) {
-    LogGenericEventWithParams(std::string(NativeAdFailKey),
-                              {{std::string(NativeAdFailReasonKey), message},
-                               {std::string(NativeAdPlatformIdKey), nativeAdPlatformId}});
-}
+// ---- purchases ----
 
 void CloudAnalyticsPlatform::LogPurchaseEvent(const std::string&, const std::string& productId,
                                               const std::string&, const std::string& localCurrency,
@@ -383,7 +364,7 @@ void CloudAnalyticsPlatform::LogAudioAdImpressionEvent(const AdSuccessEvent& e, 
         {"ad_platform", e.PlatformId},    {"ad_source", e.Network},
         {"ad_unit_name", std::string()},  {"ad_format", std::string("audio")},
         {"value", info.EstimatedRevenue}, {"currency", std::string("USD")}};
-    for (const auto name : ImpressionEventNames) Send(std::string(name), parameters);
+    SendImpressionEvents(parameters);
 }
 
 void CloudAnalyticsPlatform::LogAudioAdCompletedSuccess(const std::string& origin,

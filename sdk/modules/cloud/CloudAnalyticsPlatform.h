@@ -107,13 +107,6 @@ public:
     void LogAppOpenAdImpressionEvent(const AdSuccessEvent& e, const AdInfo& info) override;
     void LogAppOpenAdImpressionSuccessEvent(const AdSuccessEvent& e, const AdInfo& info) override;
 
-    void LogNativeAdImpressionEarned(const std::string& nativeAdPlatformId,
-                                     const std::string& channelName) override;
-    void LogNativeAdPlaybackStarted(const std::string& nativeAdPlatformId,
-                                    const std::string& channelName) override;
-    void LogNativeAdReady(const std::string& nativeAdPlatformId) override;
-    void LogNativeAdFailed(const std::string& nativeAdPlatformId, const std::string& message) override;
-
     void LogPurchaseEvent(const std::string& productName, const std::string& productId,
                           const std::string& productType, const std::string& localCurrency,
                           const std::string& gameScreen, double price, double localPrice) override;
@@ -138,6 +131,8 @@ private:
     void SendSuccessEvent(const AdSuccessEvent& e);
     void SendErrorEvent(const AdErrorEvent& e);
     void SendImpression(const AdInfo& info);
+    // The six impression events, each with the same parameters.
+    void SendImpressionEvents(const AnalyticsParameters& parameters);
     void SendImpressionSuccess(const AdInfo& info);
 
     AnalyticPlatform platformId_ = AnalyticPlatform::CloudAnalytics;
