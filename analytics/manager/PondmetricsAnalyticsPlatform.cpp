@@ -73,8 +73,11 @@ void SendSuccess(const Ads::AdSuccessEvent& e) {
 void SendError(const Ads::AdErrorEvent& e) {
     SendLog(kAdError, ErrorMessage(e));
 }
+void SendAdError(const std::string& type, std::shared_ptr<const Data::AdErrorMessageData> message) {
+    if (auto* manager = Manager()) manager->SendAdErrorEvent(type, std::move(message));
+}
 void SendShowFailed(const Ads::AdErrorEvent& e) {
-    if (auto* manager = Manager()) manager->SendAdErrorEvent(kAdError, ErrorMessage(e));
+    SendAdError(kAdError, ErrorMessage(e));
 }
 
 void SendImpression(const Ads::AdSuccessEvent& e, const Ads::AdInfo& info, AdType adType) {
@@ -294,7 +297,7 @@ void PondmetricsAnalyticsPlatform::LogAudioAdCompletedFail(const std::string& or
     message->adErrorCode = static_cast<int64_t>(result);
     message->adType = AdType::Rewarded;
     message->adName = Utilities::Utils::ToSnakeCase(origin).value_or("");
-    if (auto* manager = Manager()) manager->SendAdErrorEvent("audio_ad_completed_fail", std::move(message));
+    SendAdError("audio_ad_completed_fail", std::move(message));
 }
 
 void PondmetricsAnalyticsPlatform::LogAudioAdMediationProfit(const AudioAdMediationProfitData& data) {

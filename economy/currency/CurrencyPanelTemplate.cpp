@@ -168,15 +168,8 @@ GameObject* CurrencyPanelTemplate::Build(const std::shared_ptr<const ILivesStatu
     panel->Properties()->SetPriority(Vantor::UIFramework::PanelPriority::None);
     panel->rect = bar;
     panel->healthArea = healthArea;
-    for (const bool out : {false, true}) {
-        auto* fade = root->AddComponent<Vantor::UIFramework::SimpleFadeTransition>();
-        fade->SetFadeDuration(kFadeSeconds);
-        fade->SetFadeOut(out);
-        if (out)
-            panel->SetAnimOut(fade);
-        else
-            panel->SetAnimIn(fade);
-    }
+    panel->SetAnimIn(Vantor::UIFramework::SimpleFadeTransition::AddTo(*root, kFadeSeconds, false));
+    panel->SetAnimOut(Vantor::UIFramework::SimpleFadeTransition::AddTo(*root, kFadeSeconds, true));
     return root;
 }
 

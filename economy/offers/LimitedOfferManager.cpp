@@ -58,13 +58,18 @@ void LimitedOfferManager::OnRemoteConfigLoaded() {
     iapCoin_ = data->coin;
 }
 
+// GrantOffer on this manager while it lives.
+InAppPurchasing::PurchaseSuccessCallback LimitedOfferManager::GrantOfferCallback() {
+    Engine::WeakRef<LimitedOfferManager> self(this);
+    return [self](const Rewards&, bool) {
+        if (LimitedOfferManager* manager = self.Get()) manager->GrantOffer();
+    };
+}
+
 void LimitedOfferManager::Initialize() {
     Signals::Get<::Common::AddUnlockable>().Dispatch(this);
     if (productId_.empty()) return;
-    Engine::WeakRef<LimitedOfferManager> self(this);
-    IAPPurchaseHandlerController::SetGrantHook(productId_, [self](const Rewards&, bool) {
-        if (LimitedOfferManager* manager = self.Get()) manager->GrantOffer();
-    });
+    IAPPurchaseHandlerController::SetGrantHook(productId_, GrantOfferCallback());
     IAPPurchaseHandlerController::AddListenerToProductUpdated(productId_, this,
                                                               &LimitedOfferManager::OnProductUpdated);
 }
@@ -100,15 +105,9 @@ void LimitedOfferManager::Purchase(const std::string& screenName) {
         ::Common::AppLog::Error("The limited offer has no product to buy", "LimitedOffer");
         return;
     }
-    Engine::WeakRef<LimitedOfferManager> self(this);
     // The start this request leads to comes back within the call.
     requestingPurchase_ = true;
-    IAPPurchaseHandlerController::Purchase(
-        productId_, screenName, nullptr,
-        [self](const Rewards&, bool) {
-            if (LimitedOfferManager* manager = self.Get()) manager->GrantOffer();
-        },
-        nullptr);
+    IAPPurchaseHandlerController::Purchase(productId_, screenName, nullptr, GrantOfferCallback(), nullptr);
     requestingPurchase_ = false;
 }
 

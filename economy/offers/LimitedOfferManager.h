@@ -6,6 +6,7 @@
 
 #include "core/managers/IManager.h"
 #include "economy/purchasing/IAPProductMeta.h"
+#include "economy/purchasing/IAPPurchaseHandler.h"
 #include "engine/objects/Component.h"
 #include "features/unlock/IUnlockable.h"
 
@@ -51,6 +52,7 @@ private:
     void OnPurchaseStarted(std::string productId);
     // Pays the offer when a purchase started here is still unpaid.
     void GrantOffer();
+    InAppPurchasing::PurchaseSuccessCallback GrantOfferCallback();
 
     std::string productId_;
     bool iapAvailable_ = false;

@@ -137,15 +137,8 @@ Engine::GameObject* HomeTemplates::BuildHomeWindow() {
     properties.SetIsPopup(false);
     properties.SetIsDarkenBackgroundActive(false);
     window->SetScreenId(::UI::ScreenId::HomeWindow);
-    for (const bool out : {false, true}) {
-        auto* transition = root->AddComponent<SimpleFadeTransition>();
-        transition->SetFadeDuration(kFadeDuration);
-        transition->SetFadeOut(out);
-        if (out)
-            window->SetAnimOut(transition);
-        else
-            window->SetAnimIn(transition);
-    }
+    window->SetAnimIn(SimpleFadeTransition::AddTo(*root, kFadeDuration, false));
+    window->SetAnimOut(SimpleFadeTransition::AddTo(*root, kFadeDuration, true));
     window->homeCommon = AddHomeView(*root);
     return root;
 }

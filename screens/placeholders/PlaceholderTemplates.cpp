@@ -111,14 +111,8 @@ void SetProperties(TController& controller, const ScreenProperties& properties) 
 
 template <class TController>
 void AddFades(GameObject& root, TController& controller, const FadeDefinition& fades) {
-    const auto fade = [&root](float seconds, bool out) {
-        auto* transition = root.AddComponent<SimpleFadeTransition>();
-        transition->SetFadeDuration(seconds);
-        transition->SetFadeOut(out);
-        return transition;
-    };
-    if (fades.in > 0.0f) controller.SetAnimIn(fade(fades.in, false));
-    if (fades.out > 0.0f) controller.SetAnimOut(fade(fades.out, true));
+    if (fades.in > 0.0f) controller.SetAnimIn(SimpleFadeTransition::AddTo(root, fades.in, false));
+    if (fades.out > 0.0f) controller.SetAnimOut(SimpleFadeTransition::AddTo(root, fades.out, true));
 }
 
 template <class TController>

@@ -28,13 +28,6 @@ constexpr Engine::Vector2 kCloseButtonSize{100.0f, 100.0f};
 constexpr Engine::Vector2 kCloseButtonPosition{330.0f, 500.0f};
 constexpr float kLoadingFade = 0.25f;
 
-Vantor::UIFramework::SimpleFadeTransition* AddFade(Engine::GameObject& root, bool out) {
-    auto* transition = root.AddComponent<Vantor::UIFramework::SimpleFadeTransition>();
-    transition->SetFadeDuration(kLoadingFade);
-    transition->SetFadeOut(out);
-    return transition;
-}
-
 }  // namespace
 
 Engine::GameObject* GenericPopupTemplates::BuildGenericRewardPopup() {
@@ -60,8 +53,8 @@ Engine::GameObject* GenericPopupTemplates::BuildLoadingPopup() {
     auto* popup = root->AddComponent<LoadingPopup>();
     popup->Properties()->SetIsPopup(true);
     popup->SetScreenId(ScreenId::LoadingPopup);
-    popup->SetAnimIn(AddFade(*root, false));
-    popup->SetAnimOut(AddFade(*root, true));
+    popup->SetAnimIn(Vantor::UIFramework::SimpleFadeTransition::AddTo(*root, kLoadingFade, false));
+    popup->SetAnimOut(Vantor::UIFramework::SimpleFadeTransition::AddTo(*root, kLoadingFade, true));
     UiRect* circle = Views::AddImage("Circle", parent, {160.0f, 160.0f})->Rect();
     popup->circle = circle;
     Views::AddTerm("Label", parent, {0.0f, -150.0f}, {600.0f, 100.0f}, "Screens/LoadingPopup");

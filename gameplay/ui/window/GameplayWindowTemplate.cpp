@@ -47,8 +47,8 @@ constexpr Engine::Vector2 kRetryButtonOffset{-170.0f, 0.0f};
 constexpr Engine::Vector2 kLevelTextSize{400.0f, 100.0f};
 constexpr Engine::Color kBarColor{0.0f, 0.0f, 0.0f, 0.5f};
 
-UiRect* AddRect(std::string name, Engine::Transform* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                Engine::Vector2 pivot, Engine::Vector2 size) {
+UiRect* AddRect(std::string name, Engine::Transform* parent, Engine::Vector2 anchorMin,
+                Engine::Vector2 anchorMax, Engine::Vector2 pivot, Engine::Vector2 size) {
     UiRect* rect = Views::AddRect(std::move(name), parent, size);
     rect->SetAnchorMin(anchorMin);
     rect->SetAnchorMax(anchorMax);
@@ -72,32 +72,41 @@ UiRect* AddBar(std::string name, Engine::Transform* parent, float edge, float he
 template <class TController>
 void AddFades(GameObject& root, TController& controller) {
     root.AddComponent<Engine::UI::CanvasGroup>();
-    const auto fade = [&root](bool fadeOut) {
-        auto* transition = root.AddComponent<Vantor::UIFramework::SimpleFadeTransition>();
-        transition->SetFadeDuration(GameplayWindowTemplate::FadeDuration);
-        transition->SetFadeOut(fadeOut);
-        return transition;
-    };
-    controller.SetAnimIn(fade(false));
-    controller.SetAnimOut(fade(true));
+    using Vantor::UIFramework::SimpleFadeTransition;
+    controller.SetAnimIn(SimpleFadeTransition::AddTo(root, GameplayWindowTemplate::FadeDuration, false));
+    controller.SetAnimOut(SimpleFadeTransition::AddTo(root, GameplayWindowTemplate::FadeDuration, true));
 }
 
 // Builds the widget the slot names under its area and places it; returns its target type for the
 // strip's widgets, None for the others.
-ObjectType BuildWidget(const WidgetSlot& slot, const GameplayWindowLayout& layout, UiRect& widgets, UiRect& targets) {
+ObjectType BuildWidget(const WidgetSlot& slot, const GameplayWindowLayout& layout, UiRect& widgets,
+                       UiRect& targets) {
     using Kind = WidgetSlot::Kind;
     const WidgetSlot::Parsed parsed = *WidgetSlot::Parse(slot.name);
     GameSystem::RevovaZevuvi::UI::WidgetBase* widget = nullptr;
     switch (parsed.kind) {
         case Kind::Target:
-            widget = ::UI::Widgets::TargetWidget::Build(&targets, parsed.targetType, layout.foundColor.ToColor());
+            widget =
+                ::UI::Widgets::TargetWidget::Build(&targets, parsed.targetType, layout.foundColor.ToColor());
             break;
-        case Kind::Heart: widget = ::UI::Widgets::HeartWidget::Build(&widgets); break;
-        case Kind::Mistake: widget = ::UI::Widgets::MistakeWidget::Build(&widgets); break;
-        case Kind::Hint: widget = ::UI::Widgets::HintWidget::Build(&widgets); break;
-        case Kind::Timer: widget = ::UI::Widgets::LevelTimerWidget::Build(&widgets, layout.timerEffectGroupCount); break;
-        case Kind::Rocket: widget = GameSystem::RevovaZevuvi::RocketSystem::RocketWidget::Build(&widgets); break;
-        case Kind::Finder: widget = GameSystem::RevovaZevuvi::FinderSystem::FinderWidget::Build(&widgets); break;
+        case Kind::Heart:
+            widget = ::UI::Widgets::HeartWidget::Build(&widgets);
+            break;
+        case Kind::Mistake:
+            widget = ::UI::Widgets::MistakeWidget::Build(&widgets);
+            break;
+        case Kind::Hint:
+            widget = ::UI::Widgets::HintWidget::Build(&widgets);
+            break;
+        case Kind::Timer:
+            widget = ::UI::Widgets::LevelTimerWidget::Build(&widgets, layout.timerEffectGroupCount);
+            break;
+        case Kind::Rocket:
+            widget = GameSystem::RevovaZevuvi::RocketSystem::RocketWidget::Build(&widgets);
+            break;
+        case Kind::Finder:
+            widget = GameSystem::RevovaZevuvi::FinderSystem::FinderWidget::Build(&widgets);
+            break;
     }
     if (auto* rect = dynamic_cast<UiRect*>(widget->GetTransform())) rect->SetAnchoredPosition(slot.position);
     return parsed.targetType;
@@ -106,7 +115,8 @@ ObjectType BuildWidget(const WidgetSlot& slot, const GameplayWindowLayout& layou
 std::vector<Engine::ParticleSystem*> AddSideParticles(Engine::Transform* parent, const char* kind) {
     std::vector<Engine::ParticleSystem*> particles;
     for (const auto& [side, x] : {std::pair{"Left", 0.0f}, std::pair{"Right", 1.0f}}) {
-        UiRect* rect = AddRect(std::string(kind) + side, parent, {x, 0.5f}, {x, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+        UiRect* rect =
+            AddRect(std::string(kind) + side, parent, {x, 0.5f}, {x, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f});
         auto* particle = rect->GetGameObject()->AddComponent<Engine::ParticleSystem>();
         particle->SetPlayOnEnable(false);
         particles.push_back(particle);
@@ -124,7 +134,8 @@ void GameplayWindowTemplate::Register() {
 
 GameObject* GameplayWindowTemplate::Build(const GameplayWindowLayout& layout) {
     Engine::Lifecycle::BuildScope scope;
-    UiRect* root = AddRect(std::string(Name), nullptr, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+    UiRect* root =
+        AddRect(std::string(Name), nullptr, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
     GameObject* rootObject = root->GetGameObject();
     auto* window = rootObject->AddComponent<GameplayWindow>();
     window->Properties()->SetScreenId(::UI::ScreenId::GameplayWindow);
@@ -149,7 +160,8 @@ GameObject* GameplayWindowTemplate::Build(const GameplayWindowLayout& layout) {
         if (target != ObjectType::None) cardTypes.push_back(target);
     }
 
-    UiRect* settings = AddRect("SettingsButton", root, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, kSettingsButtonSize);
+    UiRect* settings =
+        AddRect("SettingsButton", root, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, kSettingsButtonSize);
     settings->SetAnchoredPosition(layout.settingsButtonPosition);
     auto* settingsImage = settings->GetGameObject()->AddComponent<Engine::UI::Image>();
     window->settingsButton = settings->GetGameObject()->AddComponent<::UI::Buttons::CustomButton>();
@@ -172,13 +184,13 @@ GameObject* GameplayWindowTemplate::Build(const GameplayWindowLayout& layout) {
     window->starSideParticles = AddSideParticles(side, "Star");
     window->pufSideParticles = AddSideParticles(side, "Puf");
 
-    window->introPanel = GameSystem::RevovaZevuvi::UI::IntroPanel::Build(
-        root, window->targetsRect, root,
-        {.cardTypes = std::move(cardTypes),
-         .cellSize = layout.introCellSize,
-         .spacingData = layout.spacingData,
-         .widgetTransforms = layout.widgetTransforms,
-         .endIconPositionY = layout.endIconPositionY});
+    window->introPanel =
+        GameSystem::RevovaZevuvi::UI::IntroPanel::Build(root, window->targetsRect, root,
+                                                        {.cardTypes = std::move(cardTypes),
+                                                         .cellSize = layout.introCellSize,
+                                                         .spacingData = layout.spacingData,
+                                                         .widgetTransforms = layout.widgetTransforms,
+                                                         .endIconPositionY = layout.endIconPositionY});
     window->transitionPanel = GameSystem::RevovaZevuvi::UI::TransitionPanel::Build(root);
     rootObject->AddComponent<GameSystem::RevovaZevuvi::UI::DifficultyVisualController>()->Register();
     return rootObject;

@@ -31,8 +31,6 @@ using GameSystem::Modules::NoAds::NoAdsManager;
 using Vantor::Utils::Signals;
 namespace Purchasing = GameSystem::Modules::InAppPurchasing;
 
-constexpr const char* kScreenName = "NoAdsPopup";
-
 NoAdsManager* Manager() {
     return GameSystem::Managers::AppManagerBase::TryGetManager<NoAdsManager>();
 }
@@ -112,7 +110,7 @@ void NoAdsPopup::Buy(bool rewarded) {
     const auto reason =
         rewarded ? GameSystem::Enum::DiffReason::no_ads_with_reward : GameSystem::Enum::DiffReason::no_ads;
     manager->Purchase(
-        purchasingProductId_, kScreenName,
+        purchasingProductId_, Engine::ToString(::UI::ScreenId::NoAdsPopup),
         std::make_shared<GameSystem::Data::DiffInfo>(reason, GameSystem::Enum::DiffReasonAction::buy));
     // Refused within the call (not purchasable now, or offline): there is no answer to wait for.
     if (!purchaseStarted_) SetButtonsLocked(false);

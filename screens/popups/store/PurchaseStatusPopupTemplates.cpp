@@ -37,13 +37,6 @@ constexpr Engine::Vector2 kFxPosition{0.0f, -120.0f};
 constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kContinueTerm = "PurchaseStatus/Continue";
 
-Vantor::UIFramework::SimpleFadeTransition* AddFade(Engine::GameObject& root, bool out) {
-    auto* transition = root.AddComponent<Vantor::UIFramework::SimpleFadeTransition>();
-    transition->SetFadeDuration(kFadeSeconds);
-    transition->SetFadeOut(out);
-    return transition;
-}
-
 // The popup on a new root named after its screen, with its fades, its title and its message.
 template <class TPopup>
 TPopup* AddPopup(::UI::ScreenId id, const std::string& messageTerm) {
@@ -51,8 +44,8 @@ TPopup* AddPopup(::UI::ScreenId id, const std::string& messageTerm) {
     auto* popup = root->AddComponent<TPopup>();
     popup->Properties()->SetIsPopup(true);
     popup->SetScreenId(id);
-    popup->SetAnimIn(AddFade(*root, false));
-    popup->SetAnimOut(AddFade(*root, true));
+    popup->SetAnimIn(Vantor::UIFramework::SimpleFadeTransition::AddTo(*root, kFadeSeconds, false));
+    popup->SetAnimOut(Vantor::UIFramework::SimpleFadeTransition::AddTo(*root, kFadeSeconds, true));
     Views::AddTerm("Title", root->GetTransform(), kTitlePosition, kTitleSize,
                    "Screens/" + Engine::ToString(id));
     Views::AddTerm("Message", root->GetTransform(), kMessagePosition, kMessageSize, messageTerm);

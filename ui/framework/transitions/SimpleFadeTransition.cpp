@@ -10,6 +10,13 @@
 
 namespace Vantor::UIFramework {
 
+SimpleFadeTransition* SimpleFadeTransition::AddTo(Engine::GameObject& root, float seconds, bool fadeOut) {
+    auto* transition = root.AddComponent<SimpleFadeTransition>();
+    transition->SetFadeDuration(seconds);
+    transition->SetFadeOut(fadeOut);
+    return transition;
+}
+
 void SimpleFadeTransition::Animate(Engine::Transform* target, TransitionCallback callWhenFinished) {
     Engine::GameObject* object = target->GetGameObject();
     Engine::UI::CanvasGroup* group = object->GetComponent<Engine::UI::CanvasGroup>();

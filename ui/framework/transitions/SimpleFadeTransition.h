@@ -3,6 +3,9 @@
 #include "engine/objects/WeakRef.h"
 #include "ui/framework/transitions/ATransitionComponent.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace Engine::UI {
 class CanvasGroup;
 }
@@ -14,6 +17,9 @@ namespace Vantor::UIFramework {
 // pending until the next Animate, which runs it first.
 class SimpleFadeTransition : public ATransitionComponent {
 public:
+    // A fade of `seconds` added to `root`, out (1 to 0) or in.
+    static SimpleFadeTransition* AddTo(Engine::GameObject& root, float seconds, bool fadeOut);
+
     float FadeDuration() const { return fadeDuration_; }
     void SetFadeDuration(float seconds) { fadeDuration_ = seconds; }
     // false: alpha 0 to 1; true: 1 to 0.
