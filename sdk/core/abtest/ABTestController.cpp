@@ -104,10 +104,7 @@ std::string ABTestController::PlayerCohortName() const {
 }
 
 bool ABTestController::IsAnyActiveCohort() const {
-    const auto settings = Settings();
-    if (!settings) return false;
-    return std::any_of(settings->abCohorts.begin(), settings->abCohorts.end(),
-                       [](const ABCohort& cohort) { return cohort.isActiveOnAndroid; });
+    return !GetRunningABTestCohorts().empty();
 }
 
 std::vector<std::string> ABTestController::GetRunningABTestCohorts() const {

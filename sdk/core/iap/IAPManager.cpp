@@ -324,7 +324,7 @@ double IAPManager::UsdPrice(const ProductMeta& meta) const {
 float IAPManager::GetExchangeRate(const std::string& currencyCode) const {
     if (Engine::Text::ToLowerAscii(currencyCode) == "usd") return 1.0f;
     if (!currencyConversionHandler_) return 0.0f;
-    return currencyConversionHandler_->GetExchangeRate(Engine::Text::ToUpperAscii(currencyCode));
+    return currencyConversionHandler_->GetExchangeRate(currencyCode);
 }
 
 // ---- no-ads state ----
