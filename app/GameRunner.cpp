@@ -20,6 +20,7 @@
 #include "app/DebugPopupEnforcer.h"
 #include "app/EventsLog.h"
 #include "app/LevelDrive.h"
+#include "app/LinkLog.h"
 #include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
 #include "app/MenuRewardPopup.h"
@@ -378,6 +379,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     if (options_.rewardLog) rewardLog.emplace();
     std::optional<ChestLog> chestLog;
     if (options_.rewardLog) chestLog.emplace();
+    std::optional<LinkLog> linkLog(std::in_place);
     if (!analytics.Prepare()) return 1;
     loadingFinished_ = false;
     Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe([&] {
@@ -438,6 +440,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     eventsLog.reset();
     rewardLog.reset();
     chestLog.reset();
+    linkLog.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
     return loadingFinished_ && played ? 0 : 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ public:
     static void Open(const std::string& url);
     static std::vector<std::string> OpenedUrls();
     static void ClearOpenedUrls();
+
+    // One observer told of every link opened (the runner's log); an empty function removes it.
+    using Observer = std::function<void(const std::string& url)>;
+    static void SetObserver(Observer observer);
 };
 
 }  // namespace Engine
