@@ -51,6 +51,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdNetworkService.h"
+#include "engine/services/LocalNotificationService.h"
 #include "engine/services/StoreService.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -157,6 +158,12 @@ void GameRunner::ApplyStoreSimulation() const {
     if (options_.ownsNoAds &&
         std::ranges::find(store.ownedAtStart, kNoAdsProductId) == store.ownedAtStart.end())
         store.ownedAtStart.emplace_back(kNoAdsProductId);
+}
+
+void GameRunner::ApplyDeviceServices() const {
+    Engine::LocalNotificationService::Instance().SetPermissionAnswer(
+        options_.bot.allowNotifications ? Engine::LocalNotificationPermissionAnswer::Allow
+                                        : Engine::LocalNotificationPermissionAnswer::Deny);
 }
 
 void GameRunner::ApplyRemoteValues() const {
@@ -366,6 +373,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     ApplyAdSimulation();
     ApplyStoreSimulation();
     options_.attribution.Apply();
+    ApplyDeviceServices();
     // The SDK applies its settings' level as it starts; the command line wins.
     Engine::Subscription sdkStarted =
         Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] { ApplyLogLevel(); });

@@ -8,7 +8,8 @@
 namespace Game {
 
 LinkLog::LinkLog() {
-    Engine::UrlOpener::SetObserver([](const std::string& url) { Engine::Log::Info(std::string(kPrefix) + url); });
+    Engine::UrlOpener::SetObserver(
+        [](const std::string& url) { Engine::Log::Info(std::string(kPrefix) + url); });
 }
 
 LinkLog::~LinkLog() {

@@ -56,6 +56,16 @@ constexpr std::array kOptions{
         "With --play-levels, comma-separated, once each in order: store:ID (the store popup from "
         "the gold counter at the next menu visit, the card's price), no_ads:ID (the no-ads popup "
         "from the banner strip in the next level with a banner), limited_offer (its popup's buy)"},
+    RunnerOptionInfo{"--notification-answer", "ANSWER", "allow", ScriptedPlayer,
+                     "allow or deny: the player's press on the notification permission popup and the "
+                     "device dialog's answer"},
+    RunnerOptionInfo{"--rating", "N", "none", ScriptedPlayer,
+                     "With --play-levels: 1 to 5 stars given and submitted on the pre-rating popup; "
+                     "without it the player closes the popup"},
+    RunnerOptionInfo{
+        "--language", "CODE", "none", ScriptedPlayer,
+        "With --play-levels: at the first menu visit the player opens the settings, then the "
+        "languages, and picks CODE (one of the game's languages, e.g. fr; another is refused with the list)"},
 
     RunnerOptionInfo{
         "--drive", "LIST", "none", LevelDrive,
@@ -101,6 +111,16 @@ constexpr std::array kOptions{
                      "How every purchase ends: completed, cancelled, declined, unavailable, duplicate or "
                      "deferred"},
 
+    RunnerOptionInfo{"--notifications-log", "", "off", DeviceServices,
+                     "A line per local notification scheduled, refused, cancelled, delivered or opened, per "
+                     "permission answer and push token (masked), each starting with \"Notification: \""},
+    RunnerOptionInfo{"--cloud-dir", "DIR", "none: no game services", DeviceServices,
+                     "The game services are available and keep their saved games in DIR (a second device "
+                     "naming the same DIR restores them)"},
+    RunnerOptionInfo{"--device-id", "ID", "the game services' own", DeviceServices,
+                     "The device's id as the game services see it (a saved game's owner), 1 to 100 printable "
+                     "characters without spaces"},
+
     RunnerOptionInfo{"--analytics-server", "", "off", Analytics,
                      "Starts the local ingestion server and uploads to it; its summary is printed at exit"},
     RunnerOptionInfo{"--events-log", "", "off", Analytics,
@@ -120,8 +140,8 @@ constexpr std::array kOptions{
                      "Share from 0 to 1 of puts the local server answers 503 or 429"},
 };
 
-constexpr std::array kGroups{
-    RunLength, DataAndRemoteValues, ScriptedPlayer, LevelDrive, ScreensAndDumps, Ads, Store, Analytics};
+constexpr std::array kGroups{RunLength, DataAndRemoteValues, ScriptedPlayer, LevelDrive, ScreensAndDumps, Ads,
+                             Store,     DeviceServices,      Analytics};
 
 std::string HelpText(const RunnerOptionInfo& info) {
     return std::string(info.text) + " [default: " + std::string(info.byDefault) + "]";
@@ -173,6 +193,8 @@ std::string_view RunnerOptionTable::Title(OptionGroup group) {
             return "Ads";
         case Store:
             return "Store";
+        case DeviceServices:
+            return "Device services";
         case Analytics:
             return "Analytics";
     }

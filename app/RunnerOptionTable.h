@@ -16,6 +16,7 @@ enum class OptionGroup {
     ScreensAndDumps,
     Ads,
     Store,
+    DeviceServices,
     Analytics
 };
 

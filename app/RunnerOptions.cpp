@@ -1,5 +1,7 @@
 #include "app/RunnerOptions.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -22,6 +24,8 @@ constexpr int kMaxFrames = 10000000;
 // rounds to 0 and the run never ends), a second keeps timers and tweens meaningful.
 constexpr double kMinStep = 0.001;
 constexpr double kMaxStep = 1.0;
+// Longer ids are typing mistakes.
+constexpr size_t kMaxDeviceIdLength = 100;
 
 }  // namespace
 
@@ -112,6 +116,18 @@ void RunnerOptions::AddTo(CLI::App& cli) {
             throw CLI::ValidationError("--reward-popup", error.what());
         }
     });
+    cli.add_flag("--notifications-log", notificationsLog);
+    cli.add_option("--cloud-dir", cloudDir);
+    cli.add_option("--device-id", deviceId)
+        ->check(CLI::Validator(
+            [](const std::string& id) {
+                const bool printable = std::ranges::all_of(id, [](char c) { return c > ' ' && c <= '~'; });
+                return !id.empty() && id.size() <= kMaxDeviceIdLength && printable
+                           ? std::string()
+                           : fmt::format("'{}' is not 1 to {} printable ASCII characters without spaces", id,
+                                         kMaxDeviceIdLength);
+            },
+            std::string()));
     bot.AddTo(cli);
     cli.get_option("--drive")->excludes("--play-levels");
     analytics.AddTo(cli);

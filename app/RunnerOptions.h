@@ -89,13 +89,21 @@ struct RunnerOptions {
     std::optional<Engine::DateTime> now;
     // At the end, the count of error lines and exceptions; the exit code 1 unless both are 0.
     bool failOnError = false;
+    // A line per local notification scheduled, refused, cancelled, delivered or opened, per permission
+    // answer and per push token (masked).
+    bool notificationsLog = false;
+    // The game services available, their saved games kept in this folder; empty: unavailable.
+    std::filesystem::path cloudDir;
+    // The device's id as the game services see it; empty: the services' own.
+    std::optional<std::string> deviceId;
 
     // Declares --data-dir, --frames, --seconds, --step, --fail-on-error, --now, --remote-values,
     // --log-level, --drive, --audio-log, --addressable-latency-ms, --ui-dump, --force-popup,
-    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --purchase-outcome, --store-log, --events-log, --claim-reward,
-    // --grant-chest, --reward-popup, --reward-log, the
-    // scripted player's options (--drive and --play-levels exclude each other) and the analytics options
-    // (--offline among them), --install-campaign and --deep-link-referrer; their texts, groups and the help come from RunnerOptionTable.
+    // --ad-fill-rate, --ad-outcome, --owns-no-ads, --ad-log, --purchase-outcome, --store-log, --events-log,
+    // --claim-reward, --grant-chest, --reward-popup, --reward-log, --notifications-log, --cloud-dir,
+    // --device-id, the scripted player's options (--drive and --play-levels exclude each other) and the
+    // analytics options (--offline among them), --install-campaign and --deep-link-referrer; their texts,
+    // groups and the help come from RunnerOptionTable.
     void AddTo(CLI::App& cli);
     // The frame limit: --frames, or the whole frames that cover --seconds, whichever is fewer; empty
     // without either. An int limit when the seconds need more frames than an int holds.

@@ -285,5 +285,26 @@ TEST(RunnerOptionsTest, ABadClaimNamesWhatIsWrong) {
     }
 }
 
+TEST(RunnerOptionsTest, TheDeviceServiceOptionsTakeAFolderAndAnIdWithoutSpaces) {
+    const auto defaults = ParseRunnerOptions({});
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->notificationsLog);
+    EXPECT_TRUE(defaults->cloudDir.empty());
+    EXPECT_FALSE(defaults->deviceId);
+
+    const auto set =
+        ParseRunnerOptions({"--notifications-log", "--cloud-dir", "/tmp/cloud", "--device-id", "second"});
+    ASSERT_TRUE(set);
+    EXPECT_TRUE(set->notificationsLog);
+    EXPECT_EQ(set->cloudDir, "/tmp/cloud");
+    EXPECT_EQ(set->deviceId, "second");
+
+    const std::vector<std::vector<std::string>> refused{{"--device-id", ""},
+                                                        {"--device-id", "two words"},
+                                                        {"--device-id", std::string(101, 'a')},
+                                                        {"--cloud-dir"}};
+    for (const auto& arguments : refused) EXPECT_FALSE(ParseRunnerOptions(arguments)) << arguments.back();
+}
+
 }  // namespace
 }  // namespace Game

@@ -1,10 +1,16 @@
 #include "app/bot/BotOptions.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/OptionRange.h"
+#include "app/bot/LanguagePick.h"
 
 namespace Game::Bot {
 
@@ -32,6 +38,23 @@ void BotOptions::AddTo(CLI::App& cli) {
                                                  throw CLI::ValidationError("--buy", error.what());
                                              }
                                          })
+        ->needs("--play-levels");
+    cli.add_option_function<std::string>("--notification-answer", [this](const std::string& text) {
+        if (text != "allow" && text != "deny")
+            throw CLI::ValidationError("--notification-answer", "'" + text + "' is not allow or deny");
+        allowNotifications = text == "allow";
+    });
+    cli.add_option("--rating", rating)->transform(OptionRange::Whole(1, 5))->needs("--play-levels");
+    cli.add_option_function<std::string>(
+           "--language",
+           [this](const std::string& code) {
+               const std::vector<std::string> codes = LanguagePick::LanguageCodes();
+               if (std::ranges::find(codes, code) == codes.end())
+                   throw CLI::ValidationError("--language",
+                                              fmt::format("'{}' is not one of the game's languages: {}", code,
+                                                          fmt::join(codes, ", ")));
+               language = code;
+           })
         ->needs("--play-levels");
     // After the whole line: the two options come in any order.
     cli.parse_complete_callback([this] {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/bot/PurchaseRequest.h"
@@ -28,6 +29,12 @@ struct BotOptions {
     std::optional<int> days;
     // Purchases made once each, in order, where a player finds them (--buy).
     std::vector<PurchaseRequest> buys;
+    // The player's press on the notification permission popup, and the device dialog's answer.
+    bool allowNotifications = true;
+    // The stars given on the pre-rating popup (then submitted); empty: the popup is closed.
+    std::optional<int> rating;
+    // The language picked in the settings' languages popup at the first visit of the menu.
+    std::optional<std::string> language;
 
     bool Plays() const { return playLevels > 0; }
     uint32_t Seed() const { return seed.value_or(0); }
@@ -35,8 +42,9 @@ struct BotOptions {
     // The levels of day 0, 1, ...: playLevels / Days() each, the first playLevels % Days() days one more.
     int LevelsOnDay(int day) const;
 
-    // Declares --play-levels, --days, --seed, --error-rate, --hint-rate, --max-continues, --idle-level and
-    // --buy (--days, --idle-level and --buy with --play-levels only; --days at most --play-levels).
+    // Declares --play-levels, --days, --seed, --error-rate, --hint-rate, --max-continues, --idle-level,
+    // --buy, --notification-answer, --rating and --language (--days, --idle-level, --buy, --rating and
+    // --language with --play-levels only; --days at most --play-levels; --language one of the game's).
     void AddTo(CLI::App& cli);
 };
 

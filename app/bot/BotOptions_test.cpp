@@ -63,5 +63,40 @@ TEST(BotOptionsTest, DaysSpreadTheLevelsWithTheRemainderOnTheFirstDays) {
     for (const auto& arguments : refused) EXPECT_FALSE(Parse(arguments)) << ::testing::PrintToString(arguments);
 }
 
+// The player's answers to the device services' popups: the permission, the rating and the language.
+TEST(BotOptionsTest, TheAnswerOptionsTakeTheirValuesAndRefuseOthersNamingTheLanguages) {
+    const auto defaults = Parse({"--play-levels", "1"});
+    ASSERT_TRUE(defaults);
+    EXPECT_TRUE(defaults->bot.allowNotifications);
+    EXPECT_FALSE(defaults->bot.rating);
+    EXPECT_FALSE(defaults->bot.language);
+
+    const auto set =
+        Parse({"--play-levels", "1", "--notification-answer", "deny", "--rating", "5", "--language", "fr"});
+    ASSERT_TRUE(set);
+    EXPECT_FALSE(set->bot.allowNotifications);
+    EXPECT_EQ(set->bot.rating, 5);
+    EXPECT_EQ(set->bot.language, "fr");
+    const auto allowed = Parse({"--notification-answer", "allow"});
+    ASSERT_TRUE(allowed);
+    EXPECT_TRUE(allowed->bot.allowNotifications);
+
+    const std::vector<std::vector<std::string>> refused{
+        {"--notification-answer", "Allow"},
+        {"--notification-answer", "yes"},
+        {"--play-levels", "1", "--rating", "0"},
+        {"--play-levels", "1", "--rating", "6"},
+        {"--rating", "3"},
+        {"--language", "fr"},
+        {"--play-levels", "1", "--language", "FR"},
+    };
+    for (const auto& arguments : refused) EXPECT_FALSE(Parse(arguments)) << arguments.back();
+    const auto unknown = Game::Testing::ParseRunnerOptionsOrError({"--play-levels", "1", "--language", "de"});
+    ASSERT_TRUE(std::holds_alternative<Game::Testing::OptionRefusal>(unknown));
+    EXPECT_NE(std::get<Game::Testing::OptionRefusal>(unknown).message.find(
+                  "'de' is not one of the game's languages: en, fr, ar"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace Game::Bot

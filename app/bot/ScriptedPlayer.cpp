@@ -68,6 +68,7 @@ ScriptedPlayer::ScriptedPlayer(const BotOptions& options, int firstNumber)
       popups_(touch_),
       purchases_(touch_, options.buys),
       idle_(options.idleLevel) {
+    if (options.language) languagePick_.emplace(touch_, *options.language);
     listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayStarted>().Subscribe(
         [this](const auto&) { OnLevelStarted(); }));
     listeners_.push_back(Signals::Get<GameSystem::Gameplay::GameplayFinished>().Subscribe(
@@ -168,6 +169,10 @@ void ScriptedPlayer::CheckStall() {
 
 void ScriptedPlayer::PlayMenu() {
     if (Now() + 1e-9 < nextPlayAt_ || !Engine::TouchScreen::Idle()) return;
+    // Once started, the pick owns the settings and languages popups it opens.
+    if (languagePick_ && !languagePick_->Done() && (languagePick_->Started() || HomeSettled()) &&
+        languagePick_->Step())
+        return;
     // A purchase's popup it opened is its own; a popup over the home screen (a forced one) is answered or
     // closed.
     if (purchases_.Step(HomeSettled()) || popups_.Step()) return;

@@ -7,6 +7,7 @@
 #include "app/bot/BotOptions.h"
 #include "app/bot/HudPresses.h"
 #include "app/bot/IdleRule.h"
+#include "app/bot/LanguagePick.h"
 #include "app/bot/LevelHand.h"
 #include "app/bot/LevelTally.h"
 #include "app/bot/LevelWatch.h"
@@ -33,8 +34,9 @@ namespace Game::Bot {
 // declared buttons (PopupAnswerer); one that blocks the game ends the run with an error line. The
 // purchases of --buy are made where a player finds them (PurchasePresses), a store one before the run
 // ends at home.
-// --idle-level holds the hand off one level (IdleRule). Writes a line per level as it ends, with what
-// the game did in it (LevelWatch).
+// With --language, the first time the home screen has settled it picks the language in the settings
+// (LanguagePick) before anything else. --idle-level holds the hand off one level (IdleRule). Writes a line
+// per level as it ends, with what the game did in it (LevelWatch).
 //
 // Made before the boot scene loads, so that it hears the first level start; Step runs once a frame
 // from the first settled frame.
@@ -91,6 +93,7 @@ private:
     PopupAnswerer popups_;
     PurchasePresses purchases_;
     IdleRule idle_;
+    std::optional<LanguagePick> languagePick_;
     LevelWatch watch_;
     std::optional<LevelTally> tally_;
     // The counts and time when the open level started.
