@@ -279,18 +279,12 @@ void LocalNotificationService::SetPermission(LocalNotificationPermission permiss
     Store();
 }
 
-void LocalNotificationService::SetLastRespondedNotification(std::optional<LocalNotificationRecord> record) {
-    EnsureLoaded();
-    lastResponded_ = std::move(record);
-    Store();
-}
-
 bool LocalNotificationService::OpenShownNotification(int32_t id) {
     EnsureLoaded();
     const auto found =
         std::find_if(shown_.begin(), shown_.end(), [id](const auto& entry) { return entry.record.id == id; });
     if (found == shown_.end()) return false;
-    lastResponded_ = found->record;
+    lastResponded_ = *found;
     shown_.erase(found);
     Store();
     return true;
@@ -352,14 +346,12 @@ void LocalNotificationService::Load() {
             shown.push_back({entry.at("record").get<LocalNotificationRecord>(), TimeFrom(entry, "shownAt").ToUniversalTime()});
         }
         const auto badge = FromJsonValue<int32_t>(json.at("badge"));
-        auto lastResponded = json.at("lastResponded").get<std::optional<LocalNotificationRecord>>();
 
         permission_ = permission;
         channels_ = std::move(channels);
         scheduled_ = std::move(scheduled);
         shown_ = std::move(shown);
         badge_ = std::max(badge, 0);
-        lastResponded_ = std::move(lastResponded);
         UpdateEarliestDue();
         return;
     } catch (const std::exception& e) {
@@ -385,7 +377,6 @@ void LocalNotificationService::Store() const {
     for (const auto& entry : shown_)
         shown.push_back({{"record", entry.record}, {"shownAt", entry.shownUtc.ToString(kTimeFormat)}});
     json["shown"] = std::move(shown);
-    json["lastResponded"] = lastResponded_;
 
     const auto path = StatePath();
     auto created = FileSystem::CreateDirectory(path.parent_path());

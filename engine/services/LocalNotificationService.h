@@ -83,10 +83,11 @@ struct LocalNotificationShown {
 };
 
 // The simulated notification centre of the device. It never contacts a host. Its state (the
-// permission, the channels, what is scheduled and shown, the badge, the notification the player
-// responded to last) is the device's: kept in kStateFile under the data folder, read at the first use
-// after a start or reset, written at every change. A damaged file starts empty with an error line and
-// is written anew at the next change.
+// permission, the channels, what is scheduled and shown, the badge) is the device's: kept in kStateFile
+// under the data folder, read at the first use after a start or reset, written at every change. A
+// damaged file starts empty with an error line and is written anew at the next change. The
+// notification the player responded to belongs to one run of the application: the one it was opened
+// through, or one opened from the tray while it runs.
 //
 // Each frame, what is due by the device clock (Clock::UtcNow) fires: without the permission it is
 // dropped; with it, it is shown (the badge it carries becomes the application's) and, while a
@@ -107,7 +108,7 @@ public:
 
     using ReceivedListener = std::function<void(const LocalNotificationRecord&)>;
     using PermissionCallback = std::function<void(LocalNotificationPermission)>;
-    using RespondedCallback = std::function<void(const std::optional<LocalNotificationRecord>&)>;
+    using RespondedCallback = std::function<void(const std::optional<LocalNotificationShown>&)>;
 
     // ---- client side ----
     // The presentation flags (alert, badge, sound, vibrate as the client numbers them) and the channel
@@ -147,7 +148,9 @@ public:
     void SetPermissionAnswer(LocalNotificationPermissionAnswer answer);
     // The player changed the permission in the settings page.
     void SetPermission(LocalNotificationPermission permission);
-    void SetLastRespondedNotification(std::optional<LocalNotificationRecord> record);
+    void SetLastRespondedNotification(std::optional<LocalNotificationShown> notification) {
+        lastResponded_ = std::move(notification);
+    }
     // The player opens a shown notification: it leaves the tray and becomes the last responded-to
     // one. False when no such notification is shown.
     bool OpenShownNotification(int32_t id);
@@ -190,7 +193,7 @@ private:
     std::vector<LocalNotificationScheduled> scheduled_;
     std::vector<LocalNotificationShown> shown_;
     int32_t badge_ = 0;
-    std::optional<LocalNotificationRecord> lastResponded_;
+    std::optional<LocalNotificationShown> lastResponded_;
     // The earliest next fire time of what is scheduled; MaxValue when nothing is.
     DateTime earliestDueUtc_ = DateTime::MaxValue;
 
