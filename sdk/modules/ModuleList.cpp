@@ -12,6 +12,7 @@
 #include "sdk/modules/attribution/AttributionPlatform.h"
 #include "sdk/modules/cloud/CloudAnalyticsPlatform.h"
 #include "sdk/modules/cloud/CloudCrashMonitoringPlatform.h"
+#include "sdk/modules/cloudsave/AndroidCloudSyncStorage.h"
 #include "sdk/modules/datacollection/FormCMPPlatform.h"
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
@@ -50,6 +51,7 @@ void RegisterModules() {
     Cloud::CloudCrashMonitoringPlatform::RegisterModule();
     Attribution::AttributionPlatform::RegisterModule();
     Cloud::CloudAnalyticsPlatform::RegisterModule();
+    CloudSyncStorage::AndroidCloudSyncStorage::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules
