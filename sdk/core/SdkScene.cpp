@@ -14,6 +14,7 @@
 #include "sdk/core/abtest/ABTestControllerSave.h"
 #include "sdk/core/ads/AdManagerSave.h"
 #include "sdk/core/apptracking/AppTrackingManagerSave.h"
+#include "sdk/core/cloudsave/CloudSyncStorageController.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/datacollection/DataCollectionManagerSave.h"
 #include "sdk/core/iap/CurrencyConversionHandlerSave.h"
@@ -28,6 +29,7 @@
 #include "sdk/core/utilities/SecurityUtils.h"
 #include "sdk/core/utilities/TimeManagerSave.h"
 #include "sdk/core/utilities/UserUtilsSave.h"
+#include "sdk/modules/ModuleList.h"
 #include "sdk/modules/attribution/AttributionPlatformSave.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
@@ -66,6 +68,9 @@ void SdkScene::Build(Engine::Scene) {
     }
     SaveSystem::SaveManager::SetSettings(settings);
     Utilities::SecurityUtils::SetSecrets(Utilities::SecurityUtils::SecretsFrom(*settings));
+    // The save store reads the cloud as it starts: its storage module must be known by then.
+    Modules::RegisterModules();
+    CloudSave::ICloudStorageController::Install(std::make_shared<CloudSave::CloudSyncStorageController>(settings));
     Engine::GameObject::Create("SaveManager")->AddComponent<SaveSystem::SaveManager>();
     Engine::GameObject::Create("DaduzidozURE")->AddComponent<DaduzidozURE>();
 }

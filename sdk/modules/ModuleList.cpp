@@ -13,6 +13,7 @@
 #include "sdk/modules/cloud/CloudAnalyticsPlatform.h"
 #include "sdk/modules/cloud/CloudCrashMonitoringPlatform.h"
 #include "sdk/modules/cloud/CloudRemoteNotificationPlatform.h"
+#include "sdk/modules/cloudsave/AndroidCloudSyncStorage.h"
 #include "sdk/modules/datacollection/FormCMPPlatform.h"
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
@@ -52,6 +53,7 @@ void RegisterModules() {
     Attribution::AttributionPlatform::RegisterModule();
     Cloud::CloudAnalyticsPlatform::RegisterModule();
     Cloud::CloudRemoteNotificationPlatform::RegisterModule();
+    CloudSyncStorage::AndroidCloudSyncStorage::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules

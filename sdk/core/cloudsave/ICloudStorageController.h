@@ -25,6 +25,9 @@ public:
     // Records this device as the owner of the saved game.
     virtual void UpdateMetadata(const std::string& key, CloudStorageOperationCallback callback) = 0;
     virtual void Dispose() = 0;
+    // Delivers at once the answers of every operation still on its way: the application quits and
+    // must not leave its last cloud save unsent. A controller answering at once owes nothing.
+    virtual void CompletePendingOperations() {}
 
     Engine::Event<bool> OnAuthenticated;
     Engine::Event<const CloudOperationEventArgs&> OnCloudOperation;
@@ -32,7 +35,8 @@ public:
     // The text a player may be shown for an error code.
     static std::string GetUserFriendlyErrorMessage(CloudStorageErrorCode code);
 
-    // The controller in use: the stand-by (every operation "not available") until another is installed.
+    // The controller in use. Until another is installed: a stand-by over DummyCloudSyncStorage (every
+    // operation fails with PlatformNotSupported).
     static ICloudStorageController& Current();
     // Null puts the stand-by back.
     static void Install(std::shared_ptr<ICloudStorageController> controller);

@@ -412,6 +412,12 @@ void SaveManager::OnApplicationFocus(bool focused) {
     SaveAllClasses(false);
 }
 
+void SaveManager::OnApplicationQuit() {
+    if (State().instance != this) return;
+    State().isQuitting = true;
+    SendDeferredCloudSaveAtQuit();
+}
+
 void SaveManager::OnDestroy() {
     auto& state = State();
     if (state.instance != this) return;

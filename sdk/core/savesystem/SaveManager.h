@@ -152,6 +152,8 @@ protected:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    // From the quit on, cloud saves skip the cooldown and complete before the process ends.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 };
 

@@ -181,7 +181,7 @@ void RequestCloudSave() {
     auto& state = State();
     if (!AreCloudSwitchesOn() || IsCloudUnsupported()) return;
     const double cooldown = SaveSystemRemoteConfig::CloudSaveRequestCooldown;
-    if (Now() - state.lastLoadTime < cooldown) {
+    if (!state.isQuitting && Now() - state.lastLoadTime < cooldown) {
         // Deferred to the cooldown's end rather than dropped, so the newest state still reaches the cloud.
         state.cloudSavePending = true;
         return;
@@ -207,6 +207,12 @@ void RequestCloudSave() {
                         "SaveAllDataToCloud");
         ReadAgain();
     });
+    // Nothing runs after the quit to deliver the answers: the save completes now.
+    if (state.isQuitting) Controller().CompletePendingOperations();
+}
+
+void SendDeferredCloudSaveAtQuit() {
+    if (State().cloudSavePending) RequestCloudSave();
 }
 
 void RunDueCloudSave() {

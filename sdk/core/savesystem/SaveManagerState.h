@@ -68,6 +68,7 @@ struct SaveManagerState {
     std::string usedServerUrl;
     double lastLoadTime = -1.0e9;  // real time of the last cloud load or save request
     bool cloudSavePending = false;  // a cloud save asked for inside the cooldown
+    bool isQuitting = false;        // the application quits: no cooldown, nothing left on its way
     bool isCloudChecked = false;
     SaveDataDictionary cachedCloudSaveData;
     SaveDataDictionary localSaveDataDict;
@@ -105,6 +106,8 @@ void PutInMirror(const SaveClassLayout& layout, const SaveMember& member, const 
 void ReadCloudAtCreation();
 void RequestCloudSave();
 void RunDueCloudSave();
+// At quit: the cloud save the cooldown still defers goes now.
+void SendDeferredCloudSaveAtQuit();
 void SubscribeCloudController();
 void UnsubscribeCloudController();
 bool AreCloudSwitchesOn();
