@@ -5,6 +5,7 @@
 #include "tools/content_gen/localization/LevelEndTerms.h"
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
+#include "tools/content_gen/localization/NotificationTerms.h"
 #include "tools/content_gen/localization/OfferTerms.h"
 #include "tools/content_gen/localization/PurchaseStatusTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
@@ -74,6 +75,7 @@ TermTable BuildTerms() {
     AddPurchaseStatusTerms(table);
     AddOfferTerms(table);
     AddStoreTerms(table);
+    AddNotificationTerms(table);
     return table;
 }
 
