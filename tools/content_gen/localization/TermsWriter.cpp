@@ -6,7 +6,9 @@
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
 #include "tools/content_gen/localization/OfferTerms.h"
+#include "tools/content_gen/localization/PermissionPopupTerms.h"
 #include "tools/content_gen/localization/PurchaseStatusTerms.h"
+#include "tools/content_gen/localization/RatingPopupTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -74,6 +76,8 @@ TermTable BuildTerms() {
     AddPurchaseStatusTerms(table);
     AddOfferTerms(table);
     AddStoreTerms(table);
+    AddRatingPopupTerms(table);
+    AddPermissionPopupTerms(table);
     return table;
 }
 
