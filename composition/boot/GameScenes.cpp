@@ -68,10 +68,10 @@
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"
 #include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
 #include "screens/popups/offers/OfferPopupTemplates.h"
+#include "screens/popups/rating/PreratingPopupTemplate.h"
 #include "screens/popups/shared/SharedPopupTemplates.h"
 #include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "screens/popups/store/PurchaseStatusPopupTemplates.h"
-#include "screens/standins/PreRatingPopupTemplate.h"
 #include "screens/store/StoreTemplates.h"
 #include "sdk/binding/adbreak/AdBreakManager.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
@@ -198,7 +198,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Windows::Gameplay::GameplayWindowTemplate::Register();
     GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
-    UI::StandIns::PreRatingPopupTemplate::Register();
+    UI::Popups::Rating::PreratingPopupTemplate::Register();
     UI::Popups::Offers::OfferPopupTemplates::Register();
     UI::Popups::Shared::SharedPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());

@@ -32,6 +32,9 @@
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "screens/popups/levelend/LevelFailRemoteConfig.h"
 #include "screens/popups/levelend/LevelSuccessRemoteConfig.h"
+#include "screens/popups/rating/NativeRateUsRemoteConfigs.h"
+#include "screens/popups/rating/NativeRateUsSaveData.h"
+#include "screens/popups/rating/PreratingPopupRemoteConfigs.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
@@ -66,6 +69,8 @@ void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<Modules::NoAds::NoAdsSaveData, Modules::NoAds::NoAdsRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelFail::LevelFailRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelSuccess::LevelSuccessRemoteConfig>();
+    Engine::EnsureRegistered<UI::Popups::Rating::NativeRateUsSaveData, UI::Popups::Rating::NativeRateUsRemoteConfigs,
+                             UI::Popups::Rating::PreratingPopupRemoteConfigs>();
 }
 
 }  // namespace GameSystem::SaveSystem

@@ -53,6 +53,7 @@
 #include "screens/popups/levelend/BannerOfferUIDump.h"
 #include "screens/popups/levelend/LevelFailDump.h"
 #include "screens/popups/levelend/LevelSuccessPopupDump.h"
+#include "screens/popups/rating/PreratingPopupDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
 #include "screens/popups/offers/OfferPopupDump.h"
 #include "screens/popups/shared/SharedPopupDump.h"
@@ -262,6 +263,7 @@ void UIManager::RegisterDumpSections() {
     Popups::Offers::OfferPopupDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
+    Popups::Rating::PreratingPopupDump::Register();
     Windows::MainMenu::HomeDump::Register();
     Windows::MainMenu::MainMenuDump::Register();
     Popups::Store::StoreDump::Register();

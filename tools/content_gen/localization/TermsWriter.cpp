@@ -7,7 +7,9 @@
 #include "tools/content_gen/localization/NavigationTerms.h"
 #include "tools/content_gen/localization/NotificationTerms.h"
 #include "tools/content_gen/localization/OfferTerms.h"
+#include "tools/content_gen/localization/PermissionPopupTerms.h"
 #include "tools/content_gen/localization/PurchaseStatusTerms.h"
+#include "tools/content_gen/localization/RatingPopupTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
@@ -76,6 +78,8 @@ TermTable BuildTerms() {
     AddOfferTerms(table);
     AddStoreTerms(table);
     AddNotificationTerms(table);
+    AddRatingPopupTerms(table);
+    AddPermissionPopupTerms(table);
     return table;
 }
 
