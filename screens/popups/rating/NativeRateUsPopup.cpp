@@ -4,7 +4,7 @@
 #include "screens/popups/rating/NativeRateUsRemoteConfigs.h"
 #include "screens/popups/rating/NativeRateUsSaveData.h"
 #include "sdk/core/DaduzidozURE.h"
-#include "sdk/core/native/StandByNativeController.h"
+#include "sdk/core/native/NativeController.h"
 #include "sdk/core/utilities/TimeManager.h"
 
 namespace UI::Popups::Rating {

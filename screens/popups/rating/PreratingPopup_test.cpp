@@ -10,6 +10,7 @@
 #include "core/save/GlobalSaveData.h"
 #include "engine/reflect/StaticClass.h"
 #include "engine/services/CloudAnalyticsService.h"
+#include "engine/services/InAppReviewService.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiDump.h"
@@ -75,7 +76,11 @@ protected:
             .object->GetComponent<Buttons::CustomButton>()
             ->Interactable();
     }
-    int ReviewRequests() const { return CountOf("Dummy ShowRateUsPopup triggered"); }
+    // Review flows the store showed the player (the answers come after the service's latency).
+    int ReviewRequests() {
+        StepRealSeconds(1.0f);
+        return Engine::InAppReviewService::Instance().ReviewFlowsShown();
+    }
     // The analytics service's "RatingResult" events among its last `calls` calls.
     static std::vector<std::string> RatingEventsSince(uint64_t count) {
         const auto& log = Engine::CloudAnalyticsService::Instance().CallLog();
