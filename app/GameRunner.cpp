@@ -24,6 +24,7 @@
 #include "app/MenuChestGrant.h"
 #include "app/MenuRewardClaim.h"
 #include "app/MenuRewardPopup.h"
+#include "app/NotificationsLog.h"
 #include "app/RewardLog.h"
 #include "app/StoreLog.h"
 #include "app/bot/RunSeeds.h"
@@ -50,7 +51,9 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/services/AdNetworkService.h"
+#include "engine/services/GameServices.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/services/StoreService.h"
 #include "engine/time/Clock.h"
@@ -164,6 +167,12 @@ void GameRunner::ApplyDeviceServices() const {
     Engine::LocalNotificationService::Instance().SetPermissionAnswer(
         options_.bot.allowNotifications ? Engine::LocalNotificationPermissionAnswer::Allow
                                         : Engine::LocalNotificationPermissionAnswer::Deny);
+    if (!options_.cloudDir.empty()) {
+        Engine::GameServices& services = Engine::GameServices::Instance();
+        services.SetAvailable(true);
+        services.SetSavedGamesFolder(std::filesystem::absolute(options_.cloudDir));
+    }
+    if (options_.deviceId) Engine::Platform::Device().uniqueIdentifier = *options_.deviceId;
 }
 
 void GameRunner::ApplyRemoteValues() const {
@@ -388,6 +397,8 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     std::optional<ChestLog> chestLog;
     if (options_.rewardLog) chestLog.emplace();
     std::optional<LinkLog> linkLog(std::in_place);
+    std::optional<NotificationsLog> notificationsLog;
+    if (options_.notificationsLog) notificationsLog.emplace();
     if (!analytics.Prepare()) return 1;
     loadingFinished_ = false;
     Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe([&] {
@@ -449,6 +460,7 @@ int GameRunner::Launch(AnalyticsDrill& analytics, int levels, bool lastDay) {
     rewardLog.reset();
     chestLog.reset();
     linkLog.reset();
+    notificationsLog.reset();
     Engine::Runtime::ResetWorld();
     Engine::Log::Info(summary);
     return loadingFinished_ && played ? 0 : 1;

@@ -59,7 +59,8 @@ private:
     // The settings' store simulation steered by --purchase-outcome and --owns-no-ads (the account owns the
     // no-ads pack at its start), before the store adapter hands it to the store.
     void ApplyStoreSimulation() const;
-    // The device's services steered by the command line: the permission dialog's answer.
+    // The device's services steered by the command line: the permission dialog's answer, the game
+    // services' saved-games folder and the device's id, before the SDK starts.
     void ApplyDeviceServices() const;
     // The settings' remote source replaced by --remote-values.
     void ApplyRemoteValues() const;

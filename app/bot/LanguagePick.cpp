@@ -36,7 +36,7 @@ std::vector<std::string> LanguagePick::LanguageCodes() {
 
 std::vector<std::string> LanguagePick::Buttons() const {
     return {PopupAnswers::PathOf(PopupAnswers::CurrentScreen(), "SettingsButton"),
-            "SettingsPopup/LanguageButton", "LanguagesPopup/Language_" + code_, "LanguagesPopup/CloseButton",
+            "SettingsPopup/LanguageButton", "LanguagesPopup/Buttons/Language_" + code_, "LanguagesPopup/CloseButton",
             "SettingsPopup/CloseButton"};
 }
 

@@ -208,11 +208,15 @@ TEST_F(PopupAnswererTest, APopupDeclaredWithoutButtonsIsWaitedOn) {
     EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
 }
 
-// Every declared answer names a button of its screen. The home screen is the single layout's window or
-// the paged layout's page: only the configured layout's one is registered.
+// Every declared answer names a button of its screen, with the default choices and with the command
+// line's (the permission denied, five stars). The home screen is the single layout's window or the paged
+// layout's page: only the configured layout's one is registered.
 TEST_F(PopupAnswererTest, EveryDeclaredButtonIsOnItsScreen) {
     int homes = 0;
-    for (const PopupAnswers::Row& row : PopupAnswers::Rows()) {
+    std::vector<PopupAnswers::Row> rows = PopupAnswers::Rows();
+    const std::vector<PopupAnswers::Row> chosen = PopupAnswers::Rows({.allowNotifications = false, .rating = 5});
+    rows.insert(rows.end(), chosen.begin(), chosen.end());
+    for (const PopupAnswers::Row& row : rows) {
         const bool registered = frame->IsScreenRegistered(std::string(row.popup));
         if (row.popup == "HomeWindow" || row.popup == "HomePanel") {
             if (!registered) continue;
@@ -223,7 +227,7 @@ TEST_F(PopupAnswererTest, EveryDeclaredButtonIsOnItsScreen) {
             EXPECT_TRUE(UiDriver::Find(PopupAnswers::PathOf(row.popup, answer.button)))
                 << PopupAnswers::PathOf(row.popup, answer.button);
     }
-    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(homes, 2);
 }
 
 }  // namespace

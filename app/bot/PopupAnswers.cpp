@@ -1,6 +1,7 @@
 #include "app/bot/PopupAnswers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/objects/GameObject.h"
 #include "engine/ui/UiDriver.h"
@@ -13,6 +14,8 @@
 namespace Game::Bot {
 
 namespace {
+
+constexpr std::string_view kPreRatingPopup = "PreRatingPopup";
 
 Vantor::UIFramework::IWindowController* Current() {
     auto* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame();
@@ -62,7 +65,8 @@ const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
         // A restart from inside a level is the drive's choice; the player closes it.
         {"ConfirmationPopup", {Chosen(Retry, "RetryButton"), Awaited("CloseButton", Close)}},
         {"PlayerNoHealthPopup", {Awaited("CloseButton", Close)}},
-        {"PreRatingPopup", {Awaited("CloseButton", Close)}},
+        // Without --rating the player leaves the rating alone.
+        {kPreRatingPopup, {Awaited("CloseButton", Close)}},
         // The ad first; the next one when the popup is still open after it (the ad closed early, the gold
         // short).
         {"BuyBoosterPopup",
@@ -92,6 +96,19 @@ const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
         // Only the store's update lets the game go on: the runs end on it.
         {"UpdateRequiredPopup", {}},
     };
+    return rows;
+}
+
+std::vector<PopupAnswers::Row> PopupAnswers::Rows(const ChosenAnswers& chosen) {
+    // The pre-rating popup's stars, by the rating they give.
+    static constexpr std::array<std::string_view, 5> kStars{
+        "StarRating/Star1", "StarRating/Star2", "StarRating/Star3", "StarRating/Star4", "StarRating/Star5"};
+    std::vector<Row> rows = Rows();
+    for (Row& row : rows) {
+        if (row.popup == kPreRatingPopup && chosen.rating)
+            row.answers = {Awaited(kStars[static_cast<size_t>(*chosen.rating - 1)]),
+                           Awaited("SubmitButton", Choice::Close)};
+    }
     return rows;
 }
 

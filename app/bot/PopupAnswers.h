@@ -60,8 +60,17 @@ public:
         return {button, Kind::Chosen, choice};
     }
 
-    // The game's popups.
+    // What the command line chooses for the player: its press on the notification permission popup, and
+    // the stars it gives and submits on the pre-rating popup (none: it closes the popup).
+    struct ChosenAnswers {
+        bool allowNotifications = true;
+        std::optional<int> rating;
+    };
+
+    // The game's popups, answered with the default choices (the permission allowed, the rating closed).
     static const std::vector<Row>& Rows();
+    // The same rows with the command line's choices.
+    static std::vector<Row> Rows(const ChosenAnswers& chosen);
     // The popup's row in `rows`, or null when it is not declared there.
     static const Row* Of(std::string_view popup, const std::vector<Row>& rows = Rows());
 

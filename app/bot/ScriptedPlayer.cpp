@@ -65,7 +65,8 @@ ScriptedPlayer::ScriptedPlayer(const BotOptions& options, int firstNumber)
       touch_(aim_),
       hand_(touch_, aim_, RunSeeds::From(options.Seed()).player, StyleOf(options)),
       hud_(touch_),
-      popups_(touch_),
+      answers_(PopupAnswers::Rows({options.allowNotifications, options.rating})),
+      popups_(touch_, answers_),
       purchases_(touch_, options.buys),
       idle_(options.idleLevel) {
     if (options.language) languagePick_.emplace(touch_, *options.language);

@@ -90,6 +90,8 @@ private:
     TouchPlayer touch_;
     LevelHand hand_;
     HudPresses hud_;
+    // The popups' answers with the command line's choices (the permission, the rating).
+    std::vector<PopupAnswers::Row> answers_;
     PopupAnswerer popups_;
     PurchasePresses purchases_;
     IdleRule idle_;

@@ -11,10 +11,15 @@
 #include <vector>
 
 #include "engine/services/CloudCoreService.h"
+#include "engine/services/LocalNotificationService.h"
 #include "engine/services/PushMessagingService.h"
 #include "engine/testing/ServiceCallTexts.h"
+#include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/SdkTestFixture.h"
+#include "sdk/core/TokenMask.h"
+#include "sdk/core/notification/NotificationManager.h"
 #include "sdk/core/notification/NotificationManagerSave.h"
+#include "sdk/core/panels/AdminPanel.h"
 #include "sdk/core/utilities/SDKLog.h"
 #include "sdk/modules/cloud/CloudServicesController.h"
 
@@ -53,6 +58,29 @@ protected:
         return Engine::Testing::CallTextsAfter(service.CallLog());
     }
 };
+
+TEST_F(CloudRemoteNotificationPlatformTest, TheShippedSdkListensWithThePermissionAndShowsTheTokenOnlyMasked) {
+    Engine::LocalNotificationService::Instance().SetPermission(Engine::LocalNotificationPermission::Allowed);
+    Boot();
+    Step(5);
+    auto* notifications = Core::DaduzidozURE::Notification();
+    ASSERT_NE(notifications, nullptr);
+    EXPECT_EQ(notifications->RemotePlatform().PlatformID(), CloudRemoteNotificationPlatform::kPlatformId);
+    EXPECT_TRUE(notifications->IsRemoteInitialized());
+    EXPECT_TRUE(service.IsListening());
+    const std::string token = service.Token();
+    EXPECT_EQ(notifications->RegistrationToken(), token);
+
+    auto* panel = Core::DaduzidozURE::AdminPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto* line = panel->FindLine(CloudRemoteNotificationPlatform::kTokenLineTitle);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->IdText(),
+              std::string(CloudRemoteNotificationPlatform::kTokenLineTitle) + " : " + Core::MaskToken(token));
+    EXPECT_EQ(line->Id(), Core::MaskToken(token));
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+}
 
 TEST_F(CloudRemoteNotificationPlatformTest,
        AuthorisingBeforeTheCloudServicesAreUpWaitsForThePostInitialisationStep) {
