@@ -26,7 +26,8 @@ std::optional<float> ParseFiniteFloat(std::string_view text) {
 
 // A setter that parses the text, checks the rule and stores the value.
 template <class T, class Parse>
-std::function<bool(std::string_view)> Setter(Parse parse, std::function<void(T)> set, DebugOptionRule<T> rule) {
+std::function<bool(std::string_view)> Setter(Parse parse, std::function<void(T)> set,
+                                             DebugOptionRule<T> rule) {
     return [parse, set = std::move(set), accepts = std::move(rule.accepts)](std::string_view text) {
         const std::optional<T> value = parse(text);
         if (!value || (accepts && !accepts(*value))) return false;
@@ -78,7 +79,8 @@ DebugOptionRow DebugOptionRow::Text(std::string category, std::string name, std:
     return row;
 }
 
-DebugOptionRow DebugOptionRow::Operation(std::string category, std::string name, std::function<void()> invoke) {
+DebugOptionRow DebugOptionRow::Operation(std::string category, std::string name,
+                                         std::function<void()> invoke) {
     DebugOptionRow row(std::move(category), std::move(name), DebugOptionKind::Operation, "nothing to set");
     row.invoke_ = std::move(invoke);
     return row;

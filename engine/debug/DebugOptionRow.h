@@ -31,7 +31,8 @@ public:
     static DebugOptionRow Float(std::string category, std::string name, std::function<float()> get,
                                 std::function<void(float)> set, DebugOptionRule<float> rule = {});
     static DebugOptionRow Text(std::string category, std::string name, std::function<std::string()> get,
-                               std::function<void(const std::string&)> set, DebugOptionRule<std::string> rule = {});
+                               std::function<void(const std::string&)> set,
+                               DebugOptionRule<std::string> rule = {});
     static DebugOptionRow Operation(std::string category, std::string name, std::function<void()> invoke);
 
     const std::string& Category() const { return category_; }
@@ -49,7 +50,10 @@ public:
 
 private:
     DebugOptionRow(std::string category, std::string name, DebugOptionKind kind, std::string expected)
-        : category_(std::move(category)), name_(std::move(name)), kind_(kind), expected_(std::move(expected)) {}
+        : category_(std::move(category)),
+          name_(std::move(name)),
+          kind_(kind),
+          expected_(std::move(expected)) {}
 
     std::string category_;
     std::string name_;

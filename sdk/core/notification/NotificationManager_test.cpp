@@ -70,8 +70,8 @@ protected:
         auto local = std::make_unique<DevicePlatform>(host, settings, events);
         device = local.get();
         device->status = status;
-        auto remote = std::make_unique<DummyRemoteNotificationPlatform>(host, settings,
-                                                                        NotificationManagerSave::IsEnabled.Get());
+        auto remote = std::make_unique<DummyRemoteNotificationPlatform>(
+            host, settings, NotificationManagerSave::IsEnabled.Get());
         push = remote.get();
         manager = std::make_unique<NotificationManager>(host, settings, std::move(local), std::move(remote));
         manager->OnPauseReasonProvided.Add([this](std::type_index) { events.push_back("pause reason"); });
@@ -118,12 +118,13 @@ TEST_F(NotificationManagerTest, WithoutModulesTheDummiesAcceptEverythingAndSched
     EXPECT_TRUE(log.Contains("Dummy OnAuthorized triggered without params."));
 
     EXPECT_EQ(manager->SendNotification("Lives", "Full again", 60.0, false, 2, "lives"), -1);
-    EXPECT_EQ(manager->SendNotification("Wheel", "Spin", Engine::DateTime(2025, 3, 3, 19, 0, 0), true, "wheel", 5,
-                                        "reminders", true),
+    EXPECT_EQ(manager->SendNotification("Wheel", "Spin", Engine::DateTime(2025, 3, 3, 19, 0, 0), true,
+                                        "wheel", 5, "reminders", true),
               -1);
-    EXPECT_TRUE(log.Contains(
-        "Dummy SendNotification triggered with Wheel, Spin, 03/03/2025 19:00:00, True, 5, wheel, reminders, True "
-        "params."));
+    EXPECT_TRUE(
+        log.Contains("Dummy SendNotification triggered with Wheel, Spin, 03/03/2025 19:00:00, True, 5, "
+                     "wheel, reminders, True "
+                     "params."));
     EXPECT_EQ(manager->GetLastNotificationInfo(), std::nullopt);
     EXPECT_EQ(manager->GetOpenedNotificationData(), std::nullopt);
     EXPECT_FALSE(manager->IsAppOpenedUsingNotification());
@@ -132,16 +133,21 @@ TEST_F(NotificationManagerTest, WithoutModulesTheDummiesAcceptEverythingAndSched
 
     // Forwarded calls, each a line of the platform it reaches, in order.
     const std::vector<std::pair<std::function<void()>, std::vector<const char*>>> forwarded = {
-        {[&] { manager->CancelScheduledNotification(7); }, {"Dummy CancelScheduledNotification triggered with 7"}},
+        {[&] { manager->CancelScheduledNotification(7); },
+         {"Dummy CancelScheduledNotification triggered with 7"}},
         {[&] { manager->CancelAllScheduledNotifications(); }, {"Dummy CancelAllScheduledNotifications"}},
-        {[&] { manager->CancelDeliveredNotification(8); }, {"Dummy CancelDeliveredNotification triggered with 8"}},
+        {[&] { manager->CancelDeliveredNotification(8); },
+         {"Dummy CancelDeliveredNotification triggered with 8"}},
         {[&] { manager->CancelAllDeliveredNotifications(); }, {"Dummy CancelAllDeliveredNotifications"}},
         {[&] { manager->OpenNotificationSettings(); }, {"Dummy OpenNotificationSettings"}},
-        {[&] { manager->SubscribeNotificationChannels({Channel("a"), Channel("b")}); },
+        {[&] {
+             manager->SubscribeNotificationChannels({Channel("a"), Channel("b")});
+         },
          {"Dummy SubscribeNotificationChannels triggered with a,b", "Dummy SubscribeNotificationChannels"}},
         {[&] { manager->UnsubscribeNotificationChannels({"a"}); },
          {"Dummy UnsubscribeNotificationChannels triggered with a", "Dummy UnsubscribeNotificationChannels"}},
-        {[&] { manager->OnApplicationFocus(false, false); }, {"Dummy OnApplicationFocus triggered with False"}},
+        {[&] { manager->OnApplicationFocus(false, false); },
+         {"Dummy OnApplicationFocus triggered with False"}},
         {[&] { manager->OnApplicationPause(true, false); }, {"Dummy OnApplicationPause triggered with True"}},
         {[&] { manager->OnDataSharableChanged({}); },
          {"Dummy DataSharableChanged triggered", "Dummy DataSharableChanged triggered"}},
@@ -182,7 +188,8 @@ TEST_F(NotificationManagerTest, ThePermissionRequestPausesAsksToTheEndThenAuthor
         manager->RequestPermission();  // the dialog is up already
         EXPECT_EQ(events, (std::vector<std::string>{"pause reason", "dialog shown"}));
         StepFrame();
-        EXPECT_EQ(events, (std::vector<std::string>{"pause reason", "dialog shown", "dialog answered", c.last}));
+        EXPECT_EQ(events,
+                  (std::vector<std::string>{"pause reason", "dialog shown", "dialog answered", c.last}));
     }
 }
 
@@ -199,9 +206,9 @@ TEST_F(NotificationManagerTest, InitialisingAsksByItselfOnlyWhenTheSettingsSaySo
         Notification::PermissionStatus status;
         bool asks;
     };
-    for (const Case& c : {Case{true, PermissionStatus::NotDetermined, true},
-                          Case{false, PermissionStatus::NotDetermined, false},
-                          Case{true, PermissionStatus::Denied, false}}) {
+    for (const Case& c :
+         {Case{true, PermissionStatus::NotDetermined, true},
+          Case{false, PermissionStatus::NotDetermined, false}, Case{true, PermissionStatus::Denied, false}}) {
         SCOPED_TRACE(testing::Message() << c.autoRequest << " " << Engine::ToString(c.status));
         events.clear();
         settings->isAutoRequestNotificationPermission = c.autoRequest;
@@ -213,7 +220,8 @@ TEST_F(NotificationManagerTest, InitialisingAsksByItselfOnlyWhenTheSettingsSaySo
 
 TEST_F(NotificationManagerTest, TheSwitchIsSavedAndReachesPushOnlyWithThePermission) {
     NotificationManagerSave::LastRegistrationToken = "tok-1";
-    for (auto status : {PermissionStatus::Authorized, PermissionStatus::NotDetermined, PermissionStatus::Denied}) {
+    for (auto status :
+         {PermissionStatus::Authorized, PermissionStatus::NotDetermined, PermissionStatus::Denied}) {
         SCOPED_TRACE(Engine::ToString(status));
         NotificationManagerSave::IsEnabled = true;
         CreateOnDevice(status);
@@ -259,20 +267,38 @@ TEST_F(NotificationManagerTest, RemoteQuietHoursReachTheSettingsAndBadValuesKeep
         const char* errorLine;
     };
     const Case cases[] = {
-        {"good values", [] { Remote::NotificationEndTime = "2200"; Remote::NotificationStartTime = "0700";
-                             Remote::NotificationAddTime = 1.5f; Remote::MaxDelayedNotificationCount = 5; },
-         {"2200", "0700", 1.5f, 5}, nullptr},
-        {"end 25:00", [] { Remote::NotificationEndTime = "25:00"; }, {"0100", "0800", 2.0f, 3},
+        {"good values",
+         [] {
+             Remote::NotificationEndTime = "2200";
+             Remote::NotificationStartTime = "0700";
+             Remote::NotificationAddTime = 1.5f;
+             Remote::MaxDelayedNotificationCount = 5;
+         },
+         {"2200", "0700", 1.5f, 5},
+         nullptr},
+        {"end 25:00",
+         [] { Remote::NotificationEndTime = "25:00"; },
+         {"0100", "0800", 2.0f, 3},
          "Remote NotificationEndTime \"25:00\" is not an HHmm time; keeping \"0100\"."},
-        {"start 19", [] { Remote::NotificationStartTime = "19"; }, {"0100", "0800", 2.0f, 3},
+        {"start 19",
+         [] { Remote::NotificationStartTime = "19"; },
+         {"0100", "0800", 2.0f, 3},
          "Remote NotificationStartTime \"19\" is not an HHmm time; keeping \"0800\"."},
-        {"end ab:cd", [] { Remote::NotificationEndTime = "ab:cd"; }, {"0100", "0800", 2.0f, 3},
+        {"end ab:cd",
+         [] { Remote::NotificationEndTime = "ab:cd"; },
+         {"0100", "0800", 2.0f, 3},
          "NotificationEndTime \"ab:cd\""},
-        {"extra -1", [] { Remote::NotificationAddTime = -1.0f; }, {"0100", "0800", 0.0f, 3},
+        {"extra -1",
+         [] { Remote::NotificationAddTime = -1.0f; },
+         {"0100", "0800", 0.0f, 3},
          "Remote NotificationAddTime -1 is not a number of hours from 0; using 0."},
-        {"extra NaN", [] { Remote::NotificationAddTime = std::nanf(""); }, {"0100", "0800", 0.0f, 3},
+        {"extra NaN",
+         [] { Remote::NotificationAddTime = std::nanf(""); },
+         {"0100", "0800", 0.0f, 3},
          "Remote NotificationAddTime"},
-        {"queue -2", [] { Remote::MaxDelayedNotificationCount = -2; }, {"0100", "0800", 2.0f, 0},
+        {"queue -2",
+         [] { Remote::MaxDelayedNotificationCount = -2; },
+         {"0100", "0800", 2.0f, 0},
          "Remote MaxDelayedNotificationCount -2 is below 0; using 0."},
     };
     for (const Case& c : cases) {

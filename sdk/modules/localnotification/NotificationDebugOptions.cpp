@@ -15,7 +15,8 @@ using Core::Notification::NotificationPeriodTime;
 using Engine::DebugOptionRow;
 
 const Engine::DebugOptionRule<std::string> kHourRule{
-    [](const std::string& text) { return NotificationPeriodTime::ParseHour(text).has_value(); }, "an HHmm time"};
+    [](const std::string& text) { return NotificationPeriodTime::ParseHour(text).has_value(); },
+    "an HHmm time"};
 
 }  // namespace
 

@@ -14,7 +14,8 @@ namespace Kelmwick::DaduzidozURE::Modules::LocalNotification {
 // asked for.
 class NotificationDebugOptions final : public Engine::DebugOptionContainer {
 public:
-    static constexpr std::string_view kTypeName = "Kelmwick.DaduzidozURE.Modules.LocalNotification.NotificationDebugOptions";
+    static constexpr std::string_view kTypeName =
+        "Kelmwick.DaduzidozURE.Modules.LocalNotification.NotificationDebugOptions";
     static constexpr std::string_view kCategory = "Notification";
 
     explicit NotificationDebugOptions(std::shared_ptr<Core::Settings> settings);

@@ -21,10 +21,9 @@ TEST_F(NotificationDebugOptionsTest, TheFourRowsEditTheSettingsQuietHoursAndRefu
     std::vector<std::string> rows;
     for (const auto* row : Engine::DebugConsole::Rows())
         rows.push_back(row->Category() + "/" + row->Name() + "=" + row->Value());
-    EXPECT_EQ(rows, (std::vector<std::string>{"Notification/NotificationEndTime=0100",
-                                              "Notification/NotificationStartTime=0800",
-                                              "Notification/NotificationAddTime=2",
-                                              "Notification/MaxDelayedNotificationCount=3"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "Notification/NotificationEndTime=0100", "Notification/NotificationStartTime=0800",
+                        "Notification/NotificationAddTime=2", "Notification/MaxDelayedNotificationCount=3"}));
 
     const auto& period = Core::DaduzidozURE::Settings()->notificationPeriodTime;
     struct Case {
@@ -32,12 +31,12 @@ TEST_F(NotificationDebugOptionsTest, TheFourRowsEditTheSettingsQuietHoursAndRefu
         const char* text;
         bool taken;
     };
-    for (const Case& c : {Case{"NotificationEndTime", "2200", true}, Case{"NotificationEndTime", "22:00", false},
-                          Case{"NotificationStartTime", "0700", true}, Case{"NotificationStartTime", "19", false},
-                          Case{"NotificationAddTime", "0.5", true}, Case{"NotificationAddTime", "-1", false},
-                          Case{"MaxDelayedNotificationCount", "5", true},
-                          Case{"MaxDelayedNotificationCount", "-1", false},
-                          Case{"MaxDelayedNotificationCount", "many", false}}) {
+    for (const Case& c :
+         {Case{"NotificationEndTime", "2200", true}, Case{"NotificationEndTime", "22:00", false},
+          Case{"NotificationStartTime", "0700", true}, Case{"NotificationStartTime", "19", false},
+          Case{"NotificationAddTime", "0.5", true}, Case{"NotificationAddTime", "-1", false},
+          Case{"MaxDelayedNotificationCount", "5", true}, Case{"MaxDelayedNotificationCount", "-1", false},
+          Case{"MaxDelayedNotificationCount", "many", false}}) {
         SCOPED_TRACE(std::string(c.row) + " <- " + c.text);
         log.Clear();
         EXPECT_EQ(Engine::DebugConsole::SetOptionValue(c.row, c.text), c.taken);
@@ -47,8 +46,9 @@ TEST_F(NotificationDebugOptionsTest, TheFourRowsEditTheSettingsQuietHoursAndRefu
     EXPECT_EQ(period.startHour, "0700");
     EXPECT_EQ(period.addMaxHours, 0.5f);
     EXPECT_EQ(period.maxQueueCount, 5);
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
-                             "MaxDelayedNotificationCount takes a count from 0, not \"many\"; it stays \"5\"."));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogChannel::Error,
+                     "MaxDelayedNotificationCount takes a count from 0, not \"many\"; it stays \"5\"."));
 }
 
 }  // namespace
