@@ -18,6 +18,7 @@
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
 #include "sdk/modules/iap/StoreIAPPlatform.h"
+#include "sdk/modules/localnotification/NotificationDebugOptions.h"
 #include "sdk/modules/progression/ProgressionAnalyticsPlatform.h"
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
 #include "sdk/modules/social/SocialAnalyticsPlatform.h"
@@ -54,6 +55,7 @@ void RegisterModules() {
     Cloud::CloudAnalyticsPlatform::RegisterModule();
     Cloud::CloudRemoteNotificationPlatform::RegisterModule();
     CloudSyncStorage::AndroidCloudSyncStorage::RegisterModule();
+    LocalNotification::NotificationDebugOptions::Register();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules
