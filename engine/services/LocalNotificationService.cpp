@@ -412,19 +412,17 @@ void LocalNotificationService::FireDue() {
 }
 
 void LocalNotificationService::Fire(const LocalNotificationRecord& record) {
-    const bool allowed = permission_ == LocalNotificationPermission::Allowed;
-    const bool raised = allowed && static_cast<bool>(receivedListener_);
-    const bool shown = allowed && !(raised && !record.showInForeground);
+    const bool shown = permission_ == LocalNotificationPermission::Allowed;
+    const bool raised = shown && static_cast<bool>(receivedListener_);
     Record("NotificationDelivered", {{"id", int64_t{record.id}},
                                      {"title", record.title},
                                      {"body", record.body},
                                      {"data", record.data},
                                      {"shown", shown},
                                      {"received", raised}});
-    if (shown) {
-        shown_.push_back({record, Clock::UtcNow()});
-        if (record.badge) badge_ = std::max(*record.badge, 0);
-    }
+    if (!shown) return;
+    shown_.push_back({record, Clock::UtcNow()});
+    if (record.badge) badge_ = std::max(*record.badge, 0);
     if (raised) receivedListener_(record);
 }
 

@@ -91,9 +91,8 @@ struct LocalNotificationShown {
 //
 // Each frame, what is due by the device clock (Clock::UtcNow) fires: without the permission it is
 // dropped; with it, it is shown (the badge it carries becomes the application's) and, while a
-// received listener is set (the game runs), raised as received, where a notification not meant for
-// the foreground is raised only. A repeating one moves on to its first occurrence after now (fired
-// once however many were missed). Nothing is read from disk and no frame work is done until the
+// received listener is set (the game runs), raised as received. A repeating one moves on to its first
+// occurrence after now (fired once however many were missed). Nothing is read from disk and no frame work is done until the
 // service is first used.
 //
 // The permission request shows the system dialog unless the permission is allowed or denied for good;

@@ -135,20 +135,18 @@ TEST_F(LocalNotificationServiceTest, DueNotificationsAreShownAndRaisedOnlyWithTh
                             "shown=false, received=false)"));
 
     service.SetPermission(LocalNotificationPermission::Allowed);
-    auto foregroundOnly = Note(3, 5);
-    foregroundOnly.showInForeground = false;
-    service.Schedule(foregroundOnly, LocalNotificationTrigger::After(10, false));
+    service.Schedule(Note(3, 5), LocalNotificationTrigger::After(10, false));
     service.Schedule(Note(4, 1), LocalNotificationTrigger::At(LocalToday(15), false));
     AdvanceAndStep(TimeSpan::FromSeconds(60));
     EXPECT_THAT(received, ElementsAre(3, 2));
-    EXPECT_THAT(ShownIds(), ElementsAre(2));  // the one not meant for the foreground is raised only
-    EXPECT_EQ(service.ApplicationBadge(), 0);
+    EXPECT_THAT(ShownIds(), ElementsAre(3, 2));
+    EXPECT_EQ(service.ApplicationBadge(), 5);  // the badge of the last one shown that has one
 
-    // With the game gone, a due notification is shown only, and its badge becomes the application's.
+    // With the game gone, a due notification is shown only.
     service.SetReceivedListener({});
     AdvanceAndStep(TimeSpan::FromHours(2));
     EXPECT_THAT(received, ElementsAre(3, 2));
-    EXPECT_THAT(ShownIds(), ElementsAre(2, 2, 4));
+    EXPECT_THAT(ShownIds(), ElementsAre(3, 2, 2, 4));
     EXPECT_EQ(service.ApplicationBadge(), 1);
     service.CancelAllShown();
     EXPECT_THAT(ShownIds(), IsEmpty());
