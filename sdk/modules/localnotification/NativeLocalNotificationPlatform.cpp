@@ -65,7 +65,8 @@ Engine::LocalNotificationVisibility VisibilityOf(PrivacyMode privacy) {
 
 // A delivery time as a local one (the game's times are local unless they say otherwise).
 DateTime AsLocal(DateTime time) {
-    return time.Kind() == DateTimeKind::Utc ? time.ToLocalTime() : DateTime::SpecifyKind(time, DateTimeKind::Local);
+    return time.Kind() == DateTimeKind::Utc ? time.ToLocalTime()
+                                            : DateTime::SpecifyKind(time, DateTimeKind::Local);
 }
 
 // The game's view of a device record, priority 0.
@@ -83,9 +84,9 @@ NotificationInfo InfoOf(const LocalNotificationRecord& record, DateTime delivery
 }  // namespace
 
 void NativeLocalNotificationPlatform::RegisterModule() {
-    Core::ModuleRegistry::Register<LocalNotificationPlatformBase, NativeLocalNotificationPlatform, Engine::Component*,
-                                   std::shared_ptr<Core::Settings>, bool>(Core::ModuleType::LocalNotification,
-                                                                          PackageBundle, FullTypeName);
+    Core::ModuleRegistry::Register<LocalNotificationPlatformBase, NativeLocalNotificationPlatform,
+                                   Engine::Component*, std::shared_ptr<Core::Settings>, bool>(
+        Core::ModuleType::LocalNotification, PackageBundle, FullTypeName);
 }
 
 NativeLocalNotificationPlatform::NativeLocalNotificationPlatform(Engine::Component* monoHandler,
@@ -158,8 +159,9 @@ void NativeLocalNotificationPlatform::OnIsEnabledChanged(bool isEnabled) {
         } else {
             CancelAllScheduledNotifications();
             CancelAllDeliveredNotifications();
-            SDKLog::Info("Canceled scheduled and dismissed displayed notifications because notification is disabled.",
-                         "OnIsEnabledChanged");
+            SDKLog::Info(
+                "Canceled scheduled and dismissed displayed notifications because notification is disabled.",
+                "OnIsEnabledChanged");
         }
     }
     SDKLog::Info(fmt::format("Notification enabled changed to {0}.", isEnabled ? "True" : "False"),
@@ -168,8 +170,9 @@ void NativeLocalNotificationPlatform::OnIsEnabledChanged(bool isEnabled) {
 
 void NativeLocalNotificationPlatform::OnApplicationFocus(bool hasFocus) {
     if (hasFocus == inForeground_) {
-        SDKLog::Warning(fmt::format("Application focus {0} was already handled.", hasFocus ? "True" : "False"),
-                        "OnApplicationFocus");
+        SDKLog::Warning(
+            fmt::format("Application focus {0} was already handled.", hasFocus ? "True" : "False"),
+            "OnApplicationFocus");
         return;
     }
     inForeground_ = hasFocus;
@@ -184,17 +187,19 @@ void NativeLocalNotificationPlatform::OnBackgrounding() {
     const DateTime now = Engine::Clock::Now();
     for (size_t i = pending_.size(); i-- > 0;) {
         if (pending_[i].info.DeliveryTime - now >= MinimumNotificationTime) continue;
-        SDKLog::Info(fmt::format("Removed notification {0} from PendingNotifications because it is in the past.",
-                                 pending_[i].record.id),
-                     "OnBackgrounding");
+        SDKLog::Info(
+            fmt::format("Removed notification {0} from PendingNotifications because it is in the past.",
+                        pending_[i].record.id),
+            "OnBackgrounding");
         pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
     const bool anyBadge = std::any_of(pending_.begin(), pending_.end(),
                                       [](const auto& pending) { return pending.info.Badge.has_value(); });
     if (!anyBadge && Settings && Settings->autoBadging) {
-        std::stable_sort(pending_.begin(), pending_.end(),
-                         [](const auto& a, const auto& b) { return a.info.DeliveryTime < b.info.DeliveryTime; });
+        std::stable_sort(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) {
+            return a.info.DeliveryTime < b.info.DeliveryTime;
+        });
         for (size_t i = 0; i < pending_.size(); ++i) {
             const auto badge = static_cast<int32_t>(i + 1);
             pending_[i].info.SetBadge(badge);
@@ -206,15 +211,17 @@ void NativeLocalNotificationPlatform::OnBackgrounding() {
     for (size_t i = pending_.size(); i-- > 0;) {
         const PendingNotification& pending = pending_[i];
         Service().Schedule(pending.record, pending.schedule);
-        SDKLog::Debug(fmt::format("Scheduled notification {0} for {1}, delayed: {2}.", pending.record.id,
-                                  pending.info.DeliveryTime.ToString(), pending.info.Delayed ? "True" : "False"),
-                      "OnBackgrounding");
+        SDKLog::Debug(
+            fmt::format("Scheduled notification {0} for {1}, delayed: {2}.", pending.record.id,
+                        pending.info.DeliveryTime.ToString(), pending.info.Delayed ? "True" : "False"),
+            "OnBackgrounding");
         LocalNotificationReport::Scheduled(pending.info);
     }
 }
 
 void NativeLocalNotificationPlatform::OnForegrounding() {
-    SDKLog::Info(fmt::format("OnForegrounding PendingNotification Count: {0}", pending_.size()), "OnForegrounding");
+    SDKLog::Info(fmt::format("OnForegrounding PendingNotification Count: {0}", pending_.size()),
+                 "OnForegrounding");
     CancelAllScheduledNotifications();
     CancelAllDeliveredNotifications();
     SDKLog::Info("Canceled all scheduled notifications.", "OnForegrounding");
@@ -260,7 +267,8 @@ PermissionStatus NativeLocalNotificationPlatform::GetPermissionStatus() const {
     return PermissionStatus::NotDetermined;
 }
 
-void NativeLocalNotificationPlatform::SubscribeNotificationChannels(const std::vector<GameNotificationChannel>& channels) {
+void NativeLocalNotificationPlatform::SubscribeNotificationChannels(
+    const std::vector<GameNotificationChannel>& channels) {
     for (const auto& channel : channels) {
         Engine::LocalNotificationChannel device;
         device.id = channel.Id;
@@ -277,7 +285,8 @@ void NativeLocalNotificationPlatform::SubscribeNotificationChannels(const std::v
     }
 }
 
-void NativeLocalNotificationPlatform::UnsubscribeNotificationChannels(const std::vector<std::string>& channelIds) {
+void NativeLocalNotificationPlatform::UnsubscribeNotificationChannels(
+    const std::vector<std::string>& channelIds) {
     for (const auto& id : channelIds) {
         Service().DeleteChannel(id);
         SDKLog::Info("Notification channel unsubscribed: " + id, "UnsubscribeNotificationChannels");
@@ -288,25 +297,30 @@ void NativeLocalNotificationPlatform::UnsubscribeNotificationChannels(const std:
 
 int32_t NativeLocalNotificationPlatform::SendNotification(const std::string& title, const std::string& body,
                                                           double seconds, bool isRepeated, int32_t priority,
-                                                          const std::string& data, const std::string& channelId,
+                                                          const std::string& data,
+                                                          const std::string& channelId,
                                                           bool showInForeground) {
     const auto record = CreateNotification(title, body, data, channelId, showInForeground);
     const DateTime deliveryTime = Engine::Clock::Now().AddSeconds(seconds);
-    return Collected(record, CheckAndCacheNotification(record, LocalNotificationTrigger::After(seconds, isRepeated),
-                                                       deliveryTime, priority));
+    return Collected(record,
+                     CheckAndCacheNotification(record, LocalNotificationTrigger::After(seconds, isRepeated),
+                                               deliveryTime, priority));
 }
 
 int32_t NativeLocalNotificationPlatform::SendNotification(const std::string& title, const std::string& body,
                                                           DateTime deliveryTime, bool isDailyRepeated,
                                                           int32_t priority, const std::string& data,
-                                                          const std::string& channelId, bool showInForeground) {
+                                                          const std::string& channelId,
+                                                          bool showInForeground) {
     const auto record = CreateNotification(title, body, data, channelId, showInForeground);
     const DateTime local = AsLocal(deliveryTime);
-    return Collected(record, CheckAndCacheNotification(record, LocalNotificationTrigger::At(local, isDailyRepeated),
-                                                       local, priority));
+    return Collected(
+        record, CheckAndCacheNotification(record, LocalNotificationTrigger::At(local, isDailyRepeated), local,
+                                          priority));
 }
 
-int32_t NativeLocalNotificationPlatform::Collected(const LocalNotificationRecord& record, bool accepted) const {
+int32_t NativeLocalNotificationPlatform::Collected(const LocalNotificationRecord& record,
+                                                   bool accepted) const {
     if (!accepted) return -1;
     const auto& info = pending_.back().info;
     SDKLog::Info(fmt::format("Notification {0} collected for {1}.", record.id, info.DeliveryTime.ToString()),
@@ -392,10 +406,11 @@ bool NativeLocalNotificationPlatform::CheckRestrictTime(NotificationInfo& info, 
             return false;
         }
         if (lowest != pending_.end() && lowest->info.Identifier) {
-            SDKLog::Info(fmt::format("Notification {0} is removed from PendingNotifications for the higher priority "
-                                     "notification {1}.",
-                                     *lowest->info.Identifier, info.Identifier.value_or(-1)),
-                         "CheckRestrictTime");
+            SDKLog::Info(
+                fmt::format("Notification {0} is removed from PendingNotifications for the higher priority "
+                            "notification {1}.",
+                            *lowest->info.Identifier, info.Identifier.value_or(-1)),
+                "CheckRestrictTime");
             pending_.erase(lowest);
         }
     }
@@ -408,7 +423,8 @@ bool NativeLocalNotificationPlatform::CheckRestrictTime(NotificationInfo& info, 
 
 void NativeLocalNotificationPlatform::Refuse(const NotificationInfo& info, const char* reason) const {
     const int32_t id = info.Identifier.value_or(-1);
-    SDKLog::Info(fmt::format("Notification {0} is not scheduled because {1}", id, reason), "CheckRestrictTime");
+    SDKLog::Info(fmt::format("Notification {0} is not scheduled because {1}", id, reason),
+                 "CheckRestrictTime");
     LocalNotificationReport::Refused(id, reason);
 }
 

@@ -26,7 +26,8 @@ public:
     static constexpr const char* PackageBundle = "com.kelmwick.daduzidozure.localnotification";
     static constexpr const char* kPlatformId = "Native";
     // Notifications due sooner than this at a focus loss are dropped.
-    static constexpr Engine::TimeSpan MinimumNotificationTime = Engine::TimeSpan(2 * Engine::TimeSpan::TicksPerSecond);
+    static constexpr Engine::TimeSpan MinimumNotificationTime =
+        Engine::TimeSpan(2 * Engine::TimeSpan::TicksPerSecond);
     static constexpr int32_t kLowestPriorityStart = 100000;
     static constexpr const char* kNotDeferrableReason = "this notification is not deferrable.";
     static constexpr const char* kQueueFullReason = "max queue count has been reached.";
@@ -56,12 +57,13 @@ public:
 
     Engine::Routine RequestPermission() override;
     Core::Notification::PermissionStatus GetPermissionStatus() const override;
-    void SubscribeNotificationChannels(const std::vector<Core::Notification::GameNotificationChannel>& channels) override;
+    void SubscribeNotificationChannels(
+        const std::vector<Core::Notification::GameNotificationChannel>& channels) override;
     void UnsubscribeNotificationChannels(const std::vector<std::string>& channelIds) override;
 
-    int32_t SendNotification(const std::string& title, const std::string& body, double seconds, bool isRepeated,
-                             int32_t priority, const std::string& data, const std::string& channelId,
-                             bool showInForeground) override;
+    int32_t SendNotification(const std::string& title, const std::string& body, double seconds,
+                             bool isRepeated, int32_t priority, const std::string& data,
+                             const std::string& channelId, bool showInForeground) override;
     int32_t SendNotification(const std::string& title, const std::string& body, Engine::DateTime deliveryTime,
                              bool isDailyRepeated, int32_t priority, const std::string& data,
                              const std::string& channelId, bool showInForeground) override;
@@ -76,7 +78,9 @@ public:
     std::optional<std::string> GetOpenedNotificationData() const override;
 
 private:
-    static Engine::LocalNotificationService& Service() { return Engine::LocalNotificationService::Instance(); }
+    static Engine::LocalNotificationService& Service() {
+        return Engine::LocalNotificationService::Instance();
+    }
 
     // A new record for the device: a fresh id, the channel (else the default one) as its group.
     Engine::LocalNotificationRecord CreateNotification(const std::string& title, const std::string& body,
@@ -86,8 +90,9 @@ private:
     // moment differ.
     int32_t NextNotificationId();
     // Applies the quiet hours and the queue and appends the notification; false when it is refused.
-    bool CheckAndCacheNotification(const Engine::LocalNotificationRecord& record, Engine::LocalNotificationTrigger schedule,
-                                   Engine::DateTime deliveryTime, int32_t priority);
+    bool CheckAndCacheNotification(const Engine::LocalNotificationRecord& record,
+                                   Engine::LocalNotificationTrigger schedule, Engine::DateTime deliveryTime,
+                                   int32_t priority);
     // False when the notification may not be delivered; `delay` is how far the quiet hours move it.
     bool CheckRestrictTime(Core::Notification::NotificationInfo& info, Engine::TimeSpan& delay);
     void Refuse(const Core::Notification::NotificationInfo& info, const char* reason) const;

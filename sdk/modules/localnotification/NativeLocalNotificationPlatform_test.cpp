@@ -47,12 +47,15 @@ protected:
         Core::SDKLog::SetLogLevel(Core::LogLevel::Debug, true);
         Engine::Clock::SetFake(Local(0, 30));
         LocalNotificationReport::SetObserver({
-            .onScheduled = [this](const NotificationInfo& info) { reports.push_back("scheduled " + Describe(info)); },
-            .onRefused = [this](int32_t id, std::string_view reason) {
-                reports.push_back("refused " + std::to_string(id) + " " + std::string(reason));
-            },
+            .onScheduled =
+                [this](const NotificationInfo& info) { reports.push_back("scheduled " + Describe(info)); },
+            .onRefused =
+                [this](int32_t id, std::string_view reason) {
+                    reports.push_back("refused " + std::to_string(id) + " " + std::string(reason));
+                },
             .onCanceledAll = [this] { reports.push_back("canceled all"); },
-            .onOpened = [this](const NotificationInfo& info) { reports.push_back("opened " + Describe(info)); },
+            .onOpened =
+                [this](const NotificationInfo& info) { reports.push_back("opened " + Describe(info)); },
         });
     }
     void TearDown() override {
@@ -61,11 +64,14 @@ protected:
     }
 
     // 2024-03-05 at that time (the fake clock's zone is UTC).
-    static DateTime Local(int hour, int minute = 0) { return DateTime(2024, 3, 5, hour, minute, 0, DateTimeKind::Local); }
+    static DateTime Local(int hour, int minute = 0) {
+        return DateTime(2024, 3, 5, hour, minute, 0, DateTimeKind::Local);
+    }
 
     static std::string Describe(const NotificationInfo& info) {
-        return std::to_string(info.Identifier.value_or(-1)) + " " + info.DeliveryTime.ToString("HH:mm") + " badge " +
-               (info.Badge ? std::to_string(*info.Badge) : "none") + (info.Delayed ? " delayed" : "");
+        return std::to_string(info.Identifier.value_or(-1)) + " " + info.DeliveryTime.ToString("HH:mm") +
+               " badge " + (info.Badge ? std::to_string(*info.Badge) : "none") +
+               (info.Delayed ? " delayed" : "");
     }
 
     std::unique_ptr<NativeLocalNotificationPlatform> StartedPlatform(bool isEnabled = true) {
@@ -123,7 +129,8 @@ TEST_F(NativeLocalNotificationPlatformTest, QuietHoursMoveANotificationAndItsSch
         EXPECT_LE(entry.info.DeliveryTime, Local(10));
     }
     EXPECT_EQ(pending[0].schedule.fireTime, pending[0].info.DeliveryTime);
-    EXPECT_EQ(Engine::Clock::Now().AddSeconds(pending[1].schedule.intervalSeconds), pending[1].info.DeliveryTime);
+    EXPECT_EQ(Engine::Clock::Now().AddSeconds(pending[1].schedule.intervalSeconds),
+              pending[1].info.DeliveryTime);
     EXPECT_FALSE(pending[2].info.Delayed);
     EXPECT_EQ(pending[2].info.DeliveryTime, Local(0, 59));
     EXPECT_EQ(pending[2].schedule.fireTime, Local(0, 59));
@@ -137,7 +144,8 @@ TEST_F(NativeLocalNotificationPlatformTest, QuietHoursMoveANotificationAndItsSch
     EXPECT_EQ(reports.back().rfind("refused ", 0), 0u);
 }
 
-TEST_F(NativeLocalNotificationPlatformTest, AFullQueueMakesRoomOnlyForAHigherPriorityByDroppingTheLowestMovedOne) {
+TEST_F(NativeLocalNotificationPlatformTest,
+       AFullQueueMakesRoomOnlyForAHigherPriorityByDroppingTheLowestMovedOne) {
     struct Case {
         int32_t fourthPriority;
         bool accepted;
@@ -153,9 +161,10 @@ TEST_F(NativeLocalNotificationPlatformTest, AFullQueueMakesRoomOnlyForAHigherPri
         if (c.accepted) {
             EXPECT_GT(fourth, 0);
             EXPECT_THAT(PendingIds(*platform), ElementsAre(unmoved, five, seven, fourth));
-            EXPECT_TRUE(log.Contains("Notification " + std::to_string(two) +
-                                     " is removed from PendingNotifications for the higher priority notification " +
-                                     std::to_string(fourth)));
+            EXPECT_TRUE(
+                log.Contains("Notification " + std::to_string(two) +
+                             " is removed from PendingNotifications for the higher priority notification " +
+                             std::to_string(fourth)));
         } else {
             EXPECT_EQ(fourth, -1);
             EXPECT_THAT(PendingIds(*platform), ElementsAre(unmoved, five, two, seven));
@@ -176,12 +185,14 @@ TEST_F(NativeLocalNotificationPlatformTest, IdsMadeInOneMomentArePositiveDistinc
     EXPECT_EQ(second, 43);
 
     // At the top of the range the smallest free id is taken.
-    device.Schedule(Record(std::numeric_limits<int32_t>::max()), Engine::LocalNotificationTrigger::After(600, false));
+    device.Schedule(Record(std::numeric_limits<int32_t>::max()),
+                    Engine::LocalNotificationTrigger::After(600, false));
     device.Schedule(Record(1), Engine::LocalNotificationTrigger::After(600, false));
     EXPECT_EQ(SendAt(*platform, Local(12)), 2);
 }
 
-TEST_F(NativeLocalNotificationPlatformTest, AFocusLossDropsWhatIsDueTooSoonBadgesByTimeAndHandsOverLastToFirst) {
+TEST_F(NativeLocalNotificationPlatformTest,
+       AFocusLossDropsWhatIsDueTooSoonBadgesByTimeAndHandsOverLastToFirst) {
     auto platform = StartedPlatform();
     const int32_t soon = platform->SendNotification("T", "B", 1.0, false, 0, "", "", false);
     const int32_t evening = SendAt(*platform, Local(19));
@@ -253,7 +264,8 @@ TEST_F(NativeLocalNotificationPlatformTest, WithTheSwitchOffNothingIsHandedOverA
     EXPECT_FALSE(platform->IsEnabled);
     EXPECT_THAT(device.Scheduled(), IsEmpty());
     EXPECT_THAT(device.Shown(), IsEmpty());
-    EXPECT_TRUE(log.Contains("Canceled scheduled and dismissed displayed notifications because notification is disabled."));
+    EXPECT_TRUE(log.Contains(
+        "Canceled scheduled and dismissed displayed notifications because notification is disabled."));
     EXPECT_TRUE(log.Contains("Notification enabled changed to False."));
 
     // Back on: what was collected goes over and is cleared at once, as on a focus change.
@@ -307,11 +319,13 @@ TEST_F(NativeLocalNotificationPlatformTest, TheSavedOpeningNotificationIsReadBac
         NativeLocalNotificationPlatformSave::LastNotification = text;
         EXPECT_FALSE(platform.GetLastNotificationInfo().has_value());
         EXPECT_FALSE(platform.GetOpenedNotificationData().has_value());
-        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Cannot deserialize saved notification info. Exception : "));
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
+                                 "Cannot deserialize saved notification info. Exception : "));
     }
 }
 
-TEST_F(NativeLocalNotificationPlatformTest, ChannelsAndPermissionAreTheDevicesAndReceivedNotificationsAreRaised) {
+TEST_F(NativeLocalNotificationPlatformTest,
+       ChannelsAndPermissionAreTheDevicesAndReceivedNotificationsAreRaised) {
     auto platform = StartedPlatform();
     Core::Notification::GameNotificationChannel channel;
     channel.Id = "rewards";
@@ -341,7 +355,8 @@ TEST_F(NativeLocalNotificationPlatformTest, ChannelsAndPermissionAreTheDevicesAn
     }
 
     std::vector<NotificationInfo> delivered;
-    platform->OnLocalNotificationDelivered.Add(this, "test", [&](const NotificationInfo& info) { delivered.push_back(info); });
+    platform->OnLocalNotificationDelivered.Add(
+        this, "test", [&](const NotificationInfo& info) { delivered.push_back(info); });
     device.SetPermission(Engine::LocalNotificationPermission::Allowed);
     device.Schedule(Record(5, "health"), Engine::LocalNotificationTrigger::After(1, false));
     Engine::Clock::Advance(TimeSpan::FromSeconds(2));
@@ -357,7 +372,8 @@ TEST_F(NativeLocalNotificationPlatformTest, ChannelsAndPermissionAreTheDevicesAn
     EXPECT_EQ(delivered.size(), 1u);
 }
 
-TEST_F(NativeLocalNotificationPlatformTest, TheShippedSdkRunsOnTheModuleAndChecksTheOpeningNotificationAtEachFocusGain) {
+TEST_F(NativeLocalNotificationPlatformTest,
+       TheShippedSdkRunsOnTheModuleAndChecksTheOpeningNotificationAtEachFocusGain) {
     ASSERT_TRUE(Core::SdkScene::RunStartUp(600, FrameStep()));
     Step(3);
     auto* notifications = Core::DaduzidozURE::Notification();
@@ -370,7 +386,8 @@ TEST_F(NativeLocalNotificationPlatformTest, TheShippedSdkRunsOnTheModuleAndCheck
     notifications->RequestPermission();
     Step(3);
     EXPECT_EQ(notifications->PermissionStatus(), PermissionStatus::Authorized);
-    EXPECT_LT(IndexOf("Notification permission requesting..."), IndexOf("Notification permission requested."));
+    EXPECT_LT(IndexOf("Notification permission requesting..."),
+              IndexOf("Notification permission requested."));
 
     const int32_t id = notifications->SendNotification("Title", "Body", Local(19), true, "data", 1);
     ASSERT_GT(id, 0);
@@ -384,7 +401,8 @@ TEST_F(NativeLocalNotificationPlatformTest, TheShippedSdkRunsOnTheModuleAndCheck
     Engine::FrameLoop::BroadcastFocus(true);
     Step(2);
     EXPECT_THAT(device.Scheduled(), IsEmpty());
-    EXPECT_TRUE(log.Contains("Saved last notification. Notification info : {\"Identifier\":" + std::to_string(id)));
+    EXPECT_TRUE(
+        log.Contains("Saved last notification. Notification info : {\"Identifier\":" + std::to_string(id)));
     EXPECT_THAT(reports, ElementsAre("canceled all", "opened " + std::to_string(id) + " 19:00 badge none"));
     EXPECT_TRUE(notifications->IsAppOpenedUsingNotification());
     EXPECT_EQ(notifications->GetOpenedNotificationData(), "data");
