@@ -94,20 +94,13 @@ LocalNotificationPermission PermissionOf(LocalNotificationPermissionAnswer answe
 
 // ---- client side ----
 
-void LocalNotificationService::Initialize(int32_t presentationFlags, const LocalNotificationChannel& defaultChannel) {
+void LocalNotificationService::Initialize(int32_t presentationFlags,
+                                          const LocalNotificationChannel& defaultChannel) {
     EnsureLoaded();
-    Record("Initialize", {{"presentation", int64_t{presentationFlags}}, {"defaultChannel", defaultChannel.id}});
+    Record("Initialize",
+           {{"presentation", int64_t{presentationFlags}}, {"defaultChannel", defaultChannel.id}});
     initialized_ = true;
-    presentationFlags_ = presentationFlags;
-    defaultChannelId_ = defaultChannel.id;
-    const auto known = std::find_if(channels_.begin(), channels_.end(),
-                                    [&](const auto& channel) { return channel.id == defaultChannel.id; });
-    if (known != channels_.end() && *known == defaultChannel) return;
-    if (known != channels_.end())
-        *known = defaultChannel;
-    else
-        channels_.push_back(defaultChannel);
-    Store();
+    PutChannel(defaultChannel);
 }
 
 void LocalNotificationService::SetReceivedListener(ReceivedListener listener) {
@@ -123,14 +116,7 @@ void LocalNotificationService::RegisterChannel(const LocalNotificationChannel& c
                                {"lights", channel.enableLights},
                                {"vibration", channel.enableVibration},
                                {"visibility", ToString(channel.lockScreenVisibility)}});
-    const auto known = std::find_if(channels_.begin(), channels_.end(),
-                                    [&](const auto& existing) { return existing.id == channel.id; });
-    if (known != channels_.end() && *known == channel) return;
-    if (known != channels_.end())
-        *known = channel;
-    else
-        channels_.push_back(channel);
-    Store();
+    PutChannel(channel);
 }
 
 void LocalNotificationService::DeleteChannel(const std::string& channelId) {
@@ -144,18 +130,23 @@ std::vector<LocalNotificationChannel> LocalNotificationService::Channels() {
     return channels_;
 }
 
-void LocalNotificationService::Schedule(const LocalNotificationRecord& record, const LocalNotificationTrigger& trigger) {
+void LocalNotificationService::Schedule(const LocalNotificationRecord& record,
+                                        const LocalNotificationTrigger& trigger) {
     EnsureLoaded();
     LocalNotificationTrigger kept = trigger;
     if (kept.kind == LocalNotificationTriggerKind::Date) {
-        kept.fireTime = kept.fireTime.Kind() == DateTimeKind::Utc ? kept.fireTime.ToLocalTime()
-                                                                  : DateTime::SpecifyKind(kept.fireTime, DateTimeKind::Local);
+        kept.fireTime = kept.fireTime.Kind() == DateTimeKind::Utc
+                            ? kept.fireTime.ToLocalTime()
+                            : DateTime::SpecifyKind(kept.fireTime, DateTimeKind::Local);
     } else if (!std::isfinite(kept.intervalSeconds) || kept.intervalSeconds < 0) {
         kept.intervalSeconds = 0;
     }
-    ServiceCall::Arguments arguments{{"id", int64_t{record.id}},  {"title", record.title},
-                                     {"body", record.body},       {"data", record.data},
-                                     {"group", record.group},     {"badge", BadgeValue(record.badge)},
+    ServiceCall::Arguments arguments{{"id", int64_t{record.id}},
+                                     {"title", record.title},
+                                     {"body", record.body},
+                                     {"data", record.data},
+                                     {"group", record.group},
+                                     {"badge", BadgeValue(record.badge)},
                                      {"showInForeground", record.showInForeground}};
     if (kept.kind == LocalNotificationTriggerKind::Date)
         arguments.emplace_back("fireTime", kept.fireTime.ToString(kTimeFormat));
@@ -308,6 +299,17 @@ void LocalNotificationService::Record(std::string name, ServiceCall::Arguments a
     callLog_.Record(ServiceCall(std::move(name), std::move(arguments)));
 }
 
+void LocalNotificationService::PutChannel(const LocalNotificationChannel& channel) {
+    const auto known = std::find_if(channels_.begin(), channels_.end(),
+                                    [&](const auto& existing) { return existing.id == channel.id; });
+    if (known != channels_.end() && *known == channel) return;
+    if (known != channels_.end())
+        *known = channel;
+    else
+        channels_.push_back(channel);
+    Store();
+}
+
 void LocalNotificationService::EnsureLoaded() {
     static const bool hooked = [] {
         FrameLoop::AddSystem(FramePhase::Input, [] { Instance().FireDue(); });
@@ -322,8 +324,9 @@ void LocalNotificationService::EnsureLoaded() {
 void LocalNotificationService::Load() {
     const auto path = StatePath();
     if (auto removed = FileSystem::RemoveStaleTemporaries(path); !removed)
-        Log::Error(fmt::format("LocalNotificationService: leftover temporary files of the notification state stay: {}",
-                               removed.Error()));
+        Log::Error(fmt::format(
+            "LocalNotificationService: leftover temporary files of the notification state stay: {}",
+            removed.Error()));
     if (!FileSystem::FileExists(path)) return;
     std::string error;
     try {
@@ -332,18 +335,21 @@ void LocalNotificationService::Load() {
         const Json json = ParseJson(text.Value());
         JsonObject::RequireObject(json);
         auto permission = json.at("permission").get<LocalNotificationPermission>();
-        if (permission == LocalNotificationPermission::RequestPending) permission = LocalNotificationPermission::NotDetermined;
+        if (permission == LocalNotificationPermission::RequestPending)
+            permission = LocalNotificationPermission::NotDetermined;
         auto channels = json.at("channels").get<std::vector<LocalNotificationChannel>>();
         std::vector<LocalNotificationScheduled> scheduled;
         for (const auto& entry : json.at("scheduled")) {
             JsonObject::RequireObject(entry);
-            scheduled.push_back({entry.at("record").get<LocalNotificationRecord>(), TriggerFrom(entry.at("trigger")),
+            scheduled.push_back({entry.at("record").get<LocalNotificationRecord>(),
+                                 TriggerFrom(entry.at("trigger")),
                                  TimeFrom(entry, "nextFire").ToUniversalTime()});
         }
         std::vector<LocalNotificationShown> shown;
         for (const auto& entry : json.at("shown")) {
             JsonObject::RequireObject(entry);
-            shown.push_back({entry.at("record").get<LocalNotificationRecord>(), TimeFrom(entry, "shownAt").ToUniversalTime()});
+            shown.push_back({entry.at("record").get<LocalNotificationRecord>(),
+                             TimeFrom(entry, "shownAt").ToUniversalTime()});
         }
         const auto badge = FromJsonValue<int32_t>(json.at("badge"));
 
@@ -357,9 +363,10 @@ void LocalNotificationService::Load() {
     } catch (const std::exception& e) {
         error = e.what();
     }
-    Log::Error(fmt::format("LocalNotificationService: the notification state {} is unreadable ({}); the device "
-                           "starts with no notifications",
-                           path.string(), error));
+    Log::Error(
+        fmt::format("LocalNotificationService: the notification state {} is unreadable ({}); the device "
+                    "starts with no notifications",
+                    path.string(), error));
 }
 
 void LocalNotificationService::Store() const {
@@ -382,7 +389,8 @@ void LocalNotificationService::Store() const {
     auto created = FileSystem::CreateDirectory(path.parent_path());
     auto written = created ? FileSystem::WriteAtomic(path, ToPrettyJsonText(json)) : created;
     if (!written)
-        Log::Error(fmt::format("LocalNotificationService: could not store the notification state: {}", written.Error()));
+        Log::Error(fmt::format("LocalNotificationService: could not store the notification state: {}",
+                               written.Error()));
 }
 
 void LocalNotificationService::FireDue() {
@@ -412,19 +420,17 @@ void LocalNotificationService::FireDue() {
 }
 
 void LocalNotificationService::Fire(const LocalNotificationRecord& record) {
-    const bool allowed = permission_ == LocalNotificationPermission::Allowed;
-    const bool raised = allowed && static_cast<bool>(receivedListener_);
-    const bool shown = allowed && !(raised && !record.showInForeground);
+    const bool shown = permission_ == LocalNotificationPermission::Allowed;
+    const bool raised = shown && static_cast<bool>(receivedListener_);
     Record("NotificationDelivered", {{"id", int64_t{record.id}},
                                      {"title", record.title},
                                      {"body", record.body},
                                      {"data", record.data},
                                      {"shown", shown},
                                      {"received", raised}});
-    if (shown) {
-        shown_.push_back({record, Clock::UtcNow()});
-        if (record.badge) badge_ = std::max(*record.badge, 0);
-    }
+    if (!shown) return;
+    shown_.push_back({record, Clock::UtcNow()});
+    if (record.badge) badge_ = std::max(*record.badge, 0);
     if (raised) receivedListener_(record);
 }
 
@@ -449,7 +455,8 @@ DateTime LocalNotificationService::FirstFireUtc(const LocalNotificationTrigger& 
     }
 }
 
-DateTime LocalNotificationService::NextFireAfter(const LocalNotificationScheduled& entry, DateTime nowUtc) const {
+DateTime LocalNotificationService::NextFireAfter(const LocalNotificationScheduled& entry,
+                                                 DateTime nowUtc) const {
     try {
         return NextOccurrence(entry, nowUtc);
     } catch (const std::out_of_range&) {
@@ -459,14 +466,16 @@ DateTime LocalNotificationService::NextFireAfter(const LocalNotificationSchedule
 
 DateTime LocalNotificationService::NextOccurrence(const LocalNotificationScheduled& entry, DateTime nowUtc) {
     if (entry.trigger.kind == LocalNotificationTriggerKind::Interval) {
-        const int64_t interval = std::max<int64_t>(1, TimeSpan::FromSeconds(entry.trigger.intervalSeconds).Ticks());
+        const int64_t interval =
+            std::max<int64_t>(1, TimeSpan::FromSeconds(entry.trigger.intervalSeconds).Ticks());
         const int64_t missed = (nowUtc - entry.nextFireUtc).Ticks() / interval + 1;
         return entry.nextFireUtc.AddTicks(missed * interval);
     }
     // Every day at the same local wall-clock time, also across a change of the zone's offset.
     const DateTime wallNow = DateTime::SpecifyKind(nowUtc.ToLocalTime(), DateTimeKind::Unspecified);
     const DateTime wallFire = DateTime::SpecifyKind(entry.trigger.fireTime, DateTimeKind::Unspecified);
-    DateTime candidate = wallFire.AddDays(std::max<int64_t>(0, (wallNow - wallFire).Ticks() / TimeSpan::TicksPerDay));
+    DateTime candidate =
+        wallFire.AddDays(std::max<int64_t>(0, (wallNow - wallFire).Ticks() / TimeSpan::TicksPerDay));
     while (DateTime::SpecifyKind(candidate, DateTimeKind::Local).ToUniversalTime() <= nowUtc)
         candidate = candidate.AddDays(1);
     return DateTime::SpecifyKind(candidate, DateTimeKind::Local).ToUniversalTime();

@@ -15,8 +15,8 @@
 namespace Engine {
 
 // The device's permission to post notifications. RequestPending while the system dialog is open.
-ENGINE_ENUM(LocalNotificationPermission, int, (NotDetermined, 0), (Allowed, 1), (Denied, 2), (DeniedForGood, 3),
-            (RequestPending, 4))
+ENGINE_ENUM(LocalNotificationPermission, int, (NotDetermined, 0), (Allowed, 1), (Denied, 2),
+            (DeniedForGood, 3), (RequestPending, 4))
 
 // What the player answers in the system dialog; Pending keeps the dialog open until another answer is
 // steered.
@@ -58,8 +58,8 @@ struct LocalNotificationRecord {
 // an interval after it was scheduled (repeating every interval).
 struct LocalNotificationTrigger {
     LocalNotificationTriggerKind kind = LocalNotificationTriggerKind::Date;
-    DateTime fireTime;            // Date: the local wall-clock time
-    double intervalSeconds = 0;   // Interval
+    DateTime fireTime;           // Date: the local wall-clock time
+    double intervalSeconds = 0;  // Interval
     bool repeats = false;
 
     static LocalNotificationTrigger At(DateTime localTime, bool repeatsDaily) {
@@ -91,10 +91,9 @@ struct LocalNotificationShown {
 //
 // Each frame, what is due by the device clock (Clock::UtcNow) fires: without the permission it is
 // dropped; with it, it is shown (the badge it carries becomes the application's) and, while a
-// received listener is set (the game runs), raised as received, where a notification not meant for
-// the foreground is raised only. A repeating one moves on to its first occurrence after now (fired
-// once however many were missed). Nothing is read from disk and no frame work is done until the
-// service is first used.
+// received listener is set (the game runs), raised as received. A repeating one moves on to its first
+// occurrence after now (fired once however many were missed). Nothing is read from disk and no frame work is
+// done until the service is first used.
 //
 // The permission request shows the system dialog unless the permission is allowed or denied for good;
 // the steered answer arrives after the latency through ServiceScheduler. Every call is recorded in
@@ -167,6 +166,8 @@ private:
     LocalNotificationService() = default;
 
     void Record(std::string name, ServiceCall::Arguments arguments = {});
+    // Adds the channel, or replaces the one with its id; stores only a change.
+    void PutChannel(const LocalNotificationChannel& channel);
     // Reads the state file at the first use since the start or reset and hooks the frame check.
     void EnsureLoaded();
     void Load();
@@ -184,8 +185,6 @@ private:
     ServiceCallLog callLog_{kServiceName};
     bool loaded_ = false;
     bool initialized_ = false;
-    int32_t presentationFlags_ = 0;
-    std::string defaultChannelId_;
     ReceivedListener receivedListener_;
 
     LocalNotificationPermission permission_ = LocalNotificationPermission::NotDetermined;

@@ -32,11 +32,12 @@ protected:
 
     void Start() {
         service.Initialize(15, Channel("default_channel"));
-        service.SetReceivedListener([this](const LocalNotificationRecord& record) { received.push_back(record.id); });
+        service.SetReceivedListener(
+            [this](const LocalNotificationRecord& record) { received.push_back(record.id); });
     }
 
-    static LocalNotificationChannel Channel(std::string id,
-                                            LocalNotificationImportance importance = LocalNotificationImportance::Default) {
+    static LocalNotificationChannel Channel(
+        std::string id, LocalNotificationImportance importance = LocalNotificationImportance::Default) {
         LocalNotificationChannel channel;
         channel.id = id;
         channel.name = id + " name";
@@ -45,12 +46,18 @@ protected:
     }
 
     static LocalNotificationRecord Note(int32_t id, std::optional<int32_t> badge = std::nullopt) {
-        return {.id = id, .title = "Title " + std::to_string(id), .body = "Body", .data = "d" + std::to_string(id),
-                .group = "default_channel", .badge = badge};
+        return {.id = id,
+                .title = "Title " + std::to_string(id),
+                .body = "Body",
+                .data = "d" + std::to_string(id),
+                .group = "default_channel",
+                .badge = badge};
     }
 
     // The local wall-clock time of the fake clock's day.
-    static DateTime LocalToday(int hour, int minute = 0) { return DateTime(2024, 3, 5, hour, minute, 0, DateTimeKind::Local); }
+    static DateTime LocalToday(int hour, int minute = 0) {
+        return DateTime(2024, 3, 5, hour, minute, 0, DateTimeKind::Local);
+    }
 
     void AdvanceAndStep(TimeSpan span) {
         Clock::Advance(span);
@@ -135,20 +142,18 @@ TEST_F(LocalNotificationServiceTest, DueNotificationsAreShownAndRaisedOnlyWithTh
                             "shown=false, received=false)"));
 
     service.SetPermission(LocalNotificationPermission::Allowed);
-    auto foregroundOnly = Note(3, 5);
-    foregroundOnly.showInForeground = false;
-    service.Schedule(foregroundOnly, LocalNotificationTrigger::After(10, false));
+    service.Schedule(Note(3, 5), LocalNotificationTrigger::After(10, false));
     service.Schedule(Note(4, 1), LocalNotificationTrigger::At(LocalToday(15), false));
     AdvanceAndStep(TimeSpan::FromSeconds(60));
     EXPECT_THAT(received, ElementsAre(3, 2));
-    EXPECT_THAT(ShownIds(), ElementsAre(2));  // the one not meant for the foreground is raised only
-    EXPECT_EQ(service.ApplicationBadge(), 0);
+    EXPECT_THAT(ShownIds(), ElementsAre(3, 2));
+    EXPECT_EQ(service.ApplicationBadge(), 5);  // the badge of the last one shown that has one
 
-    // With the game gone, a due notification is shown only, and its badge becomes the application's.
+    // With the game gone, a due notification is shown only.
     service.SetReceivedListener({});
     AdvanceAndStep(TimeSpan::FromHours(2));
     EXPECT_THAT(received, ElementsAre(3, 2));
-    EXPECT_THAT(ShownIds(), ElementsAre(2, 2, 4));
+    EXPECT_THAT(ShownIds(), ElementsAre(3, 2, 2, 4));
     EXPECT_EQ(service.ApplicationBadge(), 1);
     service.CancelAllShown();
     EXPECT_THAT(ShownIds(), IsEmpty());
@@ -201,7 +206,8 @@ TEST_F(LocalNotificationServiceTest, TheFileIsWrittenOnlyWhenTheStateChanges) {
     EXPECT_TRUE(FileSystem::FileExists(StateFile()));
 }
 
-TEST_F(LocalNotificationServiceTest, ADamagedStateFileStartsEmptyWithAnErrorLineAndIsWrittenAnewAtTheNextChange) {
+TEST_F(LocalNotificationServiceTest,
+       ADamagedStateFileStartsEmptyWithAnErrorLineAndIsWrittenAnewAtTheNextChange) {
     const std::vector<std::string> damaged{"{ not json", "[]", R"({"permission": "Allowed"})",
                                            R"({"permission": "Allowed", "badge": 0, "channels": [],
                                                "scheduled": [{"record": {"id": "x"}}], "shown": []})"};
@@ -247,7 +253,8 @@ TEST_F(LocalNotificationServiceTest, ThePermissionRequestTakesThePlayersAnswer) 
         StepFrame();
         EXPECT_THAT(answers, ElementsAre(c.permission));
         EXPECT_EQ(service.Permission(), c.permission);
-        EXPECT_THAT(CallsNamed("PermissionAnswered"), ElementsAre("PermissionAnswered(\"" + ToString(c.permission) + "\")"));
+        EXPECT_THAT(CallsNamed("PermissionAnswered"),
+                    ElementsAre("PermissionAnswered(\"" + ToString(c.permission) + "\")"));
         service.RequestPermission([&](LocalNotificationPermission p) { answers.push_back(p); });
         StepFrame();
         EXPECT_EQ(service.DialogsShown(), c.dialogsOnASecondRequest);
@@ -260,7 +267,8 @@ TEST_F(LocalNotificationServiceTest, APendingDialogWaitsForTheNextAnswer) {
     service.SetPermissionAnswer(LocalNotificationPermissionAnswer::Pending);
     std::vector<LocalNotificationPermission> answers;
     service.RequestPermission([&](LocalNotificationPermission p) { answers.push_back(p); });
-    service.RequestPermission([&](LocalNotificationPermission p) { answers.push_back(p); });  // joins the open one
+    service.RequestPermission(
+        [&](LocalNotificationPermission p) { answers.push_back(p); });  // joins the open one
     StepSeconds(2);
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_EQ(service.Permission(), LocalNotificationPermission::RequestPending);
@@ -268,7 +276,8 @@ TEST_F(LocalNotificationServiceTest, APendingDialogWaitsForTheNextAnswer) {
     StepSeconds(0.2f);
     EXPECT_THAT(answers, IsEmpty());  // the latency
     StepSeconds(0.4f);
-    EXPECT_THAT(answers, ElementsAre(LocalNotificationPermission::Allowed, LocalNotificationPermission::Allowed));
+    EXPECT_THAT(answers,
+                ElementsAre(LocalNotificationPermission::Allowed, LocalNotificationPermission::Allowed));
     EXPECT_EQ(service.DialogsShown(), 1);
 }
 

@@ -18,6 +18,7 @@
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
 #include "sdk/modules/iap/StoreIAPPlatform.h"
+#include "sdk/modules/localnotification/NativeLocalNotificationPlatform.h"
 #include "sdk/modules/localnotification/NotificationDebugOptions.h"
 #include "sdk/modules/progression/ProgressionAnalyticsPlatform.h"
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
@@ -56,6 +57,7 @@ void RegisterModules() {
     Cloud::CloudRemoteNotificationPlatform::RegisterModule();
     CloudSyncStorage::AndroidCloudSyncStorage::RegisterModule();
     LocalNotification::NotificationDebugOptions::Register();
+    LocalNotification::NativeLocalNotificationPlatform::RegisterModule();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules
