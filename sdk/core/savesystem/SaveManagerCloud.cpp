@@ -161,7 +161,10 @@ void OnCloudOperation(const CloudOperationEventArgs& args) {
 }
 
 void RetryReadWhenUnchecked() {
-    if (AreCloudSwitchesOn() && !State().isCloudChecked && !IsCloudUnsupported()) ReadCloud();
+    const auto& state = State();
+    // A read under way answers by itself.
+    if (state.cloudStorageState == CloudStorageInitializeState::Initializing) return;
+    if (AreCloudSwitchesOn() && !state.isCloudChecked && !IsCloudUnsupported()) ReadCloud();
 }
 
 void OnAuthenticated(bool) { RetryReadWhenUnchecked(); }
