@@ -31,10 +31,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "features/collections/CollectionManager.h"
+#include "features/daily_reward/WeeklyDailyRewardManager.h"
 #include "features/piggy_bank/PiggyBankManager.h"
 #include "features/profile/ProfileCreationManager.h"
 #include "features/progress/ProgressManager.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
+#include "features/tournament/TournamentManager.h"
+#include "features/wheel/WheelManager.h"
 #include "gameplay/addressables/AddressablesManager.h"
 #include "gameplay/combo/ComboTemplates.h"
 #include "gameplay/effects/ParticleTemplates.h"
@@ -153,6 +156,9 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     app->progressiveEventManager =
         AddManager<GameSystem::Modules::ProgressiveEvent::ProgressiveEventManager>(appObject, "ProgressiveEventManager");
     app->piggyBankManager = AddManager<GameSystem::Modules::PiggyBank::PiggyBankManager>(appObject, "PiggyBankManager");
+    AddManager<GameSystem::Modules::DailyReward::WeeklyDailyRewardManager>(appObject, "WeeklyDailyRewardManager");
+    AddManager<GameSystem::Modules::Wheel::WheelManager>(appObject, "WheelManager");
+    AddManager<GameSystem::Modules::Tournament::TournamentManager>(appObject, "TournamentManager");
     app->profileCreationManager =
         AddManager<GameSystem::Modules::ProfileCreate::ProfileCreationManager>(appObject, "ProfileCreationManager");
     AddManager<GameSystem::RevovaZevuvi::ProgressSystem::ProgressManager>(appObject, "ProgressManager");

@@ -39,6 +39,8 @@
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
 #include "sdk/binding/ads/AdSaveData.h"
+#include "sdk/binding/notification/NotificationPermissionRequestSaveData.h"
+#include "sdk/binding/notification/NotificationRemoteConfigs.h"
 #include "ui/forcedpopups/ForcedPopupRemoteConfig.h"
 
 namespace GameSystem::SaveSystem {
@@ -57,6 +59,8 @@ void RegisterGameSaveClasses() {
                              RevovaZevuvi::ComboSystem::ComboRemoteConfig, UI::ForcedPopupSystem::ForcedPopupRemoteConfig>();
     Engine::EnsureRegistered<SDKBinding::Ads::AdSaveData, SDKBinding::Ads::AdRemoteConfig,
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
+    Engine::EnsureRegistered<SDKBinding::Notification::NotificationPermissionRequestSaveData,
+                             SDKBinding::Notification::NotificationRemoteConfigs>();
     Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
     Engine::EnsureRegistered<Modules::InAppPurchasing::IAPManagerSaveData>();

@@ -35,6 +35,12 @@ bool Platform::IsAndroid() { return Facts().platform == RuntimePlatform::Android
 bool Platform::IsIPhone() { return Facts().platform == RuntimePlatform::IPhone; }
 bool Platform::IsEditor() { return Application::IsEditor(); }
 
+std::string Platform::RuntimePlatformName() {
+    if (IsAndroid()) return "Android";
+    if (IsIPhone()) return "IPhonePlayer";
+    return IsEditor() ? "LinuxEditor" : "LinuxPlayer";
+}
+
 std::string Platform::OperatingSystem() { return Facts().operatingSystem; }
 std::string Platform::Manufacturer() { return Facts().manufacturer; }
 std::string Platform::DeviceModel() { return Facts().model; }

@@ -67,6 +67,8 @@ public:
     static bool IsIPhone();
     // Running inside the editor (the application's own flag, see Application).
     static bool IsEditor();
+    // The running platform's name: "Android", "IPhonePlayer", else "LinuxEditor" or "LinuxPlayer".
+    static std::string RuntimePlatformName();
 
     static std::string OperatingSystem();
     static std::string Manufacturer();

@@ -5,6 +5,7 @@
 #include "tools/content_gen/localization/LevelEndTerms.h"
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
+#include "tools/content_gen/localization/NotificationTerms.h"
 #include "tools/content_gen/localization/OfferTerms.h"
 #include "tools/content_gen/localization/PermissionPopupTerms.h"
 #include "tools/content_gen/localization/PurchaseStatusTerms.h"
@@ -78,6 +79,7 @@ TermTable BuildTerms() {
     AddStoreTerms(table);
     AddRatingPopupTerms(table);
     AddPermissionPopupTerms(table);
+    AddNotificationTerms(table);
     return table;
 }
 
