@@ -76,6 +76,7 @@
 #include "sdk/binding/adbreak/AdBreakManager.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
 #include "sdk/binding/ads/AdManager.h"
+#include "sdk/binding/notification/NotificationManager.h"
 #include "sdk/core/SdkScene.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/framework/AdvancedImage.h"
@@ -148,6 +149,7 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     // After the unlock manager: registers its two controllers with it in the remote pass.
     AddManager<SDKBinding::Ads::AdManager>(appObject, "AdManager");
     AddManager<GameSystem::AdBreakSystem::AdBreakManager>(appObject, "AdBreakManager");
+    AddManager<SDKBinding::Notification::NotificationManager>(appObject, "NotificationManager");
     // After the unlock manager: the hint manager registers its unlockable when the managers initialise.
     AddManager<GameSystem::RevovaZevuvi::HintSystem::HintManager>(appObject, "HintManager");
     // Before the first level is prepared: a pending tutorial clears the level's saved finds on waking.

@@ -36,9 +36,8 @@ bool Platform::IsIPhone() { return Facts().platform == RuntimePlatform::IPhone; 
 bool Platform::IsEditor() { return Application::IsEditor(); }
 
 std::string Platform::RuntimePlatformName() {
-    if (IsAndroid()) return "Android";
-    if (IsIPhone()) return "IPhonePlayer";
-    return IsEditor() ? "LinuxEditor" : "LinuxPlayer";
+    if (IsEditor()) return "LinuxEditor";
+    return IsIPhone() ? "IPhonePlayer" : "Android";
 }
 
 std::string Platform::OperatingSystem() { return Facts().operatingSystem; }

@@ -67,7 +67,8 @@ public:
     static bool IsIPhone();
     // Running inside the editor (the application's own flag, see Application).
     static bool IsEditor();
-    // The running platform's name: "Android", "IPhonePlayer", else "LinuxEditor" or "LinuxPlayer".
+    // The running application's platform as log lines name it: "LinuxEditor" inside the editor, else
+    // "Android" or "IPhonePlayer".
     static std::string RuntimePlatformName();
 
     static std::string OperatingSystem();

@@ -5,12 +5,12 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/rewardclaim/PopupViews.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
 #include "screens/popups/rating/PreratingPopup.h"
+#include "ui/buttons/CustomButtonWithText.h"
 #include "ui/popups/PopupButtonSize.h"
 #include "ui/toggles/CustomToggle.h"
 #include "ui/widgets/StarRatingWidget.h"
@@ -61,10 +61,8 @@ Engine::GameObject* PreratingPopupTemplate::Build() {
     for (int rating = 1; rating <= kStarCount; ++rating) stars->stars.emplace_back(AddStar(rating, row));
     popup->starRatingWidget = stars;
 
-    Buttons::CustomButton* submit =
-        PopupViews::AddButton("SubmitButton", parent, {0.0f, -230.0f}, kPopupButtonSize);
-    Views::AddTerm("Label", submit->GetTransform(), {}, kPopupButtonSize, "PreRating/Submit");
-    popup->submitButton = submit;
+    popup->submitButton = PopupViews::AddButtonWithText("SubmitButton", parent, {0.0f, -230.0f},
+                                                        kPopupButtonSize, "PreRating/Submit");
     popup->closeButton = PopupViews::AddButton("CloseButton", parent, {380.0f, 330.0f}, {100.0f, 100.0f});
     popup->hasCloseButton = true;
     return root;

@@ -77,9 +77,9 @@ TermTable BuildTerms() {
     AddPurchaseStatusTerms(table);
     AddOfferTerms(table);
     AddStoreTerms(table);
-    AddNotificationTerms(table);
     AddRatingPopupTerms(table);
     AddPermissionPopupTerms(table);
+    AddNotificationTerms(table);
     return table;
 }
 
