@@ -68,9 +68,11 @@ TEST_F(DebugConsoleTest, RowsReadAndWriteTheirObjectAndBadTextChangesNothing) {
     DebugConsole::AddOptionContainer(options);
     std::vector<std::string> listed;
     for (const auto* row : DebugConsole::Rows())
-        listed.push_back(row->Category() + "/" + row->Name() + "=" + row->Value());
-    EXPECT_EQ(listed, (std::vector<std::string>{"General/Cheats=false", "Level/Level=1", "Input/Speed=1.5",
-                                                "Profile/Name=Ann", "Dev/Reset="}));
+        listed.push_back(row->Category() + "/" + row->Name() + " " + Engine::ToString(row->Kind()) + "=" +
+                         row->Value());
+    EXPECT_EQ(listed, (std::vector<std::string>{"General/Cheats Bool=false", "Level/Level Int=1",
+                                                "Input/Speed Float=1.5", "Profile/Name Text=Ann",
+                                                "Dev/Reset Operation="}));
 
     struct Case {
         const char* row;
