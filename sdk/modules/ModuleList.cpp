@@ -17,6 +17,7 @@
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
 #include "sdk/modules/iap/StoreIAPPlatform.h"
 #include "sdk/modules/localnotification/NativeLocalNotificationPlatform.h"
+#include "sdk/modules/localnotification/NotificationDebugOptions.h"
 #include "sdk/modules/progression/ProgressionAnalyticsPlatform.h"
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
 #include "sdk/modules/social/SocialAnalyticsPlatform.h"
@@ -52,6 +53,7 @@ void RegisterModules() {
     Attribution::AttributionPlatform::RegisterModule();
     Cloud::CloudAnalyticsPlatform::RegisterModule();
     LocalNotification::NativeLocalNotificationPlatform::RegisterModule();
+    LocalNotification::NotificationDebugOptions::Register();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules

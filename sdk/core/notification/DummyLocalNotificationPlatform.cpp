@@ -1,35 +1,8 @@
 #include "sdk/core/notification/DummyLocalNotificationPlatform.h"
 
-#include <utility>
-
 #include "sdk/core/DummyCallLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Notification {
-
-DummyLocalNotificationPlatform::DummyLocalNotificationPlatform(Engine::Component* monoHandler,
-                                                               std::shared_ptr<Core::Settings> settings,
-                                                               bool isEnabled)
-    : LocalNotificationPlatformBase(monoHandler, std::move(settings), isEnabled) {}
-
-void DummyLocalNotificationPlatform::SetPlatformID(const std::string& platformId) {
-    DummyCallLog::Log("SetPlatformID", platformId);
-    platformId_ = platformId;
-}
-
-void DummyLocalNotificationPlatform::OnIsEnabledChanged(bool isEnabled) {
-    DummyCallLog::Log("OnIsEnabledChanged", isEnabled);
-    LocalNotificationPlatformBase::OnIsEnabledChanged(isEnabled);
-}
-
-void DummyLocalNotificationPlatform::Initialize(const DataCollection::UnifiedConsentStatus& consentStatus) {
-    DummyCallLog::Log("Initialize", consentStatus);
-    InitializeFinished();
-}
-
-void DummyLocalNotificationPlatform::DataSharableChanged(
-    const DataCollection::UnifiedConsentStatus& consentStatus) {
-    DummyCallLog::Log("DataSharableChanged", consentStatus);
-}
 
 void DummyLocalNotificationPlatform::OnApplicationFocus(bool hasFocus) {
     DummyCallLog::Log("OnApplicationFocus", hasFocus);
@@ -37,10 +10,6 @@ void DummyLocalNotificationPlatform::OnApplicationFocus(bool hasFocus) {
 
 void DummyLocalNotificationPlatform::OnApplicationPause(bool paused) {
     DummyCallLog::Log("OnApplicationPause", paused);
-}
-
-void DummyLocalNotificationPlatform::OnDestroy() {
-    DummyCallLog::Log("OnDestroy");
 }
 
 Engine::Routine DummyLocalNotificationPlatform::RequestPermission() {
@@ -51,16 +20,6 @@ Engine::Routine DummyLocalNotificationPlatform::RequestPermission() {
 PermissionStatus DummyLocalNotificationPlatform::GetPermissionStatus() const {
     DummyCallLog::Log("GetPermissionStatus");
     return PermissionStatus::Authorized;
-}
-
-void DummyLocalNotificationPlatform::SubscribeNotificationChannels(
-    const std::vector<GameNotificationChannel>& channels) {
-    DummyCallLog::Log("SubscribeNotificationChannels", ChannelIds(channels));
-}
-
-void DummyLocalNotificationPlatform::UnsubscribeNotificationChannels(
-    const std::vector<std::string>& channelIds) {
-    DummyCallLog::Log("UnsubscribeNotificationChannels", channelIds);
 }
 
 int32_t DummyLocalNotificationPlatform::SendNotification(const std::string& title, const std::string& body,

@@ -1,36 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "sdk/core/DummyCallLog.h"
+#include "sdk/core/notification/DummyNotificationPlatform.h"
 #include "sdk/core/notification/RemoteNotificationPlatformBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Notification {
 
 // The platform without a push messaging module: no token ever arrives (RegistrationToken stays
 // empty) and no message; every call writes a debug line.
-class DummyRemoteNotificationPlatform final : public RemoteNotificationPlatformBase {
+class DummyRemoteNotificationPlatform final
+    : public DummyNotificationPlatform<RemoteNotificationPlatformBase> {
 public:
-    static constexpr const char* kPlatformId = "Dummy";
+    using DummyNotificationPlatform::DummyNotificationPlatform;
 
-    DummyRemoteNotificationPlatform(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                                    bool isEnabled);
-
-    std::string PlatformID() const override { return platformId_; }
-    void SetPlatformID(const std::string& platformId) override;
-
-    void OnIsEnabledChanged(bool isEnabled) override;
-    void Initialize(const DataCollection::UnifiedConsentStatus& consentStatus) override;
-    void DataSharableChanged(const DataCollection::UnifiedConsentStatus& consentStatus) override;
-    void OnDestroy() override;
-    void OnAuthorized() override;
-    void OnUnauthorized() override;
-    void SubscribeNotificationChannels(const std::vector<GameNotificationChannel>& channels) override;
-    void UnsubscribeNotificationChannels(const std::vector<std::string>& channelIds) override;
-
-private:
-    std::string platformId_ = kPlatformId;
+    void OnAuthorized() override { DummyCallLog::Log("OnAuthorized"); }
+    void OnUnauthorized() override { DummyCallLog::Log("OnUnauthorized"); }
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::Notification
