@@ -56,8 +56,8 @@ void RegisterModules() {
     Cloud::CloudAnalyticsPlatform::RegisterModule();
     Cloud::CloudRemoteNotificationPlatform::RegisterModule();
     CloudSyncStorage::AndroidCloudSyncStorage::RegisterModule();
-    LocalNotification::NotificationDebugOptions::Register();
     LocalNotification::NativeLocalNotificationPlatform::RegisterModule();
+    LocalNotification::NotificationDebugOptions::Register();
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Preferences.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/time/Clock.h"
@@ -353,6 +354,12 @@ TEST_F(NativeLocalNotificationPlatformTest,
         device.SetPermission(permission);
         EXPECT_EQ(platform->GetPermissionStatus(), status) << Engine::ToString(permission);
     }
+    device.SetPermission(Engine::LocalNotificationPermission::NotDetermined);
+    device.SetPermissionAnswer(Engine::LocalNotificationPermissionAnswer::Pending);
+    device.RequestPermission({});  // the dialog stays open
+    EXPECT_EQ(platform->GetPermissionStatus(), PermissionStatus::RequestPending);
+    platform->OpenNotificationSettings();
+    EXPECT_EQ(device.SettingsOpened(), 1);
 
     std::vector<NotificationInfo> delivered;
     platform->OnLocalNotificationDelivered.Add(
@@ -411,6 +418,17 @@ TEST_F(NativeLocalNotificationPlatformTest,
     Restart();
     ASSERT_TRUE(Core::SdkScene::RunStartUp(600, FrameStep()));
     EXPECT_EQ(Core::DaduzidozURE::Notification()->GetOpenedNotificationData(), "data");
+}
+
+TEST_F(NativeLocalNotificationPlatformTest, TheFirstSavedOpeningNotificationComesFromTheEarlierPreference) {
+    NotificationInfo earlier;
+    earlier.Identifier = 4;
+    earlier.Data = "daily";
+    earlier.DeliveryTime = Local(19);
+    Engine::Preferences::SetString(NativeLocalNotificationPlatformSave::LastNotificationPreference,
+                                   NotificationInfoToJson(earlier));
+    ASSERT_TRUE(Core::SdkScene::RunStartUp(600, FrameStep()));
+    EXPECT_EQ(Core::DaduzidozURE::Notification()->GetOpenedNotificationData(), "daily");
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::LocalNotification
