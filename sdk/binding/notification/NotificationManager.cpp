@@ -45,8 +45,6 @@ NotificationManager::NotificationManager() {
     providers_.push_back(std::make_unique<ProgressiveEventNotificationProvider>());
 }
 
-NotificationManager::~NotificationManager() = default;
-
 void NotificationManager::Awake() {
     Subscribe(Signals::Get<::Common::NotificationPermissionRequest>(), [] { AskNotification(); });
 }

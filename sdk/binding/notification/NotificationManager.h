@@ -16,7 +16,6 @@ namespace SDKBinding::Notification {
 class NotificationManager : public Engine::Component, public GameSystem::Managers::IManager {
 public:
     NotificationManager();
-    ~NotificationManager() override;
 
     // Starts following the SDK's focus changes.
     void OnRemoteConfigLoaded() override;
@@ -32,9 +31,6 @@ public:
     // The device's permission dialog, on a phone; elsewhere a warning line.
     static void ShowNativePopup();
 
-    // Health, wheel, reminder, daily reward, piggy bank, tournament, progressive event.
-    const std::vector<std::unique_ptr<ANotificationProvider>>& Providers() const { return providers_; }
-
 protected:
     void Awake() override;
 
@@ -42,6 +38,7 @@ private:
     void OnApplicationPreFocus(bool hasFocus);
     void RescheduleNotifications();
 
+    // Health, wheel, reminder, daily reward, piggy bank, tournament, progressive event.
     std::vector<std::unique_ptr<ANotificationProvider>> providers_;
     bool followsFocus_ = false;
 };
