@@ -28,15 +28,19 @@
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/RewardRunSignals.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/io/TemporaryFolder.h"
 #include "engine/loop/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/GameServices.h"
 #include "engine/time/Clock.h"
 #include "features/collections/CollectionManager.h"
 #include "features/signals/CollectionSignals.h"
 #include "gameplay/level/LevelDataSO.h"
 #include "gameplay/manager/GameplayManager.h"
 #include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/cloudsave/CloudMetadata.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "ui/signals/ScreenSignals.h"
 
@@ -480,6 +484,50 @@ TEST_F(AppManagerTest, AGameKilledDuringALevelCostsOneLifeAtTheNextStartOnly) {
     run();
     EXPECT_EQ(takenPerRun, (std::vector<int64_t>{0, 1, 0}));
     EXPECT_EQ(GlobalSaveData::Health->Amount(), lives - 1);
+}
+
+// The game's saves through the cloud saved game: a fresh install on a second device restores the
+// first device's progress, and the saved game is then the second device's.
+class CloudSaveDevicesTest : public BootTest {
+protected:
+    // The device's id and the game services with their saved games in the shared folder.
+    void UseDevice(const std::string& deviceId) {
+        Engine::Platform::Device().uniqueIdentifier = deviceId;
+        auto& services = Engine::GameServices::Instance();
+        services.SetAvailable(true);
+        services.SetSavedGamesFolder(cloud_.Path());
+    }
+
+    std::string CloudOwner() const {
+        const auto game = Engine::GameServices::Instance().FindSavedGame("SaveData");
+        return game ? Kelmwick::DaduzidozURE::Core::CloudSave::CloudMetadata::Parse(game->metadata.description).DeviceId
+                    : "<none>";
+    }
+
+    Engine::TemporaryFolder cloud_{"cloud-saves"};
+};
+
+TEST_F(CloudSaveDevicesTest, AFreshInstallOnASecondDeviceRestoresTheLevelAndGoldAndOwnsTheSavedGame) {
+    UseDevice("first");
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded());
+    StepRealSeconds(12);  // past the first cloud read of the installation and the save cooldown
+    GlobalSaveData::Level = Items::LevelItem(4);
+    GlobalSaveData::Gold.Ref().Add(30, std::make_shared<Data::DiffInfo>(Enum::DiffReason::none, Enum::DiffReasonAction::none));
+    const int64_t gold = GlobalSaveData::Gold->Amount();
+    StepFrame();
+    Quit();
+    EXPECT_EQ(CloudOwner(), "first");
+
+    NewDevice("second");
+    UseDevice("second");
+    StartGame();
+    ASSERT_TRUE(StepUntilLoaded());
+    StepRealSeconds(1);
+    EXPECT_EQ(GlobalSaveData::Level->Amount(), 4);
+    EXPECT_EQ(GlobalSaveData::Gold->Amount(), gold);
+    EXPECT_EQ(CloudOwner(), "second");
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
 }
 
 }  // namespace

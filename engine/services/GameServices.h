@@ -69,8 +69,8 @@ public:
     // Opens the saved game, from the network only; one that does not exist yet opens empty.
     void OpenSavedGame(const std::string& name, OpenCallback callback);
     void ReadSavedGame(const SavedGameMetadata& game, ReadCallback callback);
-    void CommitSavedGame(const SavedGameMetadata& game, const std::string& description, std::vector<uint8_t> data,
-                         CommitCallback callback);
+    void CommitSavedGame(const SavedGameMetadata& game, const std::string& description,
+                         std::vector<uint8_t> data, CommitCallback callback);
     void DeleteSavedGame(const SavedGameMetadata& game, DeleteCallback callback);
 
     // Delivers at once every answer still on its way, in request order, and those of the requests
@@ -111,7 +111,8 @@ private:
     // The status every saved-game request fails with now, if any.
     std::optional<SavedGameRequestStatus> RequestFailure() const;
     // Finds the saved game; `failure` is set when its file cannot be read.
-    std::optional<StoredSavedGame> Load(const std::string& name, std::optional<SavedGameRequestStatus>& failure) const;
+    std::optional<StoredSavedGame> Load(const std::string& name,
+                                        std::optional<SavedGameRequestStatus>& failure) const;
     bool Store(const StoredSavedGame& game);
     bool Erase(const std::string& name);
     void Owe(std::function<void()> apply);

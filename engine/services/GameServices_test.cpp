@@ -11,7 +11,9 @@
 namespace Engine {
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 class GameServicesTest : public Testing::EngineTest {
 protected:
@@ -28,7 +30,8 @@ protected:
     // Opens, then commits, answering each before the next as the client does.
     void Commit(const std::string& name, const std::string& description, std::string_view data) {
         SavedGameMetadata opened;
-        service.OpenSavedGame(name, [&opened](SavedGameRequestStatus, const SavedGameMetadata& m) { opened = m; });
+        service.OpenSavedGame(name,
+                              [&opened](SavedGameRequestStatus, const SavedGameMetadata& m) { opened = m; });
         service.CompletePendingRequests();
         service.CommitSavedGame(opened, description, Bytes(data), {});
         service.CompletePendingRequests();
@@ -53,7 +56,8 @@ TEST_F(GameServicesTest, WithoutTheServiceEverySignInAndRequestAnswersNotAvailab
     GameServicesSignInStatus signIn = GameServicesSignInStatus::Success;
     service.AuthenticateSilently([&signIn](GameServicesSignInStatus s) { signIn = s; });
     SavedGameRequestStatus status = SavedGameRequestStatus::Success;
-    service.OpenSavedGame("SaveData", [&status](SavedGameRequestStatus s, const SavedGameMetadata&) { status = s; });
+    service.OpenSavedGame("SaveData",
+                          [&status](SavedGameRequestStatus s, const SavedGameMetadata&) { status = s; });
     StepFrame();
     EXPECT_EQ(signIn, GameServicesSignInStatus::NotAvailable);
     EXPECT_EQ(status, SavedGameRequestStatus::NotAvailable);
@@ -66,13 +70,15 @@ TEST_F(GameServicesTest, ACommitIsStoredAtTheCallAndAnsweredAfterTheLatency) {
     SignIn();
     service.SetLatency(0.5);
     SavedGameMetadata opened;
-    service.OpenSavedGame("SaveData", [&opened](SavedGameRequestStatus, const SavedGameMetadata& m) { opened = m; });
+    service.OpenSavedGame("SaveData",
+                          [&opened](SavedGameRequestStatus, const SavedGameMetadata& m) { opened = m; });
     StepSeconds(0.6f);
     ASSERT_EQ(opened.name, "SaveData");
 
     bool answered = false;
-    service.CommitSavedGame(opened, R"({"DeviceId":"d1"})", Bytes("hi"),
-                            [&answered](SavedGameRequestStatus, const SavedGameMetadata&) { answered = true; });
+    service.CommitSavedGame(
+        opened, R"({"DeviceId":"d1"})", Bytes("hi"),
+        [&answered](SavedGameRequestStatus, const SavedGameMetadata&) { answered = true; });
     ASSERT_TRUE(service.FindSavedGame("SaveData"));
     EXPECT_EQ(service.FindSavedGame("SaveData")->data, Bytes("hi"));
     StepSeconds(0.3f);
@@ -120,9 +126,10 @@ TEST_F(GameServicesTest, PendingAnswersCompleteAtOnceInOrderWithTheRequestsTheyM
     std::vector<std::string> order;
     service.OpenSavedGame("SaveData", [&](SavedGameRequestStatus, const SavedGameMetadata& m) {
         order.push_back("open " + m.description);
-        service.CommitSavedGame(m, "second", Bytes("two"), [&order](SavedGameRequestStatus, const SavedGameMetadata& c) {
-            order.push_back("commit " + c.description);
-        });
+        service.CommitSavedGame(m, "second", Bytes("two"),
+                                [&order](SavedGameRequestStatus, const SavedGameMetadata& c) {
+                                    order.push_back("commit " + c.description);
+                                });
     });
     service.DeleteSavedGame({"Other", ""}, [&order](SavedGameRequestStatus) { order.push_back("delete"); });
     service.CompletePendingRequests();
@@ -144,7 +151,8 @@ TEST_F(GameServicesTest, SavedGamesInAFolderOutliveAResetOfTheService) {
     service.SetSavedGamesFolder(folder);
     EXPECT_EQ(Read("Save/Data 1"), "level 3");
     SavedGameMetadata opened;
-    service.OpenSavedGame("Save/Data 1", [&opened](SavedGameRequestStatus, const SavedGameMetadata& m) { opened = m; });
+    service.OpenSavedGame("Save/Data 1",
+                          [&opened](SavedGameRequestStatus, const SavedGameMetadata& m) { opened = m; });
     service.CompletePendingRequests();
     EXPECT_EQ(opened.description, R"({"DeviceId":"first"})");
 }

@@ -22,7 +22,7 @@ struct CloudMetadata {
     static CloudMetadata Parse(std::string_view text);
 };
 
-ENGINE_JSON_OBJECT(CloudMetadata, (Timestamp, "Timestamp"), (DeviceId, "DeviceId"), (DeviceName, "DeviceName"),
-                   (UserIdentifier, "UserIdentifier"))
+ENGINE_JSON_OBJECT(CloudMetadata, (Timestamp, "Timestamp"), (DeviceId, "DeviceId"),
+                   (DeviceName, "DeviceName"), (UserIdentifier, "UserIdentifier"))
 
 }  // namespace Kelmwick::DaduzidozURE::Core::CloudSave

@@ -14,7 +14,8 @@ ENGINE_ENUM(CloudStorageErrorCode, int, (None, 0), (Generic, 1), (NotInitialized
 
 ENGINE_ENUM(CloudOperationType, int, (Initialize, 0), (Load, 1), (Save, 2), (Delete, 3), (UpdateMetadata, 4))
 
-ENGINE_ENUM(CloudStorageInitializeState, int, (NotInitialized, 0), (Initializing, 1), (Initialized, 2), (Failed, 3))
+ENGINE_ENUM(CloudStorageInitializeState, int, (NotInitialized, 0), (Initializing, 1), (Initialized, 2),
+            (Failed, 3))
 
 struct CloudStorageError {
     CloudStorageErrorCode ErrorCode = CloudStorageErrorCode::None;

@@ -15,7 +15,8 @@ namespace Kelmwick::DaduzidozURE::Core::CloudSave {
 CloudSyncStorageController::CloudSyncStorageController(std::shared_ptr<Settings> settings)
     : settings_(std::move(settings)) {}
 
-CloudSyncStorageController::CloudSyncStorageController(StorageFactory factory) : factory_(std::move(factory)) {}
+CloudSyncStorageController::CloudSyncStorageController(StorageFactory factory)
+    : factory_(std::move(factory)) {}
 
 CloudSyncStorageController::~CloudSyncStorageController() {
     if (storage_) storage_->OnInitialized.Remove(this, "CloudSyncStorageController");
@@ -26,13 +27,14 @@ ACloudSyncStorage& CloudSyncStorageController::Storage() {
     if (factory_) {
         storage_ = factory_();
     } else {
-        storage_ = ModuleRegistry::Create<ACloudSyncStorage>(ModuleRegistry::FindClassFromBase<ACloudSyncStorage>(),
-                                                              settings_);
+        storage_ = ModuleRegistry::Create<ACloudSyncStorage>(
+            ModuleRegistry::FindClassFromBase<ACloudSyncStorage>(), settings_);
     }
     if (!storage_) storage_ = std::make_unique<DummyCloudSyncStorage>();
     storage_->SetUserIdentifier(Utilities::UserUtils::ConstantUserId());
-    storage_->OnInitialized.Add(this, "CloudSyncStorageController",
-                                [this](bool success, const CloudStorageError& error) { OnStorageInitialized(success, error); });
+    storage_->OnInitialized.Add(
+        this, "CloudSyncStorageController",
+        [this](bool success, const CloudStorageError& error) { OnStorageInitialized(success, error); });
     return *storage_;
 }
 
@@ -41,7 +43,8 @@ ACloudSyncStorage& CloudSyncStorageController::Storage() {
 void CloudSyncStorageController::Initialize(CloudStorageInitCallback callback) {
     auto& storage = Storage();
     if (isInitializing_) {
-        SDKLog::Warning("Cannot initialize CloudSyncStorageController while it's already initializing!", "Initialize");
+        SDKLog::Warning("Cannot initialize CloudSyncStorageController while it's already initializing!",
+                        "Initialize");
         return;
     }
     if (isInitialized_) {
@@ -60,8 +63,9 @@ void CloudSyncStorageController::OnStorageInitialized(bool success, const CloudS
     isInitializing_ = false;
     isInitialized_ = success;
     if (!success) {
-        const std::string line = fmt::format("Cloud initialization error: {0} [{1}]",
-                                             GetUserFriendlyErrorMessage(error.ErrorCode), Engine::ToString(error.ErrorCode));
+        const std::string line =
+            fmt::format("Cloud initialization error: {0} [{1}]", GetUserFriendlyErrorMessage(error.ErrorCode),
+                        Engine::ToString(error.ErrorCode));
         // A device without cloud saved games is no fault: the saves stay on the device.
         if (IsPlatformNotSupportedError(error.ErrorCode))
             SDKLog::Info(line, "OnInitialized");
@@ -76,17 +80,20 @@ void CloudSyncStorageController::OnStorageInitialized(bool success, const CloudS
 }
 
 void CloudSyncStorageController::Authenticate(CloudStorageAuthCallback callback) {
-    Storage().Authenticate([this, callback = std::move(callback)](bool success, const CloudStorageError& error) {
-        isAuthenticated_ = success;
-        OnAuthenticated.Invoke(success);
-        if (callback) callback(success, error);
-    });
+    Storage().Authenticate(
+        [this, callback = std::move(callback)](bool success, const CloudStorageError& error) {
+            isAuthenticated_ = success;
+            OnAuthenticated.Invoke(success);
+            if (callback) callback(success, error);
+        });
 }
 
 // ---- operations ----
 
-CloudSyncStorageController::Gate CloudSyncStorageController::Admit(CloudOperationType type, const std::string& key,
-                                                                   const char* operation, std::function<void()> retry) {
+CloudSyncStorageController::Gate CloudSyncStorageController::Admit(CloudOperationType type,
+                                                                   const std::string& key,
+                                                                   const char* operation,
+                                                                   std::function<void()> retry) {
     Storage();
     if (isInitializing_) {
         pendingActions_.push_back(std::move(retry));
@@ -98,59 +105,74 @@ CloudSyncStorageController::Gate CloudSyncStorageController::Admit(CloudOperatio
     return Gate::Refused;
 }
 
-void CloudSyncStorageController::SaveToCloud(const std::string& key, const std::string& value, bool shouldCheckDeviceId,
+void CloudSyncStorageController::SaveToCloud(const std::string& key, const std::string& value,
+                                             bool shouldCheckDeviceId,
                                              CloudStorageOperationCallback callback) {
     const Gate gate = Admit(CloudOperationType::Save, key, "SaveToCloud",
-                 [this, key, value, shouldCheckDeviceId, callback] { SaveToCloud(key, value, shouldCheckDeviceId, callback); });
+                            [this, key, value, shouldCheckDeviceId, callback] {
+                                SaveToCloud(key, value, shouldCheckDeviceId, callback);
+                            });
     if (gate != Gate::Pass) {
-        if (gate == Gate::Refused && callback) callback(false, ACloudSyncStorage::CreateNotInitializedError());
+        if (gate == Gate::Refused && callback)
+            callback(false, ACloudSyncStorage::CreateNotInitializedError());
         return;
     }
-    storage_->SaveToCloud(key, value, shouldCheckDeviceId,
-                          [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
-                              Report(CloudOperationType::Save, success, error.ErrorCode, key);
-                              if (callback) callback(success, error);
-                          });
+    storage_->SaveToCloud(
+        key, value, shouldCheckDeviceId,
+        [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
+            Report(CloudOperationType::Save, success, error.ErrorCode, key);
+            if (callback) callback(success, error);
+        });
 }
 
 void CloudSyncStorageController::LoadFromCloud(const std::string& key, CloudStorageLoadCallback callback) {
-    const Gate gate = Admit(CloudOperationType::Load, key, "LoadFromCloud", [this, key, callback] { LoadFromCloud(key, callback); });
+    const Gate gate = Admit(CloudOperationType::Load, key, "LoadFromCloud",
+                            [this, key, callback] { LoadFromCloud(key, callback); });
     if (gate != Gate::Pass) {
-        if (gate == Gate::Refused && callback) callback("", "", ACloudSyncStorage::CreateNotInitializedError());
+        if (gate == Gate::Refused && callback)
+            callback("", "", ACloudSyncStorage::CreateNotInitializedError());
         return;
     }
-    storage_->LoadFromCloud(key, [this, key, callback = std::move(callback)](
-                                     const std::string& data, const std::string& deviceId, const CloudStorageError& error) {
-        // An empty saved game answers code None ("No data found"): a success without data.
-        const bool success = error.ErrorCode == CloudStorageErrorCode::None;
-        Report(CloudOperationType::Load, success, error.ErrorCode, key);
-        if (callback) callback(data, deviceId, error);
-    });
+    storage_->LoadFromCloud(
+        key, [this, key, callback = std::move(callback)](const std::string& data, const std::string& deviceId,
+                                                         const CloudStorageError& error) {
+            // An empty saved game answers code None ("No data found"): a success without data.
+            const bool success = error.ErrorCode == CloudStorageErrorCode::None;
+            Report(CloudOperationType::Load, success, error.ErrorCode, key);
+            if (callback) callback(data, deviceId, error);
+        });
 }
 
-void CloudSyncStorageController::DeleteFromCloud(const std::string& key, CloudStorageOperationCallback callback) {
-    const Gate gate = Admit(CloudOperationType::Delete, key, "DeleteFromCloud", [this, key, callback] { DeleteFromCloud(key, callback); });
+void CloudSyncStorageController::DeleteFromCloud(const std::string& key,
+                                                 CloudStorageOperationCallback callback) {
+    const Gate gate = Admit(CloudOperationType::Delete, key, "DeleteFromCloud",
+                            [this, key, callback] { DeleteFromCloud(key, callback); });
     if (gate != Gate::Pass) {
-        if (gate == Gate::Refused && callback) callback(false, ACloudSyncStorage::CreateNotInitializedError());
+        if (gate == Gate::Refused && callback)
+            callback(false, ACloudSyncStorage::CreateNotInitializedError());
         return;
     }
-    storage_->DeleteFromCloud(key, [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
-        Report(CloudOperationType::Delete, success, error.ErrorCode, key);
-        if (callback) callback(success, error);
-    });
+    storage_->DeleteFromCloud(
+        key, [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
+            Report(CloudOperationType::Delete, success, error.ErrorCode, key);
+            if (callback) callback(success, error);
+        });
 }
 
-void CloudSyncStorageController::UpdateMetadata(const std::string& key, CloudStorageOperationCallback callback) {
+void CloudSyncStorageController::UpdateMetadata(const std::string& key,
+                                                CloudStorageOperationCallback callback) {
     const Gate gate = Admit(CloudOperationType::UpdateMetadata, key, "UpdateMetadata",
-                 [this, key, callback] { UpdateMetadata(key, callback); });
+                            [this, key, callback] { UpdateMetadata(key, callback); });
     if (gate != Gate::Pass) {
-        if (gate == Gate::Refused && callback) callback(false, ACloudSyncStorage::CreateNotInitializedError());
+        if (gate == Gate::Refused && callback)
+            callback(false, ACloudSyncStorage::CreateNotInitializedError());
         return;
     }
-    storage_->UpdateMetaData(key, [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
-        Report(CloudOperationType::UpdateMetadata, success, error.ErrorCode, key);
-        if (callback) callback(success, error);
-    });
+    storage_->UpdateMetaData(
+        key, [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
+            Report(CloudOperationType::UpdateMetadata, success, error.ErrorCode, key);
+            if (callback) callback(success, error);
+        });
 }
 
 void CloudSyncStorageController::Report(CloudOperationType type, bool success, CloudStorageErrorCode code,
@@ -178,7 +200,8 @@ void CloudSyncStorageController::CompletePendingOperations() {
 // ---- error kinds ----
 
 bool CloudSyncStorageController::IsAccountError(CloudStorageErrorCode code) {
-    return code == CloudStorageErrorCode::AccountUnavailable || code == CloudStorageErrorCode::PermissionDenied;
+    return code == CloudStorageErrorCode::AccountUnavailable ||
+           code == CloudStorageErrorCode::PermissionDenied;
 }
 bool CloudSyncStorageController::IsNetworkError(CloudStorageErrorCode code) {
     return code == CloudStorageErrorCode::NetworkError;

@@ -59,7 +59,8 @@ private:
     enum class Gate { Pass, Queued, Refused };
     // Whether a request goes to the storage now; queued while initialising (`retry` runs it later),
     // refused (logged and reported) when not initialised.
-    Gate Admit(CloudOperationType type, const std::string& key, const char* operation, std::function<void()> retry);
+    Gate Admit(CloudOperationType type, const std::string& key, const char* operation,
+               std::function<void()> retry);
     void OnStorageInitialized(bool success, const CloudStorageError& error);
     void Report(CloudOperationType type, bool success, CloudStorageErrorCode code, const std::string& key);
 

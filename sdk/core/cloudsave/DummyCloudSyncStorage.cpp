@@ -46,6 +46,8 @@ void DummyCloudSyncStorage::SetUserIdentifier(const std::string& userIdentifier)
     DummyCallLog::Log("SetUserIdentifier", userIdentifier);
 }
 
-void DummyCloudSyncStorage::Dispose() { DummyCallLog::Log("Dispose"); }
+void DummyCloudSyncStorage::Dispose() {
+    DummyCallLog::Log("Dispose");
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Core::CloudSave

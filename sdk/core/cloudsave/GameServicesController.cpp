@@ -12,10 +12,11 @@ using Engine::GameServicesSignInStatus;
 
 bool activated = false;
 
-const bool registered = Engine::Resettables::Register("Kelmwick.DaduzidozURE.Core.CloudSave.GameServicesController", [] {
-    activated = false;
-    GameServicesController::OnAuthenticationCompleted.Clear();
-});
+const bool registered =
+    Engine::Resettables::Register("Kelmwick.DaduzidozURE.Core.CloudSave.GameServicesController", [] {
+        activated = false;
+        GameServicesController::OnAuthenticationCompleted.Clear();
+    });
 
 }  // namespace
 
@@ -34,14 +35,15 @@ bool GameServicesController::IsAuthenticated() {
 
 void GameServicesController::Authenticate(std::function<void(bool)> callback) {
     EnsureActivated();
-    GameServices::Instance().AuthenticateSilently([callback = std::move(callback)](GameServicesSignInStatus status) {
-        if (status == GameServicesSignInStatus::Success) {
-            Completed(status, callback);
-            return;
-        }
-        GameServices::Instance().AuthenticateInteractively(
-            [callback](GameServicesSignInStatus interactive) { Completed(interactive, callback); });
-    });
+    GameServices::Instance().AuthenticateSilently(
+        [callback = std::move(callback)](GameServicesSignInStatus status) {
+            if (status == GameServicesSignInStatus::Success) {
+                Completed(status, callback);
+                return;
+            }
+            GameServices::Instance().AuthenticateInteractively(
+                [callback](GameServicesSignInStatus interactive) { Completed(interactive, callback); });
+        });
 }
 
 void GameServicesController::AuthenticateSilently(std::function<void(bool)> callback) {
@@ -50,13 +52,15 @@ void GameServicesController::AuthenticateSilently(std::function<void(bool)> call
         [callback = std::move(callback)](GameServicesSignInStatus status) { Completed(status, callback); });
 }
 
-void GameServicesController::Completed(GameServicesSignInStatus status, const std::function<void(bool)>& callback) {
+void GameServicesController::Completed(GameServicesSignInStatus status,
+                                       const std::function<void(bool)>& callback) {
     OnAuthenticationCompleted.Invoke(status);
     const bool success = status == GameServicesSignInStatus::Success;
     if (success)
         SDKLog::Info("Signed in to the game services.", "OnAuthenticationCompleted");
     else
-        SDKLog::Error("Game services sign-in failed. Status: " + Engine::ToString(status), "OnAuthenticationCompleted");
+        SDKLog::Error("Game services sign-in failed. Status: " + Engine::ToString(status),
+                      "OnAuthenticationCompleted");
     if (callback) callback(success);
 }
 

@@ -25,15 +25,20 @@ using Engine::GameServicesSignInStatus;
 using Engine::SavedGameMetadata;
 using Engine::SavedGameRequestStatus;
 
-std::string Prefixed(const std::string& line) { return std::string(AndroidCloudSyncStorage::kLogPrefix) + " " + line; }
+std::string Prefixed(const std::string& line) {
+    return std::string(AndroidCloudSyncStorage::kLogPrefix) + " " + line;
+}
 
-std::vector<uint8_t> Utf8Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Utf8Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace
 
 void AndroidCloudSyncStorage::RegisterModule() {
-    Core::ModuleRegistry::Register<ACloudSyncStorage, AndroidCloudSyncStorage, std::shared_ptr<Core::Settings>>(
-        Core::ModuleType::Core, PackageBundle, FullTypeName);
+    Core::ModuleRegistry::Register<ACloudSyncStorage, AndroidCloudSyncStorage,
+                                   std::shared_ptr<Core::Settings>>(Core::ModuleType::Core, PackageBundle,
+                                                                    FullTypeName);
 }
 
 AndroidCloudSyncStorage::AndroidCloudSyncStorage(std::shared_ptr<Core::Settings> settings)
@@ -41,24 +46,37 @@ AndroidCloudSyncStorage::AndroidCloudSyncStorage(std::shared_ptr<Core::Settings>
     if (!isActive_) return;
     deviceId_ = Engine::Platform::DeviceUniqueIdentifier();
     deviceName_ = Engine::Platform::DeviceModel();
-    SDKLog::Info(Prefixed(fmt::format("Cloud save device: {} ({})", deviceId_, deviceName_)), "AndroidCloudSyncStorage");
+    SDKLog::Info(Prefixed(fmt::format("Cloud save device: {} ({})", deviceId_, deviceName_)),
+                 "AndroidCloudSyncStorage");
     GameServicesController::OnAuthenticationCompleted.Add(
-        this, "AndroidCloudSyncStorage", [this](GameServicesSignInStatus status) { OnAuthenticationCompleted(status); });
+        this, "AndroidCloudSyncStorage",
+        [this](GameServicesSignInStatus status) { OnAuthenticationCompleted(status); });
 }
 
 AndroidCloudSyncStorage::~AndroidCloudSyncStorage() {
     GameServicesController::OnAuthenticationCompleted.Remove(this, "AndroidCloudSyncStorage");
 }
 
-CloudStorageError AndroidCloudSyncStorage::ErrorOf(SavedGameRequestStatus status, const std::string& message) {
+CloudStorageError AndroidCloudSyncStorage::ErrorOf(SavedGameRequestStatus status,
+                                                   const std::string& message) {
     CloudStorageErrorCode code = CloudStorageErrorCode::Generic;
     switch (status) {
-        case SavedGameRequestStatus::Success: return CloudStorageError::None();
-        case SavedGameRequestStatus::BadInputError: code = CloudStorageErrorCode::InvalidParameter; break;
-        case SavedGameRequestStatus::AuthenticationError: code = CloudStorageErrorCode::AccountUnavailable; break;
-        case SavedGameRequestStatus::InternalError: code = CloudStorageErrorCode::ServiceUnavailable; break;
-        case SavedGameRequestStatus::TimeoutError: code = CloudStorageErrorCode::NetworkError; break;
-        default: break;
+        case SavedGameRequestStatus::Success:
+            return CloudStorageError::None();
+        case SavedGameRequestStatus::BadInputError:
+            code = CloudStorageErrorCode::InvalidParameter;
+            break;
+        case SavedGameRequestStatus::AuthenticationError:
+            code = CloudStorageErrorCode::AccountUnavailable;
+            break;
+        case SavedGameRequestStatus::InternalError:
+            code = CloudStorageErrorCode::ServiceUnavailable;
+            break;
+        case SavedGameRequestStatus::TimeoutError:
+            code = CloudStorageErrorCode::NetworkError;
+            break;
+        default:
+            break;
     }
     return {code, message + ": " + Engine::ToString(status), std::to_string(static_cast<int>(status))};
 }
@@ -103,19 +121,21 @@ void AndroidCloudSyncStorage::Initialize(Core::CloudSave::CloudStorageInitCallba
         return;
     }
     initializeInProgress_ = true;
-    GameServicesController::AuthenticateSilently(guard_.Wrap([this, callback = std::move(callback)](bool success) {
-        initializeInProgress_ = false;
-        if (success) {
-            if (!isInitialized_) TakeClient();
-            Initialized(true, CloudStorageError::None());
-            if (callback) callback(true, CloudStorageError::None());
-            return;
-        }
-        const CloudStorageError error{CloudStorageErrorCode::AccountUnavailable, "Game services authentication failed",
-                                      Engine::ToString(lastSignInStatus_)};
-        Initialized(false, error);
-        if (callback) callback(false, error);
-    }));
+    GameServicesController::AuthenticateSilently(
+        guard_.Wrap([this, callback = std::move(callback)](bool success) {
+            initializeInProgress_ = false;
+            if (success) {
+                if (!isInitialized_) TakeClient();
+                Initialized(true, CloudStorageError::None());
+                if (callback) callback(true, CloudStorageError::None());
+                return;
+            }
+            const CloudStorageError error{CloudStorageErrorCode::AccountUnavailable,
+                                          "Game services authentication failed",
+                                          Engine::ToString(lastSignInStatus_)};
+            Initialized(false, error);
+            if (callback) callback(false, error);
+        }));
 }
 
 void AndroidCloudSyncStorage::Authenticate(Core::CloudSave::CloudStorageAuthCallback callback) {
@@ -140,9 +160,11 @@ void AndroidCloudSyncStorage::Open(const std::string& key, OpenThen then) {
                                                                               const SavedGameMetadata& game) {
         if (status != SavedGameRequestStatus::Success) {
             const std::string name = Engine::ToString(status);
-            SDKLog::Error(fmt::format("{0} Error opening saved game metadata for key: {1}, status: {2}", kLogPrefix, key, name),
+            SDKLog::Error(fmt::format("{0} Error opening saved game metadata for key: {1}, status: {2}",
+                                      kLogPrefix, key, name),
                           "OpenSavedGame");
-            then(nullptr, {CloudStorageErrorCode::Generic, "Failed to open saved game metadata: " + name, ""});
+            then(nullptr,
+                 {CloudStorageErrorCode::Generic, "Failed to open saved game metadata: " + name, ""});
             return;
         }
         then(&game, CloudStorageError::None());
@@ -150,46 +172,50 @@ void AndroidCloudSyncStorage::Open(const std::string& key, OpenThen then) {
 }
 
 void AndroidCloudSyncStorage::OpenAndRead(const std::string& key, const std::string& readFailure,
-                                          std::function<void(const CloudStorageError&)> onOpenFailure, ReadThen then) {
+                                          std::function<void(const CloudStorageError&)> onOpenFailure,
+                                          ReadThen then) {
     Open(key, [this, readFailure, onOpenFailure = std::move(onOpenFailure), then = std::move(then)](
                   const SavedGameMetadata* opened, const CloudStorageError& error) {
         if (opened == nullptr) {
             onOpenFailure(error);
             return;
         }
-        savedGames_->ReadSavedGame(*opened, guard_.Wrap([readFailure, then, game = *opened](
-                                                            SavedGameRequestStatus status, const std::vector<uint8_t>& bytes) {
-            ReadResult result;
-            if (status != SavedGameRequestStatus::Success) {
-                result.error = ErrorOf(status, readFailure);
+        savedGames_->ReadSavedGame(
+            *opened, guard_.Wrap([readFailure, then, game = *opened](SavedGameRequestStatus status,
+                                                                     const std::vector<uint8_t>& bytes) {
+                ReadResult result;
+                if (status != SavedGameRequestStatus::Success) {
+                    result.error = ErrorOf(status, readFailure);
+                    then(game, result);
+                    return;
+                }
+                result.data.assign(bytes.begin(), bytes.end());
+                if (result.data.empty() || game.description.empty()) {
+                    then(game, result);
+                    return;
+                }
+                try {
+                    const auto metadata = CloudMetadata::Parse(game.description);
+                    SDKLog::Info(Prefixed(fmt::format("Saved game {} was written by {} ({})", game.name,
+                                                      metadata.DeviceName, metadata.DeviceId)),
+                                 "ReadSavedGame");
+                    result.ownerDeviceId = metadata.DeviceId;
+                } catch (const std::exception& e) {
+                    // Taken as no owner, so that loads and saves go on and the next commit writes a
+                    // sound description.
+                    SDKLog::Warning(
+                        Prefixed(fmt::format("The description of saved game {} does not parse ({}); it is "
+                                             "taken as having no owner.",
+                                             game.name, e.what())),
+                        "ReadSavedGame");
+                }
                 then(game, result);
-                return;
-            }
-            result.data.assign(bytes.begin(), bytes.end());
-            if (result.data.empty() || game.description.empty()) {
-                then(game, result);
-                return;
-            }
-            try {
-                const auto metadata = CloudMetadata::Parse(game.description);
-                SDKLog::Info(Prefixed(fmt::format("Saved game {} was written by {} ({})", game.name,
-                                                  metadata.DeviceName, metadata.DeviceId)),
-                             "ReadSavedGame");
-                result.ownerDeviceId = metadata.DeviceId;
-            } catch (const std::exception& e) {
-                // Taken as no owner, so that loads and saves go on and the next commit writes a
-                // sound description.
-                SDKLog::Warning(Prefixed(fmt::format("The description of saved game {} does not parse ({}); it is "
-                                                     "taken as having no owner.",
-                                                     game.name, e.what())),
-                                "ReadSavedGame");
-            }
-            then(game, result);
-        }));
+            }));
     });
 }
 
-void AndroidCloudSyncStorage::LoadFromCloud(const std::string& key, Core::CloudSave::CloudStorageLoadCallback callback) {
+void AndroidCloudSyncStorage::LoadFromCloud(const std::string& key,
+                                            Core::CloudSave::CloudStorageLoadCallback callback) {
     const auto fail = [callback](const CloudStorageError& error) {
         if (callback) callback("", "", error);
     };
@@ -210,43 +236,54 @@ void AndroidCloudSyncStorage::LoadFromCloud(const std::string& key, Core::CloudS
                 });
 }
 
-std::string AndroidCloudSyncStorage::Description() const {
-    return CloudMetadata::ForThisDevice(deviceId_, deviceName_, userIdentifier_).ToJsonText();
+void AndroidCloudSyncStorage::CommitAsThisDevice(const SavedGameMetadata& game, const std::string& data,
+                                                 const std::string& failure, const std::string& successLine,
+                                                 const char* tag,
+                                                 Core::CloudSave::CloudStorageOperationCallback callback) {
+    const std::string description =
+        CloudMetadata::ForThisDevice(deviceId_, deviceName_, userIdentifier_).ToJsonText();
+    savedGames_->CommitSavedGame(game, description, Utf8Bytes(data),
+                                 guard_.Wrap([failure, successLine, tag, callback = std::move(callback)](
+                                                 SavedGameRequestStatus status, const SavedGameMetadata&) {
+                                     if (status != SavedGameRequestStatus::Success) {
+                                         if (callback) callback(false, ErrorOf(status, failure));
+                                         return;
+                                     }
+                                     SDKLog::Info(Prefixed(successLine), tag);
+                                     if (callback) callback(true, CloudStorageError::None());
+                                 }));
 }
 
-void AndroidCloudSyncStorage::SaveToCloud(const std::string& key, const std::string& value, bool shouldCheckDeviceId,
+void AndroidCloudSyncStorage::SaveToCloud(const std::string& key, const std::string& value,
+                                          bool shouldCheckDeviceId,
                                           Core::CloudSave::CloudStorageOperationCallback callback) {
-    SDKLog::Info(Prefixed(fmt::format("Saving to cloud: key {}, {} bytes", key, value.size())), "SaveToCloud");
+    SDKLog::Info(Prefixed(fmt::format("Saving to cloud: key {}, {} bytes", key, value.size())),
+                 "SaveToCloud");
     const auto fail = [callback](const CloudStorageError& error) {
         if (callback) callback(false, error);
     };
     OpenAndRead(key, "Failed to read game data", fail,
-                [this, key, value, shouldCheckDeviceId, callback](const SavedGameMetadata& game, const ReadResult& read) {
+                [this, key, value, shouldCheckDeviceId, callback](const SavedGameMetadata& game,
+                                                                  const ReadResult& read) {
                     if (read.error.ErrorCode != CloudStorageErrorCode::None) {
                         if (callback) callback(false, read.error);
                         return;
                     }
                     const std::string& saved = read.ownerDeviceId;
                     if (shouldCheckDeviceId && !saved.empty() && saved != deviceId_) {
-                        const std::string line = "Device ID mismatch. Current: " + deviceId_ + ", Saved: " + saved;
+                        const std::string line =
+                            "Device ID mismatch. Current: " + deviceId_ + ", Saved: " + saved;
                         SDKLog::Warning(Prefixed(line), "SaveToCloud");
                         if (callback) callback(false, {CloudStorageErrorCode::DeviceIdMismatch, line, ""});
                         return;
                     }
-                    savedGames_->CommitSavedGame(
-                        game, Description(), Utf8Bytes(value),
-                        guard_.Wrap([key, callback](SavedGameRequestStatus status, const SavedGameMetadata&) {
-                            if (status != SavedGameRequestStatus::Success) {
-                                if (callback) callback(false, ErrorOf(status, "Failed to save game data"));
-                                return;
-                            }
-                            SDKLog::Info(Prefixed("Saved game committed for key: " + key), "SaveToCloud");
-                            if (callback) callback(true, CloudStorageError::None());
-                        }));
+                    CommitAsThisDevice(game, value, "Failed to save game data",
+                                       "Saved game committed for key: " + key, "SaveToCloud", callback);
                 });
 }
 
-void AndroidCloudSyncStorage::UpdateMetaData(const std::string& key, Core::CloudSave::CloudStorageOperationCallback callback) {
+void AndroidCloudSyncStorage::UpdateMetaData(const std::string& key,
+                                             Core::CloudSave::CloudStorageOperationCallback callback) {
     const auto fail = [callback](const CloudStorageError& error) {
         if (callback) callback(false, error);
     };
@@ -258,23 +295,17 @@ void AndroidCloudSyncStorage::UpdateMetaData(const std::string& key, Core::Cloud
                     }
                     if (read.data.empty()) {
                         if (callback)
-                            callback(false, {CloudStorageErrorCode::None, "No data found to update metadata", "EmptyData"});
+                            callback(false, {CloudStorageErrorCode::None, "No data found to update metadata",
+                                             "EmptyData"});
                         return;
                     }
-                    savedGames_->CommitSavedGame(
-                        game, Description(), Utf8Bytes(read.data),
-                        guard_.Wrap([key, callback](SavedGameRequestStatus status, const SavedGameMetadata&) {
-                            if (status != SavedGameRequestStatus::Success) {
-                                if (callback) callback(false, ErrorOf(status, "Failed to update metadata"));
-                                return;
-                            }
-                            SDKLog::Info(Prefixed("Metadata updated for key: " + key), "UpdateMetaData");
-                            if (callback) callback(true, CloudStorageError::None());
-                        }));
+                    CommitAsThisDevice(game, read.data, "Failed to update metadata",
+                                       "Metadata updated for key: " + key, "UpdateMetaData", callback);
                 });
 }
 
-void AndroidCloudSyncStorage::DeleteFromCloud(const std::string& key, Core::CloudSave::CloudStorageOperationCallback callback) {
+void AndroidCloudSyncStorage::DeleteFromCloud(const std::string& key,
+                                              Core::CloudSave::CloudStorageOperationCallback callback) {
     Open(key, [this, key, callback](const SavedGameMetadata* opened, const CloudStorageError& error) {
         if (opened == nullptr) {
             if (callback) callback(false, error);
@@ -304,6 +335,8 @@ void AndroidCloudSyncStorage::Dispose() {
     }
 }
 
-void AndroidCloudSyncStorage::CompletePendingOperations() { Engine::GameServices::Instance().CompletePendingRequests(); }
+void AndroidCloudSyncStorage::CompletePendingOperations() {
+    Engine::GameServices::Instance().CompletePendingRequests();
+}
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::CloudSyncStorage

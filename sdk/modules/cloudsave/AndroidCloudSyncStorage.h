@@ -21,7 +21,8 @@ namespace Kelmwick::DaduzidozURE::Modules::CloudSyncStorage {
 // saved game another device owns. A description that does not parse counts as no owner.
 class AndroidCloudSyncStorage final : public Core::CloudSave::ACloudSyncStorage {
 public:
-    static constexpr const char* FullTypeName = "Kelmwick.DaduzidozURE.Modules.CloudSyncStorage.AndroidCloudSyncStorage";
+    static constexpr const char* FullTypeName =
+        "Kelmwick.DaduzidozURE.Modules.CloudSyncStorage.AndroidCloudSyncStorage";
     static constexpr const char* PackageBundle = "com.kelmwick.daduzidozure.cloudsyncstoragemodule";
     static constexpr const char* kLogPrefix = "[GameServices]";
 
@@ -37,8 +38,10 @@ public:
     void SaveToCloud(const std::string& key, const std::string& value, bool shouldCheckDeviceId,
                      Core::CloudSave::CloudStorageOperationCallback callback) override;
     void LoadFromCloud(const std::string& key, Core::CloudSave::CloudStorageLoadCallback callback) override;
-    void DeleteFromCloud(const std::string& key, Core::CloudSave::CloudStorageOperationCallback callback) override;
-    void UpdateMetaData(const std::string& key, Core::CloudSave::CloudStorageOperationCallback callback) override;
+    void DeleteFromCloud(const std::string& key,
+                         Core::CloudSave::CloudStorageOperationCallback callback) override;
+    void UpdateMetaData(const std::string& key,
+                        Core::CloudSave::CloudStorageOperationCallback callback) override;
     void SetUserIdentifier(const std::string& userIdentifier) override { userIdentifier_ = userIdentifier; }
     void Dispose() override;
     void CompletePendingOperations() override;
@@ -51,7 +54,8 @@ public:
     // The error of a saved-game request status: none for success; bad input InvalidParameter,
     // authentication AccountUnavailable, internal ServiceUnavailable, time-out NetworkError, anything
     // else Generic. Message "<message>: <status name>", platform code the status number.
-    static Core::CloudSave::CloudStorageError ErrorOf(Engine::SavedGameRequestStatus status, const std::string& message);
+    static Core::CloudSave::CloudStorageError ErrorOf(Engine::SavedGameRequestStatus status,
+                                                      const std::string& message);
 
 private:
     // What a read found: the text, the device named as the saved game's owner (empty: none) and the error.
@@ -60,7 +64,8 @@ private:
         std::string ownerDeviceId;
         Core::CloudSave::CloudStorageError error;
     };
-    using OpenThen = std::function<void(const Engine::SavedGameMetadata*, const Core::CloudSave::CloudStorageError&)>;
+    using OpenThen =
+        std::function<void(const Engine::SavedGameMetadata*, const Core::CloudSave::CloudStorageError&)>;
     using ReadThen = std::function<void(const Engine::SavedGameMetadata&, const ReadResult&)>;
 
     void OnAuthenticationCompleted(Engine::GameServicesSignInStatus status);
@@ -68,8 +73,13 @@ private:
     void Open(const std::string& key, OpenThen then);
     // Opens, then reads; `readFailure` words a failed read.
     void OpenAndRead(const std::string& key, const std::string& readFailure,
-                     std::function<void(const Core::CloudSave::CloudStorageError&)> onOpenFailure, ReadThen then);
-    std::string Description() const;
+                     std::function<void(const Core::CloudSave::CloudStorageError&)> onOpenFailure,
+                     ReadThen then);
+    // Commits the data with this device as the owner; `failure` words a failed commit, `successLine` is
+    // logged.
+    void CommitAsThisDevice(const Engine::SavedGameMetadata& game, const std::string& data,
+                            const std::string& failure, const std::string& successLine, const char* tag,
+                            Core::CloudSave::CloudStorageOperationCallback callback);
 
     bool isActive_ = false;
     bool isInitialized_ = false;

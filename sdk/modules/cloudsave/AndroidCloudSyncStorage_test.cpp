@@ -47,15 +47,17 @@ protected:
     }
     LoadAnswer Load() {
         LoadAnswer answer;
-        controller.LoadFromCloud("SaveData", [&answer](const std::string& d, const std::string& id, const CloudStorageError& e) {
-            answer = {d, id, e};
-        });
+        controller.LoadFromCloud(
+            "SaveData", [&answer](const std::string& d, const std::string& id, const CloudStorageError& e) {
+                answer = {d, id, e};
+            });
         StepSeconds(1);
         return answer;
     }
     CloudStorageError Save(const std::string& value, bool checkDevice) {
         CloudStorageError error{CloudStorageErrorCode::Generic, "no answer", ""};
-        controller.SaveToCloud("SaveData", value, checkDevice, [&error](bool, const CloudStorageError& e) { error = e; });
+        controller.SaveToCloud("SaveData", value, checkDevice,
+                               [&error](bool, const CloudStorageError& e) { error = e; });
         StepSeconds(1);
         return error;
     }
@@ -72,7 +74,8 @@ protected:
     }
     // A saved game as another device (or a damaged client) left it.
     void PutSavedGame(const std::string& description, std::string_view data) {
-        services.OpenSavedGame("SaveData", [this, description, data](SavedGameRequestStatus, const Engine::SavedGameMetadata& game) {
+        services.OpenSavedGame("SaveData", [this, description, data](SavedGameRequestStatus,
+                                                                     const Engine::SavedGameMetadata& game) {
             services.CommitSavedGame(game, description, {data.begin(), data.end()}, {});
         });
         services.CompletePendingRequests();
@@ -81,7 +84,9 @@ protected:
         const auto game = services.FindSavedGame("SaveData");
         return game ? std::string(game->data.begin(), game->data.end()) : "<none>";
     }
-    CloudMetadata Owner() const { return CloudMetadata::Parse(services.FindSavedGame("SaveData")->metadata.description); }
+    CloudMetadata Owner() const {
+        return CloudMetadata::Parse(services.FindSavedGame("SaveData")->metadata.description);
+    }
     static double UnixMs() {
         return static_cast<double>((Engine::Clock::UtcNow().Ticks() - Engine::DateTime::UnixEpoch.Ticks()) /
                                    Engine::TimeSpan::TicksPerMillisecond);
@@ -133,8 +138,8 @@ TEST_F(AndroidCloudSyncStorageTest, TheDeviceCheckKeepsAnotherDevicesSavedGameUn
     const CloudStorageError refused = Save("mine", true);
     EXPECT_EQ(refused.ErrorCode, CloudStorageErrorCode::DeviceIdMismatch);
     EXPECT_EQ(Data(), "theirs");
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning,
-                             "[GameServices] Device ID mismatch. Current: " + ThisDevice() + ", Saved: other"));
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning, "[GameServices] Device ID mismatch. Current: " +
+                                                              ThisDevice() + ", Saved: other"));
 
     EXPECT_EQ(UpdateMetadata().ErrorCode, CloudStorageErrorCode::None);
     EXPECT_EQ(Data(), "theirs");
@@ -159,7 +164,8 @@ class AndroidCloudSyncStorageDescriptionTest : public AndroidCloudSyncStorageTes
 
 // No owner: the load names this device and a save with the device check goes on. A description
 // that does not parse counts as none, so that it never blocks the cloud copy for good.
-TEST_P(AndroidCloudSyncStorageDescriptionTest, ASavedGameWithoutAReadableOwnerLoadsAsThisDevicesAndTakesSaves) {
+TEST_P(AndroidCloudSyncStorageDescriptionTest,
+       ASavedGameWithoutAReadableOwnerLoadsAsThisDevicesAndTakesSaves) {
     ASSERT_TRUE(Initialize());
     PutSavedGame(GetParam().description, "old");
     const LoadAnswer loaded = Load();
@@ -186,24 +192,28 @@ TEST_F(AndroidCloudSyncStorageTest, RequestStatusesMapToStorageErrors) {
         SavedGameRequestStatus status;
         CloudStorageErrorCode code;
     };
-    for (const Case& c : {Case{SavedGameRequestStatus::BadInputError, CloudStorageErrorCode::InvalidParameter},
-                          Case{SavedGameRequestStatus::AuthenticationError, CloudStorageErrorCode::AccountUnavailable},
-                          Case{SavedGameRequestStatus::InternalError, CloudStorageErrorCode::ServiceUnavailable},
-                          Case{SavedGameRequestStatus::TimeoutError, CloudStorageErrorCode::NetworkError},
-                          Case{SavedGameRequestStatus::NotAvailable, CloudStorageErrorCode::Generic}}) {
-        const CloudStorageError error = AndroidCloudSyncStorage::ErrorOf(c.status, "Failed to read game data");
+    for (const Case& c :
+         {Case{SavedGameRequestStatus::BadInputError, CloudStorageErrorCode::InvalidParameter},
+          Case{SavedGameRequestStatus::AuthenticationError, CloudStorageErrorCode::AccountUnavailable},
+          Case{SavedGameRequestStatus::InternalError, CloudStorageErrorCode::ServiceUnavailable},
+          Case{SavedGameRequestStatus::TimeoutError, CloudStorageErrorCode::NetworkError},
+          Case{SavedGameRequestStatus::NotAvailable, CloudStorageErrorCode::Generic}}) {
+        const CloudStorageError error =
+            AndroidCloudSyncStorage::ErrorOf(c.status, "Failed to read game data");
         EXPECT_EQ(error.ErrorCode, c.code) << Engine::ToString(c.status);
         EXPECT_EQ(error.Message, "Failed to read game data: " + Engine::ToString(c.status));
         EXPECT_EQ(error.PlatformErrorCode, std::to_string(static_cast<int>(c.status)));
     }
-    EXPECT_EQ(AndroidCloudSyncStorage::ErrorOf(SavedGameRequestStatus::Success, "x").ErrorCode, CloudStorageErrorCode::None);
+    EXPECT_EQ(AndroidCloudSyncStorage::ErrorOf(SavedGameRequestStatus::Success, "x").ErrorCode,
+              CloudStorageErrorCode::None);
 
     // A request the service refuses fails at the open, before any read or write.
     ASSERT_TRUE(Initialize());
     services.SetRequestFailure(SavedGameRequestStatus::TimeoutError);
     EXPECT_EQ(Load().error.ToString(), "[Generic] Failed to open saved game metadata: TimeoutError");
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
-                             "[GameServices] Error opening saved game metadata for key: SaveData, status: TimeoutError"));
+    EXPECT_TRUE(log.Contains(
+        Engine::LogChannel::Error,
+        "[GameServices] Error opening saved game metadata for key: SaveData, status: TimeoutError"));
 }
 
 TEST_F(AndroidCloudSyncStorageTest, ADeviceWithoutGameServicesHasNoCloudAndSaysSoWithoutAnErrorLine) {

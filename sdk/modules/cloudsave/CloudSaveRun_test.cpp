@@ -81,6 +81,8 @@ TEST_F(CloudSaveRunTest, TheStoreTalksToTheModuleInstalledBeforeItStarted) {
     EXPECT_NE(dynamic_cast<AndroidCloudSyncStorage*>(&controller->Storage()), nullptr);
     EXPECT_TRUE(SaveManager::IsCloudChecked());
     EXPECT_EQ(SaveManager::CloudStorageState(), Core::CloudSave::CloudStorageInitializeState::Initialized);
+    // The reachability news of the start does not start a second read while the first runs.
+    EXPECT_EQ(CountOf("already initializing"), 0);
     EXPECT_EQ(CloudErrorLines(), std::vector<std::string>{});
 }
 
