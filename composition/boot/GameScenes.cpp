@@ -69,6 +69,7 @@
 #include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
 #include "screens/popups/offers/OfferPopupTemplates.h"
 #include "screens/popups/rating/PreratingPopupTemplate.h"
+#include "screens/popups/settings/SettingsPopupTemplates.h"
 #include "screens/popups/shared/SharedPopupTemplates.h"
 #include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "screens/popups/store/PurchaseStatusPopupTemplates.h"
@@ -214,6 +215,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Popups::LevelSuccess::LevelSuccessPopupTemplate::Register();
     UI::Windows::MainMenu::LoadingWindowTemplate::Register();
     UI::Popups::UpdateRequiredPopupTemplate::Register();
+    UI::Popups::Settings::SettingsPopupTemplates::Register();
     UI::Windows::MainMenu::HomeTemplates::Register();
     UI::Popups::Store::PurchaseStatusPopupTemplates::Register();
     UI::Popups::Store::StoreTemplates::Register();

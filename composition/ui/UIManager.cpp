@@ -56,6 +56,7 @@
 #include "screens/popups/rating/PreratingPopupDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
 #include "screens/popups/offers/OfferPopupDump.h"
+#include "screens/popups/settings/SettingsPopupDump.h"
 #include "screens/popups/shared/SharedPopupDump.h"
 #include "screens/popups/store/PurchaseCompletePopupProps.h"
 #include "screens/popups/store/PurchaseStatusPopupDump.h"
@@ -155,6 +156,10 @@ struct ButtonRoute {
     void (*open)(UIFrame& frame);
 };
 constexpr ButtonRoute kButtonRoutes[] = {
+    {Buttons::CustomButtonType::Settings,
+     [](UIFrame& frame) { frame.OpenWindow(Id(ScreenId::SettingsPopup)); }},
+    {Buttons::CustomButtonType::Languages,
+     [](UIFrame& frame) { frame.OpenWindow(Id(ScreenId::LanguagesPopup)); }},
     {Buttons::CustomButtonType::InGameRetry,
      [](UIFrame& frame) { frame.OpenWindow(Id(ScreenId::ConfirmationPopup)); }},
     {Buttons::CustomButtonType::CurrencyPanelGoldHud,
@@ -261,6 +266,7 @@ void UIManager::RegisterDumpSections() {
     Popups::Shared::SharedPopupDump::Register();
     Popups::Store::PurchaseStatusPopupDump::Register();
     Popups::Offers::OfferPopupDump::Register();
+    Popups::Settings::SettingsPopupDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Popups::Rating::PreratingPopupDump::Register();

@@ -149,7 +149,8 @@ const std::vector<ScreenId> kPopups = {
     ScreenId::FinishFailOutOfLivesPopup, ScreenId::MoreLivesPopup, ScreenId::UpdateRequiredPopup, ScreenId::LoadingPopup,
     ScreenId::DailyRewardPopup, ScreenId::ProfileCreatePopup, ScreenId::LimitedOfferPopup, ScreenId::ConnectionLostPopup,
     ScreenId::DailyTaskPopup, ScreenId::WinStreakJoinablePopup, ScreenId::WinStreakSuccessPopup,
-    ScreenId::NotificationPermissionRequestPopup, ScreenId::SettingsPopup, ScreenId::RewardClaimPopup,
+    ScreenId::NotificationPermissionRequestPopup, ScreenId::SettingsPopup, ScreenId::LanguagesPopup,
+    ScreenId::RewardClaimPopup,
     ScreenId::BuyBoosterPopup, ScreenId::OpeningChestPopup, ScreenId::GenericRewardPopup,
     ScreenId::ConfirmationPopup};
 // The purchase status popups are the game's own.
@@ -312,6 +313,8 @@ TEST_F(UIManagerTest, ButtonPressesOpenTheirScreensAndTheLivesCounterOnlyWhileAL
     };
     const std::vector<Case> cases = {
         {"the in-level retry", CustomButtonType::InGameRetry, 5, false, {"ConfirmationPopup"}},
+        {"a settings button", CustomButtonType::Settings, 5, false, {"SettingsPopup"}},
+        {"the settings' languages button", CustomButtonType::Languages, 5, false, {"LanguagesPopup"}},
         {"the lives counter with a life missing", CustomButtonType::CurrencyPanelHealthHud, 4, false,
          {"MoreLivesPopup"}},
         {"the lives counter at full lives", CustomButtonType::CurrencyPanelHealthHud, 5, false, {}},

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/io/Preferences.h"
 #include "engine/json/JsonExcerpt.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
@@ -40,7 +41,9 @@ void LocalizationService::EnsureLoaded() {
     LoadTerms();
     const std::string locale = Platform::LocaleLanguage();
     const std::string localeLanguage = locale.substr(0, locale.find_first_of("-_"));
-    if (HasLanguage(locale)) {
+    if (std::optional<std::string> saved = SavedLanguage()) {
+        Choose(std::move(*saved));
+    } else if (HasLanguage(locale)) {
         Choose(locale);
     } else if (HasLanguage(localeLanguage)) {
         Choose(localeLanguage);
@@ -62,12 +65,16 @@ void LocalizationService::LoadTerms() {
     for (const nlohmann::json& entry : (*document)["languages"]) {
         const bool valid = entry.is_object() && entry.contains("code") && entry["code"].is_string() &&
                            !entry["code"].get_ref<const std::string&>().empty() &&
+                           (!entry.contains("name") || entry["name"].is_string()) &&
                            (!entry.contains("rightToLeft") || entry["rightToLeft"].is_boolean());
         if (!valid || HasLanguage(entry["code"].get_ref<const std::string&>())) {
             LogBadEntry(valid ? "a repeated language" : "a language without a code", entry);
             continue;
         }
-        languages_.push_back({entry["code"].get<std::string>(), entry.value("rightToLeft", false)});
+        std::string code = entry["code"].get<std::string>();
+        std::string name = entry.value("name", std::string());
+        if (name.empty()) name = code;
+        languages_.push_back({std::move(code), std::move(name), entry.value("rightToLeft", false)});
     }
     for (const auto& [term, texts] : (*document)["terms"].items()) {
         if (!texts.is_object()) {
@@ -83,6 +90,17 @@ void LocalizationService::LoadTerms() {
             byLanguage[code] = text.get<std::string>();
         }
     }
+}
+
+std::optional<std::string> LocalizationService::SavedLanguage() {
+    if (!Preferences::HasKey(kLanguagePreference)) return std::nullopt;
+    std::string saved = Preferences::GetString(kLanguagePreference);
+    if (HasLanguage(saved)) return saved;
+    Log::Error(fmt::format(
+        "Localization: the chosen language '{}' is not available; the start language is taken", saved));
+    // Unusable terms say nothing about the choice; terms without it drop it, so it is told once.
+    if (!languages_.empty()) Preferences::DeleteKey(kLanguagePreference);
+    return std::nullopt;
 }
 
 const std::vector<LocalizationService::Language>& LocalizationService::Languages() {
@@ -111,6 +129,7 @@ bool LocalizationService::SetLanguage(std::string_view code) {
         return false;
     }
     Choose(std::string(code));
+    Preferences::SetString(kLanguagePreference, code);
     return true;
 }
 

@@ -22,20 +22,25 @@ public:
 };
 
 // The simulated localization service: the term tables of the asset "Localization/Terms" (languages
-// with a code and a right-to-left flag; "Category/Name" terms with a text per language), the current
-// language, global parameters and the localize event.
+// with a code, a display name and a right-to-left flag; "Category/Name" terms with a text per
+// language), the current language, global parameters and the localize event.
 //
 // The terms are read on first use (again after a reset); that use also sets the start language: the
-// device locale's language when the terms have it, else "en". The localize event is raised at the end
-// of every frame in which a language was set, once per frame. Main thread only.
+// language the player last chose (kept in a preference), else the device locale's language when the
+// terms have it, else "en". The localize event is raised at the end of every frame in which a
+// language was set, once per frame. Main thread only.
 class LocalizationService : public SimulatedService<LocalizationService> {
 public:
     static constexpr std::string_view kResetName = "Engine.LocalizationService";
     static constexpr const char* kTermsAsset = "Localization/Terms";
     static constexpr const char* kFallbackLanguage = "en";
+    // The preference that keeps the chosen language for the next start.
+    static constexpr std::string_view kLanguagePreference = "Localization_Language";
 
     struct Language {
         std::string code;
+        // As the language calls itself; the code when the terms give none.
+        std::string name;
         bool rightToLeft = false;
     };
 
@@ -43,8 +48,9 @@ public:
     bool HasLanguage(std::string_view code);
     const std::string& CurrentLanguage();
     bool IsRightToLeft();
-    // Makes `code` the current language (also when it already is) and raises the localize event at the
-    // end of the frame. An unknown code is refused with an error line and changes nothing.
+    // Makes `code` the current language (also when it already is), keeps it in the preference for the
+    // next start (written with the preferences' next save) and raises the localize event at the end of
+    // the frame. An unknown code is refused with an error line and changes nothing.
     bool SetLanguage(std::string_view code);
 
     // The current language's text of the term; with `fixRtl` in a right-to-left language, each line
@@ -67,6 +73,8 @@ private:
     static void EnsureHooked();
     void EnsureLoaded();
     void LoadTerms();
+    // The chosen language when it is still there (an unavailable one is dropped with an error line).
+    std::optional<std::string> SavedLanguage();
     void Choose(std::string code);
     void RaisePendingLocalize();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Resettables.h"
+#include "engine/io/Preferences.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/LocalizationRightToLeft.h"
@@ -20,8 +21,8 @@ namespace Engine {
 namespace {
 
 constexpr const char* kTerms = R"({
-  "languages": [{"code": "en", "rightToLeft": false}, {"code": "fr", "rightToLeft": false},
-                {"code": "ar", "rightToLeft": true}],
+  "languages": [{"code": "en", "name": "English", "rightToLeft": false}, {"code": "fr", "rightToLeft": false},
+                {"code": "ar", "name": "Arabic", "rightToLeft": true}],
   "terms": {
     "Common/AND": {"en": "AND", "fr": "ET", "ar": "abc 123"},
     "Common/Level": {"en": "Level", "fr": "Niveau"}
@@ -74,6 +75,46 @@ TEST_F(LocalizationServiceTest, StartsInTheDeviceLanguageWhenTheTermsHaveIt) {
         EXPECT_EQ(service.CurrentLanguage(), expected) << locale;
         EXPECT_EQ(service.IsRightToLeft(), expected == "ar") << locale;
     }
+}
+
+TEST_F(LocalizationServiceTest, AChosenLanguageIsTakenAtTheNextStartOverTheDeviceLanguage) {
+    Platform::Device().localeLanguage = "ar";
+    ASSERT_TRUE(service.SetLanguage("fr"));
+    EXPECT_FALSE(service.SetLanguage("de"));
+    ASSERT_TRUE(Preferences::Save());
+    Resettables::ResetAll();  // the next start
+    Platform::Device().localeLanguage = "ar";
+    EXPECT_EQ(service.CurrentLanguage(), "fr");
+    EXPECT_FALSE(service.IsRightToLeft());
+
+    // The start language alone is no choice: it is not kept.
+    Preferences::DeleteAll();
+    ASSERT_TRUE(Preferences::Save());
+    Resettables::ResetAll();
+    Platform::Device().localeLanguage = "ar";
+    EXPECT_EQ(service.CurrentLanguage(), "ar");
+    EXPECT_FALSE(Preferences::HasKey(LocalizationService::kLanguagePreference));
+}
+
+TEST_F(LocalizationServiceTest, AChosenLanguageTheTermsNoLongerHaveFallsBackOnceWithAnErrorLine) {
+    Platform::Device().localeLanguage = "fr";
+    Preferences::SetString(LocalizationService::kLanguagePreference, "de");
+    EXPECT_EQ(service.CurrentLanguage(), "fr");
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "the chosen language 'de' is not available"));
+    EXPECT_FALSE(Preferences::HasKey(LocalizationService::kLanguagePreference));
+
+    // Unusable terms drop no choice: it may be there again with the next terms.
+    Resettables::ResetAll();
+    WriteTerms("[]");
+    Preferences::SetString(LocalizationService::kLanguagePreference, "fr");
+    EXPECT_EQ(service.CurrentLanguage(), "en");
+    EXPECT_EQ(Preferences::GetString(LocalizationService::kLanguagePreference), "fr");
+}
+
+TEST_F(LocalizationServiceTest, LanguagesCarryTheirDisplayNamesOrTheirCodes) {
+    std::vector<std::string> names;
+    for (const LocalizationService::Language& language : service.Languages()) names.push_back(language.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"English", "fr", "Arabic"}));
 }
 
 TEST_F(LocalizationServiceTest, LocalizeEventComesAtTheEndOfEachFrameInWhichALanguageWasSet) {
@@ -143,7 +184,8 @@ TEST_F(LocalizationServiceTest, UnusableTermsLeaveNoLanguageAndEveryLookupMissin
 
 TEST_F(LocalizationServiceTest, BadEntriesAreSkippedAndTheRestLoads) {
     WriteTerms(R"({
-      "languages": [{"code": "en"}, {"code": 7}, {"code": "en"}, {"code": "fr", "rightToLeft": "yes"}, 3],
+      "languages": [{"code": "en"}, {"code": 7}, {"code": "en"}, {"code": "fr", "rightToLeft": "yes"}, 3,
+                    {"code": "de", "name": 4}],
       "terms": {"Common/AND": {"en": "AND", "fr": 5}, "Common/OR": "OR", "Common/Day": {"en": "Day"}}
     })");
     ASSERT_EQ(service.Languages().size(), 1u);
@@ -151,7 +193,7 @@ TEST_F(LocalizationServiceTest, BadEntriesAreSkippedAndTheRestLoads) {
     EXPECT_FALSE(service.Languages()[0].rightToLeft);
     EXPECT_EQ(service.TryGetTranslation("Common/AND", false), "AND");
     EXPECT_EQ(service.TryGetTranslation("Common/Day", false), "Day");
-    EXPECT_EQ(log.Count(LogChannel::Error), 6u);  // four languages, one term, one text
+    EXPECT_EQ(log.Count(LogChannel::Error), 7u);  // five languages, one term, one text
 }
 
 TEST_F(LocalizationServiceTest, ParametersComeFromTheFirstProviderThatKnowsThem) {
@@ -196,6 +238,8 @@ using ShippedTermsTest = Testing::EngineTest;
 TEST_F(ShippedTermsTest, LoadWithoutErrorLines) {
     LocalizationService& service = LocalizationService::Instance();
     ASSERT_EQ(service.Languages().size(), 3u);
+    for (const LocalizationService::Language& language : service.Languages())
+        EXPECT_NE(language.name, language.code) << "a display name is written for every language";
     for (const char* code : {"en", "fr", "ar"}) {
         ASSERT_TRUE(service.SetLanguage(code));
         EXPECT_EQ(service.IsRightToLeft(), std::string(code) == "ar");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,8 +15,9 @@
 
 namespace GameSystem::RevovaZevuvi::Settings {
 
-// The hidden-object gameplay's presentation values that are not remote-configured: camera zoom speeds,
-// the finder's pointer placement and the combo texts. Read-only at run time.
+// The hidden-object gameplay's presentation values that are not remote-configured (camera zoom speeds,
+// the finder's pointer placement and the combo texts) and the support mail's address and purchase-state
+// codes. Read-only at run time.
 class RevovaZevuviGameSettings {
 public:
     static constexpr std::string_view ResourcePath = "Settings/GameSettings";
@@ -33,6 +35,10 @@ public:
         Engine::AnimationCurve comboTextRotationCurve;    // degrees of tilt over the drift mapped to [0, 1]
         float remainAppearedDuration = 0.0f;              // seconds a combo text stays before fading
         ObjectTypeStringListDictionary comboTextPetContents;  // combo phrases per object type
+        std::string supportMailAddress;
+        // The support mail's last body line, eight characters each: the player has paid, or not.
+        std::string purchaserCode;
+        std::string nonPurchaserCode;
     };
 
     RevovaZevuviGameSettings() = default;
@@ -52,6 +58,9 @@ public:
     const Engine::AnimationCurve& ComboTextRotationCurve() const { return values_.comboTextRotationCurve; }
     float RemainAppearedDuration() const { return values_.remainAppearedDuration; }
     const ObjectTypeStringListDictionary& ComboPetTextContents() const { return values_.comboTextPetContents; }
+    const std::string& SupportMailAddress() const { return values_.supportMailAddress; }
+    const std::string& PurchaserCode() const { return values_.purchaserCode; }
+    const std::string& NonPurchaserCode() const { return values_.nonPurchaserCode; }
 
     template <class BasicJson>
     friend void to_json(BasicJson& json, const RevovaZevuviGameSettings& settings) {
@@ -73,6 +82,7 @@ ENGINE_JSON_OBJECT(RevovaZevuviGameSettings::Values, (startZoomSpeed, "startZoom
                    (comboTextXOffsetRange, "comboTextXOffsetRange"),
                    (comboTextRotationCurve, "comboTextRotationCurve"),
                    (remainAppearedDuration, "remainAppearedDuration"),
-                   (comboTextPetContents, "comboTextPetContents"))
+                   (comboTextPetContents, "comboTextPetContents"), (supportMailAddress, "supportMailAddress"),
+                   (purchaserCode, "purchaserCode"), (nonPurchaserCode, "nonPurchaserCode"))
 
 }  // namespace GameSystem::RevovaZevuvi::Settings

@@ -7,7 +7,8 @@
 namespace GameSystem::RevovaZevuvi {
 
 // Texts per object type, as a settings asset stores them (the combo phrases).
-class ObjectTypeStringListDictionary : public Common::SerializedDictionary<ObjectType, StringArrayContainer> {
+class ObjectTypeStringListDictionary
+    : public ::Common::SerializedDictionary<ObjectType, StringArrayContainer> {
 public:
     using SerializedDictionary::SerializedDictionary;
 };

@@ -20,7 +20,8 @@ ENGINE_JSON_OBJECT(TutorialLevelExtras, (targetItemId, "targetItemId"), (zoomSiz
                    (centerCameraToTargetItem, "centerCameraToTargetItem"))
 
 // A step's extras by level id.
-class StringTutorialLevelExtrasDictionary : public Common::SerializedDictionary<std::string, TutorialLevelExtras> {
+class StringTutorialLevelExtrasDictionary
+    : public ::Common::SerializedDictionary<std::string, TutorialLevelExtras> {
 public:
     using SerializedDictionary::SerializedDictionary;
 };

@@ -65,6 +65,8 @@ const char* const kOpenedIds[] = {
     "StoreConnectionLostPopup",
     "PurchaseCompletedPopup",
     "PurchaseCancelledPopup",
+    "SettingsPopup",
+    "LanguagesPopup",
 };
 
 // The committed screens in a frame made from the committed settings.
@@ -133,7 +135,7 @@ TEST_F(PlaceholderScreensTest,
                                "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel", "WaitingForPurchasePopup",
                                "StoreNeedGoldPopup", "StoreOutOfStockPopup", "StoreConnectionLostPopup",
                                "PurchaseCompletedPopup", "PurchaseCancelledPopup", "ConnectionLostPopup", "StorePopup",
-                               "StorePanel"})
+                               "StorePanel", "SettingsPopup", "LanguagesPopup"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;

@@ -65,7 +65,7 @@ TEST_F(ContentGeneratorTest, TheGameReadsBackEveryMemberOfTheCommittedSettings) 
 TEST_F(ContentGeneratorTest, TheLocalizationServiceReadsEveryCommittedTerm) {
     auto& localization = Engine::LocalizationService::Instance();
     ASSERT_EQ(localization.Languages().size(), 3u);
-    for (const auto& [code, rightToLeft] : localization.Languages()) {
+    for (const auto& [code, name, rightToLeft] : localization.Languages()) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(localization.SetLanguage(code));
         EXPECT_EQ(localization.IsRightToLeft(), code == "ar");

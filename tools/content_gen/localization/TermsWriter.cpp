@@ -12,16 +12,36 @@
 #include "tools/content_gen/localization/RatingPopupTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
+#include "tools/content_gen/localization/SettingsTerms.h"
 #include "tools/content_gen/localization/SharedPopupTerms.h"
 #include "tools/content_gen/localization/StoreTerms.h"
 
 namespace ContentGen {
 
+namespace {
+
+struct LanguageEntry {
+    const char* code;
+    // Each language's name in itself, so that a player finds their own in the list whatever the
+    // current language.
+    const char* name;
+    bool rightToLeft;
+};
+
+constexpr LanguageEntry kLanguages[] = {
+    {"en", "English", false},
+    {"fr", "Français", false},
+    {"ar", "العربية", true},
+};
+
+}  // namespace
+
 void to_json(Engine::Json& json, const TermTable& table) {
     json = Engine::Json::object();
-    json["languages"] = {{{"code", "en"}, {"rightToLeft", false}},
-                         {{"code", "fr"}, {"rightToLeft", false}},
-                         {{"code", "ar"}, {"rightToLeft", true}}};
+    Engine::Json& languages = json["languages"] = Engine::Json::array();
+    for (const LanguageEntry& language : kLanguages)
+        languages.push_back(
+            {{"code", language.code}, {"name", language.name}, {"rightToLeft", language.rightToLeft}});
     Engine::Json& terms = json["terms"] = Engine::Json::object();
     for (const auto& [term, texts] : table.terms) terms[term] = {{"en", texts.en}, {"fr", texts.fr}, {"ar", texts.ar}};
 }
@@ -80,6 +100,7 @@ TermTable BuildTerms() {
     AddRatingPopupTerms(table);
     AddPermissionPopupTerms(table);
     AddNotificationTerms(table);
+    AddSettingsTerms(table);
     return table;
 }
 

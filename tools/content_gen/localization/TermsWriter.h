@@ -19,8 +19,8 @@ struct TermTable {
     std::map<std::string, TermTexts> terms;
 };
 
-// {"languages": [{"code": "en", "rightToLeft": false}, ...], "terms": {"Common/AND": {"en": ..., ...}}},
-// a term's texts in the languages' order.
+// {"languages": [{"code": "en", "name": "English", "rightToLeft": false}, ...],
+//  "terms": {"Common/AND": {"en": ..., ...}}}, a term's texts in the languages' order.
 void to_json(Engine::Json& json, const TermTable& table);
 
 // The terms asset (assets/Localization/Terms.json).

@@ -37,8 +37,9 @@ TEST(TermsWriterTest, WritesTheLanguagesThenEachTermsTextsInLanguageOrder) {
     const TermTable table{.terms = {{"Common/OR", {.en = "OR", .fr = "OU", .ar = "أو"}},
                                     {"Common/AND", {.en = "AND", .fr = "ET", .ar = "و"}}}};
     EXPECT_EQ(Engine::ToJsonText(Engine::Json(table)),
-              R"({"languages":[{"code":"en","rightToLeft":false},{"code":"fr","rightToLeft":false},)"
-              R"({"code":"ar","rightToLeft":true}],)"
+              R"({"languages":[{"code":"en","name":"English","rightToLeft":false},)"
+              R"({"code":"fr","name":"Français","rightToLeft":false},)"
+              R"({"code":"ar","name":"العربية","rightToLeft":true}],)"
               R"("terms":{"Common/AND":{"en":"AND","fr":"ET","ar":"و"},"Common/OR":{"en":"OR","fr":"OU","ar":"أو"}}})");
 }
 

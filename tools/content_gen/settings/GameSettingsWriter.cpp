@@ -46,6 +46,9 @@ GameSystem::RevovaZevuvi::Settings::RevovaZevuviGameSettings BuildGameSettings()
         .comboTextRotationCurve = AnimationCurve::Linear(0.0f, 15.0f, 1.0f, -15.0f),
         .remainAppearedDuration = 0.5f,
         .comboTextPetContents = ComboPhrases(),
+        .supportMailAddress = "support@zibbet-games.example",
+        .purchaserCode = "PX7Q2M4K",
+        .nonPurchaserCode = "NB3W9R6T",
     });
 }
 

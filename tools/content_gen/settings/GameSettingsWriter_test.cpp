@@ -57,4 +57,13 @@ TEST(GameSettingsWriterTest, ZoomCurvesKeepPinchesMovingAndGrowTapAreasWhenZoome
     EXPECT_GT(previousEdge, 0.0f) << "objects are easier to tap when zoomed out";
 }
 
+// Support tells the two kinds of player apart by the mail's last line alone.
+TEST(GameSettingsWriterTest, TheSupportMailHasAnAddressAndTwoDistinctEightCharacterCodes) {
+    const auto settings = BuildGameSettings();
+    EXPECT_NE(settings.SupportMailAddress().find('@'), std::string::npos);
+    EXPECT_EQ(settings.PurchaserCode().size(), 8u);
+    EXPECT_EQ(settings.NonPurchaserCode().size(), 8u);
+    EXPECT_NE(settings.PurchaserCode(), settings.NonPurchaserCode());
+}
+
 }  // namespace ContentGen
