@@ -46,6 +46,10 @@ constexpr Bot::PlayStyle kDriveStyle{.restSeconds = 0.2};
 
 double Now() { return Engine::Time::UnscaledTimeAsDouble(); }
 
+// The level's settings button, and the settings popup's way home.
+constexpr std::string_view kLevelSettingsButton = "GameplayWindow/SettingsButton";
+constexpr std::string_view kSettingsHomeButton = "SettingsPopup/HomeButton";
+
 bool LevelOnScreen(const DriveAction& action) {
     if (RunningLevel::Map() != nullptr) return true;
     Engine::Log::Error(fmt::format("Drive '{}': no level is on screen", action.text));
@@ -104,7 +108,7 @@ void LevelDrive::Step() {
     ++next_;
     remaining_ = 0;
     waitEndsAt_.reset();
-    gestureQueued_ = pressed_ = sent_ = letMeFailTapped_ = false;
+    gestureQueued_ = pressed_ = sent_ = letMeFailTapped_ = viaSettings_ = settingsOpen_ = false;
 }
 
 bool LevelDrive::RunStep(const DriveAction& action) {
@@ -232,10 +236,12 @@ bool LevelDrive::RunLevelEndPress(const DriveAction& action) {
         case Kind::Continue:
             if (!LevelRequests::CoinContinue()) LogContinueNotCovered(action);
             break;
-        // The in-level settings' quit (that popup is not built yet).
+        // Without a level-end popup, home goes through the level's settings.
         default:
-            LevelRequests::Quit();
-            break;
+            viaSettings_ = true;
+            pressed_ = false;
+            waitEndsAt_.reset();
+            return false;
     }
     return true;
 }
@@ -262,9 +268,27 @@ bool LevelDrive::LettingTheLevelFail(const std::string& button) {
     return false;
 }
 
+bool LevelDrive::RunSettingsHome(const DriveAction& action) {
+    const std::string button(settingsOpen_ ? kSettingsHomeButton : kLevelSettingsButton);
+    if (pressed_) {
+        if (!Engine::TouchScreen::Idle()) return false;
+        if (settingsOpen_) return true;
+        settingsOpen_ = true;
+        pressed_ = false;
+        waitEndsAt_.reset();
+        return false;
+    }
+    if (!waitEndsAt_) waitEndsAt_ = Now() + kButtonWaitSeconds;
+    std::string reason;
+    if (TryPress(button, reason) || Now() + 1e-9 < *waitEndsAt_) return false;
+    Engine::Log::Error(fmt::format("Drive '{}': {} took no tap within {} s: {}", action.text, button,
+                                   kButtonWaitSeconds, reason));
+    return true;
+}
+
 bool LevelDrive::RunHome(const DriveAction& action) {
     if (!sent_) {
-        if (!RunLevelEndPress(action)) return false;
+        if (!(viaSettings_ ? RunSettingsHome(action) : RunLevelEndPress(action))) return false;
         sent_ = true;
         waitEndsAt_ = Now() + kHomeWaitSeconds;
     }

@@ -53,6 +53,9 @@ private:
     // until the level is given up. False once the button shows, or when there is no let-me-fail.
     bool LettingTheLevelFail(const std::string& button);
     bool RunHome(const DriveAction& action);
+    // Home without a level-end popup: the level's settings button, then the settings' home button, each
+    // once it takes taps; true once the second is pressed (or, with an error line, never was).
+    bool RunSettingsHome(const DriveAction& action);
     // Taps the button by its path when it takes taps (pressed_ then); false, with the driver's reason,
     // when it does not (a fade, something on top).
     bool TryClick(const std::string& button, std::string& reason);
@@ -80,6 +83,9 @@ private:
     // A button's tap is queued (done once applied); home: the press is made, the level is to leave.
     bool pressed_ = false;
     bool sent_ = false;
+    // Home goes through the level's settings popup; it is open.
+    bool viaSettings_ = false;
+    bool settingsOpen_ = false;
     // A let-me-fail tap is queued: the next look waits for it.
     bool letMeFailTapped_ = false;
     bool killed_ = false;

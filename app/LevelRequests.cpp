@@ -5,14 +5,11 @@
 #include "core/data/DiffInfo.h"
 #include "core/data/RewardSignalMeta.h"
 #include "core/data/gameplay/GameplayFinishActionData.h"
-#include "core/data/gameplay/GameplayHomeActionData.h"
 #include "core/data/gameplay/GameplayStartActionData.h"
-#include "core/data/gameplay/InputState.h"
 #include "core/data/rewards/RewardData.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
 #include "core/signals/catalogue/EconomySignals.h"
-#include "core/signals/catalogue/InputSignals.h"
 #include "core/signals/catalogue/LevelRequestSignals.h"
 #include "core/signals/catalogue/LevelSessionSignals.h"
 #include "gameplay/addressables/AddressablesManager.h"
@@ -69,13 +66,6 @@ void LevelRequests::Fail() {
     using GameSystem::Gameplay::GameplayFinishActionData;
     Signals::Get<::Common::RequestGameplayFinishAction>().Dispatch(std::make_shared<GameplayFinishActionData>(
         GameSystem::Gameplay::GameplayFinishActionDetail::fail, false));
-}
-
-void LevelRequests::Quit() {
-    using namespace GameSystem::Gameplay;
-    Signals::Get<::Common::InputStateChanged>().Dispatch(GameSystem::InputSystem::InputState::Finished);
-    Signals::Get<GoToHome>().Dispatch(
-        std::make_shared<GameplayHomeActionData>(GameplayHomeActionDetail::in_game_settings_quit, false));
 }
 
 }  // namespace Game

@@ -3,8 +3,8 @@
 namespace Game {
 
 // The level requests a drive sends itself where no screen's button is there to send them: a start from
-// inside a level, a level-end choice once its popup is not there, the debug options' lost level and the
-// in-level settings' quit (neither screen is built). Each only dispatches its request.
+// inside a level, a level-end choice once its popup is not there and the debug options' lost level (that
+// screen is not built). Each only dispatches its request.
 class LevelRequests {
 public:
     // Moves past current levels whose artwork is broken, then starts the current level (start, Start,
@@ -20,8 +20,6 @@ public:
     static bool CoinContinue();
     // Loses the running level as the debug options do (fail, not a success).
     static void Fail();
-    // Finishes input and goes home (in_game_settings_quit, not a success).
-    static void Quit();
 };
 
 }  // namespace Game

@@ -65,6 +65,9 @@ const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
         // A restart from inside a level is the drive's choice; the player closes it.
         {"ConfirmationPopup", {Chosen(Retry, "RetryButton"), Awaited("CloseButton", Close)}},
         {"PlayerNoHealthPopup", {Awaited("CloseButton", Close)}},
+        // Opened unasked (the language pick presses its own way through them).
+        {"SettingsPopup", {Awaited("CloseButton", Close)}},
+        {"LanguagesPopup", {Awaited("CloseButton", Close)}},
         // Without --rating the player leaves the rating alone.
         {kPreRatingPopup, {Awaited("CloseButton", Close)}},
         // The ad first; the next one when the popup is still open after it (the ad closed early, the gold
