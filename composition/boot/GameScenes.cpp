@@ -76,6 +76,7 @@
 #include "screens/store/StoreTemplates.h"
 #include "sdk/binding/adbreak/AdBreakManager.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
+#include "sdk/binding/notification/NotificationPermissionRequestPopupTemplate.h"
 #include "sdk/binding/ads/AdManager.h"
 #include "sdk/binding/notification/NotificationManager.h"
 #include "sdk/core/SdkScene.h"
@@ -201,6 +202,7 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Windows::Gameplay::GameplayWindowTemplate::Register();
     GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
+    SDKBinding::Notification::NotificationPermissionRequestPopupTemplate::Register();
     UI::Popups::Rating::PreratingPopupTemplate::Register();
     UI::Popups::Offers::OfferPopupTemplates::Register();
     UI::Popups::Shared::SharedPopupTemplates::Register();

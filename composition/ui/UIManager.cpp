@@ -63,6 +63,7 @@
 #include "screens/signals/FeatureLockedSignals.h"
 #include "screens/store/StorePopupProps.h"
 #include "screens/store/StoreDump.h"
+#include "sdk/binding/notification/NotificationPermissionRequestPopupDump.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonType.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -270,6 +271,7 @@ void UIManager::RegisterDumpSections() {
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
     Popups::Rating::PreratingPopupDump::Register();
+    SDKBinding::Notification::NotificationPermissionRequestPopupDump::Register();
     Windows::MainMenu::HomeDump::Register();
     Windows::MainMenu::MainMenuDump::Register();
     Popups::Store::StoreDump::Register();
