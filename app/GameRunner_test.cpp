@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ranges>
 #include <regex>
 #include <string>
 #include <vector>
@@ -26,8 +27,11 @@
 #include "engine/io/TemporaryFolder.h"
 #include "engine/loop/Application.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/LocalNotificationService.h"
+#include "engine/services/PushMessagingService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
+#include "sdk/core/TokenMask.h"
 
 namespace Game {
 namespace {
@@ -42,11 +46,23 @@ protected:
 
     int RunGame(RunnerOptions options) {
         if (options.dataDir.empty()) options.dataDir = DataDir();
+        if (notificationsGranted) GrantNotifications(options.dataDir);
         loadingFinishedAt.reset();
         Engine::Subscription loading = Vantor::Utils::Signals::Get<::Common::LoadingFinished>().Subscribe(
             [this] { loadingFinishedAt = Engine::Time::UnscaledTimeAsDouble(); });
         return GameRunner(options).Run();
     }
+
+    // The device of that data folder has granted notifications: the game asks nothing after a win.
+    static void GrantNotifications(const std::filesystem::path& dataDir) {
+        Engine::Paths::SetPersistentDataPath(dataDir);
+        auto& device = Engine::LocalNotificationService::Instance();
+        device.SetPermission(Engine::LocalNotificationPermission::Allowed);
+        device.Reset();  // the launch reads it back from the folder
+    }
+
+    // Whether RunGame's device has granted notifications.
+    bool notificationsGranted = false;
 
     // The next game process on the same device.
     static void NextProcess() {
@@ -178,6 +194,65 @@ TEST_F(GameRunnerTest, AnInstallCampaignSetsTheSegmentAndADeepLinkReferrerLogsTh
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0]["event_data"].value("is_notification_login", false), true);
     EXPECT_EQ(sessions[0]["event_data"].value("notification_id", ""), "friend42");
+}
+
+// After the first won level the player answers the permission popup as --notification-answer says:
+// allowed, the device's dialog grants it and the push token follows, masked; declined, no dialog shows
+// and no token comes. Either way the quit's focus loss hands the reminders to the device, badges from 1.
+TEST_F(GameRunnerTest, TheNotificationsLogFollowsThePermissionAskAndTheRemindersHandedOverAtQuit) {
+    for (const bool allow : {true, false}) {
+        SCOPED_TRACE(allow ? "allow" : "deny");
+        NextProcess();
+        log.Clear();
+        RunnerOptions options;
+        options.dataDir = DataDir() / (allow ? "allowed" : "denied");
+        options.now = RunnerOptions::ParseNow("2025-03-03T10:00:00");
+        // The second level gives the token its answer's frame.
+        options.bot.playLevels = 2;
+        options.bot.allowNotifications = allow;
+        options.notificationsLog = true;
+        ASSERT_EQ(RunGame(options), 0);
+        EXPECT_EQ(log.Count(Engine::LogChannel::Error), 0u);
+        std::vector<std::string> lines;
+        for (const auto& entry : log.Entries())
+            if (entry.message.starts_with("Notification: "))
+                lines.push_back(
+                    std::regex_replace(entry.message, std::regex(R"(^Notification: frame \d+ )"), ""));
+        const auto position = [&](const std::string& start) {
+            const auto found =
+                std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+            return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
+        };
+        EXPECT_TRUE(log.Contains(allow ? "Bot: taps NotificationPermissionRequestPopup/AllowButton"
+                                       : "Bot: taps NotificationPermissionRequestPopup/DenyButton"));
+        if (allow) {
+            EXPECT_GE(position("dialog Allowed"), 0) << ::testing::PrintToString(lines);
+            EXPECT_LT(position("dialog Allowed"), position("permission Authorized"));
+            EXPECT_LT(position("permission Authorized"), position("token ****"));
+            const std::string token = Engine::PushMessagingService::Instance().Token();
+            EXPECT_EQ(std::ranges::count(lines, "token " + Kelmwick::DaduzidozURE::Core::MaskToken(token)),
+                      1);
+            EXPECT_FALSE(log.Contains(token));
+        } else {
+            EXPECT_EQ(position("dialog"), -1);
+            EXPECT_EQ(position("token"), -1);
+        }
+        // The quit: everything cancelled, then today's reminder and the next 13 days', the latest first.
+        const int cancelled =
+            static_cast<int>(lines.rend() -
+                             std::ranges::find(std::ranges::reverse_view(lines), "cancelled all")) -
+            1;
+        ASSERT_GE(cancelled, 0);
+        ASSERT_EQ(lines.size() - static_cast<size_t>(cancelled), 15u) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(lines.back().starts_with("scheduled id=")) << lines.back();
+        EXPECT_NE(
+            lines.back().find(
+                " at=2025-03-03 19:00:00 data=\"ReminderNotification\" priority=10 badge=1 delayed=no "),
+            std::string::npos)
+            << lines.back();
+        EXPECT_NE(lines[static_cast<size_t>(cancelled) + 1].find(" at=2025-03-16 19:00:00 "),
+                  std::string::npos);
+    }
 }
 
 // Without limits a run ends one second after the game leaves its loading state or shows a blocking
@@ -403,6 +478,9 @@ namespace {
 
 class GameRunnerDriveTest : public GameRunnerTest {
 protected:
+    // The permission popup a win brings would come between a drive's actions.
+    GameRunnerDriveTest() { notificationsGranted = true; }
+
     int Drive(const std::string& actions) {
         RunnerOptions options;
         options.drive = DriveAction::ParseList(actions);
@@ -552,6 +630,8 @@ TEST_F(GameRunnerDriveTest, HomeAndRetryAtTheFailPopupGoThroughLetMeFailAndFailE
     };
     const Case cases[] = {
         {"home", "start,find:3,mistake:5,wait:1,home,wait:1,dump", false, 2, "-", "Menu"},
+        // In play, home goes through the level's settings popup.
+        {"home in play", "start,find:3,home,wait:1,dump", false, 0, "-", "Menu"},
         {"retry", "start,find:3,mistake:5,wait:1,retry,wait:2,dump", false, 2, "GameplayWindow", "Gameplay"},
         {"fail", "start,find:3,fail,wait:1,dump,home", false, 0, "FinishFailRedirectPopup", "Menu"},
         {"fail out of lives", "start,find:3,fail,wait:1,dump,home", true, 0, "FinishFailOutOfLivesPopup",
@@ -579,8 +659,9 @@ TEST_F(GameRunnerDriveTest, HomeAndRetryAtTheFailPopupGoThroughLetMeFailAndFailE
 }
 
 TEST_F(GameRunnerDriveTest, ActionsWithoutALevelOnScreenLeaveAnErrorLineAndTheDriveGoesOn) {
-    // Home during the opening zoom: the tutorial of the next start still runs from its first step.
-    ASSERT_EQ(Drive("home,find:1,mistake:2,start,find:1,find-all,find:1"), 0);
+    // Lost during the opening zoom and left (the tutorial hides the level's settings): the tutorial of
+    // the next start still runs from its first step.
+    ASSERT_EQ(Drive("fail,wait:1,home,find:1,mistake:2,start,find:1,find-all,find:1"), 0);
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no level is on screen"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'mistake:2': no level is on screen"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "Drive 'find:1': no object is left to find"));

@@ -37,13 +37,13 @@ std::string ArgumentsOf(const Engine::ServiceCall& call) {
 
 NotificationsLog::NotificationsLog() {
     LocalNotificationReport::SetObserver(
-        {.onScheduled = [](const NotificationInfo& info) { Write("scheduled " + Describe(info)); },
+        {.onScheduled = [this](const NotificationInfo& info) { Write("scheduled " + Describe(info)); },
          .onRefused =
-             [](int32_t id, std::string_view reason) {
+             [this](int32_t id, std::string_view reason) {
                  Write(fmt::format("refused id={} reason=\"{}\"", id, reason));
              },
-         .onCanceledAll = [] { Write("cancelled all"); },
-         .onOpened = [](const NotificationInfo& info) { Write("opened " + Describe(info)); }});
+         .onCanceledAll = [this] { Write("cancelled all"); },
+         .onOpened = [this](const NotificationInfo& info) { Write("opened " + Describe(info)); }});
     managersCreated_ = Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] {
         if (Sdk::Notification::NotificationManager* notifications = Sdk::DaduzidozURE::Notification())
             Follow(*notifications);
@@ -67,11 +67,13 @@ std::string NotificationsLog::Describe(const NotificationInfo& info) {
 }
 
 void NotificationsLog::Follow(Sdk::Notification::NotificationManager& notifications) {
-    permissionChanged_ = notifications.OnPermissionChanged.Subscribe(
-        [](Sdk::Notification::PermissionStatus status) { Write("permission " + Engine::ToString(status)); });
+    permissionChanged_ =
+        notifications.OnPermissionChanged.Subscribe([this](Sdk::Notification::PermissionStatus status) {
+            Write("permission " + Engine::ToString(status));
+        });
     // The token only masked: the log is no place for it.
     tokenReceived_ = notifications.OnTokenReceived.Subscribe(
-        [](const std::string& token) { Write("token " + Sdk::MaskToken(token)); });
+        [this](const std::string& token) { Write("token " + Sdk::MaskToken(token)); });
 }
 
 void NotificationsLog::ReadTheDevice() {
@@ -84,14 +86,20 @@ void NotificationsLog::ReadTheDevice() {
     for (size_t i = kept.size() - static_cast<size_t>(fresh); i < kept.size(); ++i) {
         const Engine::ServiceCall& call = kept[i];
         if (call.name == "NotificationDelivered")
-            Write("delivered " + ArgumentsOf(call));
+            Line("delivered " + ArgumentsOf(call));
         else if (call.name == "PermissionAnswered" && !call.arguments.empty())
             if (const auto* answer = std::get_if<std::string>(&call.arguments.front().second))
-                Write("dialog " + *answer);
+                Line("dialog " + *answer);
     }
 }
 
 void NotificationsLog::Write(std::string_view text) {
+    // What the device did first: the SDK hears its answers in the same frame, before the frame's end.
+    ReadTheDevice();
+    Line(text);
+}
+
+void NotificationsLog::Line(std::string_view text) {
     Engine::Log::Info(fmt::format("{}frame {} {}", kPrefix, Engine::Time::FrameCount(), text));
 }
 

@@ -36,7 +36,9 @@ private:
     void Follow(Kelmwick::DaduzidozURE::Core::Notification::NotificationManager& notifications);
     // The device's deliveries and dialog answers recorded since the last look.
     void ReadTheDevice();
-    static void Write(std::string_view text);
+    // A line after those of the device.
+    void Write(std::string_view text);
+    static void Line(std::string_view text);
 
     Engine::Subscription managersCreated_;
     Engine::Subscription permissionChanged_;

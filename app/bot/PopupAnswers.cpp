@@ -16,6 +16,7 @@ namespace Game::Bot {
 namespace {
 
 constexpr std::string_view kPreRatingPopup = "PreRatingPopup";
+constexpr std::string_view kPermissionPopup = "NotificationPermissionRequestPopup";
 
 Vantor::UIFramework::IWindowController* Current() {
     auto* frame = Vantor::UIFramework::UIFrameHelper::CurrentFrame();
@@ -68,6 +69,8 @@ const std::vector<PopupAnswers::Row>& PopupAnswers::Rows() {
         // Opened unasked (the language pick presses its own way through them).
         {"SettingsPopup", {Awaited("CloseButton", Close)}},
         {"LanguagesPopup", {Awaited("CloseButton", Close)}},
+        // The player lets the game notify (--notification-answer deny: it declines).
+        {kPermissionPopup, {Awaited("AllowButton")}},
         // Without --rating the player leaves the rating alone.
         {kPreRatingPopup, {Awaited("CloseButton", Close)}},
         // The ad first; the next one when the popup is still open after it (the ad closed early, the gold
@@ -108,6 +111,8 @@ std::vector<PopupAnswers::Row> PopupAnswers::Rows(const ChosenAnswers& chosen) {
         "StarRating/Star1", "StarRating/Star2", "StarRating/Star3", "StarRating/Star4", "StarRating/Star5"};
     std::vector<Row> rows = Rows();
     for (Row& row : rows) {
+        if (row.popup == kPermissionPopup && !chosen.allowNotifications)
+            row.answers = {Awaited("DenyButton")};
         if (row.popup == kPreRatingPopup && chosen.rating)
             row.answers = {Awaited(kStars[static_cast<size_t>(*chosen.rating - 1)]),
                            Awaited("SubmitButton", Choice::Close)};
