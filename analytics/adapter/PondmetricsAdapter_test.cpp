@@ -40,6 +40,9 @@ public:
                                       OpenedByNotificationPlatform, Engine::Component*,
                                       std::shared_ptr<Sdk::Settings>, bool>(
             Sdk::ModuleType::LocalNotification, kBundle, "Test.OpenedByNotificationPlatform");
+        // In place of the shipped local-notification module.
+        std::erase_if(settings.packageImportSettings.modules,
+                      [](const auto& module) { return module.type == Sdk::ModuleType::LocalNotification; });
         settings.packageImportSettings.modules.push_back({true, Sdk::ModuleType::LocalNotification, {kBundle}});
     }
 };

@@ -35,7 +35,8 @@ protected:
         return name.find(Engine::DeviceKeyValueStorage::kBackedUpFileName) != std::string::npos ||
                name.find(Engine::DeviceKeyValueStorage::kKeychainFileName) != std::string::npos ||
                file.parent_path().filename() == "RemoteConfig" ||
-               file.parent_path().filename() == "SimulatedAttribution";
+               file.parent_path().filename() == "SimulatedAttribution" ||
+               file.parent_path().filename() == "SimulatedDevice";
     }
 
     // The syncs of the game's own files; a folder sync counts for the file synced just before it.
@@ -58,8 +59,8 @@ protected:
     }
 };
 
-// A first launch syncs eighteen times, each for something a player relies on, eleven of them for the
-// game's own files and seven for the stand-ins of the device's services:
+// A first launch syncs twenty times, each for something a player relies on, eleven of them for the
+// game's own files and nine for the stand-ins of the device's services:
 // - (device) the new user id in the two device storages: a file each, then their folder once (3);
 //   the id is what finds the player's save, and the preferences take it from there until saved;
 // - the first write to the new database's WAL: its header, which must be on disk before any frame,
@@ -67,6 +68,7 @@ protected:
 //   writes into the database (2);
 // - (device) the activated remote configuration: its file and its folder (2);
 // - (device) the attribution service's install marker: its file and its folder (2);
+// - (device) the notification centre with the default channel registered: its file and its folder (2);
 // - the first records of every save class pass the WAL's limit once: its checkpoint syncs the WAL, the
 //   database and the WAL's new header (3);
 // - the store catalogue with the store's answer: its file and its folder (2);
@@ -82,7 +84,7 @@ TEST_F(LaunchSyncsTest, AFirstLaunchSyncsOnlyWhatMustSurviveAndALaterExitOnlyIts
     ASSERT_TRUE(SdkScene::RunStartUp(600, FrameStep()));
     Step(30);
     Quit();
-    EXPECT_LE(syncs.Count(), 18u) << Listing(syncs);
+    EXPECT_LE(syncs.Count(), 20u) << Listing(syncs);
     EXPECT_LE(GameSyncs(syncs), 11u) << Listing(syncs);
     EXPECT_EQ(Listing(syncs).find("-journal"), std::string::npos) << Listing(syncs);
 

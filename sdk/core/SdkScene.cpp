@@ -29,6 +29,7 @@
 #include "sdk/core/utilities/TimeManagerSave.h"
 #include "sdk/core/utilities/UserUtilsSave.h"
 #include "sdk/modules/attribution/AttributionPlatformSave.h"
+#include "sdk/modules/localnotification/NativeLocalNotificationPlatformSave.h"
 
 namespace Kelmwick::DaduzidozURE::Core {
 
@@ -58,6 +59,7 @@ void SdkScene::Build(Engine::Scene) {
     Engine::EnsureRegistered<IAP::IAPManagerSave, IAP::IAPSaveData, IAP::IAPNoAdsSave>();
     Engine::EnsureRegistered<AppTracking::AppTrackingManagerSave, Modules::Attribution::AttributionPlatformSave>();
     Engine::EnsureRegistered<ABTest::ABTestControllerSave>();
+    Engine::EnsureRegistered<Modules::LocalNotification::NativeLocalNotificationPlatformSave>();
     Engine::EnsureRegistered<Notification::NotificationManagerSave>();
     const auto settings = DaduzidozURE::Settings();
     if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {

@@ -16,6 +16,7 @@
 #include "sdk/modules/datacollection/KelmwickGDPRPlatform.h"
 #include "sdk/modules/datacollection/NativeATTPlatform.h"
 #include "sdk/modules/iap/StoreIAPPlatform.h"
+#include "sdk/modules/localnotification/NativeLocalNotificationPlatform.h"
 #include "sdk/modules/localnotification/NotificationDebugOptions.h"
 #include "sdk/modules/progression/ProgressionAnalyticsPlatform.h"
 #include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
@@ -51,6 +52,7 @@ void RegisterModules() {
     Cloud::CloudCrashMonitoringPlatform::RegisterModule();
     Attribution::AttributionPlatform::RegisterModule();
     Cloud::CloudAnalyticsPlatform::RegisterModule();
+    LocalNotification::NativeLocalNotificationPlatform::RegisterModule();
     LocalNotification::NotificationDebugOptions::Register();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/services/LocalNotificationService.h"
 #include "sdk/core/DaduzidozURE.h"
 #include "sdk/core/SdkTestFixture.h"
 #include "sdk/core/notification/NotificationManager.h"
@@ -22,6 +23,8 @@ protected:
 };
 
 TEST_F(NotificationManagerInSdkTest, TheSwitchIsKeptForTheNextRun) {
+    // The device has granted notifications (it keeps that across runs).
+    Engine::LocalNotificationService::Instance().SetPermission(Engine::LocalNotificationPermission::Allowed);
     auto& notifications = BootUntilInitialized();
     EXPECT_TRUE(notifications.IsEnabled());
     EXPECT_TRUE(notifications.RemotePlatform().IsAuthorized);
@@ -31,7 +34,7 @@ TEST_F(NotificationManagerInSdkTest, TheSwitchIsKeptForTheNextRun) {
     Restart();
     BootUntilInitialized();
     EXPECT_FALSE(DaduzidozURE::Notification()->IsEnabled());
-    // Off: the push platform starts switched off and is not authorised, though the dummy grants.
+    // Off: the push platform starts switched off and is not authorised, though the device grants.
     EXPECT_FALSE(DaduzidozURE::Notification()->RemotePlatform().IsAuthorized);
 }
 
