@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <utility>
 
 #include "sdk/core/ModuleType.h"
@@ -92,20 +91,13 @@ void NotificationManager::OnRemoteConfigLoaded() {
     CopyHour(Remote::NotificationEndTime, "NotificationEndTime", period.endHour);
     CopyHour(Remote::NotificationStartTime, "NotificationStartTime", period.startHour);
     float addHours = Remote::NotificationAddTime;
-    if (!std::isfinite(addHours) || addHours < 0) {
-        SDKLog::Error(
-            fmt::format("Remote NotificationAddTime {} is not a number of hours from 0; using 0.", addHours),
-            kRemoteConfigTag);
+    if (addHours < 0) {
+        SDKLog::Error(fmt::format("Remote NotificationAddTime {} is below 0; using 0.", addHours),
+                      kRemoteConfigTag);
         addHours = 0;
     }
     period.addMaxHours = addHours;
-    int32_t maxCount = Remote::MaxDelayedNotificationCount;
-    if (maxCount < 0) {
-        SDKLog::Error(fmt::format("Remote MaxDelayedNotificationCount {} is below 0; using 0.", maxCount),
-                      kRemoteConfigTag);
-        maxCount = 0;
-    }
-    period.maxQueueCount = maxCount;
+    period.maxQueueCount = Remote::MaxDelayedNotificationCount;
 }
 
 void NotificationManager::OnApplicationPause(bool paused, bool) {
@@ -178,8 +170,9 @@ Engine::Routine NotificationManager::PermissionRoutine() {
 }
 
 void NotificationManager::AuthorizeRemoteWhenAllowed() {
-    if (PermissionStatus() == Notification::PermissionStatus::Authorized && remotePlatform_->IsEnabled)
-        remotePlatform_->Authorized();
+    // The push platform's own switch is stale while the permission was not granted.
+    if (PermissionStatus() == Notification::PermissionStatus::Authorized && isEnabled_)
+        remotePlatform_->OnIsEnabledChanged(true);
 }
 
 int32_t NotificationManager::SendNotification(const std::string& title, const std::string& body,

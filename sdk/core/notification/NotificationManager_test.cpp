@@ -2,20 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/io/FileSystem.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "sdk/core/notification/DummyLocalNotificationPlatform.h"
 #include "sdk/core/notification/DummyRemoteNotificationPlatform.h"
 #include "sdk/core/notification/NotificationManagerSave.h"
 #include "sdk/core/notification/NotificationRemoteConfigs.h"
+#include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/utilities/MainThreadDispatcher.h"
 #include "sdk/core/utilities/SDKLog.h"
+#include "sdk/modules/ModuleList.h"
+#include "sdk/modules/remoteconfig/CloudRemoteConfigPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Notification {
 
@@ -243,6 +246,22 @@ TEST_F(NotificationManagerTest, TheSwitchIsSavedAndReachesPushOnlyWithThePermiss
     }
 }
 
+TEST_F(NotificationManagerTest, ASwitchTurnedBeforeThePermissionIsGrantedDecidesThePushAuthorisation) {
+    settings->isAutoRequestNotificationPermission = false;
+    for (bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved on, turned off" : "saved off, turned on");
+        NotificationManagerSave::IsEnabled = saved;
+        CreateOnDevice(PermissionStatus::NotDetermined);
+        manager->Initialize({}, true, Engine::DateTime());
+        manager->SetIsEnabled(!saved);
+        EXPECT_EQ(push->IsEnabled, saved);  // untouched while nothing was granted
+        EXPECT_FALSE(push->IsAuthorized);
+        manager->RequestPermission();
+        StepFrame();
+        EXPECT_EQ(push->IsAuthorized, !saved);
+    }
+}
+
 TEST_F(NotificationManagerTest, TheSameTokenTwiceIsSavedOnceAndAnnouncedTwice) {
     CreateOnDevice(PermissionStatus::Authorized);
     std::vector<std::string> tokens;
@@ -259,65 +278,72 @@ TEST_F(NotificationManagerTest, TheSameTokenTwiceIsSavedOnceAndAnnouncedTwice) {
 }
 
 TEST_F(NotificationManagerTest, RemoteQuietHoursReachTheSettingsAndBadValuesKeepAFallback) {
-    using Remote = NotificationRemoteConfigs;
+    Modules::RegisterModules();
+    auto remoteSettings = std::make_shared<Core::Settings>();
+    remoteSettings->packageImportSettings.modules.push_back(
+        {true, ModuleType::RemoteConfig, {Modules::RemoteConfig::CloudRemoteConfigPlatform::PackageBundle}});
+    remoteSettings->RemoteConfigSimulation.source = (DataDir() / "values.json").string();
+    ASSERT_TRUE(Engine::FileSystem::WriteAllText(DataDir() / "values.json", R"({
+        "NotificationEndTime": "2200", "NotificationStartTime": "0700",
+        "NotificationAddTime": "1.5", "MaxDelayedNotificationCount": "5"})"));
+    RemoteConfig::RemoteConfigManager remote(host, remoteSettings);
+    remote.Initialize({}, false, Engine::DateTime());
+    StepFrames(4);  // cloud core check, fetch settings, defaults
+    remote.SetIsReadyToFetch({});
+    StepFrames(4);  // fetch, activation
+    CreateOnDevice(PermissionStatus::Authorized);
+    manager->OnRemoteConfigLoaded();
+    const NotificationPeriodTime& period = settings->notificationPeriodTime;
+    EXPECT_EQ(period.endHour, "2200");
+    EXPECT_EQ(period.startHour, "0700");
+    EXPECT_EQ(period.addMaxHours, 1.5f);
+    EXPECT_EQ(period.maxQueueCount, 5);
+
     struct Case {
-        const char* name;
-        std::function<void()> arrange;
+        const char* key;
+        Engine::Json value;
         NotificationPeriodTime expected;
         const char* errorLine;
     };
     const Case cases[] = {
-        {"good values",
-         [] {
-             Remote::NotificationEndTime = "2200";
-             Remote::NotificationStartTime = "0700";
-             Remote::NotificationAddTime = 1.5f;
-             Remote::MaxDelayedNotificationCount = 5;
-         },
-         {"2200", "0700", 1.5f, 5},
-         nullptr},
-        {"end 25:00",
-         [] { Remote::NotificationEndTime = "25:00"; },
-         {"0100", "0800", 2.0f, 3},
-         "Remote NotificationEndTime \"25:00\" is not an HHmm time; keeping \"0100\"."},
-        {"start 19",
-         [] { Remote::NotificationStartTime = "19"; },
-         {"0100", "0800", 2.0f, 3},
-         "Remote NotificationStartTime \"19\" is not an HHmm time; keeping \"0800\"."},
-        {"end ab:cd",
-         [] { Remote::NotificationEndTime = "ab:cd"; },
-         {"0100", "0800", 2.0f, 3},
-         "NotificationEndTime \"ab:cd\""},
-        {"extra -1",
-         [] { Remote::NotificationAddTime = -1.0f; },
+        {"NotificationEndTime",
+         "25:00",
+         {},
+         "\"NotificationEndTime\": the value \"25:00\" is not a text of 4..4 characters; keeping \"0100\""},
+        {"NotificationStartTime", "19", {}, "\"NotificationStartTime\": the value \"19\""},
+        {"NotificationEndTime", "ab:cd", {}, "\"NotificationEndTime\": the value \"ab:cd\""},
+        {"NotificationEndTime",
+         "2500",
+         {},
+         "Remote NotificationEndTime \"2500\" is not an HHmm time; keeping \"0100\"."},
+        {"NotificationStartTime",
+         "0160",
+         {},
+         "Remote NotificationStartTime \"0160\" is not an HHmm time; keeping \"0800\"."},
+        {"NotificationAddTime",
+         -1,
          {"0100", "0800", 0.0f, 3},
-         "Remote NotificationAddTime -1 is not a number of hours from 0; using 0."},
-        {"extra NaN",
-         [] { Remote::NotificationAddTime = std::nanf(""); },
-         {"0100", "0800", 0.0f, 3},
-         "Remote NotificationAddTime"},
-        {"queue -2",
-         [] { Remote::MaxDelayedNotificationCount = -2; },
-         {"0100", "0800", 2.0f, 0},
-         "Remote MaxDelayedNotificationCount -2 is below 0; using 0."},
+         "Remote NotificationAddTime -1 is below 0; using 0."},
+        {"NotificationAddTime",
+         "NaN",
+         {},
+         "\"NotificationAddTime\": the value \"NaN\" is not a finite number"},
+        {"MaxDelayedNotificationCount", -2, {}, "\"MaxDelayedNotificationCount\": the value \"-2\""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.key) + " " + Engine::ToJsonText(c.value));
+        NotificationRemoteConfigs::TakeDefaults(NotificationPeriodTime{});
         settings = std::make_shared<Core::Settings>();
-        Remote::TakeDefaults(settings->notificationPeriodTime);
-        c.arrange();
         CreateOnDevice(PermissionStatus::Authorized);
         log.Clear();
+        remote.TrySetValue(c.key, c.value);
         manager->OnRemoteConfigLoaded();
-        const NotificationPeriodTime& period = settings->notificationPeriodTime;
-        EXPECT_EQ(period.endHour, c.expected.endHour);
-        EXPECT_EQ(period.startHour, c.expected.startHour);
-        EXPECT_EQ(period.addMaxHours, c.expected.addMaxHours);
-        EXPECT_EQ(period.maxQueueCount, c.expected.maxQueueCount);
-        EXPECT_EQ(log.Count(Engine::LogChannel::Error), c.errorLine ? 1u : 0u);
-        if (c.errorLine) {
-            EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, c.errorLine));
-        }
+        EXPECT_EQ(settings->notificationPeriodTime.endHour, c.expected.endHour);
+        EXPECT_EQ(settings->notificationPeriodTime.startHour, c.expected.startHour);
+        EXPECT_EQ(settings->notificationPeriodTime.addMaxHours, c.expected.addMaxHours);
+        EXPECT_EQ(settings->notificationPeriodTime.maxQueueCount, c.expected.maxQueueCount);
+        EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, c.errorLine));
     }
 }
 

@@ -18,19 +18,13 @@ bool NotificationPeriodTime::IsInsideRestrictTime(Engine::DateTime time, Engine:
     const auto end = ParseHour(endHour);
     const auto start = ParseHour(startHour);
     if (!end || !start) return false;
-    const Engine::DateTime day = time.Date();
-    // The windows that may hold `time`: the one opening on its own day and, when the window crosses
-    // midnight, the one opened the evening before.
-    const int firstDay = *end > *start ? -1 : 0;
-    for (int offset = firstDay; offset <= 0; ++offset) {
-        const Engine::DateTime opens = day.AddDays(offset) + *end;
-        const Engine::DateTime closes = day.AddDays(*end > *start ? offset + 1 : offset) + *start;
-        if (opens <= time && time <= closes) {
-            wait = closes - time;
-            return true;
-        }
-    }
-    return false;
+    const Engine::TimeSpan now = time.TimeOfDay();
+    // A window that crosses midnight holds the evening from `end` and the night up to `start`.
+    const bool inside = *end > *start ? (now >= *end || now <= *start) : (now >= *end && now <= *start);
+    if (!inside) return false;
+    // Past `start` only in the evening, when delivery starts again the next morning.
+    wait = time.Date().AddDays(now > *start ? 1 : 0) + *start - time;
+    return true;
 }
 
 Engine::TimeSpan NotificationPeriodTime::GetAddRandomSeconds() const {

@@ -12,14 +12,16 @@ namespace Kelmwick::DaduzidozURE::Core::Notification {
 // Remote override of the settings' quiet hours. The defaults are those of NotificationPeriodTime;
 // TakeDefaults copies the settings' values in before the remote defaults are built.
 struct NotificationRemoteConfigs : RemoteConfig::RemoteConfigClass<NotificationRemoteConfigs> {
-    static constexpr std::string_view FullName = "Kelmwick.DaduzidozURE.Core.Notification.NotificationRemoteConfigs";
+    static constexpr std::string_view FullName =
+        "Kelmwick.DaduzidozURE.Core.Notification.NotificationRemoteConfigs";
 
     ENGINE_FIELD(std::string, NotificationEndTime, NotificationPeriodTime{}.endHour,
                  Engine::Member::Length(4, 4));
     ENGINE_FIELD(std::string, NotificationStartTime, NotificationPeriodTime{}.startHour,
                  Engine::Member::Length(4, 4));
+    // A negative delay is taken, for the manager to use none instead.
     ENGINE_FIELD(float, NotificationAddTime, NotificationPeriodTime{}.addMaxHours,
-                 Engine::Member::Range(0, 168));
+                 Engine::Member::Range(-168, 168));
     ENGINE_FIELD(int32_t, MaxDelayedNotificationCount, NotificationPeriodTime{}.maxQueueCount,
                  Engine::Member::Range(0, 1000));
 

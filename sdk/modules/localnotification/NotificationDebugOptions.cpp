@@ -5,7 +5,10 @@
 
 #include "engine/debug/DebugConsole.h"
 #include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/ModuleType.h"
+#include "sdk/core/modules/ModuleRegistry.h"
 #include "sdk/core/notification/NotificationPeriodTime.h"
+#include "sdk/modules/localnotification/NativeLocalNotificationPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Modules::LocalNotification {
 
@@ -30,7 +33,9 @@ void NotificationDebugOptions::Register() {
 }
 
 std::vector<DebugOptionRow> NotificationDebugOptions::CreateRows() {
-    if (!settings_) return {};
+    if (!settings_ || !Core::ModuleRegistry::IsInstalled(*settings_, Core::ModuleType::LocalNotification,
+                                                         NativeLocalNotificationPlatform::PackageBundle))
+        return {};
     NotificationPeriodTime* period = &settings_->notificationPeriodTime;
     const std::string category(kCategory);
     std::vector<DebugOptionRow> rows;

@@ -10,8 +10,8 @@
 namespace Kelmwick::DaduzidozURE::Modules::LocalNotification {
 
 // The local-notification module's rows in the debug console: the quiet hours of the SDK settings
-// (notificationPeriodTime), read and written directly. The console makes it when its rows are first
-// asked for.
+// (notificationPeriodTime), read and written directly; none unless the module is installed. The console
+// makes it when its rows are first asked for.
 class NotificationDebugOptions final : public Engine::DebugOptionContainer {
 public:
     static constexpr std::string_view kTypeName =

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/debug/DebugConsole.h"
 #include "engine/testing/EngineTest.h"
 #include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/ModuleType.h"
+#include "sdk/modules/localnotification/NativeLocalNotificationPlatform.h"
 
 namespace Kelmwick::DaduzidozURE::Modules::LocalNotification {
 
@@ -49,6 +52,26 @@ TEST_F(NotificationDebugOptionsTest, TheFourRowsEditTheSettingsQuietHoursAndRefu
     EXPECT_TRUE(
         log.Contains(Engine::LogChannel::Error,
                      "MaxDelayedNotificationCount takes a count from 0, not \"many\"; it stays \"5\"."));
+}
+
+TEST_F(NotificationDebugOptionsTest, TheRowsComeOnlyWithTheInstalledModule) {
+    struct Case {
+        const char* name;
+        bool listed;
+        bool toggle;
+        size_t rows;
+    };
+    for (const Case& c : {Case{"installed", true, true, 4}, Case{"switched off", true, false, 0},
+                          Case{"not listed", false, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto settings = std::make_shared<Core::Settings>();
+        if (c.listed)
+            settings->packageImportSettings.modules.push_back(
+                {c.toggle,
+                 Core::ModuleType::LocalNotification,
+                 {NativeLocalNotificationPlatform::PackageBundle}});
+        EXPECT_EQ(NotificationDebugOptions(settings).CreateRows().size(), c.rows);
+    }
 }
 
 }  // namespace
