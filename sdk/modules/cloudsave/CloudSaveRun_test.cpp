@@ -122,7 +122,8 @@ TEST_F(CloudSaveRunTest, ASecondDeviceRestoresTheCloudCopyAndBecomesItsOwner) {
     EXPECT_EQ(ProgressSave::Level, 3);
     EXPECT_EQ(ProgressSave::Name.Get(), "Ada");
     EXPECT_EQ(CloudOwner(), "second");
-    EXPECT_GE(IndexOf("Update metadata success"), 0);
+    EXPECT_EQ(CountOf("Update metadata success"), 1);
+    EXPECT_EQ(CountOf("Restoring has started!"), 1);
     EXPECT_EQ(CloudErrorLines(), std::vector<std::string>{});
 
     // The saves of the second device, the owner now, reach the cloud.
