@@ -195,7 +195,11 @@ void RequestCloudSave() {
     state.cloudSavePending = false;
     if (IsFirstReadOfInstallation()) {
         ReadAgain();
-        return;
+        if (!state.isQuitting) return;
+        // A run that quits before its first read of the cloud: the read answers now, then the save
+        // follows unless the read failed.
+        Controller().CompletePendingOperations();
+        if (IsFirstReadOfInstallation()) return;
     }
     std::string text;
     {

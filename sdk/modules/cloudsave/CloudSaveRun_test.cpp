@@ -28,7 +28,7 @@ using Core::SaveSystem::Testing::ProgressSave;
 class CloudSaveRunTest : public Core::Testing::SdkTest {
 protected:
     // One run of the game on a device: the cloud folder shared, the data folder its own.
-    void StartRun(const std::string& deviceId, float latencySeconds = 0.2f) {
+    void StartRun(const std::string& deviceId, float secondsAfterStart = 12, float latencySeconds = 0.2f) {
         Engine::EnsureRegistered<ProgressSave>();
         Engine::Platform::Device().uniqueIdentifier = deviceId;
         auto& services = Engine::GameServices::Instance();
@@ -36,8 +36,9 @@ protected:
         services.SetSavedGamesFolder(cloud_.Path());
         services.SetLatency(latencySeconds);
         ASSERT_TRUE(Core::SdkScene::RunStartUp(600, FrameStep()));
-        // The read at the start, the first read of the installation again after the cooldown.
-        StepRealSeconds(12);
+        // By default past the read at the start and the second one after the cooldown that ends the
+        // first read of the installation.
+        StepRealSeconds(secondsAfterStart);
     }
 
     // As the device ends the application, then the process.
@@ -105,6 +106,16 @@ TEST_F(CloudSaveRunTest, AQuitOneSecondAfterASaveStillWritesTheCloudCopy) {
     SaveManager::SaveClass<ProgressSave>();
     EXPECT_NE(CloudText().find(R"("Level":"12")"), std::string::npos) << CloudText();
     EXPECT_EQ(CloudErrorLines(), std::vector<std::string>{});
+}
+
+TEST_F(CloudSaveRunTest, ARunQuittingBeforeTheFirstReadOfTheInstallationEndsStillWritesTheCloudCopy) {
+    StartRun("first", 1);
+    ProgressSave::Level = 7;
+    SaveManager::SaveClass<ProgressSave>();
+    EXPECT_EQ(CloudText(), "");
+    EndRun();
+    EXPECT_NE(CloudText().find(R"("Level":"7")"), std::string::npos) << CloudText();
+    EXPECT_EQ(CloudOwner(), "first");
 }
 
 TEST_F(CloudSaveRunTest, ASecondDeviceRestoresTheCloudCopyAndBecomesItsOwner) {
