@@ -97,6 +97,7 @@ void OnMetadataUpdated(bool success, const CloudStorageError& error) {
 }
 
 void OnCloudRead(const std::string& data, const std::string& deviceId, const CloudStorageError& error) {
+    State().isCloudReadRunning = false;
     if (error.ErrorCode != CloudStorageErrorCode::None) {
         Engine::Log::Warning("Cannot load cloud save data!");
         Engine::Log::Warning(ICloudStorageController::GetUserFriendlyErrorMessage(error.ErrorCode));
@@ -113,11 +114,13 @@ void OnCloudRead(const std::string& data, const std::string& deviceId, const Clo
 void ReadCloud() {
     State().lastLoadTime = Now();
     State().cloudStorageState = CloudStorageInitializeState::Initializing;
+    State().isCloudReadRunning = true;
     Controller().Initialize([](bool success, const CloudStorageError& error) {
         auto& state = State();
         state.cloudStorageInitializationErrorCode = error.ErrorCode;
         if (!success) {
             state.cloudStorageState = CloudStorageInitializeState::Failed;
+            state.isCloudReadRunning = false;
             if (IsCloudUnsupported())
                 Engine::Log::Info("Cloud save is not offered on this platform: the saves stay on the device");
             else
@@ -162,8 +165,8 @@ void OnCloudOperation(const CloudOperationEventArgs& args) {
 
 void RetryReadWhenUnchecked() {
     const auto& state = State();
-    // A read under way answers by itself.
-    if (state.cloudStorageState == CloudStorageInitializeState::Initializing) return;
+    // A read under way answers by itself: a second one would take the cloud copy over twice.
+    if (state.isCloudReadRunning) return;
     if (AreCloudSwitchesOn() && !state.isCloudChecked && !IsCloudUnsupported()) ReadCloud();
 }
 
@@ -192,7 +195,11 @@ void RequestCloudSave() {
     state.cloudSavePending = false;
     if (IsFirstReadOfInstallation()) {
         ReadAgain();
-        return;
+        if (!state.isQuitting) return;
+        // A run that quits before its first read of the cloud: the read answers now, then the save
+        // follows unless the read failed.
+        Controller().CompletePendingOperations();
+        if (IsFirstReadOfInstallation()) return;
     }
     std::string text;
     {

@@ -70,6 +70,7 @@ struct SaveManagerState {
     bool cloudSavePending = false;  // a cloud save asked for inside the cooldown
     bool isQuitting = false;        // the application quits: no cooldown, nothing left on its way
     bool isCloudChecked = false;
+    bool isCloudReadRunning = false;  // the read at creation (or its retry) has not answered yet
     SaveDataDictionary cachedCloudSaveData;
     SaveDataDictionary localSaveDataDict;
 

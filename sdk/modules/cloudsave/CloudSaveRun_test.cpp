@@ -28,7 +28,7 @@ using Core::SaveSystem::Testing::ProgressSave;
 class CloudSaveRunTest : public Core::Testing::SdkTest {
 protected:
     // One run of the game on a device: the cloud folder shared, the data folder its own.
-    void StartRun(const std::string& deviceId, float latencySeconds = 0.2f) {
+    void StartRun(const std::string& deviceId, float secondsAfterStart = 12, float latencySeconds = 0.2f) {
         Engine::EnsureRegistered<ProgressSave>();
         Engine::Platform::Device().uniqueIdentifier = deviceId;
         auto& services = Engine::GameServices::Instance();
@@ -36,8 +36,9 @@ protected:
         services.SetSavedGamesFolder(cloud_.Path());
         services.SetLatency(latencySeconds);
         ASSERT_TRUE(Core::SdkScene::RunStartUp(600, FrameStep()));
-        // The read at the start, the first read of the installation again after the cooldown.
-        StepRealSeconds(12);
+        // By default past the read at the start and the second one after the cooldown that ends the
+        // first read of the installation.
+        StepRealSeconds(secondsAfterStart);
     }
 
     // As the device ends the application, then the process.
@@ -107,6 +108,16 @@ TEST_F(CloudSaveRunTest, AQuitOneSecondAfterASaveStillWritesTheCloudCopy) {
     EXPECT_EQ(CloudErrorLines(), std::vector<std::string>{});
 }
 
+TEST_F(CloudSaveRunTest, ARunQuittingBeforeTheFirstReadOfTheInstallationEndsStillWritesTheCloudCopy) {
+    StartRun("first", 1);
+    ProgressSave::Level = 7;
+    SaveManager::SaveClass<ProgressSave>();
+    EXPECT_EQ(CloudText(), "");
+    EndRun();
+    EXPECT_NE(CloudText().find(R"("Level":"7")"), std::string::npos) << CloudText();
+    EXPECT_EQ(CloudOwner(), "first");
+}
+
 TEST_F(CloudSaveRunTest, ASecondDeviceRestoresTheCloudCopyAndBecomesItsOwner) {
     StartRun("first");
     ProgressSave::Level = 3;
@@ -122,7 +133,8 @@ TEST_F(CloudSaveRunTest, ASecondDeviceRestoresTheCloudCopyAndBecomesItsOwner) {
     EXPECT_EQ(ProgressSave::Level, 3);
     EXPECT_EQ(ProgressSave::Name.Get(), "Ada");
     EXPECT_EQ(CloudOwner(), "second");
-    EXPECT_GE(IndexOf("Update metadata success"), 0);
+    EXPECT_EQ(CountOf("Update metadata success"), 1);
+    EXPECT_EQ(CountOf("Restoring has started!"), 1);
     EXPECT_EQ(CloudErrorLines(), std::vector<std::string>{});
 
     // The saves of the second device, the owner now, reach the cloud.
