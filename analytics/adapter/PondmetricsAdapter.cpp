@@ -18,8 +18,8 @@
 #include "sdk/core/apptracking/AppTrackingManager.h"
 #include "sdk/core/authentication/AuthenticationsManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
+#include "sdk/core/notification/NotificationManager.h"
 #include "sdk/core/notification/NotificationManagerSave.h"
-#include "sdk/core/notification/StandByNotificationManager.h"
 #include "sdk/core/panels/AdminPanel.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/savesystem/SaveManager.h"
@@ -146,7 +146,7 @@ void PondmetricsAdapter::OnManagersCreated() {
                                  "cmp", screen.value_or(SignUpScreen()));
             }));
     }
-    if (auto* notifications = DaduzidozURE::NotificationManager()) {
+    if (auto* notifications = DaduzidozURE::Notification()) {
         subscriptions_.push_back(notifications->OnPermissionChanged.Subscribe([](PermissionStatus status) {
             if (!IsHyperCasual()) return;
             SendConsentEvent(
@@ -219,7 +219,7 @@ void PondmetricsAdapter::SendConsentEvent(const std::string& action, const std::
 void PondmetricsAdapter::SendSessionEvent() {
     bool login = false;
     std::string notificationId;
-    const auto* notifications = DaduzidozURE::NotificationManager();
+    const auto* notifications = DaduzidozURE::Notification();
     const auto info = notifications ? notifications->GetLastNotificationInfo() : std::nullopt;
     auto& lastId = LastNotificationId();
     if (info && !info->Data.empty() && (!info->Identifier || !lastId || *info->Identifier != *lastId)) {

@@ -15,13 +15,34 @@
 #include "sdk/core/analytics/AnalyticsManager.h"
 #include "sdk/core/apptracking/AppTrackingManager.h"
 #include "sdk/core/datacollection/DataCollectionManager.h"
-#include "sdk/core/notification/StandByNotificationManager.h"
+#include "sdk/core/modules/ModuleRegistry.h"
+#include "sdk/core/notification/DummyLocalNotificationPlatform.h"
+#include "sdk/core/notification/NotificationManager.h"
 
 namespace Kelmwick::Pondmetrics::Core {
 namespace {
 
 namespace Sdk = DaduzidozURE::Core;
 using Sdk::DaduzidozURE;
+
+// A local-notification module on a device that reports the notification the player opened the game with.
+class OpenedByNotificationPlatform final : public Sdk::Notification::DummyLocalNotificationPlatform {
+public:
+    static constexpr const char* kBundle = "test.opened-by-notification";
+    static inline std::optional<Sdk::Notification::NotificationInfo> opened;
+
+    using DummyLocalNotificationPlatform::DummyLocalNotificationPlatform;
+    std::optional<Sdk::Notification::NotificationInfo> GetLastNotificationInfo() const override { return opened; }
+
+    static void Install(Sdk::Settings& settings) {
+        opened.reset();
+        Sdk::ModuleRegistry::Register<Sdk::Notification::LocalNotificationPlatformBase,
+                                      OpenedByNotificationPlatform, Engine::Component*,
+                                      std::shared_ptr<Sdk::Settings>, bool>(
+            Sdk::ModuleType::LocalNotification, kBundle, "Test.OpenedByNotificationPlatform");
+        settings.packageImportSettings.modules.push_back({true, Sdk::ModuleType::LocalNotification, {kBundle}});
+    }
+};
 
 class PondmetricsAdapterTest : public Testing::PondmetricsTest {
 protected:
@@ -60,8 +81,9 @@ TEST_F(PondmetricsAdapterTest, TheSignUpIsCachedOncePerInstallAndRetriedWhileItC
 }
 
 TEST_F(PondmetricsAdapterTest, NotificationLoginsAreReportedOnceAndAReferrerAlwaysWins) {
+    OpenedByNotificationPlatform::Install(*Settings());
     BootWithUserData();
-    auto* notifications = DaduzidozURE::NotificationManager();
+    auto* notifications = DaduzidozURE::Notification();
     auto* appTracking = DaduzidozURE::AppTracking();
     Sdk::Notification::NotificationInfo opened;
     opened.Identifier = 7;
@@ -73,7 +95,7 @@ TEST_F(PondmetricsAdapterTest, NotificationLoginsAreReportedOnceAndAReferrerAlwa
     };
     const Step steps[] = {
         {"nothing opened the app", [] {}, R"("is_notification_login":false,"notification_id":"")"},
-        {"a notification opened it", [&] { notifications->SetLastNotificationInfo(opened); },
+        {"a notification opened it", [&] { OpenedByNotificationPlatform::opened = opened; },
          R"("is_notification_login":true,"notification_id":"note-7")"},
         {"the same notification again", [] {}, R"("is_notification_login":false,"notification_id":"")"},
         {"a push message with an id", [&] { notifications->RemotePushData["id"] = "push-1"; },
@@ -192,7 +214,7 @@ TEST_F(PondmetricsAdapterTest, LevelEventsLevelUserDataAndNotificationConsentAre
         return found;
     };
     DaduzidozURE::Analytics()->UpdateLevel(9);
-    DaduzidozURE::NotificationManager()->OnPermissionChanged.Invoke(
+    DaduzidozURE::Notification()->OnPermissionChanged.Invoke(
         Sdk::Notification::PermissionStatus::Denied);
     PondmetricsAdapter::SendLevelEvent(4, LevelStatus::Success, "lvl-4", "s-1", 12.5f);
     const auto levels = CachedEnvelopes("level");
@@ -220,7 +242,7 @@ TEST_F(PondmetricsAdapterTest, LevelEventsLevelUserDataAndNotificationConsentAre
 
     Settings()->GameType = Sdk::GameType::Casual;
     DaduzidozURE::Analytics()->UpdateLevel(11);
-    DaduzidozURE::NotificationManager()->OnPermissionChanged.Invoke(
+    DaduzidozURE::Notification()->OnPermissionChanged.Invoke(
         Sdk::Notification::PermissionStatus::Authorized);
     PondmetricsAdapter::SendLevelEvent(5, LevelStatus::Start, "lvl-5", "s-2", {});
     EXPECT_EQ(CachedEnvelopes("level").size(), 1u + std::size(mapped));

@@ -8,7 +8,7 @@
 namespace Kelmwick::DaduzidozURE::Core::Pondmetrics {
 
 PondmetricsManager::PondmetricsManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                                       Notification::StandByNotificationManager* /*notificationManager*/)
+                                       Notification::NotificationManager* /*notificationManager*/)
     : ManagerBase(monoHandler, std::move(settings)) {
     InitializeTime = ManagerInitializeTime::SDKInitialize;
     InitializeDelay = -1.0f;

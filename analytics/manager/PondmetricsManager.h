@@ -7,7 +7,7 @@
 #include "sdk/core/ManagerBase.h"
 
 namespace Kelmwick::DaduzidozURE::Core::Notification {
-class StandByNotificationManager;
+class NotificationManager;
 }
 
 namespace Kelmwick::DaduzidozURE::Core::Pondmetrics {
@@ -19,7 +19,7 @@ public:
     static constexpr const char* DummyPlatformTypeName = "Kelmwick.DaduzidozURE.Dummy.Pondmetrics.DummyPondmetricsPlatform";
 
     PondmetricsManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
-                       Notification::StandByNotificationManager* notificationManager);
+                       Notification::NotificationManager* notificationManager);
 
     bool IsDummy() const { return isDummy_; }
     bool IsInitialized() const { return platform_->IsInitialized; }

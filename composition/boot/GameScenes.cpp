@@ -31,10 +31,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "features/collections/CollectionManager.h"
+#include "features/daily_reward/WeeklyDailyRewardManager.h"
 #include "features/piggy_bank/PiggyBankManager.h"
 #include "features/profile/ProfileCreationManager.h"
 #include "features/progress/ProgressManager.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
+#include "features/tournament/TournamentManager.h"
+#include "features/wheel/WheelManager.h"
 #include "gameplay/addressables/AddressablesManager.h"
 #include "gameplay/combo/ComboTemplates.h"
 #include "gameplay/effects/ParticleTemplates.h"
@@ -65,15 +68,17 @@
 #include "screens/popups/levelend/FinishFailPopupTemplate.h"
 #include "screens/popups/levelend/LevelSuccessPopupTemplate.h"
 #include "screens/popups/offers/OfferPopupTemplates.h"
+#include "screens/popups/rating/PreratingPopupTemplate.h"
 #include "screens/popups/settings/SettingsPopupTemplates.h"
 #include "screens/popups/shared/SharedPopupTemplates.h"
 #include "screens/popups/shared/UpdateRequiredPopupTemplate.h"
 #include "screens/popups/store/PurchaseStatusPopupTemplates.h"
-#include "screens/standins/PreRatingPopupTemplate.h"
 #include "screens/store/StoreTemplates.h"
 #include "sdk/binding/adbreak/AdBreakManager.h"
 #include "sdk/binding/adbreak/AdBreakPopupTemplate.h"
+#include "sdk/binding/notification/NotificationPermissionRequestPopupTemplate.h"
 #include "sdk/binding/ads/AdManager.h"
+#include "sdk/binding/notification/NotificationManager.h"
 #include "sdk/core/SdkScene.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
 #include "ui/framework/AdvancedImage.h"
@@ -146,6 +151,7 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     // After the unlock manager: registers its two controllers with it in the remote pass.
     AddManager<SDKBinding::Ads::AdManager>(appObject, "AdManager");
     AddManager<GameSystem::AdBreakSystem::AdBreakManager>(appObject, "AdBreakManager");
+    AddManager<SDKBinding::Notification::NotificationManager>(appObject, "NotificationManager");
     // After the unlock manager: the hint manager registers its unlockable when the managers initialise.
     AddManager<GameSystem::RevovaZevuvi::HintSystem::HintManager>(appObject, "HintManager");
     // Before the first level is prepared: a pending tutorial clears the level's saved finds on waking.
@@ -154,6 +160,9 @@ void GameScenes::BuildGameScene(Engine::Scene) {
     app->progressiveEventManager =
         AddManager<GameSystem::Modules::ProgressiveEvent::ProgressiveEventManager>(appObject, "ProgressiveEventManager");
     app->piggyBankManager = AddManager<GameSystem::Modules::PiggyBank::PiggyBankManager>(appObject, "PiggyBankManager");
+    AddManager<GameSystem::Modules::DailyReward::WeeklyDailyRewardManager>(appObject, "WeeklyDailyRewardManager");
+    AddManager<GameSystem::Modules::Wheel::WheelManager>(appObject, "WheelManager");
+    AddManager<GameSystem::Modules::Tournament::TournamentManager>(appObject, "TournamentManager");
     app->profileCreationManager =
         AddManager<GameSystem::Modules::ProfileCreate::ProfileCreationManager>(appObject, "ProfileCreationManager");
     AddManager<GameSystem::RevovaZevuvi::ProgressSystem::ProgressManager>(appObject, "ProgressManager");
@@ -193,7 +202,8 @@ std::vector<std::string> GameScenes::RegisterScreenTemplates() {
     UI::Windows::Gameplay::GameplayWindowTemplate::Register();
     GameSystem::RevovaZevuvi::UI::RewardClaimPopupTemplate::Register();
     GameSystem::AdBreakSystem::AdBreakPopupTemplate::Register();
-    UI::StandIns::PreRatingPopupTemplate::Register();
+    SDKBinding::Notification::NotificationPermissionRequestPopupTemplate::Register();
+    UI::Popups::Rating::PreratingPopupTemplate::Register();
     UI::Popups::Offers::OfferPopupTemplates::Register();
     UI::Popups::Shared::SharedPopupTemplates::Register();
     UI::Currency::CurrencyPanelTemplate::Register(std::make_shared<GameSystem::Managers::PlayerHealthLivesStatus>());

@@ -32,10 +32,15 @@
 #include "gameplay/save/RevovaZevuviSaveData.h"
 #include "screens/popups/levelend/LevelFailRemoteConfig.h"
 #include "screens/popups/levelend/LevelSuccessRemoteConfig.h"
+#include "screens/popups/rating/NativeRateUsRemoteConfigs.h"
+#include "screens/popups/rating/NativeRateUsSaveData.h"
+#include "screens/popups/rating/PreratingPopupRemoteConfigs.h"
 #include "sdk/binding/adbreak/AdBreakRemoteConfig.h"
 #include "sdk/binding/adbreak/AdBreakSaveData.h"
 #include "sdk/binding/ads/AdRemoteConfig.h"
 #include "sdk/binding/ads/AdSaveData.h"
+#include "sdk/binding/notification/NotificationPermissionRequestSaveData.h"
+#include "sdk/binding/notification/NotificationRemoteConfigs.h"
 #include "ui/forcedpopups/ForcedPopupRemoteConfig.h"
 
 namespace GameSystem::SaveSystem {
@@ -54,6 +59,8 @@ void RegisterGameSaveClasses() {
                              RevovaZevuvi::ComboSystem::ComboRemoteConfig, UI::ForcedPopupSystem::ForcedPopupRemoteConfig>();
     Engine::EnsureRegistered<SDKBinding::Ads::AdSaveData, SDKBinding::Ads::AdRemoteConfig,
                              AdBreakSystem::AdBreakSaveData, AdBreakSystem::AdBreakRemoteConfig>();
+    Engine::EnsureRegistered<SDKBinding::Notification::NotificationPermissionRequestSaveData,
+                             SDKBinding::Notification::NotificationRemoteConfigs>();
     Engine::EnsureRegistered<ChestSystem::ChestSaveData, ChestSystem::ChestRemoteConfig>();
     Engine::EnsureRegistered<UI::RewardControllers::RewardPrioritiesRemoteConfig>();
     Engine::EnsureRegistered<Modules::InAppPurchasing::IAPManagerSaveData>();
@@ -62,6 +69,8 @@ void RegisterGameSaveClasses() {
     Engine::EnsureRegistered<Modules::NoAds::NoAdsSaveData, Modules::NoAds::NoAdsRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelFail::LevelFailRemoteConfig>();
     Engine::EnsureRegistered<UI::Popups::LevelSuccess::LevelSuccessRemoteConfig>();
+    Engine::EnsureRegistered<UI::Popups::Rating::NativeRateUsSaveData, UI::Popups::Rating::NativeRateUsRemoteConfigs,
+                             UI::Popups::Rating::PreratingPopupRemoteConfigs>();
 }
 
 }  // namespace GameSystem::SaveSystem

@@ -53,6 +53,7 @@
 #include "screens/popups/levelend/BannerOfferUIDump.h"
 #include "screens/popups/levelend/LevelFailDump.h"
 #include "screens/popups/levelend/LevelSuccessPopupDump.h"
+#include "screens/popups/rating/PreratingPopupDump.h"
 #include "screens/popups/shared/BuyBoosterPopupProps.h"
 #include "screens/popups/offers/OfferPopupDump.h"
 #include "screens/popups/settings/SettingsPopupDump.h"
@@ -62,6 +63,7 @@
 #include "screens/signals/FeatureLockedSignals.h"
 #include "screens/store/StorePopupProps.h"
 #include "screens/store/StoreDump.h"
+#include "sdk/binding/notification/NotificationPermissionRequestPopupDump.h"
 #include "ui/buttons/CustomButtonDump.h"
 #include "ui/buttons/CustomButtonType.h"
 #include "ui/forcedpopups/ForcedPopupManager.h"
@@ -268,6 +270,8 @@ void UIManager::RegisterDumpSections() {
     Popups::Settings::SettingsPopupDump::Register();
     Popups::LevelFail::LevelFailDump::Register();
     Popups::LevelSuccess::LevelSuccessPopupDump::Register();
+    Popups::Rating::PreratingPopupDump::Register();
+    SDKBinding::Notification::NotificationPermissionRequestPopupDump::Register();
     Windows::MainMenu::HomeDump::Register();
     Windows::MainMenu::MainMenuDump::Register();
     Popups::Store::StoreDump::Register();

@@ -23,4 +23,8 @@ std::string ColorToHexRgb(Color color) {
     return fmt::format("{:02X}{:02X}{:02X}", ToByte(color.r), ToByte(color.g), ToByte(color.b));
 }
 
+std::string ColorToHexRgba(Color color) {
+    return ColorToHexRgb(color) + fmt::format("{:02X}", ToByte(color.a));
+}
+
 }  // namespace Engine

@@ -33,5 +33,20 @@ TEST(ColorHexTest, ChannelsRoundHalfToEvenAndClamp) {
     }
 }
 
+TEST(ColorHexTest, RgbaAppendsAlphaAsAFourthChannelUnderTheSameRules) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const HexCase cases[] = {
+        {Color(1.0f, 0.5f, 0.0f, 1.0f), "FF8000FF"},
+        {Color(171.0f / 255.0f, 205.0f / 255.0f, 239.0f / 255.0f, 0.0f), "ABCDEF00"},
+        // Alpha rounds half to even and clamps like the others.
+        {Color(0.0f, 0.0f, 0.0f, 0.5f), "00000080"},
+        {Color(0.0f, 0.0f, 0.0f, 2.5f / 255.0f), "00000002"},
+        {Color(0.2f, 0.4f, 0.6f, -1.0f), "33669900"},
+        {Color(0.2f, 0.4f, 0.6f, nan), "33669900"},
+        {Color(0.2f, 0.4f, 0.6f, 7.0f), "336699FF"},
+    };
+    for (const HexCase& c : cases) EXPECT_EQ(ColorToHexRgba(c.color), c.hex) << c.color.a;
+}
+
 }  // namespace
 }  // namespace Engine

@@ -35,6 +35,11 @@ bool Platform::IsAndroid() { return Facts().platform == RuntimePlatform::Android
 bool Platform::IsIPhone() { return Facts().platform == RuntimePlatform::IPhone; }
 bool Platform::IsEditor() { return Application::IsEditor(); }
 
+std::string Platform::RuntimePlatformName() {
+    if (IsEditor()) return "LinuxEditor";
+    return IsIPhone() ? "IPhonePlayer" : "Android";
+}
+
 std::string Platform::OperatingSystem() { return Facts().operatingSystem; }
 std::string Platform::Manufacturer() { return Facts().manufacturer; }
 std::string Platform::DeviceModel() { return Facts().model; }

@@ -67,6 +67,9 @@ public:
     static bool IsIPhone();
     // Running inside the editor (the application's own flag, see Application).
     static bool IsEditor();
+    // The running application's platform as log lines name it: "LinuxEditor" inside the editor, else
+    // "Android" or "IPhonePlayer".
+    static std::string RuntimePlatformName();
 
     static std::string OperatingSystem();
     static std::string Manufacturer();

@@ -135,7 +135,7 @@ TEST_F(PlaceholderScreensTest,
                                "FirstDummyPanel", "ThirdDummyPanel", "FourthDummyPanel", "WaitingForPurchasePopup",
                                "StoreNeedGoldPopup", "StoreOutOfStockPopup", "StoreConnectionLostPopup",
                                "PurchaseCompletedPopup", "PurchaseCancelledPopup", "ConnectionLostPopup", "StorePopup",
-                               "StorePanel", "SettingsPopup", "LanguagesPopup"})
+                               "StorePanel", "SettingsPopup", "LanguagesPopup", "NotificationPermissionRequestPopup"})
         built.emplace(screen);
     EXPECT_EQ(built, screens) << "every placeholder is a screen of the settings, and every screen has one";
     for (const char* id : kOpenedIds) EXPECT_TRUE(frame->IsScreenRegistered(id)) << id;

@@ -37,9 +37,9 @@
 #include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/iap/IAPManagerSave.h"
 #include "sdk/core/iap/PurchaseDiff.h"
-#include "sdk/core/native/StandByNativeController.h"
+#include "sdk/core/native/NativeController.h"
 #include "sdk/core/nativead/NativeAdManager.h"
-#include "sdk/core/notification/StandByNotificationManager.h"
+#include "sdk/core/notification/NotificationManager.h"
 #include "sdk/core/offlinead/OfflineAdManager.h"
 #include "sdk/core/panels/AdminPanel.h"
 #include "sdk/core/panels/InfoDialogPanel.h"
@@ -110,12 +110,11 @@ DADUZIDOZURE_ACCESSOR(Core::AudioAd::AudioAdManager, AudioAds, audioAdManager_)
 DADUZIDOZURE_ACCESSOR(Core::AppTracking::AppTrackingManager, AppTracking, appTrackingManager_)
 DADUZIDOZURE_ACCESSOR(Core::Analytics::AnalyticsManager, Analytics, analyticsManager_)
 DADUZIDOZURE_ACCESSOR(Core::RemoteConfig::RemoteConfigManager, RemoteConfig, remoteConfigManager_)
-DADUZIDOZURE_ACCESSOR(Core::Native::StandByNativeController, Native, nativeController_.get())
+DADUZIDOZURE_ACCESSOR(Core::Native::NativeController, Native, nativeController_.get())
 DADUZIDOZURE_ACCESSOR(Core::DataCollection::DataCollectionManager, DataCollectionManager,
                       dataCollectionManager_)
 DADUZIDOZURE_ACCESSOR(Core::ABTest::ABTestController, AbTestController, abTestController_.get())
-DADUZIDOZURE_ACCESSOR(Core::Notification::StandByNotificationManager, NotificationManager,
-                      notificationManager_)
+DADUZIDOZURE_ACCESSOR(Core::Notification::NotificationManager, Notification, notificationManager_)
 DADUZIDOZURE_ACCESSOR(Core::IAP::IAPManager, IAP, iapManager_)
 DADUZIDOZURE_ACCESSOR(Core::BackendService::BackendServiceManager, BackendServiceManager,
                       backendServiceManager_)
@@ -240,7 +239,7 @@ void DaduzidozURE::Awake() {
     abTestController_ = std::make_unique<Core::ABTest::ABTestController>(this);
     abTestController_->Initialize();
     settings->SDKConfigs.ABTestCohort = abTestController_->CurrentCohort();
-    nativeController_ = std::make_unique<Core::Native::StandByNativeController>();
+    nativeController_ = std::make_unique<Core::Native::NativeController>();
     nativeController_->PauseReasonProvided().Add(this, &DaduzidozURE::Manager_OnPauseReasonProvided);
 
     SubscribeRelays();
@@ -286,7 +285,7 @@ void DaduzidozURE::CreateManagers() {
     nativeAdManager_ = CreateManager<Core::NativeAd::NativeAdManager>();
     audioAdManager_ = CreateManager<Core::AudioAd::AudioAdManager>(iapManager_);
     appTrackingManager_ = CreateManager<Core::AppTracking::AppTrackingManager>(dataCollectionManager_);
-    notificationManager_ = CreateManager<Core::Notification::StandByNotificationManager>();
+    notificationManager_ = CreateManager<Core::Notification::NotificationManager>();
     authenticationManager_ = CreateManager<Core::Authentication::AuthenticationsManager>();
     backendServiceManager_ =
         CreateManager<Core::BackendService::BackendServiceManager>(iapManager_, notificationManager_);

@@ -60,13 +60,13 @@ class IAPManager;
 struct ProductInfo;
 }  // namespace IAP
 namespace Native {
-class StandByNativeController;
+class NativeController;
 }
 namespace NativeAd {
 class NativeAdManager;
 }
 namespace Notification {
-class StandByNotificationManager;
+class NotificationManager;
 }
 namespace OfflineAd {
 class OfflineAdManager;
@@ -120,10 +120,10 @@ public:
     static Core::AppTracking::AppTrackingManager* AppTracking();
     static Core::Analytics::AnalyticsManager* Analytics();
     static Core::RemoteConfig::RemoteConfigManager* RemoteConfig();
-    static Core::Native::StandByNativeController* Native();
+    static Core::Native::NativeController* Native();
     static Core::DataCollection::DataCollectionManager* DataCollectionManager();
     static Core::ABTest::ABTestController* AbTestController();
-    static Core::Notification::StandByNotificationManager* NotificationManager();
+    static Core::Notification::NotificationManager* Notification();
     static Core::IAP::IAPManager* IAP();
     static Core::BackendService::BackendServiceManager* BackendServiceManager();
     static Core::SocialGroup::SocialGroupManager* SocialGroupManager();
@@ -221,7 +221,7 @@ private:
     Core::NativeAd::NativeAdManager* nativeAdManager_ = nullptr;
     Core::AudioAd::AudioAdManager* audioAdManager_ = nullptr;
     Core::AppTracking::AppTrackingManager* appTrackingManager_ = nullptr;
-    Core::Notification::StandByNotificationManager* notificationManager_ = nullptr;
+    Core::Notification::NotificationManager* notificationManager_ = nullptr;
     Core::Authentication::AuthenticationsManager* authenticationManager_ = nullptr;
     Core::BackendService::BackendServiceManager* backendServiceManager_ = nullptr;
     Core::SocialGroup::SocialGroupManager* socialGroupManager_ = nullptr;
@@ -233,7 +233,7 @@ private:
     std::vector<std::unique_ptr<ManagerBase>> ownedManagers_;
     std::vector<ManagerBase*> allManagers_;
     std::unique_ptr<Core::ABTest::ABTestController> abTestController_;
-    std::unique_ptr<Core::Native::StandByNativeController> nativeController_;
+    std::unique_ptr<Core::Native::NativeController> nativeController_;
     Engine::WeakRef<Core::InfoDialogPanel> infoDialogPanel_;
     Engine::WeakRef<Core::AdminPanel> adminPanel_;
 

@@ -22,7 +22,7 @@
 #include "sdk/core/datacollection/DataCollectionManager.h"
 #include "sdk/core/helpdesk/HelpDeskManager.h"
 #include "sdk/core/modules/ModuleRegistry.h"
-#include "sdk/core/native/StandByNativeController.h"
+#include "sdk/core/native/NativeController.h"
 #include "sdk/core/remoteconfig/DaduzidozURERemoteConfigs.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/savesystem/SaveManager.h"
@@ -128,7 +128,8 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 8);
+    // Again those four, and now the notification manager's two dummies, started after the first result.
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 10);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;

@@ -20,6 +20,7 @@
 #include "sdk/core/iap/IAPManagerSave.h"
 #include "sdk/core/iap/IAPNoAdsSave.h"
 #include "sdk/core/iap/IAPSaveData.h"
+#include "sdk/core/notification/NotificationManagerSave.h"
 #include "sdk/core/remoteconfig/RemoteConfigManager.h"
 #include "sdk/core/savesystem/SaveManager.h"
 #include "sdk/core/settings/Settings.h"
@@ -57,6 +58,7 @@ void SdkScene::Build(Engine::Scene) {
     Engine::EnsureRegistered<IAP::IAPManagerSave, IAP::IAPSaveData, IAP::IAPNoAdsSave>();
     Engine::EnsureRegistered<AppTracking::AppTrackingManagerSave, Modules::Attribution::AttributionPlatformSave>();
     Engine::EnsureRegistered<ABTest::ABTestControllerSave>();
+    Engine::EnsureRegistered<Notification::NotificationManagerSave>();
     const auto settings = DaduzidozURE::Settings();
     if (const std::string missing = MissingSecret(settings.get()); !missing.empty()) {
         Engine::Log::Error("The SDK does not start: " + missing + "; the stored user id and saves are left untouched.");

@@ -14,7 +14,8 @@ class Transform;
 
 namespace UI::Buttons {
 class CustomButton;
-}
+class CustomButtonWithText;
+}  // namespace UI::Buttons
 
 // Parts the popup builders put together.
 namespace GameSystem::RevovaZevuvi::UI::PopupViews {
@@ -23,8 +24,12 @@ namespace GameSystem::RevovaZevuvi::UI::PopupViews {
 // popup's buttons, so that nothing below is pressed.
 Engine::GameObject* AddPopupRoot(std::string name);
 // A button with its own image, centred on `anchoredPosition` of its parent.
-::UI::Buttons::CustomButton* AddButton(std::string name, Engine::Transform* parent, Engine::Vector2 anchoredPosition,
-                                       Engine::Vector2 size);
+::UI::Buttons::CustomButton* AddButton(std::string name, Engine::Transform* parent,
+                                       Engine::Vector2 anchoredPosition, Engine::Vector2 size);
+// The same with a label over its whole rect that shows the translation of `term`.
+::UI::Buttons::CustomButtonWithText* AddButtonWithText(std::string name, Engine::Transform* parent,
+                                                       Engine::Vector2 anchoredPosition, Engine::Vector2 size,
+                                                       std::string term);
 
 // The popup's controller on `root`, a popup over the darkening with its screen id, and as direct children
 // its "Panel" image and its "Title", the screen's title term ("Screens/<id>").

@@ -15,12 +15,6 @@ namespace Kelmwick::DaduzidozURE::Core::Authentication {
 
 namespace {
 
-std::string ApplicationPlatformName() {
-    if (Engine::Platform::IsAndroid()) return "Android";
-    if (Engine::Platform::IsIPhone()) return "IPhonePlayer";
-    return Engine::Platform::IsEditor() ? "LinuxEditor" : "LinuxPlayer";
-}
-
 std::string ShortTypeName(const std::string& fullTypeName) {
     const auto dot = fullTypeName.find_last_of('.');
     return dot == std::string::npos ? fullTypeName : fullTypeName.substr(dot + 1);
@@ -46,7 +40,8 @@ AuthenticationsManager::AuthenticationsManager(Engine::Component* monoHandler,
         }
     }
     if (platforms_.empty()) {
-        SDKLog::Info("Authentication to use Dummy platform, since platform is " + ApplicationPlatformName(),
+        SDKLog::Info("Authentication to use Dummy platform, since platform is " +
+                         Engine::Platform::RuntimePlatformName(),
                      "AuthenticationsManager");
         platforms_.emplace(AuthPlatform::Dummy, std::make_unique<DummyAuthPlatform>(monoHandler, Settings));
     }

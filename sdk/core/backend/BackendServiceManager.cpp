@@ -6,7 +6,7 @@
 #include "sdk/core/backend/DummyBackendServicePlatform.h"
 #include "sdk/core/iap/IAPManager.h"
 #include "sdk/core/modules/PlatformChoice.h"
-#include "sdk/core/notification/StandByNotificationManager.h"
+#include "sdk/core/notification/NotificationManager.h"
 #include "sdk/core/utilities/SDKLog.h"
 
 namespace Kelmwick::DaduzidozURE::Core::BackendService {
@@ -14,7 +14,7 @@ namespace Kelmwick::DaduzidozURE::Core::BackendService {
 BackendServiceManager::BackendServiceManager(Engine::Component* monoHandler,
                                              std::shared_ptr<Core::Settings> settings,
                                              IAP::IAPManager* iapManager,
-                                             Notification::StandByNotificationManager* notificationManager)
+                                             Notification::NotificationManager* notificationManager)
     : ManagerBase(monoHandler, std::move(settings)),
       platform_(ChoosePlatform<BackendServicePlatformBase, DummyBackendServicePlatform>(
           ModuleType::BackendService, monoHandler, Settings)),

@@ -14,7 +14,7 @@ namespace Kelmwick::DaduzidozURE::Core::IAP {
 class IAPManager;
 }
 namespace Kelmwick::DaduzidozURE::Core::Notification {
-class StandByNotificationManager;
+class NotificationManager;
 }
 
 namespace Kelmwick::DaduzidozURE::Core::BackendService {
@@ -27,7 +27,7 @@ class BackendServiceManager final : public ManagerBase {
 public:
     BackendServiceManager(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,
                           IAP::IAPManager* iapManager,
-                          Notification::StandByNotificationManager* notificationManager);
+                          Notification::NotificationManager* notificationManager);
     ~BackendServiceManager() override;
 
     Engine::Event<> OnInitialized;
@@ -117,7 +117,7 @@ private:
 
     std::unique_ptr<BackendServicePlatformBase> platform_;
     IAP::IAPManager* iapManager_;
-    Notification::StandByNotificationManager* notificationManager_;
+    Notification::NotificationManager* notificationManager_;
 };
 
 }  // namespace Kelmwick::DaduzidozURE::Core::BackendService

@@ -8,7 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "sdk/core/iap/IAPManager.h"
-#include "sdk/core/notification/StandByNotificationManager.h"
+#include "sdk/core/notification/NotificationManager.h"
 #include "sdk/core/settings/Settings.h"
 #include "sdk/core/utilities/SDKLog.h"
 
@@ -25,14 +25,14 @@ protected:
         host = Engine::GameObject::Create("SDK")->AddComponent<Host>();
         settings = std::make_shared<Core::Settings>();
         iap = std::make_unique<IAP::IAPManager>(host, settings, nullptr);
-        notification = std::make_unique<Notification::StandByNotificationManager>(host, settings);
+        notification = std::make_unique<Notification::NotificationManager>(host, settings);
         backend = std::make_unique<BackendServiceManager>(host, settings, iap.get(), notification.get());
     }
 
     Host* host = nullptr;
     std::shared_ptr<Core::Settings> settings;
     std::unique_ptr<IAP::IAPManager> iap;
-    std::unique_ptr<Notification::StandByNotificationManager> notification;
+    std::unique_ptr<Notification::NotificationManager> notification;
     std::unique_ptr<BackendServiceManager> backend;
 };
 
@@ -49,7 +49,7 @@ TEST_F(BackendServiceManagerTest, StandByInitialisesOnceNeverConnectsAndAnswersE
     EXPECT_FALSE(backend->IsAdmin());
     EXPECT_EQ(backend->AuthorizationToken(), "");
     EXPECT_EQ(backend->Region(), "");
-    // The stand-by notification manager has no push token to pass on.
+    // Without a push module the notification manager has no token to pass on.
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Warning,
                              "Failed to send messaging id because of registration token is empty!"));
 

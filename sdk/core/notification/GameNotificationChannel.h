@@ -25,4 +25,12 @@ struct GameNotificationChannel {
     std::vector<int32_t> VibrationPattern;  // milliseconds
 };
 
+// The ids of the channels, in order.
+inline std::vector<std::string> ChannelIds(const std::vector<GameNotificationChannel>& channels) {
+    std::vector<std::string> ids;
+    ids.reserve(channels.size());
+    for (const auto& channel : channels) ids.push_back(channel.Id);
+    return ids;
+}
+
 }  // namespace Kelmwick::DaduzidozURE::Core::Notification

@@ -8,7 +8,7 @@
 
 namespace Kelmwick::DaduzidozURE::Core::Notification {
 
-// The last push registration token, kept across starts.
+// The notifications switch and the last push registration token, kept across starts.
 struct NotificationManagerSave : Engine::StaticClass<NotificationManagerSave> {
     static constexpr std::string_view FullName =
         "Kelmwick.DaduzidozURE.Core.Notification.NotificationManagerSave";
@@ -16,6 +16,8 @@ struct NotificationManagerSave : Engine::StaticClass<NotificationManagerSave> {
         info.Attach(SaveSystem::SaveDefinitionClassAttribute{});
     }
 
+    // On for a new player: off, nothing reaches the device and push is never authorised.
+    ENGINE_FIELD(bool, IsEnabled, true);
     ENGINE_FIELD(std::string, LastRegistrationToken, "");
 };
 

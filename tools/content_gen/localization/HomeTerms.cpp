@@ -7,8 +7,6 @@ void AddHomeTerms(TermTable& table) {
     table.terms["Home/HardLevel"] = {.en = "Hard level", .fr = "Niveau difficile", .ar = "مستوى صعب"};
     table.terms["Home/Share"] = {.en = "Share", .fr = "Partager", .ar = "مشاركة"};
     table.terms["Home/FeatureLocked"] = {.en = "Locked", .fr = "Verrouillé", .ar = "مقفل"};
-    table.terms["Screens/PreRatingPopup"] = {
-        .en = "Enjoying the game?", .fr = "Le jeu te plaît ?", .ar = "هل تستمتع باللعبة؟"};
 }
 
 }  // namespace ContentGen

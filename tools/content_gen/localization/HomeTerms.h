@@ -5,7 +5,7 @@
 namespace ContentGen {
 
 // The home screen's texts ("Home/..."): the play button's label and hard-level label, the share button,
-// the locked-feature tooltip's heading; and the pre-rating stand-in's title.
+// the locked-feature tooltip's heading.
 void AddHomeTerms(TermTable& table);
 
 }  // namespace ContentGen

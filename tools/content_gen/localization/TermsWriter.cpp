@@ -5,8 +5,11 @@
 #include "tools/content_gen/localization/LevelEndTerms.h"
 #include "tools/content_gen/localization/LevelFailTerms.h"
 #include "tools/content_gen/localization/NavigationTerms.h"
+#include "tools/content_gen/localization/NotificationTerms.h"
 #include "tools/content_gen/localization/OfferTerms.h"
+#include "tools/content_gen/localization/PermissionPopupTerms.h"
 #include "tools/content_gen/localization/PurchaseStatusTerms.h"
+#include "tools/content_gen/localization/RatingPopupTerms.h"
 #include "tools/content_gen/localization/RewardTerms.h"
 #include "tools/content_gen/localization/ScreenTitleTerms.h"
 #include "tools/content_gen/localization/SettingsTerms.h"
@@ -95,6 +98,9 @@ TermTable BuildTerms() {
     AddOfferTerms(table);
     AddStoreTerms(table);
     AddSettingsTerms(table);
+    AddRatingPopupTerms(table);
+    AddPermissionPopupTerms(table);
+    AddNotificationTerms(table);
     return table;
 }
 

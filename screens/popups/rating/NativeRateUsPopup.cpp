@@ -1,0 +1,33 @@
+#include "screens/popups/rating/NativeRateUsPopup.h"
+
+#include "core/logging/AppLog.h"
+#include "screens/popups/rating/NativeRateUsRemoteConfigs.h"
+#include "screens/popups/rating/NativeRateUsSaveData.h"
+#include "sdk/core/DaduzidozURE.h"
+#include "sdk/core/native/NativeController.h"
+#include "sdk/core/utilities/TimeManager.h"
+
+namespace UI::Popups::Rating {
+
+void NativeRateUsPopup::Show() {
+    if (NativeRateUsSaveData::isShown.Get()) return;
+    ::Common::AppLog::Info("Show rate popup");
+    if (auto* native = Kelmwick::DaduzidozURE::Core::DaduzidozURE::Native()) native->ShowRateUsPopup();
+    NativeRateUsSaveData::isShown = true;
+    NativeRateUsSaveData::Save();
+}
+
+void NativeRateUsPopup::DontRate() {
+    NativeRateUsSaveData::isShown = false;
+    NativeRateUsSaveData::Save();
+}
+
+bool NativeRateUsPopup::CanShow() {
+    if (NativeRateUsSaveData::isShown.Get()) return false;
+    const double hours = (Kelmwick::DaduzidozURE::Core::Utilities::TimeManager::GetSystemTime() -
+                          NativeRateUsSaveData::LastTimePreratingShown.Get())
+                             .TotalHours();
+    return hours >= NativeRateUsRemoteConfigs::StoreRatingTriggerIntervalHours.Get();
+}
+
+}  // namespace UI::Popups::Rating
