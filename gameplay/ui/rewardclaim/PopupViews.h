@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/objects/GameObject.h"
+#include "gameplay/ui/widgets/WidgetViews.h"
+#include "ui/framework/ScreenId.h"
 
 namespace Engine {
 class GameObject;
@@ -27,5 +30,20 @@ Engine::GameObject* AddPopupRoot(std::string name);
 ::UI::Buttons::CustomButtonWithText* AddButtonWithText(std::string name, Engine::Transform* parent,
                                                        Engine::Vector2 anchoredPosition, Engine::Vector2 size,
                                                        std::string term);
+
+// The popup's controller on `root`, a popup over the darkening with its screen id, and as direct children
+// its "Panel" image and its "Title", the screen's title term ("Screens/<id>").
+template <class TPopup>
+TPopup* AddTitledPopup(Engine::GameObject& root, ::UI::ScreenId id, Engine::Vector2 panelSize,
+                       Engine::Vector2 titlePosition, Engine::Vector2 titleSize) {
+    auto* popup = root.AddComponent<TPopup>();
+    popup->Properties()->SetIsPopup(true);
+    popup->Properties()->SetIsDarkenBackgroundActive(true);
+    popup->SetScreenId(id);
+    WidgetViews::AddImage("Panel", root.GetTransform(), panelSize);
+    WidgetViews::AddTerm("Title", root.GetTransform(), titlePosition, titleSize,
+                         "Screens/" + Engine::ToString(id));
+    return popup;
+}
 
 }  // namespace GameSystem::RevovaZevuvi::UI::PopupViews

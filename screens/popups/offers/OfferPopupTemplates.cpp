@@ -42,14 +42,7 @@ constexpr const char* kPriceTerm = "Offers/Price";
 
 template <class TPopup>
 TPopup* AddPopup(Engine::GameObject& root, ::UI::ScreenId id) {
-    auto* popup = root.AddComponent<TPopup>();
-    popup->Properties()->SetIsPopup(true);
-    popup->Properties()->SetIsDarkenBackgroundActive(true);
-    popup->SetScreenId(id);
-    Views::AddImage("Panel", root.GetTransform(), kPanelSize);
-    Views::AddTerm("Title", root.GetTransform(), kTitlePosition, kTitleSize,
-                   "Screens/" + Engine::ToString(id));
-    return popup;
+    return PopupViews::AddTitledPopup<TPopup>(root, id, kPanelSize, kTitlePosition, kTitleSize);
 }
 
 Engine::UI::LocalizedLabel* Localizer(Engine::UI::TextLabel* label) {

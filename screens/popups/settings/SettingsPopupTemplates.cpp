@@ -47,15 +47,10 @@ constexpr float kLanguageSpacing = 30.0f;
 const Engine::Color kToggleOn{0.30f, 0.75f, 0.35f, 1.0f};
 const Engine::Color kToggleOff{0.55f, 0.55f, 0.55f, 1.0f};
 
+// Closed by its close button, at the panel's corner.
 template <class TPopup>
 TPopup* AddPopup(Engine::GameObject& root, ::UI::ScreenId id) {
-    auto* popup = root.AddComponent<TPopup>();
-    popup->Properties()->SetIsPopup(true);
-    popup->Properties()->SetIsDarkenBackgroundActive(true);
-    popup->SetScreenId(id);
-    Views::AddImage("Panel", root.GetTransform(), kPanelSize);
-    Views::AddTerm("Title", root.GetTransform(), kTitlePosition, kTitleSize,
-                   "Screens/" + Engine::ToString(id));
+    auto* popup = PopupViews::AddTitledPopup<TPopup>(root, id, kPanelSize, kTitlePosition, kTitleSize);
     popup->closeButton =
         PopupViews::AddButton("CloseButton", root.GetTransform(), kCloseButtonPosition, kCloseButtonSize);
     popup->hasCloseButton = true;

@@ -97,10 +97,10 @@ TermTable BuildTerms() {
     AddPurchaseStatusTerms(table);
     AddOfferTerms(table);
     AddStoreTerms(table);
+    AddSettingsTerms(table);
     AddRatingPopupTerms(table);
     AddPermissionPopupTerms(table);
     AddNotificationTerms(table);
-    AddSettingsTerms(table);
     return table;
 }
 
