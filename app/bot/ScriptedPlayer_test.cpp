@@ -156,7 +156,9 @@ TEST_F(ScriptedPlayerTest, ThePlayerTapsTheScreensButtonsByNameAndTriesTheReward
         std::string result;
         std::string giveUp;
     };
-    const std::string play = " DailyRewardPopup/CloseButton HomePanel/PlayButton ";
+    // After the first win the game asks for the notification permission too, once: the player allows it.
+    const std::string play =
+        " DailyRewardPopup/CloseButton NotificationPermissionRequestPopup/AllowButton HomePanel/PlayButton ";
     const Case cases[] = {
         {AdOutcome::watched,
          "LevelSuccessPopup/ExtraGoldButton" + play +
