@@ -134,13 +134,9 @@ void LocalNotificationService::Schedule(const LocalNotificationRecord& record,
                                         const LocalNotificationTrigger& trigger) {
     EnsureLoaded();
     LocalNotificationTrigger kept = trigger;
-    if (kept.kind == LocalNotificationTriggerKind::Date) {
-        kept.fireTime = kept.fireTime.Kind() == DateTimeKind::Utc
-                            ? kept.fireTime.ToLocalTime()
-                            : DateTime::SpecifyKind(kept.fireTime, DateTimeKind::Local);
-    } else if (!std::isfinite(kept.intervalSeconds) || kept.intervalSeconds < 0) {
+    if (kept.kind == LocalNotificationTriggerKind::Interval &&
+        (!std::isfinite(kept.intervalSeconds) || kept.intervalSeconds < 0))
         kept.intervalSeconds = 0;
-    }
     ServiceCall::Arguments arguments{{"id", int64_t{record.id}},
                                      {"title", record.title},
                                      {"body", record.body},
@@ -159,6 +155,20 @@ void LocalNotificationService::Schedule(const LocalNotificationRecord& record,
     scheduled_.push_back({record, kept, FirstFireUtc(kept)});
     UpdateEarliestDue();
     Store();
+}
+
+void LocalNotificationService::Batch(const std::function<void()>& changes) {
+    EnsureLoaded();
+    struct Scope {
+        LocalNotificationService& service;
+        explicit Scope(LocalNotificationService& s) : service(s) { ++service.batchDepth_; }
+        ~Scope() {
+            if (--service.batchDepth_ > 0 || !service.changedInBatch_) return;
+            service.changedInBatch_ = false;
+            service.Write();
+        }
+    } scope(*this);
+    changes();
 }
 
 void LocalNotificationService::CancelScheduled(int32_t id) {
@@ -236,8 +246,7 @@ void LocalNotificationService::RequestPermission(PermissionCallback onAnswered) 
     dialogOpen_ = true;
     ++dialogsShown_;
     waitingForPermission_.push_back(std::move(onAnswered));
-    if (answer_ != LocalNotificationPermissionAnswer::Pending)
-        Answer([this, answer = answer_] { AnswerDialog(answer); });
+    if (answer_ != LocalNotificationPermissionAnswer::Pending) PostAnswer(answer_);
 }
 
 void LocalNotificationService::RequestLastRespondedNotification(RespondedCallback onAnswer) {
@@ -258,8 +267,7 @@ void LocalNotificationService::OpenSettings() {
 
 void LocalNotificationService::SetPermissionAnswer(LocalNotificationPermissionAnswer answer) {
     answer_ = answer;
-    if (dialogOpen_ && answer != LocalNotificationPermissionAnswer::Pending)
-        Answer([this, answer] { AnswerDialog(answer); });
+    if (dialogOpen_ && answer != LocalNotificationPermissionAnswer::Pending) PostAnswer(answer);
 }
 
 void LocalNotificationService::SetPermission(LocalNotificationPermission permission) {
@@ -359,6 +367,8 @@ void LocalNotificationService::Load() {
         shown_ = std::move(shown);
         badge_ = std::max(badge, 0);
         UpdateEarliestDue();
+        // The application was closed: what came due meanwhile reaches the tray only.
+        FireDue(false);
         return;
     } catch (const std::exception& e) {
         error = e.what();
@@ -369,7 +379,15 @@ void LocalNotificationService::Load() {
                     path.string(), error));
 }
 
-void LocalNotificationService::Store() const {
+void LocalNotificationService::Store() {
+    if (batchDepth_ > 0) {
+        changedInBatch_ = true;
+        return;
+    }
+    Write();
+}
+
+void LocalNotificationService::Write() const {
     Json json = Json::object();
     json["permission"] = permission_;
     json["badge"] = badge_;
@@ -393,7 +411,7 @@ void LocalNotificationService::Store() const {
                                written.Error()));
 }
 
-void LocalNotificationService::FireDue() {
+void LocalNotificationService::FireDue(bool raise) {
     // The steady frame: nothing scheduled, or nothing due yet.
     if (!loaded_ || scheduled_.empty()) return;
     const DateTime now = Clock::UtcNow();
@@ -415,23 +433,32 @@ void LocalNotificationService::FireDue() {
     }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     UpdateEarliestDue();
-    for (const auto& [time, record] : due) Fire(record);
+    for (const auto& [time, record] : due) Fire(record, raise);
     Store();
 }
 
-void LocalNotificationService::Fire(const LocalNotificationRecord& record) {
-    const bool shown = permission_ == LocalNotificationPermission::Allowed;
-    const bool raised = shown && static_cast<bool>(receivedListener_);
+void LocalNotificationService::Fire(const LocalNotificationRecord& record, bool raise) {
+    const bool allowed = permission_ == LocalNotificationPermission::Allowed;
+    const bool raised = allowed && raise && static_cast<bool>(receivedListener_);
+    const bool shown = allowed && (!raised || record.showInForeground);
     Record("NotificationDelivered", {{"id", int64_t{record.id}},
                                      {"title", record.title},
                                      {"body", record.body},
                                      {"data", record.data},
                                      {"shown", shown},
                                      {"received", raised}});
-    if (!shown) return;
-    shown_.push_back({record, Clock::UtcNow()});
-    if (record.badge) badge_ = std::max(*record.badge, 0);
+    if (shown) {
+        std::erase_if(shown_, [&](const auto& entry) { return entry.record.id == record.id; });
+        shown_.push_back({record, Clock::UtcNow()});
+        if (record.badge) badge_ = std::max(*record.badge, 0);
+    }
     if (raised) receivedListener_(record);
+}
+
+void LocalNotificationService::PostAnswer(LocalNotificationPermissionAnswer answer) {
+    Answer([this, answer, posted = ++answersPosted_] {
+        if (posted == answersPosted_) AnswerDialog(answer);
+    });
 }
 
 void LocalNotificationService::AnswerDialog(LocalNotificationPermissionAnswer answer) {

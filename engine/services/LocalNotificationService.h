@@ -62,8 +62,12 @@ struct LocalNotificationTrigger {
     double intervalSeconds = 0;  // Interval
     bool repeats = false;
 
+    // A UTC time is turned into the local one; any other kind is taken as local.
     static LocalNotificationTrigger At(DateTime localTime, bool repeatsDaily) {
-        return {LocalNotificationTriggerKind::Date, localTime, 0, repeatsDaily};
+        const DateTime local = localTime.Kind() == DateTimeKind::Utc
+                                   ? localTime.ToLocalTime()
+                                   : DateTime::SpecifyKind(localTime, DateTimeKind::Local);
+        return {LocalNotificationTriggerKind::Date, local, 0, repeatsDaily};
     }
     static LocalNotificationTrigger After(double seconds, bool repeats) {
         return {LocalNotificationTriggerKind::Interval, DateTime(), seconds, repeats};
@@ -90,8 +94,10 @@ struct LocalNotificationShown {
 // through, or one opened from the tray while it runs.
 //
 // Each frame, what is due by the device clock (Clock::UtcNow) fires: without the permission it is
-// dropped; with it, it is shown (the badge it carries becomes the application's) and, while a
-// received listener is set (the game runs), raised as received. A repeating one moves on to its first
+// dropped; with it, it is shown (the badge it carries becomes the application's, and it replaces a shown
+// one with its id) and, while a received listener is set (the game runs), raised as received; one that
+// does not show in the foreground is then raised only. What came due while the application was closed
+// is shown only, when the state is read. A repeating one moves on to its first
 // occurrence after now (fired once however many were missed). Nothing is read from disk and no frame work is
 // done until the service is first used.
 //
@@ -124,6 +130,8 @@ public:
 
     // A notification with the id of one already scheduled replaces it.
     void Schedule(const LocalNotificationRecord& record, const LocalNotificationTrigger& trigger);
+    // Runs `changes` (calls on this service) and writes the state once at the end, not at each change.
+    void Batch(const std::function<void()>& changes);
     void CancelScheduled(int32_t id);
     void CancelAllScheduled();
     void CancelShown(int32_t id);
@@ -171,10 +179,15 @@ private:
     // Reads the state file at the first use since the start or reset and hooks the frame check.
     void EnsureLoaded();
     void Load();
-    void Store() const;
-    // Fires what is due by the device clock (every frame once loaded).
-    void FireDue();
-    void Fire(const LocalNotificationRecord& record);
+    // Writes the state, or only notes the change while a batch runs.
+    void Store();
+    void Write() const;
+    // Fires what is due by the device clock (every frame once loaded); raises it as received only when
+    // `raise` and a listener is set.
+    void FireDue(bool raise = true);
+    void Fire(const LocalNotificationRecord& record, bool raise);
+    // Posts the answer to the open dialog through the scheduler.
+    void PostAnswer(LocalNotificationPermissionAnswer answer);
     void AnswerDialog(LocalNotificationPermissionAnswer answer);
     DateTime FirstFireUtc(const LocalNotificationTrigger& trigger) const;
     // The first occurrence of a repeating trigger after `nowUtc`.
@@ -196,8 +209,13 @@ private:
     // The earliest next fire time of what is scheduled; MaxValue when nothing is.
     DateTime earliestDueUtc_ = DateTime::MaxValue;
 
+    int batchDepth_ = 0;
+    bool changedInBatch_ = false;
+
     LocalNotificationPermissionAnswer answer_ = LocalNotificationPermissionAnswer::Allow;
     bool dialogOpen_ = false;
+    // Answers posted to the open dialog; only the latest one posted is taken.
+    uint64_t answersPosted_ = 0;
     std::vector<PermissionCallback> waitingForPermission_;
     int dialogsShown_ = 0;
     int settingsOpened_ = 0;

@@ -45,13 +45,15 @@ protected:
         return channel;
     }
 
-    static LocalNotificationRecord Note(int32_t id, std::optional<int32_t> badge = std::nullopt) {
+    static LocalNotificationRecord Note(int32_t id, std::optional<int32_t> badge = std::nullopt,
+                                        bool showInForeground = true) {
         return {.id = id,
                 .title = "Title " + std::to_string(id),
                 .body = "Body",
                 .data = "d" + std::to_string(id),
                 .group = "default_channel",
-                .badge = badge};
+                .badge = badge,
+                .showInForeground = showInForeground};
     }
 
     // The local wall-clock time of the fake clock's day.
@@ -153,10 +155,63 @@ TEST_F(LocalNotificationServiceTest, DueNotificationsAreShownAndRaisedOnlyWithTh
     service.SetReceivedListener({});
     AdvanceAndStep(TimeSpan::FromHours(2));
     EXPECT_THAT(received, ElementsAre(3, 2));
-    EXPECT_THAT(ShownIds(), ElementsAre(3, 2, 2, 4));
+    EXPECT_THAT(ShownIds(), ElementsAre(3, 2, 4));  // the repeating one replaces its earlier entry
     EXPECT_EQ(service.ApplicationBadge(), 1);
     service.CancelAllShown();
     EXPECT_THAT(ShownIds(), IsEmpty());
+}
+
+TEST_F(LocalNotificationServiceTest, WhatCameDueWhileTheApplicationWasClosedIsShownButNotRaisedInTheNextRun) {
+    Start();
+    service.SetPermission(LocalNotificationPermission::Allowed);
+    service.Schedule(Note(1, 4), LocalNotificationTrigger::After(60, false));
+    service.Schedule(Note(2), LocalNotificationTrigger::After(3600, true));
+    service.Reset();  // the application closes
+    Clock::Advance(TimeSpan::FromDays(2));
+
+    Start();  // the next run
+    StepFrame();
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_THAT(ShownIds(), ElementsAre(1, 2));
+    EXPECT_EQ(service.ApplicationBadge(), 4);
+    EXPECT_THAT(ScheduledIds(), ElementsAre(2));
+    AdvanceAndStep(TimeSpan::FromHours(1));
+    EXPECT_THAT(received, ElementsAre(2));
+}
+
+TEST_F(LocalNotificationServiceTest, OneThatDoesNotShowInTheForegroundIsOnlyRaisedWhileTheGameListens) {
+    Start();
+    service.SetPermission(LocalNotificationPermission::Allowed);
+    service.Schedule(Note(1, 3, false), LocalNotificationTrigger::After(10, false));
+    AdvanceAndStep(TimeSpan::FromSeconds(11));
+    EXPECT_THAT(received, ElementsAre(1));
+    EXPECT_THAT(ShownIds(), IsEmpty());
+    EXPECT_EQ(service.ApplicationBadge(), 0);
+
+    service.SetReceivedListener({});
+    service.Schedule(Note(2, 3, false), LocalNotificationTrigger::After(10, false));
+    AdvanceAndStep(TimeSpan::FromSeconds(11));
+    EXPECT_THAT(ShownIds(), ElementsAre(2));
+    EXPECT_EQ(service.ApplicationBadge(), 3);
+}
+
+TEST_F(LocalNotificationServiceTest, ABatchWritesTheStateOnceAtItsEnd) {
+    Start();
+    ASSERT_TRUE(FileSystem::DeleteFile(StateFile()));
+    service.Batch([&] {
+        service.Schedule(Note(2), LocalNotificationTrigger::After(60, false));
+        service.Schedule(Note(1), LocalNotificationTrigger::After(90, false));
+        service.CancelAllShown();
+        EXPECT_FALSE(FileSystem::FileExists(StateFile()));
+    });
+    EXPECT_EQ(CallsNamed("Schedule").size(), 2u);
+    service.Reset();
+    EXPECT_THAT(ScheduledIds(), ElementsAre(2, 1));
+
+    // A batch that changes nothing writes nothing.
+    ASSERT_TRUE(FileSystem::DeleteFile(StateFile()));
+    service.Batch([&] { service.CancelAllShown(); });
+    EXPECT_FALSE(FileSystem::FileExists(StateFile()));
 }
 
 TEST_F(LocalNotificationServiceTest, ARepeatingNotificationMissedForDaysFiresOnceAndMovesPastNow) {
@@ -279,6 +334,18 @@ TEST_F(LocalNotificationServiceTest, APendingDialogWaitsForTheNextAnswer) {
     EXPECT_THAT(answers,
                 ElementsAre(LocalNotificationPermission::Allowed, LocalNotificationPermission::Allowed));
     EXPECT_EQ(service.DialogsShown(), 1);
+}
+
+TEST_F(LocalNotificationServiceTest, AnOpenDialogTakesOnlyTheLatestAnswer) {
+    service.SetLatency(0.5);
+    service.SetPermissionAnswer(LocalNotificationPermissionAnswer::Deny);
+    std::vector<LocalNotificationPermission> answers;
+    service.RequestPermission([&](LocalNotificationPermission p) { answers.push_back(p); });
+    service.SetPermissionAnswer(LocalNotificationPermissionAnswer::Allow);  // while Deny is on its way
+    StepSeconds(1);
+    EXPECT_THAT(answers, ElementsAre(LocalNotificationPermission::Allowed));
+    EXPECT_EQ(service.Permission(), LocalNotificationPermission::Allowed);
+    EXPECT_EQ(CallsNamed("PermissionAnswered").size(), 1u);
 }
 
 TEST_F(LocalNotificationServiceTest, OpeningAShownNotificationMakesItTheLastRespondedToOfThisRun) {

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/time/Clock.h"
@@ -30,7 +32,6 @@ using Core::Notification::NotificationStyle;
 using Core::Notification::PermissionStatus;
 using Core::Notification::PrivacyMode;
 using Engine::DateTime;
-using Engine::DateTimeKind;
 using Engine::LocalNotificationRecord;
 using Engine::LocalNotificationTrigger;
 using Engine::TimeSpan;
@@ -61,12 +62,6 @@ Engine::LocalNotificationVisibility VisibilityOf(PrivacyMode privacy) {
             return Engine::LocalNotificationVisibility::Public;
     }
     return Engine::LocalNotificationVisibility::Private;
-}
-
-// A delivery time as a local one (the game's times are local unless they say otherwise).
-DateTime AsLocal(DateTime time) {
-    return time.Kind() == DateTimeKind::Utc ? time.ToLocalTime()
-                                            : DateTime::SpecifyKind(time, DateTimeKind::Local);
 }
 
 // The game's view of a device record, priority 0.
@@ -208,22 +203,26 @@ void NativeLocalNotificationPlatform::OnBackgrounding() {
     }
 
     if (!IsEnabled) return;
-    for (size_t i = pending_.size(); i-- > 0;) {
-        const PendingNotification& pending = pending_[i];
-        Service().Schedule(pending.record, pending.schedule);
-        SDKLog::Debug(
-            fmt::format("Scheduled notification {0} for {1}, delayed: {2}.", pending.record.id,
-                        pending.info.DeliveryTime.ToString(), pending.info.Delayed ? "True" : "False"),
-            "OnBackgrounding");
-        LocalNotificationReport::Scheduled(pending.info);
-    }
+    Service().Batch([this] {
+        for (size_t i = pending_.size(); i-- > 0;) {
+            const PendingNotification& pending = pending_[i];
+            Service().Schedule(pending.record, pending.schedule);
+            SDKLog::Debug(
+                fmt::format("Scheduled notification {0} for {1}, delayed: {2}.", pending.record.id,
+                            pending.info.DeliveryTime.ToString(), pending.info.Delayed ? "True" : "False"),
+                "OnBackgrounding");
+            LocalNotificationReport::Scheduled(pending.info);
+        }
+    });
 }
 
 void NativeLocalNotificationPlatform::OnForegrounding() {
     SDKLog::Info(fmt::format("OnForegrounding PendingNotification Count: {0}", pending_.size()),
                  "OnForegrounding");
-    CancelAllScheduledNotifications();
-    CancelAllDeliveredNotifications();
+    Service().Batch([this] {
+        CancelAllScheduledNotifications();
+        CancelAllDeliveredNotifications();
+    });
     SDKLog::Info("Canceled all scheduled notifications.", "OnForegrounding");
 }
 
@@ -300,11 +299,9 @@ int32_t NativeLocalNotificationPlatform::SendNotification(const std::string& tit
                                                           const std::string& data,
                                                           const std::string& channelId,
                                                           bool showInForeground) {
-    const auto record = CreateNotification(title, body, data, channelId, showInForeground);
-    const DateTime deliveryTime = Engine::Clock::Now().AddSeconds(seconds);
-    return Collected(record,
-                     CheckAndCacheNotification(record, LocalNotificationTrigger::After(seconds, isRepeated),
-                                               deliveryTime, priority));
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+    return Send(CreateNotification(title, body, data, channelId, showInForeground),
+                LocalNotificationTrigger::After(seconds, isRepeated), priority);
 }
 
 int32_t NativeLocalNotificationPlatform::SendNotification(const std::string& title, const std::string& body,
@@ -312,18 +309,26 @@ int32_t NativeLocalNotificationPlatform::SendNotification(const std::string& tit
                                                           int32_t priority, const std::string& data,
                                                           const std::string& channelId,
                                                           bool showInForeground) {
-    const auto record = CreateNotification(title, body, data, channelId, showInForeground);
-    const DateTime local = AsLocal(deliveryTime);
-    return Collected(
-        record, CheckAndCacheNotification(record, LocalNotificationTrigger::At(local, isDailyRepeated), local,
-                                          priority));
+    return Send(CreateNotification(title, body, data, channelId, showInForeground),
+                LocalNotificationTrigger::At(deliveryTime, isDailyRepeated), priority);
 }
 
-int32_t NativeLocalNotificationPlatform::Collected(const LocalNotificationRecord& record,
-                                                   bool accepted) const {
-    if (!accepted) return -1;
-    const auto& info = pending_.back().info;
-    SDKLog::Info(fmt::format("Notification {0} collected for {1}.", record.id, info.DeliveryTime.ToString()),
+int32_t NativeLocalNotificationPlatform::Send(const LocalNotificationRecord& record,
+                                              const LocalNotificationTrigger& trigger, int32_t priority) {
+    try {
+        const DateTime deliveryTime = trigger.kind == Engine::LocalNotificationTriggerKind::Date
+                                          ? trigger.fireTime
+                                          : Engine::Clock::Now().AddSeconds(trigger.intervalSeconds);
+        if (!CheckAndCacheNotification(record, trigger, deliveryTime, priority)) return -1;
+    } catch (const std::out_of_range&) {
+        SDKLog::Error(
+            fmt::format("Notification {0} is not scheduled because {1}", record.id, kOutOfRangeReason),
+            "SendNotification");
+        LocalNotificationReport::Refused(record.id, kOutOfRangeReason);
+        return -1;
+    }
+    SDKLog::Info(fmt::format("Notification {0} collected for {1}.", record.id,
+                             pending_.back().info.DeliveryTime.ToString()),
                  "SendNotification");
     return record.id;
 }
@@ -400,23 +405,24 @@ bool NativeLocalNotificationPlatform::CheckRestrictTime(NotificationInfo& info, 
             lowest = pending;
         }
     }
-    if (delayedCount >= period.maxQueueCount) {
-        if (lowestPriority >= info.Priority) {
-            Refuse(info, kQueueFullReason);
-            return false;
-        }
-        if (lowest != pending_.end() && lowest->info.Identifier) {
-            SDKLog::Info(
-                fmt::format("Notification {0} is removed from PendingNotifications for the higher priority "
-                            "notification {1}.",
-                            *lowest->info.Identifier, info.Identifier.value_or(-1)),
-                "CheckRestrictTime");
-            pending_.erase(lowest);
-        }
+    if (delayedCount >= period.maxQueueCount && lowestPriority >= info.Priority) {
+        Refuse(info, kQueueFullReason);
+        return false;
+    }
+    // Before making room: a moved time beyond the calendar throws and must leave the list as it was.
+    const TimeSpan moved = wait + period.GetAddRandomSeconds();
+    const DateTime movedTime = info.DeliveryTime.Add(moved);
+    if (delayedCount >= period.maxQueueCount && lowest != pending_.end() && lowest->info.Identifier) {
+        SDKLog::Info(
+            fmt::format("Notification {0} is removed from PendingNotifications for the higher priority "
+                        "notification {1}.",
+                        *lowest->info.Identifier, info.Identifier.value_or(-1)),
+            "CheckRestrictTime");
+        pending_.erase(lowest);
     }
 
-    delay = wait + period.GetAddRandomSeconds();
-    info.SetDeliveryTime(info.DeliveryTime.Add(delay));
+    delay = moved;
+    info.SetDeliveryTime(movedTime);
     info.SetDelayed(true);
     return true;
 }

@@ -31,6 +31,7 @@ public:
     static constexpr int32_t kLowestPriorityStart = 100000;
     static constexpr const char* kNotDeferrableReason = "this notification is not deferrable.";
     static constexpr const char* kQueueFullReason = "max queue count has been reached.";
+    static constexpr const char* kOutOfRangeReason = "its delivery time is beyond the calendar.";
 
     // A collected notification: the device's record, the game's view of it and when it fires.
     struct PendingNotification {
@@ -96,7 +97,9 @@ private:
     // False when the notification may not be delivered; `delay` is how far the quiet hours move it.
     bool CheckRestrictTime(Core::Notification::NotificationInfo& info, Engine::TimeSpan& delay);
     void Refuse(const Core::Notification::NotificationInfo& info, const char* reason) const;
-    int32_t Collected(const Engine::LocalNotificationRecord& record, bool accepted) const;
+    // Collects a created notification: its id, or -1 when it is refused.
+    int32_t Send(const Engine::LocalNotificationRecord& record,
+                 const Engine::LocalNotificationTrigger& trigger, int32_t priority);
 
     void OnBackgrounding();
     void OnForegrounding();

@@ -90,8 +90,9 @@ protected:
         return record;
     }
 
+    // Shown in the foreground too: the tests check the tray while the module listens.
     static int32_t SendAt(NativeLocalNotificationPlatform& platform, DateTime time, int32_t priority = 0) {
-        return platform.SendNotification("Title", "Body", time, false, priority, "data", "", false);
+        return platform.SendNotification("Title", "Body", time, false, priority, "data", "", true);
     }
 
     static const NotificationInfo& InfoOf(const NativeLocalNotificationPlatform& platform, int32_t id) {
@@ -198,7 +199,7 @@ TEST_F(NativeLocalNotificationPlatformTest,
     const int32_t soon = platform->SendNotification("T", "B", 1.0, false, 0, "", "", false);
     const int32_t evening = SendAt(*platform, Local(19));
     const int32_t afternoon = SendAt(*platform, Local(15));
-    const int32_t later = platform->SendNotification("T", "B", 3.0, false, 0, "", "", false);
+    const int32_t later = platform->SendNotification("T", "B", 3.0, false, 0, "", "", true);
     ASSERT_GT(soon, 0);
 
     Engine::Clock::Advance(TimeSpan::FromSeconds(0.5));
@@ -418,6 +419,38 @@ TEST_F(NativeLocalNotificationPlatformTest,
     Restart();
     ASSERT_TRUE(Core::SdkScene::RunStartUp(600, FrameStep()));
     EXPECT_EQ(Core::DaduzidozURE::Notification()->GetOpenedNotificationData(), "data");
+}
+
+TEST_F(NativeLocalNotificationPlatformTest, UnusableDelaysCountAsNoneAndTimesBeyondTheCalendarAreRefused) {
+    Engine::Clock::SetFake(Local(12));  // outside the quiet hours
+    auto platform = StartedPlatform();
+    for (const double seconds :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity(), -5.0}) {
+        SCOPED_TRACE(seconds);
+        const int32_t id = platform->SendNotification("T", "B", seconds, false, 0, "", "", false);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(InfoOf(*platform, id).DeliveryTime, Local(12));
+        EXPECT_EQ(platform->PendingNotifications().back().schedule.intervalSeconds, 0.0);
+    }
+
+    // Quiet hours at the end of the day whose extra delay is sure to pass midnight, and a full queue
+    // of moved notifications.
+    auto& period = Settings()->notificationPeriodTime;
+    period.endHour = "2300";
+    period.startHour = "2359";
+    period.addMaxHours = 1e6f;
+    for (int i = 0; i < period.maxQueueCount; ++i) ASSERT_GT(SendAt(*platform, Local(23, 30)), 0);
+    const size_t collected = platform->PendingNotifications().size();
+    log.Clear();
+    reports.clear();
+    EXPECT_EQ(platform->SendNotification("T", "B", 1e300, false, 0, "", "", false), -1);
+    // Moved past the last day of the calendar: refused before it would take a queued one's place.
+    EXPECT_EQ(SendAt(*platform, DateTime(9999, 12, 31, 23, 30, 0, DateTimeKind::Local), 1), -1);
+    EXPECT_EQ(platform->PendingNotifications().size(), collected);
+    EXPECT_EQ(reports.size(), 2u);
+    for (const auto& report : reports) EXPECT_THAT(report, ::testing::EndsWith("beyond the calendar."));
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "beyond the calendar"));
 }
 
 TEST_F(NativeLocalNotificationPlatformTest, TheFirstSavedOpeningNotificationComesFromTheEarlierPreference) {
