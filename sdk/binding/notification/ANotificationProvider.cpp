@@ -22,29 +22,26 @@ std::string ANotificationProvider::BodyText() const {
     return LocalizationHelper::GetNotificationTranslation(MessageLocalizationKey());
 }
 
-void ANotificationProvider::Send(Engine::DateTime deliveryTime, const std::string& body,
+void ANotificationProvider::Send(Engine::DateTime deliveryTime, const Texts& texts,
                                  const std::string& data) const {
     auto* notifications = Sdk::Notification();
     if (notifications == nullptr) return;
-    const auto settings = Sdk::Settings();
-    const std::string channelId =
-        settings != nullptr ? settings->defaultNotificationChannelId : std::string();
-    notifications->SendNotification(TitleText(), body, deliveryTime,
-                                    /*isDailyRepeated*/ false, data, Priority(), channelId,
-                                    /*showInForeground*/ false);
+    // No channel: the platform puts it on the settings' default channel.
+    notifications->SendNotification(texts.title, texts.body, deliveryTime, /*isDailyRepeated*/ false, data,
+                                    Priority(), /*channelId*/ "", /*showInForeground*/ false);
 }
 
-void ANotificationProvider::SendAndLog(Engine::DateTime deliveryTime, const std::string& body,
+void ANotificationProvider::SendAndLog(Engine::DateTime deliveryTime, const Texts& texts,
                                        const std::string& data) const {
-    Send(deliveryTime, body, data);
-    NotificationUtils::LogNotificationText(deliveryTime, body);
+    Send(deliveryTime, texts, data);
+    NotificationUtils::LogNotificationText(deliveryTime, texts.body);
 }
 
 void ANotificationProvider::SendDaily(std::string_view timeOfDay, int32_t count,
                                       const std::string& data) const {
     const Engine::DateTime first = NotificationUtils::GetNextAvailableNotificationDate(timeOfDay);
-    const std::string body = BodyText();
-    for (int32_t day = 0; day < count; ++day) SendAndLog(first.AddDays(day), body, data);
+    const Texts texts = TranslatedTexts();
+    for (int32_t day = 0; day < count; ++day) SendAndLog(first.AddDays(day), texts, data);
 }
 
 }  // namespace SDKBinding::Notification

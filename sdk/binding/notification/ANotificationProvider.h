@@ -26,11 +26,17 @@ public:
     virtual void Generate() = 0;
 
 protected:
+    struct Texts {
+        std::string title;
+        std::string body;
+    };
+    // TitleText and BodyText, looked up once for all the notifications of a Generate.
+    Texts TranslatedTexts() const { return {TitleText(), BodyText()}; }
     // One notification on the date, not repeating, on the default channel, not shown while the game
     // is in front. A refused one (the SDK answers -1) is simply missing.
-    void Send(Engine::DateTime deliveryTime, const std::string& body, const std::string& data) const;
+    void Send(Engine::DateTime deliveryTime, const Texts& texts, const std::string& data) const;
     // Send, and the debug line naming it.
-    void SendAndLog(Engine::DateTime deliveryTime, const std::string& body, const std::string& data) const;
+    void SendAndLog(Engine::DateTime deliveryTime, const Texts& texts, const std::string& data) const;
     // `count` logged notifications from the next occurrence of the time of day, one a day.
     void SendDaily(std::string_view timeOfDay, int32_t count, const std::string& data) const;
 };

@@ -16,7 +16,7 @@ void HealthNotificationProvider::Generate() {
         seconds < PlayerHealthManager::UnlimitedRemainingTime())
         return;
     const auto now = Kelmwick::DaduzidozURE::Core::Utilities::TimeManager::GetSystemTime();
-    SendAndLog(now.AddSeconds(static_cast<double>(seconds)), BodyText(), "HealthNotification");
+    SendAndLog(now.AddSeconds(static_cast<double>(seconds)), TranslatedTexts(), "HealthNotification");
 }
 
 }  // namespace SDKBinding::Notification

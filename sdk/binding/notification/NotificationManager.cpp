@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <exception>
-
 #include "core/logging/AppLog.h"
 #include "core/save/GlobalSaveData.h"
 #include "core/signals/Signals.h"
@@ -15,6 +13,7 @@
 #include "sdk/binding/notification/HealthNotificationProvider.h"
 #include "sdk/binding/notification/NotificationPermissionRequestSaveData.h"
 #include "sdk/binding/notification/NotificationRemoteConfigs.h"
+#include "sdk/binding/notification/NotificationUtils.h"
 #include "sdk/binding/notification/PiggyBankNotificationProvider.h"
 #include "sdk/binding/notification/ProgressiveEventNotificationProvider.h"
 #include "sdk/binding/notification/ReminderNotificationProvider.h"
@@ -51,10 +50,8 @@ void NotificationManager::Awake() {
 
 void NotificationManager::OnRemoteConfigLoaded() {
     NotificationRemoteConfigs::ResetInvalidTimesOfDay();
-    if (followsFocus_) return;
-    followsFocus_ = true;
     // Kept with the component: destroying it removes the hook.
-    Subscribe(Sdk::OnApplicationPreFocus, [this](bool hasFocus) { OnApplicationPreFocus(hasFocus); });
+    Subscribe(Sdk::OnApplicationPreFocus, &NotificationManager::OnApplicationPreFocus);
 }
 
 bool NotificationManager::NotificationAsked() {
@@ -105,9 +102,9 @@ void NotificationManager::RescheduleNotifications() {
     for (const auto& provider : providers_) {
         try {
             provider->Generate();
-        } catch (const std::exception& e) {
-            ::Common::AppLog::Error(
-                fmt::format("The {} notifications failed: {}", Engine::ToString(provider->Type()), e.what()),
+        } catch (...) {
+            NotificationUtils::LogCurrentFailure(
+                fmt::format("The {} notifications failed", Engine::ToString(provider->Type())),
                 "RescheduleNotifications");
         }
     }

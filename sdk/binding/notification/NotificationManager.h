@@ -40,7 +40,6 @@ private:
 
     // Health, wheel, reminder, daily reward, piggy bank, tournament, progressive event.
     std::vector<std::unique_ptr<ANotificationProvider>> providers_;
-    bool followsFocus_ = false;
 };
 
 }  // namespace SDKBinding::Notification

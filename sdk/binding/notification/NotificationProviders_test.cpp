@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ TEST_F(ProvidersTest, TheReminderComesAtNineteenTodayOnlyWhenLeftThreeHoursBefor
         EXPECT_EQ(first.title, "Hidden treasures await!");
         EXPECT_EQ(first.body, "New hidden objects are waiting to be found!");
         EXPECT_EQ(first.priority, 10);
-        EXPECT_EQ(first.channelId, "default_channel");
+        EXPECT_EQ(first.channelId, "");
         EXPECT_FALSE(first.repeated);
         EXPECT_FALSE(first.showInForeground);
     }
@@ -196,16 +197,49 @@ TEST_F(ProvidersTest, TheProgressiveEventNotifiesDailyUntilItsLastDayThenOnTheLa
     EXPECT_EQ(Sent().back().body, "Last day of the event! Collect your rewards before it ends.");
 }
 
-// A damaged lives record (the last life gained at the end of time) makes the lives provider throw:
-// the error is logged and the later providers still schedule.
+// A provider that throws, a standard exception or not, is logged and the later ones still schedule;
+// the progressive event's two parts fail apart.
 TEST_F(ProvidersTest, AFailingProviderIsLoggedAndTheLaterOnesStillRun) {
-    PlayerHealthRemoteConfigs::IsPlayerHealthActive = true;
-    GlobalSaveData::Health = PlayerHealth(0);
-    GlobalSaveData::Health->PlayerHealthLastGained = DateTime::MaxValue;
-    LoseFocus();
-    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "The max_health_refilled notifications failed"));
-    EXPECT_TRUE(TimesOf("HealthNotification").empty());
-    EXPECT_EQ(TimesOf("ReminderNotification").size(), 14u);
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        const char* error;
+        const char* laterData;
+        size_t laterCount;
+    };
+    const Case cases[] = {
+        {"a damaged lives record (last life gained at the end of time)",
+         [] {
+             PlayerHealthRemoteConfigs::IsPlayerHealthActive = true;
+             GlobalSaveData::Health = PlayerHealth(0);
+             GlobalSaveData::Health->PlayerHealthLastGained = DateTime::MaxValue;
+         },
+         "The max_health_refilled notifications failed", "ReminderNotification", 14},
+        {"the device throws an int for the wheel",
+         [this] {
+             NotificationRemoteConfigs::IsWheelNotificationActive = true;
+             wheel->SetUnlocked(true);
+             wheel->SetNextFreeSpinDate(Local(5, 18, 0));
+             Device().throwsIntFor = "WheelNotification";
+         },
+         "The wheel notifications failed: unknown error", "ReminderNotification", 14},
+        {"the device throws an int for the event's daily notification",
+         [this] {
+             NotificationRemoteConfigs::IsProgEventNotificationActive = true;
+             progressiveEvent->SetEvent(Local(9, 10, 0), false);
+             Device().throwsIntFor = "ProgressiveEventNotification";
+         },
+         "Progressive event notifications: unknown error", "ProgressiveEventLastDayNotification", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        LoseFocus();
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, c.error));
+        EXPECT_EQ(TimesOf(c.laterData).size(), c.laterCount);
+        Device().sent.clear();
+        log.Clear();
+    }
 }
 
 }  // namespace

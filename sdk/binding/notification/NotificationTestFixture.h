@@ -70,6 +70,8 @@ public:
     // "cancel all" and each sent notification's data, in call order.
     std::vector<std::string> calls;
     int permissionRequests = 0;
+    // A notification with this data makes the device throw an int: a failure no std::exception names.
+    std::optional<std::string> throwsIntFor;
     PermissionStatus status = PermissionStatus::NotDetermined;
     PermissionStatus answer = PermissionStatus::Authorized;
 
@@ -93,6 +95,7 @@ public:
     int32_t SendNotification(const std::string& title, const std::string& body, Engine::DateTime deliveryTime,
                              bool isDailyRepeated, int32_t priority, const std::string& data,
                              const std::string& channelId, bool showInForeground) override {
+        if (data == throwsIntFor) throw 7;
         sent.push_back(
             {title, body, deliveryTime, priority, data, channelId, isDailyRepeated, showInForeground});
         calls.push_back(data);

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
 
 #include "core/logging/AppLog.h"
+#include "engine/numbers/NumberParse.h"
 #include "sdk/core/utilities/TimeManager.h"
 
 namespace SDKBinding::Notification {
@@ -15,23 +18,16 @@ namespace {
 using Kelmwick::DaduzidozURE::Core::Utilities::TimeManager;
 
 // The part's number, or 0 when it is not one.
-int PartValue(std::string_view part) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return error == std::errc() && end == part.data() + part.size() ? value : 0;
-}
-
-bool IsTwoDigitNumberUpTo(std::string_view text, int highest) {
-    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return false;
-    return PartValue(text) <= highest;
+int32_t PartValue(std::string_view part) {
+    return Engine::Numbers::TryParseInt32(part).value_or(0);
 }
 
 }  // namespace
 
 Engine::DateTime NotificationUtils::GetDateTimeFromTimeOfDay(std::string_view timeOfDay) {
     const size_t colon = timeOfDay.find(':');
-    const int hour = PartValue(timeOfDay.substr(0, colon));
-    const int minute = colon == std::string_view::npos ? 0 : PartValue(timeOfDay.substr(colon + 1));
+    const int32_t hour = PartValue(timeOfDay.substr(0, colon));
+    const int32_t minute = colon == std::string_view::npos ? 0 : PartValue(timeOfDay.substr(colon + 1));
     return TimeManager::GetSystemTime().Date().AddHours(hour).AddMinutes(minute);
 }
 
@@ -46,8 +42,18 @@ void NotificationUtils::LogNotificationText(Engine::DateTime time, std::string_v
 }
 
 bool NotificationUtils::IsTimeOfDay(std::string_view text) {
-    return text.size() == 5 && text[2] == ':' && IsTwoDigitNumberUpTo(text.substr(0, 2), 23) &&
-           IsTwoDigitNumberUpTo(text.substr(3, 2), 59);
+    return text.size() == 5 && Engine::DateTime::TryParseExact(text, "HH:mm").has_value();
+}
+
+void NotificationUtils::LogCurrentFailure(std::string_view what, std::string_view tag) {
+    std::string message = "unknown error";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    ::Common::AppLog::Error(fmt::format("{}: {}", what, message), tag);
 }
 
 }  // namespace SDKBinding::Notification

@@ -18,6 +18,9 @@ public:
     static void LogNotificationText(Engine::DateTime time, std::string_view body);
     // Exactly two digits of an hour 00-23, ':', two digits of a minute 00-59.
     static bool IsTimeOfDay(std::string_view text);
+    // Inside a catch block: an error line "<what>: <message>" for the exception being handled
+    // ("unknown error" for one that is not a std::exception).
+    static void LogCurrentFailure(std::string_view what, std::string_view tag);
 };
 
 }  // namespace SDKBinding::Notification

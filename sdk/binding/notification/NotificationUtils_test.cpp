@@ -8,6 +8,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
 #include "sdk/binding/notification/NotificationRemoteConfigs.h"
+#include "sdk/core/remoteconfig/RemoteValueRule.h"
 
 namespace SDKBinding::Notification {
 namespace {
@@ -63,6 +64,28 @@ TEST_F(NotificationUtilsTest, BadRemoteTimesTakeTheirDefaultWithAnErrorLine) {
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
                              "ReminderNotificationTime \"25:00\" is not a time of day HH:mm, using 19:00"));
     EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "PiggyBankNotificationTime \"ab:cd\""));
+}
+
+// A year of daily notifications ahead and a year between permission asks are plausible remote values.
+TEST_F(NotificationUtilsTest, RemoteCountsAndIntervalsTakeAYear) {
+    using Kelmwick::DaduzidozURE::Core::RemoteConfig::RemoteValueRule;
+    const struct {
+        const char* key;
+        int year;
+    } cases[] = {
+        {"ReminderNotificationDayCount", 365},
+        {"DailyRewardNotificationDayCount", 365},
+        {"PiggyBankNotificationDayCount", 365},
+        {"TournamentJoinableNotificationDayCount", 365},
+        {"NotificationPermissionRequestIntervalHours", 8760},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto* field = NotificationRemoteConfigs::Descriptor().FindByKey(c.key);
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(RemoteValueRule::Admits(*field, Engine::Json(c.year)));
+        EXPECT_FALSE(RemoteValueRule::Admits(*field, Engine::Json(-1)));
+    }
 }
 
 }  // namespace

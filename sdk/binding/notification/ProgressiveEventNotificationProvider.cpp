@@ -1,10 +1,8 @@
 #include "sdk/binding/notification/ProgressiveEventNotificationProvider.h"
 
-#include <exception>
 #include <string>
 
 #include "core/localization/LocalizationHelper.h"
-#include "core/logging/AppLog.h"
 #include "core/managers/AppManagerBase.h"
 #include "features/progressive_event/ProgressiveEventManager.h"
 #include "sdk/binding/notification/NotificationRemoteConfigs.h"
@@ -26,25 +24,25 @@ void ProgressiveEventNotificationProvider::Generate() {
     const auto* event = GameSystem::Managers::AppManagerBase::TryGetManager<ProgressiveEventManager>();
     if (event == nullptr || event->Locked() || event->IsEventCompleted()) return;
     const std::string& timeOfDay = NotificationRemoteConfigs::ProgEventNotificationTime.Get();
+    const std::string title = TitleText();
     try {
-        std::string body = BodyText();
-        LocalizationHelper::ApplyLocalizationParams(body);
+        Texts texts{title, BodyText()};
+        LocalizationHelper::ApplyLocalizationParams(texts.body);
         const Engine::DateTime lastDay = event->GetEndTime().AddDays(-1);
         for (auto time = NotificationUtils::GetNextAvailableNotificationDate(timeOfDay); time < lastDay;
              time = time.AddDays(1))
-            Send(time, body, "ProgressiveEventNotification");
-    } catch (const std::exception& e) {
-        ::Common::AppLog::Error(std::string("Progressive event notifications: ") + e.what(), "Generate");
+            Send(time, texts, "ProgressiveEventNotification");
+    } catch (...) {
+        NotificationUtils::LogCurrentFailure("Progressive event notifications", "Generate");
     }
     try {
-        std::string body = LocalizationHelper::GetNotificationTranslation(kLastDayMessageKey);
-        LocalizationHelper::ApplyLocalizationParams(body);
+        Texts texts{title, LocalizationHelper::GetNotificationTranslation(kLastDayMessageKey)};
+        LocalizationHelper::ApplyLocalizationParams(texts.body);
         const Engine::DateTime lastDay = event->GetEndTime().AddDays(-1).Date() +
                                          NotificationUtils::GetDateTimeFromTimeOfDay(timeOfDay).TimeOfDay();
-        Send(lastDay, body, "ProgressiveEventLastDayNotification");
-    } catch (const std::exception& e) {
-        ::Common::AppLog::Error(std::string("Progressive event last-day notification: ") + e.what(),
-                                "Generate");
+        Send(lastDay, texts, "ProgressiveEventLastDayNotification");
+    } catch (...) {
+        NotificationUtils::LogCurrentFailure("Progressive event last-day notification", "Generate");
     }
 }
 

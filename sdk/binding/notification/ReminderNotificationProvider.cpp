@@ -11,13 +11,13 @@ void ReminderNotificationProvider::Generate() {
     if (!NotificationRemoteConfigs::IsReminderNotificationActive) return;
     const Engine::DateTime today = NotificationUtils::GetDateTimeFromTimeOfDay(
         NotificationRemoteConfigs::ReminderNotificationTime.Get());
-    const std::string body = BodyText();
+    const Texts texts = TranslatedTexts();
     const auto minIdle =
         Engine::TimeSpan::FromMinutes(NotificationRemoteConfigs::ReminderNotificationMinIdleDuration);
     if (Kelmwick::DaduzidozURE::Core::Utilities::TimeManager::GetSystemTime() < today - minIdle)
-        SendAndLog(today, body, "ReminderNotification");
+        SendAndLog(today, texts, "ReminderNotification");
     for (int32_t day = 1; day < NotificationRemoteConfigs::ReminderNotificationDayCount; ++day)
-        SendAndLog(today.AddDays(day), body, "ReminderNotification");
+        SendAndLog(today.AddDays(day), texts, "ReminderNotification");
 }
 
 }  // namespace SDKBinding::Notification

@@ -16,7 +16,7 @@ void WheelNotificationProvider::Generate() {
     const auto now = Kelmwick::DaduzidozURE::Core::Utilities::TimeManager::GetSystemTime();
     // Whole seconds: a spin due within the second is already there.
     if (static_cast<int64_t>((nextFreeSpin - now).TotalSeconds()) <= 0) return;
-    Send(nextFreeSpin, BodyText(), "WheelNotification");
+    Send(nextFreeSpin, TranslatedTexts(), "WheelNotification");
 }
 
 }  // namespace SDKBinding::Notification
