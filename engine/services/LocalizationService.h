@@ -48,9 +48,10 @@ public:
     bool HasLanguage(std::string_view code);
     const std::string& CurrentLanguage();
     bool IsRightToLeft();
-    // Makes `code` the current language (also when it already is), keeps it in the preference for the
-    // next start (written with the preferences' next save) and raises the localize event at the end of
-    // the frame. An unknown code is refused with an error line and changes nothing.
+    // Makes `code` the current language (also when it already is) and raises the localize event at the
+    // end of the frame. Every call, not only the player's pick, keeps the code in the preference as the
+    // language of the next start (written with the preferences' next save). An unknown code is refused
+    // with an error line and changes nothing.
     bool SetLanguage(std::string_view code);
 
     // The current language's text of the term; with `fixRtl` in a right-to-left language, each line

@@ -4,12 +4,14 @@
 
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
+#include "engine/reflect/EnumMacro.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/ui/widgets/WidgetViews.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/buttons/CustomButtonWithText.h"
+#include "ui/framework/properties/IWindowProperties.h"
 
 namespace GameSystem::RevovaZevuvi::UI::PopupViews {
 
@@ -50,6 +52,26 @@ TButton* AddButtonOf(std::string name, Engine::Transform* parent, Engine::Vector
         AddButtonOf<::UI::Buttons::CustomButtonWithText>(std::move(name), parent, anchoredPosition, size);
     button->SetTextLabel(WidgetViews::AddTerm("Label", button->GetTransform(), {}, size, std::move(term)));
     return button;
+}
+
+::UI::Buttons::CustomButtonWithText* AddButtonWithText(std::string name, Engine::Transform* parent,
+                                                       Engine::Vector2 anchoredPosition,
+                                                       Engine::Vector2 size) {
+    auto* button =
+        AddButtonOf<::UI::Buttons::CustomButtonWithText>(std::move(name), parent, anchoredPosition, size);
+    button->SetTextLabel(WidgetViews::AddText("Label", button->GetTransform(), size, ""));
+    return button;
+}
+
+void SetUpTitledPopup(Vantor::UIFramework::IWindowProperties& properties, Engine::GameObject& root,
+                      ::UI::ScreenId id, Engine::Vector2 panelSize, Engine::Vector2 titlePosition,
+                      Engine::Vector2 titleSize) {
+    properties.SetIsPopup(true);
+    properties.SetIsDarkenBackgroundActive(true);
+    properties.SetScreenId(id);
+    WidgetViews::AddImage("Panel", root.GetTransform(), panelSize);
+    WidgetViews::AddTerm("Title", root.GetTransform(), titlePosition, titleSize,
+                         "Screens/" + Engine::ToString(id));
 }
 
 }  // namespace GameSystem::RevovaZevuvi::UI::PopupViews

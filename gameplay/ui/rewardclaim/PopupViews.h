@@ -4,18 +4,16 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/objects/GameObject.h"
-#include "gameplay/ui/widgets/WidgetViews.h"
 #include "ui/framework/ScreenId.h"
-
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
 
 namespace UI::Buttons {
 class CustomButton;
 class CustomButtonWithText;
 }  // namespace UI::Buttons
+
+namespace Vantor::UIFramework {
+class IWindowProperties;
+}  // namespace Vantor::UIFramework
 
 // Parts the popup builders put together.
 namespace GameSystem::RevovaZevuvi::UI::PopupViews {
@@ -30,19 +28,23 @@ Engine::GameObject* AddPopupRoot(std::string name);
 ::UI::Buttons::CustomButtonWithText* AddButtonWithText(std::string name, Engine::Transform* parent,
                                                        Engine::Vector2 anchoredPosition, Engine::Vector2 size,
                                                        std::string term);
+// The same with a label whose text the code sets.
+::UI::Buttons::CustomButtonWithText* AddButtonWithText(std::string name, Engine::Transform* parent,
+                                                       Engine::Vector2 anchoredPosition,
+                                                       Engine::Vector2 size);
 
-// The popup's controller on `root`, a popup over the darkening with its screen id, and as direct children
-// its "Panel" image and its "Title", the screen's title term ("Screens/<id>").
+// Makes the popup's window a popup over the darkening with its screen id, and gives `root` as direct
+// children its "Panel" image and its "Title", the screen's title term ("Screens/<id>").
+void SetUpTitledPopup(Vantor::UIFramework::IWindowProperties& properties, Engine::GameObject& root,
+                      ::UI::ScreenId id, Engine::Vector2 panelSize, Engine::Vector2 titlePosition,
+                      Engine::Vector2 titleSize);
+
+// The popup's controller on `root`, set up as above.
 template <class TPopup>
 TPopup* AddTitledPopup(Engine::GameObject& root, ::UI::ScreenId id, Engine::Vector2 panelSize,
                        Engine::Vector2 titlePosition, Engine::Vector2 titleSize) {
     auto* popup = root.AddComponent<TPopup>();
-    popup->Properties()->SetIsPopup(true);
-    popup->Properties()->SetIsDarkenBackgroundActive(true);
-    popup->SetScreenId(id);
-    WidgetViews::AddImage("Panel", root.GetTransform(), panelSize);
-    WidgetViews::AddTerm("Title", root.GetTransform(), titlePosition, titleSize,
-                         "Screens/" + Engine::ToString(id));
+    SetUpTitledPopup(*popup->Properties(), root, id, panelSize, titlePosition, titleSize);
     return popup;
 }
 

@@ -11,8 +11,15 @@ namespace UI::Popups::Rating {
 
 void NativeRateUsPopup::Show() {
     if (NativeRateUsSaveData::isShown.Get()) return;
+    auto* native = Kelmwick::DaduzidozURE::Core::DaduzidozURE::Native();
+    if (native == nullptr) {
+        // Not asked: a later rating may ask again.
+        ::Common::AppLog::Error("The native controller is not there: no store review is asked for",
+                                "NativeRateUsPopup");
+        return;
+    }
     ::Common::AppLog::Info("Show rate popup");
-    if (auto* native = Kelmwick::DaduzidozURE::Core::DaduzidozURE::Native()) native->ShowRateUsPopup();
+    native->ShowRateUsPopup();
     NativeRateUsSaveData::isShown = true;
     NativeRateUsSaveData::Save();
 }

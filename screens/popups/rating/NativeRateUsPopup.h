@@ -6,7 +6,8 @@ namespace UI::Popups::Rating {
 // high one may ask again.
 class NativeRateUsPopup {
 public:
-    // Asks the SDK's native controller for the review when it was not asked for yet, and saves.
+    // Asks the SDK's native controller for the review when it was not asked for yet, and saves. With no
+    // controller nothing is asked: an error line, and the flag stays clear.
     static void Show();
     // Clears the asked flag and saves.
     static void DontRate();

@@ -47,13 +47,8 @@ Toggles::CustomToggle* AddStar(int rating, Engine::Transform* row) {
 Engine::GameObject* PreratingPopupTemplate::Build() {
     Engine::GameObject* root = PopupViews::AddPopupRoot(std::string(PreratingPopup::TemplateName));
     Engine::Transform* parent = root->GetTransform();
-    auto* popup = root->AddComponent<PreratingPopup>();
-    popup->Properties()->SetIsPopup(true);
-    popup->Properties()->SetIsDarkenBackgroundActive(true);
-    popup->Properties()->SetHideOnForegroundLost(true);
-    popup->SetScreenId(ScreenId::PreRatingPopup);
-    Views::AddImage("Panel", parent, {860.0f, 760.0f});
-    Views::AddTerm("Title", parent, {0.0f, 280.0f}, {760.0f, 110.0f}, "Screens/PreRatingPopup");
+    auto* popup = PopupViews::AddTitledPopup<PreratingPopup>(
+        *root, ScreenId::PreRatingPopup, {860.0f, 760.0f}, {0.0f, 280.0f}, {760.0f, 110.0f});
     Views::AddTerm("Message", parent, {0.0f, 140.0f}, {760.0f, 140.0f}, "PreRating/Message");
 
     UiRect* row = Views::AddRect("StarRating", parent, {kStarSpacing * kStarCount, kStarSize.y});

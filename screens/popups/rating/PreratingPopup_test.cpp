@@ -11,6 +11,7 @@
 #include "engine/reflect/StaticClass.h"
 #include "engine/services/CloudAnalyticsService.h"
 #include "engine/services/InAppReviewService.h"
+#include "engine/testing/EngineTest.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiDump.h"
@@ -233,6 +234,15 @@ TEST_F(PreratingPopupTest, TheReviewMayBeOfferedOnceTheIntervalHasPassedAndWhile
     NativeRateUsSaveData::isShown = false;
     NativeRateUsSaveData::LastTimePreratingShown = Engine::Clock::Now();
     EXPECT_TRUE(NativeRateUsPopup::CanShow());
+}
+
+class NativeRateUsPopupTest : public Engine::Testing::EngineTest {};
+
+TEST_F(NativeRateUsPopupTest, WithoutTheSdksNativeControllerTheReviewIsNotRecordedAsAsked) {
+    Engine::EnsureRegistered<NativeRateUsSaveData>();
+    NativeRateUsPopup::Show();
+    EXPECT_FALSE(NativeRateUsSaveData::isShown.Get());
+    EXPECT_TRUE(log.Contains(Engine::LogChannel::Error, "no store review is asked for"));
 }
 
 }  // namespace

@@ -89,7 +89,6 @@ void SettingsPopup::Start() {
 
 void SettingsPopup::On_UIOpen() {
     PopupBase::On_UIOpen();
-    exit_.Reset();
     Signals::Get<::UI::Common::PopupOpened>().Dispatch(kScreen);
 }
 
@@ -101,6 +100,8 @@ void SettingsPopup::On_UIClose() {
 void SettingsPopup::OnAppStateChanged(AppState /*from*/, AppState to) {
     if (to != AppState::Gameplay && to != AppState::Menu) return;
     const bool inLevel = to == AppState::Gameplay;
+    // A new level: a way home left unanswered in the last one is over.
+    if (inLevel) exit_.Reset();
     SetShown(languageButton.Get(), !inLevel);
     SetShown(homeButton.Get(), inLevel);
 }
@@ -139,13 +140,10 @@ void SettingsPopup::OnContactUsClicked() {
 
 void SettingsPopup::OnHomeClicked() {
     // The button takes no taps from here on, but a press already on its way must not close twice.
-    if (exit_.Taken()) {
-        ::Common::AppLog::Info("SettingsPopup: the way home is under way; the press is ignored",
-                               "SettingsPopup");
-        return;
-    }
+    if (exit_.Taken()) return;
     UI_Close();
     exit_.Leave(*this, SDKBinding::Ads::InterstitialAdOrigin::finish_fail_to_home, kScreen, [this] {
+        exit_.Reset();
         UI_Close();
         Signals::Get<::Common::InputStateChanged>().Dispatch(GameSystem::InputSystem::InputState::Finished);
         Signals::Get<GameSystem::Gameplay::GoToHome>().Dispatch(

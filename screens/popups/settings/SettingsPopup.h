@@ -28,8 +28,9 @@ struct SupportMail {
 // The music, sound and haptics switches, the terms of use and privacy policy pages, a mail to support,
 // and by where the game is: the languages popup (menu) or the way out of the level (in a level). The
 // switches take the saved settings when the popup is first shown and from then on send each change for
-// its listeners to apply and save. Home is taken once per opening: the popup closes, a potential
-// interstitial runs, and its end leaves the level.
+// its listeners to apply and save. Home is taken once: the popup closes, a potential interstitial runs,
+// and its end leaves the level; until then (or until a new level starts) Home takes no press, also
+// when the popup opens again.
 class SettingsPopup : public PopupBase<> {
 public:
     static constexpr std::string_view TemplateName = "SettingsPopup";
@@ -51,7 +52,7 @@ public:
     // locale's language and country and the purchase-state code, one a line under ten empty ones.
     static SupportMail ComposeSupportMail();
 
-    // A way home was taken since the popup opened.
+    // A way home was taken and has not yet left the level.
     bool HomeTaken() const { return exit_.Taken(); }
 
 protected:

@@ -8,7 +8,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -57,21 +56,6 @@ TPopup* AddPopup(Engine::GameObject& root, ::UI::ScreenId id) {
     return popup;
 }
 
-// A button with a label: the translation of `term`, or (no term) a plain text the code sets.
-Buttons::CustomButtonWithText* AddTextButton(std::string name, Transform* parent, Vector2 position,
-                                             Vector2 size, const std::string& term) {
-    Engine::UI::UiRect* rect = Views::AddRect(std::move(name), parent, size);
-    rect->SetAnchoredPosition(position);
-    auto* image = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
-    auto* button = rect->GetGameObject()->AddComponent<Buttons::CustomButtonWithText>();
-    button->SetBackgroundGraphic(image);
-    Engine::UI::TextLabel* label = term.empty() ? Views::AddText("Label", rect, size, "")
-                                                : Views::AddTerm("Label", rect, {}, size, term);
-    label->SetRaycastTarget(false);
-    button->SetTextLabel(label);
-    return button;
-}
-
 // An on/off switch with its label on the left; the line across it shows while it is off.
 Toggles::CustomVisualToggle* AddToggle(std::string name, Transform* parent, float y, std::string term) {
     Engine::UI::UiRect* rect = Views::AddRect(std::move(name), parent, kToggleSize);
@@ -101,20 +85,20 @@ Engine::GameObject* SettingsPopupTemplates::BuildSettingsPopup() {
     popup->soundToggle = AddToggle("SoundToggle", parent, 260.0f, "Settings/Sound");
     popup->hapticToggle = AddToggle("HapticToggle", parent, 140.0f, "Settings/Haptic");
     // The menu's and the level's buttons share a place: only one shows at a time.
-    Buttons::CustomButtonWithText* language = AddTextButton("LanguageButton", parent, {0.0f, -20.0f},
-                                                            Popups::kPopupButtonSize, "Settings/Language");
+    Buttons::CustomButtonWithText* language = PopupViews::AddButtonWithText(
+        "LanguageButton", parent, {0.0f, -20.0f}, Popups::kPopupButtonSize, "Settings/Language");
     language->SetCustomButtonType(Buttons::CustomButtonType::Languages);
     popup->languageButton = language;
-    Buttons::CustomButtonWithText* home =
-        AddTextButton("HomeButton", parent, {0.0f, -20.0f}, Popups::kPopupButtonSize, "Settings/Home");
+    Buttons::CustomButtonWithText* home = PopupViews::AddButtonWithText(
+        "HomeButton", parent, {0.0f, -20.0f}, Popups::kPopupButtonSize, "Settings/Home");
     home->GetGameObject()->SetActive(false);
     popup->homeButton = home;
-    popup->termsOfUseButton =
-        AddTextButton("TermsOfUseButton", parent, {0.0f, -220.0f}, kLinkButtonSize, "Settings/TermsOfUse");
-    popup->privacyPolicyButton = AddTextButton("PrivacyPolicyButton", parent, {0.0f, -330.0f},
-                                               kLinkButtonSize, "Settings/PrivacyPolicy");
-    popup->contactUsButton =
-        AddTextButton("ContactUsButton", parent, {0.0f, -440.0f}, kLinkButtonSize, "Settings/ContactUs");
+    popup->termsOfUseButton = PopupViews::AddButtonWithText("TermsOfUseButton", parent, {0.0f, -220.0f},
+                                                            kLinkButtonSize, "Settings/TermsOfUse");
+    popup->privacyPolicyButton = PopupViews::AddButtonWithText("PrivacyPolicyButton", parent, {0.0f, -330.0f},
+                                                               kLinkButtonSize, "Settings/PrivacyPolicy");
+    popup->contactUsButton = PopupViews::AddButtonWithText("ContactUsButton", parent, {0.0f, -440.0f},
+                                                           kLinkButtonSize, "Settings/ContactUs");
     return root;
 }
 
@@ -132,16 +116,10 @@ Engine::GameObject* SettingsPopupTemplates::BuildLanguagesPopup() {
 }
 
 Engine::GameObject* SettingsPopupTemplates::BuildLanguageButton() {
-    Engine::GameObject* root = Engine::GameObject::Create<Engine::UI::UiRect>(kLanguageButtonTemplate);
-    static_cast<Engine::UI::UiRect*>(root->GetTransform())->SetSizeDelta(kLanguageButtonSize);
-    auto* image = root->AddComponent<Engine::UI::Image>();
-    auto* button = root->AddComponent<Buttons::CustomButtonWithText>();
-    button->SetBackgroundGraphic(image);
-    Engine::UI::TextLabel* label = Views::AddText("Label", root->GetTransform(), kLanguageButtonSize, "");
-    label->SetRaycastTarget(false);
-    button->SetTextLabel(label);
-    root->AddComponent<LanguageButton>()->button = button;
-    return root;
+    Buttons::CustomButtonWithText* button =
+        PopupViews::AddButtonWithText(kLanguageButtonTemplate, nullptr, {}, kLanguageButtonSize);
+    button->GetGameObject()->AddComponent<LanguageButton>()->button = button;
+    return button->GetGameObject();
 }
 
 void SettingsPopupTemplates::Register() {

@@ -254,6 +254,44 @@ TEST_F(SettingsPopupsTest, HomeClosesRunsOneInterstitialAndItsEndLeavesTheLevelO
     EXPECT_EQ(interstitials.size(), 2u);
 }
 
+TEST_F(SettingsPopupsTest, ReopeningDuringTheInterstitialKeepsHomeLockedAndItsEndStillLeavesOnce) {
+    EnterState(AppState::Menu, AppState::Gameplay);
+    Open(kSettings);
+    Click("SettingsPopup/HomeButton");
+    StepSeconds(0.5f);
+    Open(kSettings);
+    auto* home =
+        Engine::UI::UiDriver::Find("SettingsPopup/HomeButton").object->GetComponent<Buttons::CustomButton>();
+    EXPECT_FALSE(home->IsInteractable());
+    home->OnClick().Invoke();
+    StepSeconds(0.5f);
+    ASSERT_EQ(interstitials.size(), 1u);
+
+    TakeSent();
+    interstitials[0].OnComplete();
+    StepSeconds(0.5f);
+    EXPECT_EQ(TakeSent(),
+              (Strings{"closed SettingsPopup", "input Finished", "home in_game_settings_quit no success"}));
+}
+
+TEST_F(SettingsPopupsTest, ANewLevelDropsAWayHomeLeftUnansweredAndTakesHomeAgain) {
+    EnterState(AppState::Menu, AppState::Gameplay);
+    Open(kSettings);
+    Click("SettingsPopup/HomeButton");
+    StepSeconds(0.5f);
+    EnterState(AppState::Gameplay, AppState::Loading);
+    EnterState(AppState::Loading, AppState::Gameplay);
+    TakeSent();
+    ASSERT_EQ(interstitials.size(), 1u);
+    interstitials[0].OnComplete();
+    StepFrame();
+    EXPECT_EQ(TakeSent(), Strings{}) << "the last level's answer leaves nothing";
+
+    Open(kSettings);
+    Click("SettingsPopup/HomeButton");
+    EXPECT_EQ(interstitials.size(), 2u);
+}
+
 TEST_F(SettingsPopupsTest, TheLanguagesAreListedByNameOnceAndAPickIsTheLanguageOfTheNextStart) {
     Open(kLanguages);
     Click("LanguagesPopup/CloseButton");

@@ -29,14 +29,9 @@ Engine::GameObject* NotificationPermissionRequestPopupTemplate::Build() {
     Engine::GameObject* root =
         PopupViews::AddPopupRoot(std::string(NotificationPermissionRequestPopup::TemplateName));
     Engine::Transform* parent = root->GetTransform();
-    auto* popup = root->AddComponent<NotificationPermissionRequestPopup>();
-    popup->Properties()->SetIsPopup(true);
-    popup->Properties()->SetIsDarkenBackgroundActive(true);
-    popup->Properties()->SetHideOnForegroundLost(true);
-    popup->SetScreenId(UI::ScreenId::NotificationPermissionRequestPopup);
-    Views::AddImage("Panel", parent, {860.0f, 760.0f});
-    Views::AddTerm("Title", parent, {0.0f, 280.0f}, {760.0f, 110.0f},
-                   "Screens/NotificationPermissionRequestPopup");
+    auto* popup = PopupViews::AddTitledPopup<NotificationPermissionRequestPopup>(
+        *root, UI::ScreenId::NotificationPermissionRequestPopup, {860.0f, 760.0f}, {0.0f, 280.0f},
+        {760.0f, 110.0f});
     popup->paramsManager = Views::AddTerm("Description", parent, {0.0f, 80.0f}, {760.0f, 260.0f},
                                           "NotificationPermission/Description")
                                ->GetGameObject()
