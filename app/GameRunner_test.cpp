@@ -239,8 +239,8 @@ TEST_F(GameRunnerTest, TheNotificationsLogFollowsThePermissionAskAndTheReminders
         }
         // The quit: everything cancelled, then today's reminder and the next 13 days', the latest first.
         const int cancelled =
-            static_cast<int>(lines.rend() -
-                             std::ranges::find(std::ranges::reverse_view(lines), "cancelled all")) -
+            static_cast<int>(lines.rend() - std::ranges::find(std::ranges::reverse_view(lines),
+                                                              "Canceled all notifications.")) -
             1;
         ASSERT_GE(cancelled, 0);
         ASSERT_EQ(lines.size() - static_cast<size_t>(cancelled), 15u) << ::testing::PrintToString(lines);

@@ -42,7 +42,7 @@ NotificationsLog::NotificationsLog() {
              [this](int32_t id, std::string_view reason) {
                  Write(fmt::format("refused id={} reason=\"{}\"", id, reason));
              },
-         .onCanceledAll = [this] { Write("cancelled all"); },
+         .onCanceledAll = [this] { Write("Canceled all notifications."); },
          .onOpened = [this](const NotificationInfo& info) { Write("opened " + Describe(info)); }});
     managersCreated_ = Sdk::DaduzidozURE::OnManagersCreated.Subscribe([this] {
         if (Sdk::Notification::NotificationManager* notifications = Sdk::DaduzidozURE::Notification())

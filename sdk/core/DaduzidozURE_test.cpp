@@ -128,9 +128,9 @@ TEST_F(DaduzidozURETest, ConsentFinishingTwiceStartsConsentManagersOnceAndInform
     DaduzidozURE::DataCollectionManager()->OnConsentCheckFinished.Invoke();
     Step(3);
     EXPECT_EQ(CountOf(kConsentFinished), 2);
-    // Again those four, and now the notification manager's push dummy, started after the first result
-    // (the local-notification module's platform takes the status without a line).
-    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 9);
+    // Again those four; the notification manager, started after the first result, runs on the local
+    // and push modules, which take the status without a line.
+    EXPECT_EQ(CountOf("Dummy DataSharableChanged triggered"), 8);
     for (const char* line : {"Initializing Analytics Manager.", "Initializing Notification Manager.",
                              "Initializing Authentication Manager.", "Initializing Ad Manager."})
         EXPECT_EQ(CountOf(line), 1) << line;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/signals/Signals.h"
 #include "engine/events/Subscription.h"
 #include "engine/reflect/StaticClass.h"
+#include "engine/services/LocalNotificationService.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/TextLabel.h"
@@ -36,8 +38,9 @@ using Vantor::Utils::Signals;
 constexpr const char* kPopup = "NotificationPermissionRequestPopup";
 constexpr float kFadeEnd = 0.5f;
 
-// The popup in a frame over the booted SDK (its notification manager on the dummy platforms, which
-// grant the permission). The clicks sent and the permission answers land in `sent`, in order.
+// The popup in a frame over the booted SDK (its notification manager on the device's notification
+// centre, whose dialog grants the permission). The clicks sent and the permission answers land in
+// `sent`, in order.
 class NotificationPermissionRequestPopupTest : public Kelmwick::DaduzidozURE::Core::Testing::SdkTest {
 protected:
     void SetUp() override {
@@ -75,6 +78,12 @@ protected:
         StepRealSeconds(kFadeEnd);
     }
     Strings TakeSent() { return std::exchange(sent, {}); }
+    static int DeviceCalls(std::string_view name) {
+        int count = 0;
+        for (const auto& call : Engine::LocalNotificationService::Instance().CallLog().Calls())
+            count += call.name == name ? 1 : 0;
+        return count;
+    }
 
     Vantor::UIFramework::UIFrame* frame = nullptr;
     Strings sent;
@@ -95,7 +104,7 @@ TEST_F(NotificationPermissionRequestPopupTest, OpeningRecordsTheAskEvenWhenClose
     EXPECT_FALSE(frame->IsScreenOpened(kPopup));
     EXPECT_TRUE(NotificationPermissionRequestSaveData::NotificationPermissionRequestAsked());
     EXPECT_EQ(TakeSent(), Strings{}) << "no dialog, no click";
-    EXPECT_EQ(CountOf("Dummy RequestPermission"), 0);
+    EXPECT_EQ(DeviceCalls("RequestPermission"), 0);
 }
 
 TEST_F(NotificationPermissionRequestPopupTest, AllowAsksTheDeviceAndDenyNeverShowsItsDialog) {
@@ -103,15 +112,15 @@ TEST_F(NotificationPermissionRequestPopupTest, AllowAsksTheDeviceAndDenyNeverSho
     Press("DenyButton");
     EXPECT_FALSE(frame->IsScreenOpened(kPopup));
     EXPECT_EQ(TakeSent(), Strings{"click NotificationPermissionRequestPopup NotificationDeny"});
-    EXPECT_EQ(CountOf("Dummy RequestPermission"), 0);
+    EXPECT_EQ(DeviceCalls("RequestPermission"), 0);
 
     Open();
     Press("AllowButton");
     EXPECT_FALSE(frame->IsScreenOpened(kPopup));
-    // The dummy platform answers the dialog at once: the request comes before the click.
-    EXPECT_EQ(TakeSent(), (Strings{"permission Authorized",
-                                   "click NotificationPermissionRequestPopup NotificationAllow"}));
-    EXPECT_EQ(CountOf("Dummy RequestPermission"), 1);
+    // The device's dialog answers after the press: the click is reported first.
+    EXPECT_EQ(TakeSent(), (Strings{"click NotificationPermissionRequestPopup NotificationAllow",
+                                   "permission Authorized"}));
+    EXPECT_EQ(DeviceCalls("RequestPermission"), 1);
 }
 
 TEST_F(NotificationPermissionRequestPopupTest, TheDescriptionColoursItsHighlightedWordsInTheTemplatesColour) {
