@@ -114,7 +114,9 @@ TEST_F(CloudRemoteNotificationPlatformTest,
 }
 
 TEST_F(CloudRemoteNotificationPlatformTest, ADisabledOrUnauthorisedPlatformDoesNotListen) {
+    // Authorised but disabled: only the setting keeps it from listening.
     auto disabled = MakePlatform(false);
+    disabled->Authorized();
     disabled->Initialize({});
     Step(2);
     EXPECT_TRUE(disabled->IsInitialized);
