@@ -18,7 +18,10 @@ UrlOpener::Observer& TheObserver() {
     return observer;
 }
 
-const bool registered = Resettables::Register("Engine.UrlOpener", [] { Opened().clear(); });
+const bool registered = Resettables::Register("Engine.UrlOpener", [] {
+    Opened().clear();
+    TheObserver() = nullptr;
+});
 
 }  // namespace
 
@@ -27,10 +30,16 @@ void UrlOpener::Open(const std::string& url) {
     if (TheObserver()) TheObserver()(url);
 }
 
-std::vector<std::string> UrlOpener::OpenedUrls() { return Opened(); }
+std::vector<std::string> UrlOpener::OpenedUrls() {
+    return Opened();
+}
 
-void UrlOpener::ClearOpenedUrls() { Opened().clear(); }
+void UrlOpener::ClearOpenedUrls() {
+    Opened().clear();
+}
 
-void UrlOpener::SetObserver(Observer observer) { TheObserver() = std::move(observer); }
+void UrlOpener::SetObserver(Observer observer) {
+    TheObserver() = std::move(observer);
+}
 
 }  // namespace Engine
