@@ -117,7 +117,7 @@ constexpr std::array kOptions{
     RunnerOptionInfo{"--cloud-dir", "DIR", "none: no game services", DeviceServices,
                      "The game services are available and keep their saved games in DIR (a second device "
                      "naming the same DIR restores them)"},
-    RunnerOptionInfo{"--device-id", "ID", "the game services' own", DeviceServices,
+    RunnerOptionInfo{"--device-id", "ID", "headless-device-0001", DeviceServices,
                      "The device's id as the game services see it (a saved game's owner), 1 to 100 printable "
                      "characters without spaces"},
 

@@ -94,7 +94,7 @@ struct RunnerOptions {
     bool notificationsLog = false;
     // The game services available, their saved games kept in this folder; empty: unavailable.
     std::filesystem::path cloudDir;
-    // The device's id as the game services see it; empty: the services' own.
+    // The device's id as every service sees it; empty: the device's own (headless-device-0001).
     std::optional<std::string> deviceId;
 
     // Declares --data-dir, --frames, --seconds, --step, --fail-on-error, --now, --remote-values,
