@@ -197,6 +197,33 @@ TEST_F(PopupAnswererTest, NothingPressableForTenSecondsWritesOneErrorLine) {
     EXPECT_EQ(log.Count(Engine::LogChannel::Error), 1u);
 }
 
+// The chosen rating's star and Submit are pressed once each: the popup's close animation keeps the star
+// pressable, and pressing it again would submit a second rating.
+TEST_F(PopupAnswererTest, TheChosenRatingIsSubmittedOnce) {
+    const Rows rows = PopupAnswers::Rows({.rating = 4});
+    PopupAnswerer answerer(touch, rows);
+    Open("PreRatingPopup");
+    Answer(answerer, 2 * PopupAnswerer::kReadSeconds + 4.0);
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{"PreRatingPopup/StarRating/Star4", "PreRatingPopup/SubmitButton"}));
+    EXPECT_EQ(PopupAnswers::CurrentWindow(), "");
+    EXPECT_FALSE(log.Contains(Engine::LogChannel::Error, ""));
+}
+
+// A rating no star gives is refused with an error line; the popup is then closed as without a rating.
+TEST_F(PopupAnswererTest, ARatingOutsideTheStarsClosesThePopup) {
+    for (const int rating : {0, 6, -1}) {
+        SCOPED_TRACE(rating);
+        const Rows rows = PopupAnswers::Rows({.rating = rating});
+        const PopupAnswers::Row* row = PopupAnswers::Of("PreRatingPopup", rows);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->answers.size(), 1u);
+        EXPECT_EQ(row->answers[0].button, "CloseButton");
+        EXPECT_TRUE(log.Contains(Engine::LogChannel::Error,
+                                 "Bot: no star gives the rating " + std::to_string(rating)));
+    }
+}
+
 // A popup declared without buttons is the game's to close: the player waits on it without a press or
 // an error line.
 TEST_F(PopupAnswererTest, APopupDeclaredWithoutButtonsIsWaitedOn) {
@@ -214,7 +241,8 @@ TEST_F(PopupAnswererTest, APopupDeclaredWithoutButtonsIsWaitedOn) {
 TEST_F(PopupAnswererTest, EveryDeclaredButtonIsOnItsScreen) {
     int homes = 0;
     std::vector<PopupAnswers::Row> rows = PopupAnswers::Rows();
-    const std::vector<PopupAnswers::Row> chosen = PopupAnswers::Rows({.allowNotifications = false, .rating = 5});
+    const std::vector<PopupAnswers::Row> chosen =
+        PopupAnswers::Rows({.allowNotifications = false, .rating = 5});
     rows.insert(rows.end(), chosen.begin(), chosen.end());
     for (const PopupAnswers::Row& row : rows) {
         const bool registered = frame->IsScreenRegistered(std::string(row.popup));

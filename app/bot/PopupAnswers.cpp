@@ -1,8 +1,11 @@
 #include "app/bot/PopupAnswers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
+#include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/UiDriver.h"
 #include "screens/menu/AMainMenuPanelController.h"
@@ -109,12 +112,20 @@ std::vector<PopupAnswers::Row> PopupAnswers::Rows(const ChosenAnswers& chosen) {
     // The pre-rating popup's stars, by the rating they give.
     static constexpr std::array<std::string_view, 5> kStars{
         "StarRating/Star1", "StarRating/Star2", "StarRating/Star3", "StarRating/Star4", "StarRating/Star5"};
+    std::optional<int> rating = chosen.rating;
+    if (rating && (*rating < 1 || *rating > static_cast<int>(kStars.size()))) {
+        Engine::Log::Error(
+            fmt::format("Bot: no star gives the rating {}; the pre-rating popup is closed", *rating));
+        rating.reset();
+    }
     std::vector<Row> rows = Rows();
     for (Row& row : rows) {
         if (row.popup == kPermissionPopup && !chosen.allowNotifications)
             row.answers = {Awaited("DenyButton")};
-        if (row.popup == kPreRatingPopup && chosen.rating)
-            row.answers = {Awaited(kStars[static_cast<size_t>(*chosen.rating - 1)]),
+        // The star is optional, not awaited: an awaited first answer still pressable while the popup
+        // closes starts the answers over, and the rating would be submitted twice.
+        if (row.popup == kPreRatingPopup && rating)
+            row.answers = {Optional(kStars[static_cast<size_t>(*rating - 1)]),
                            Awaited("SubmitButton", Choice::Close)};
     }
     return rows;
