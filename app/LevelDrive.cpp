@@ -289,6 +289,8 @@ bool LevelDrive::RunSettingsHome(const DriveAction& action) {
 bool LevelDrive::RunHome(const DriveAction& action) {
     if (!sent_) {
         if (!(viaSettings_ ? RunSettingsHome(action) : RunLevelEndPress(action))) return false;
+        // No press made: its error line is the step's one.
+        if (!pressed_) return true;
         sent_ = true;
         waitEndsAt_ = Now() + kHomeWaitSeconds;
     }
