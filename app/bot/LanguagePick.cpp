@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/LocalizationService.h"
 #include "engine/time/Time.h"
+#include "screens/popups/settings/LanguagesPopup.h"
 
 namespace Game::Bot {
 
@@ -36,8 +37,10 @@ std::vector<std::string> LanguagePick::LanguageCodes() {
 
 std::vector<std::string> LanguagePick::Buttons() const {
     return {PopupAnswers::PathOf(PopupAnswers::CurrentScreen(), "SettingsButton"),
-            "SettingsPopup/LanguageButton", "LanguagesPopup/Buttons/Language_" + code_, "LanguagesPopup/CloseButton",
-            "SettingsPopup/CloseButton"};
+            "SettingsPopup/LanguageButton",
+            "LanguagesPopup/Buttons/" + std::string(UI::Popups::Settings::LanguagesPopup::kButtonNamePrefix) +
+                code_,
+            "LanguagesPopup/CloseButton", "SettingsPopup/CloseButton"};
 }
 
 bool LanguagePick::Step() {
