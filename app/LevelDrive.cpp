@@ -217,12 +217,7 @@ bool LevelDrive::RunLevelEndPress(const DriveAction& action) {
             waitEndsAt_ = Now() + kButtonWaitSeconds;
             return false;
         }
-        std::string reason;
-        if (TryPress(*button, reason)) return false;
-        if (!late) return false;
-        Engine::Log::Error(fmt::format("Drive '{}': {} took no tap within {} s: {}", action.text, *button,
-                                       kButtonWaitSeconds, reason));
-        return true;
+        return PressWithin(action, *button);
     }
     // At a level's end its popup is still to open.
     if (!LevelInPlay() && !late) return false;
@@ -278,6 +273,10 @@ bool LevelDrive::RunSettingsHome(const DriveAction& action) {
         waitEndsAt_.reset();
         return false;
     }
+    return PressWithin(action, button);
+}
+
+bool LevelDrive::PressWithin(const DriveAction& action, const std::string& button) {
     if (!waitEndsAt_) waitEndsAt_ = Now() + kButtonWaitSeconds;
     std::string reason;
     if (TryPress(button, reason) || Now() + 1e-9 < *waitEndsAt_) return false;

@@ -61,6 +61,8 @@ private:
     bool TryClick(const std::string& button, std::string& reason);
     // TryClick once the button is active, interactable and uncovered.
     bool TryPress(const std::string& button, std::string& reason);
+    // Presses the button once it takes a tap; true (after an error line) when it took none in time.
+    bool PressWithin(const DriveAction& action, const std::string& button);
     // click:NAME and tap:X,Y, done once the tap has been applied.
     bool RunClick(const DriveAction& action);
     bool RunTap(const DriveAction& action);

@@ -98,8 +98,10 @@ std::vector<const DebugOptionRow*> DebugConsole::Rows() {
 }
 
 const DebugOptionRow* DebugConsole::FindRow(std::string_view name) {
-    for (const auto* row : Rows())
-        if (row->Name() == name) return row;
+    MakeRegisteredTypes();
+    for (const auto& taken : State().containers)
+        for (const auto& row : taken.rows)
+            if (row.Name() == name) return &row;
     return nullptr;
 }
 

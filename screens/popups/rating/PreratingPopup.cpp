@@ -28,18 +28,21 @@ void PreratingPopup::On_UIOpen() {
     // Saved with the record's next write.
     NativeRateUsSaveData::LastTimePreratingShown = Sdk::Utilities::TimeManager::GetSystemTime();
     if (auto* stars = starRatingWidget.Get()) stars->Reset();
-    rating_ = -1;
     if (auto* button = submitButton.Get()) button->SetInteractable(false);
 }
 
 void PreratingPopup::OnRatingChanged(int rating) {
-    rating_ = rating;
     if (auto* button = submitButton.Get()) button->SetInteractable(rating > 0);
 }
 
+int PreratingPopup::Rating() const {
+    const auto* stars = starRatingWidget.Get();
+    return stars != nullptr && stars->CurrentIndex() >= 0 ? stars->CurrentIndex() + 1 : -1;
+}
+
 void PreratingPopup::Submit() {
-    if (rating_ == -1) return;
-    const int rating = rating_;
+    const int rating = Rating();
+    if (rating == -1) return;
     SDKBinding::Analytics::PondmetricsEventHelper::SendClickEventWithButtonName(
         ScreenId::PreRatingPopup, fmt::format("feedback_{0}", rating));
     if (auto* analytics = Sdk::DaduzidozURE::Analytics())

@@ -22,7 +22,7 @@ public:
     Engine::WeakRef<Buttons::CustomButton> submitButton;
 
     // -1 while no star is chosen.
-    int Rating() const { return rating_; }
+    int Rating() const;
 
 protected:
     void AddListeners() override;
@@ -32,8 +32,6 @@ protected:
 private:
     void OnRatingChanged(int rating);
     void Submit();
-
-    int rating_ = -1;
 };
 
 }  // namespace UI::Popups::Rating

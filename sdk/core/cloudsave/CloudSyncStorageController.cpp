@@ -112,17 +112,9 @@ void CloudSyncStorageController::SaveToCloud(const std::string& key, const std::
                             [this, key, value, shouldCheckDeviceId, callback] {
                                 SaveToCloud(key, value, shouldCheckDeviceId, callback);
                             });
-    if (gate != Gate::Pass) {
-        if (gate == Gate::Refused && callback)
-            callback(false, ACloudSyncStorage::CreateNotInitializedError());
-        return;
-    }
-    storage_->SaveToCloud(
-        key, value, shouldCheckDeviceId,
-        [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
-            Report(CloudOperationType::Save, success, error.ErrorCode, key);
-            if (callback) callback(success, error);
-        });
+    if (!Passed(gate, callback)) return;
+    storage_->SaveToCloud(key, value, shouldCheckDeviceId,
+                          Reporting(CloudOperationType::Save, key, std::move(callback)));
 }
 
 void CloudSyncStorageController::LoadFromCloud(const std::string& key, CloudStorageLoadCallback callback) {
@@ -147,32 +139,30 @@ void CloudSyncStorageController::DeleteFromCloud(const std::string& key,
                                                  CloudStorageOperationCallback callback) {
     const Gate gate = Admit(CloudOperationType::Delete, key, "DeleteFromCloud",
                             [this, key, callback] { DeleteFromCloud(key, callback); });
-    if (gate != Gate::Pass) {
-        if (gate == Gate::Refused && callback)
-            callback(false, ACloudSyncStorage::CreateNotInitializedError());
-        return;
-    }
-    storage_->DeleteFromCloud(
-        key, [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
-            Report(CloudOperationType::Delete, success, error.ErrorCode, key);
-            if (callback) callback(success, error);
-        });
+    if (!Passed(gate, callback)) return;
+    storage_->DeleteFromCloud(key, Reporting(CloudOperationType::Delete, key, std::move(callback)));
 }
 
 void CloudSyncStorageController::UpdateMetadata(const std::string& key,
                                                 CloudStorageOperationCallback callback) {
     const Gate gate = Admit(CloudOperationType::UpdateMetadata, key, "UpdateMetadata",
                             [this, key, callback] { UpdateMetadata(key, callback); });
-    if (gate != Gate::Pass) {
-        if (gate == Gate::Refused && callback)
-            callback(false, ACloudSyncStorage::CreateNotInitializedError());
-        return;
-    }
-    storage_->UpdateMetaData(
-        key, [this, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
-            Report(CloudOperationType::UpdateMetadata, success, error.ErrorCode, key);
-            if (callback) callback(success, error);
-        });
+    if (!Passed(gate, callback)) return;
+    storage_->UpdateMetaData(key, Reporting(CloudOperationType::UpdateMetadata, key, std::move(callback)));
+}
+
+bool CloudSyncStorageController::Passed(Gate gate, const CloudStorageOperationCallback& callback) {
+    if (gate == Gate::Refused && callback) callback(false, ACloudSyncStorage::CreateNotInitializedError());
+    return gate == Gate::Pass;
+}
+
+CloudStorageOperationCallback CloudSyncStorageController::Reporting(CloudOperationType type,
+                                                                    const std::string& key,
+                                                                    CloudStorageOperationCallback callback) {
+    return [this, type, key, callback = std::move(callback)](bool success, const CloudStorageError& error) {
+        Report(type, success, error.ErrorCode, key);
+        if (callback) callback(success, error);
+    };
 }
 
 void CloudSyncStorageController::Report(CloudOperationType type, bool success, CloudStorageErrorCode code,

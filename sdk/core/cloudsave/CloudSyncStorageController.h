@@ -63,6 +63,11 @@ private:
                std::function<void()> retry);
     void OnStorageInitialized(bool success, const CloudStorageError& error);
     void Report(CloudOperationType type, bool success, CloudStorageErrorCode code, const std::string& key);
+    // True when the operation may run; a refused one answers its callback with NotInitialized.
+    static bool Passed(Gate gate, const CloudStorageOperationCallback& callback);
+    // The callback wrapped so that the result is reported first.
+    CloudStorageOperationCallback Reporting(CloudOperationType type, const std::string& key,
+                                            CloudStorageOperationCallback callback);
 
     std::shared_ptr<Settings> settings_;
     StorageFactory factory_;

@@ -54,7 +54,12 @@ public:
 
     // The notification that opened the application last; none when it was opened normally.
     virtual std::optional<NotificationInfo> GetLastNotificationInfo() const = 0;
-    virtual std::optional<std::string> GetOpenedNotificationData() const = 0;
+    // The Data of that notification.
+    virtual std::optional<std::string> GetOpenedNotificationData() const {
+        const auto info = GetLastNotificationInfo();
+        if (!info) return std::nullopt;
+        return info->Data;
+    }
 
 protected:
     LocalNotificationPlatformBase(Engine::Component* monoHandler, std::shared_ptr<Core::Settings> settings,

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/crypto/Bytes.h"
 #include "engine/platform/Platform.h"
 #include "sdk/core/ModuleType.h"
 #include "sdk/core/cloudsave/CloudMetadata.h"
@@ -29,10 +30,6 @@ std::string Prefixed(const std::string& line) {
     return std::string(AndroidCloudSyncStorage::kLogPrefix) + " " + line;
 }
 
-std::vector<uint8_t> Utf8Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
 }  // namespace
 
 void AndroidCloudSyncStorage::RegisterModule() {
@@ -41,9 +38,8 @@ void AndroidCloudSyncStorage::RegisterModule() {
                                                                     FullTypeName);
 }
 
-AndroidCloudSyncStorage::AndroidCloudSyncStorage(std::shared_ptr<Core::Settings> settings)
-    : isActive_(settings && settings->IsActiveCloudSaveForAllSave) {
-    if (!isActive_) return;
+AndroidCloudSyncStorage::AndroidCloudSyncStorage(std::shared_ptr<Core::Settings> settings) {
+    if (!settings || !settings->IsActiveCloudSaveForAllSave) return;
     deviceId_ = Engine::Platform::DeviceUniqueIdentifier();
     deviceName_ = Engine::Platform::DeviceModel();
     SDKLog::Info(Prefixed(fmt::format("Cloud save device: {} ({})", deviceId_, deviceName_)),
@@ -85,23 +81,27 @@ CloudStorageError AndroidCloudSyncStorage::ErrorOf(SavedGameRequestStatus status
 
 void AndroidCloudSyncStorage::TakeClient() {
     savedGames_ = &Engine::GameServices::Instance();
-    isInitialized_ = true;
+}
+
+CloudStorageError AndroidCloudSyncStorage::SignInFailedError() const {
+    return {CloudStorageErrorCode::AccountUnavailable, "Game services authentication failed",
+            Engine::ToString(lastSignInStatus_)};
 }
 
 void AndroidCloudSyncStorage::OnAuthenticationCompleted(GameServicesSignInStatus status) {
     lastSignInStatus_ = status;
     if (status == GameServicesSignInStatus::Success) {
-        if (isInitialized_) return;
+        if (IsInitialized()) return;
         TakeClient();
         // Inside Initialize the answer is raised there, once.
         if (!initializeInProgress_) Initialized(true, CloudStorageError::None());
-    } else if (!isInitialized_ && !initializeInProgress_) {
+    } else if (!IsInitialized() && !initializeInProgress_) {
         Initialized(false, CreateNotInitializedError());
     }
 }
 
 void AndroidCloudSyncStorage::Initialize(Core::CloudSave::CloudStorageInitCallback callback) {
-    if (isInitialized_) {
+    if (IsInitialized()) {
         SDKLog::Info(Prefixed("Cloud storage is already initialized."), "Initialize");
         if (callback) callback(true, CloudStorageError::None());
         return;
@@ -125,14 +125,12 @@ void AndroidCloudSyncStorage::Initialize(Core::CloudSave::CloudStorageInitCallba
         guard_.Wrap([this, callback = std::move(callback)](bool success) {
             initializeInProgress_ = false;
             if (success) {
-                if (!isInitialized_) TakeClient();
+                if (!IsInitialized()) TakeClient();
                 Initialized(true, CloudStorageError::None());
                 if (callback) callback(true, CloudStorageError::None());
                 return;
             }
-            const CloudStorageError error{CloudStorageErrorCode::AccountUnavailable,
-                                          "Game services authentication failed",
-                                          Engine::ToString(lastSignInStatus_)};
+            const CloudStorageError error = SignInFailedError();
             Initialized(false, error);
             if (callback) callback(false, error);
         }));
@@ -144,15 +142,14 @@ void AndroidCloudSyncStorage::Authenticate(Core::CloudSave::CloudStorageAuthCall
         if (success)
             callback(true, CloudStorageError::None());
         else
-            callback(false, {CloudStorageErrorCode::AccountUnavailable, "Game services authentication failed",
-                             Engine::ToString(lastSignInStatus_)});
+            callback(false, SignInFailedError());
     }));
 }
 
 // ---- saved games ----
 
 void AndroidCloudSyncStorage::Open(const std::string& key, OpenThen then) {
-    if (!isInitialized_ || savedGames_ == nullptr) {
+    if (!IsInitialized()) {
         then(nullptr, CreateNotInitializedError());
         return;
     }
@@ -242,7 +239,7 @@ void AndroidCloudSyncStorage::CommitAsThisDevice(const SavedGameMetadata& game, 
                                                  Core::CloudSave::CloudStorageOperationCallback callback) {
     const std::string description =
         CloudMetadata::ForThisDevice(deviceId_, deviceName_, userIdentifier_).ToJsonText();
-    savedGames_->CommitSavedGame(game, description, Utf8Bytes(data),
+    savedGames_->CommitSavedGame(game, description, Engine::Crypto::ToBytes(data),
                                  guard_.Wrap([failure, successLine, tag, callback = std::move(callback)](
                                                  SavedGameRequestStatus status, const SavedGameMetadata&) {
                                      if (status != SavedGameRequestStatus::Success) {
@@ -329,7 +326,6 @@ void AndroidCloudSyncStorage::Dispose() {
         SDKLog::Info(Prefixed("Disposing the cloud storage."), "Dispose");
         GameServicesController::OnAuthenticationCompleted.Remove(this, "AndroidCloudSyncStorage");
         savedGames_ = nullptr;
-        isInitialized_ = false;
     } catch (const std::exception& e) {
         SDKLog::Error(Prefixed(std::string("Disposing the cloud storage failed: ") + e.what()), "Dispose");
     }

@@ -46,7 +46,7 @@ public:
     void Dispose() override;
     void CompletePendingOperations() override;
 
-    bool IsInitialized() const { return isInitialized_; }
+    bool IsInitialized() const { return savedGames_ != nullptr; }
     const std::string& DeviceId() const { return deviceId_; }
     const std::string& DeviceName() const { return deviceName_; }
     const std::string& UserIdentifier() const { return userIdentifier_; }
@@ -77,12 +77,12 @@ private:
                      ReadThen then);
     // Commits the data with this device as the owner; `failure` words a failed commit, `successLine` is
     // logged.
+    // The error of a failed sign-in, with the last sign-in status as the platform code.
+    Core::CloudSave::CloudStorageError SignInFailedError() const;
     void CommitAsThisDevice(const Engine::SavedGameMetadata& game, const std::string& data,
                             const std::string& failure, const std::string& successLine, const char* tag,
                             Core::CloudSave::CloudStorageOperationCallback callback);
 
-    bool isActive_ = false;
-    bool isInitialized_ = false;
     bool initializeInProgress_ = false;
     Engine::GameServicesSignInStatus lastSignInStatus_ = Engine::GameServicesSignInStatus::NotAvailable;
     Engine::GameServices* savedGames_ = nullptr;

@@ -152,8 +152,7 @@ void NativeLocalNotificationPlatform::OnIsEnabledChanged(bool isEnabled) {
             OnBackgrounding();
             OnForegrounding();
         } else {
-            CancelAllScheduledNotifications();
-            CancelAllDeliveredNotifications();
+            CancelAllNotifications();
             SDKLog::Info(
                 "Canceled scheduled and dismissed displayed notifications because notification is disabled.",
                 "OnIsEnabledChanged");
@@ -219,11 +218,15 @@ void NativeLocalNotificationPlatform::OnBackgrounding() {
 void NativeLocalNotificationPlatform::OnForegrounding() {
     SDKLog::Info(fmt::format("OnForegrounding PendingNotification Count: {0}", pending_.size()),
                  "OnForegrounding");
+    CancelAllNotifications();
+    SDKLog::Info("Canceled all scheduled notifications.", "OnForegrounding");
+}
+
+void NativeLocalNotificationPlatform::CancelAllNotifications() {
     Service().Batch([this] {
         CancelAllScheduledNotifications();
         CancelAllDeliveredNotifications();
     });
-    SDKLog::Info("Canceled all scheduled notifications.", "OnForegrounding");
 }
 
 void NativeLocalNotificationPlatform::OnDestroy() {
@@ -485,12 +488,6 @@ std::optional<NotificationInfo> NativeLocalNotificationPlatform::GetLastNotifica
                       "GetLastNotificationInfo");
         return std::nullopt;
     }
-}
-
-std::optional<std::string> NativeLocalNotificationPlatform::GetOpenedNotificationData() const {
-    const auto info = GetLastNotificationInfo();
-    if (!info) return std::nullopt;
-    return info->Data;
 }
 
 }  // namespace Kelmwick::DaduzidozURE::Modules::LocalNotification

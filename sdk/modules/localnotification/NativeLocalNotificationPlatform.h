@@ -76,7 +76,6 @@ public:
     void OpenNotificationSettings() override;
 
     std::optional<Core::Notification::NotificationInfo> GetLastNotificationInfo() const override;
-    std::optional<std::string> GetOpenedNotificationData() const override;
 
 private:
     static Engine::LocalNotificationService& Service() {
@@ -103,6 +102,8 @@ private:
 
     void OnBackgrounding();
     void OnForegrounding();
+    // Every scheduled and shown notification, in one write of the device state.
+    void CancelAllNotifications();
     // Whether initialised; warns when not.
     bool CheckInitialized() const;
 
